@@ -1,0 +1,26 @@
+#include "AppState.h"
+#include "MenuMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tallyvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tallyvane Win3"));
+
+    tv::AppState state;
+    tv::Planners planners;
+    planners.budget = [](tv::AppState& s, QWidget* menu) {
+        return tv::PlaceholderPlanner(s, menu, QStringLiteral("Budget"));
+    };
+    planners.savings = [](tv::AppState& s, QWidget* menu) {
+        return tv::PlaceholderPlanner(s, menu, QStringLiteral("Savings"));
+    };
+    planners.mortgage = [](tv::AppState& s, QWidget* menu) {
+        return tv::PlaceholderPlanner(s, menu, QStringLiteral("Mortgage"));
+    };
+    tv::MenuMain menu(state, planners, QCoreApplication::applicationDirPath());
+    menu.show();
+    return app.exec();
+}

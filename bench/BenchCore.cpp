@@ -1,0 +1,50 @@
+#include "AppState.h"
+#include "Format.h"
+#include "MenuMain.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_Format(benchmark::State& state)
+{
+    double value = 1234567.891;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tv::Format(value, "###,,###.00"));
+        value += 0.01;
+    }
+}
+BENCHMARK(BM_Format);
+
+void BM_LeadingNumber(benchmark::State& state)
+{
+    const std::string text = "   123456.789 typed";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tv::LeadingNumber(text));
+}
+BENCHMARK(BM_LeadingNumber);
+
+// Settings read, the menu built and shown with its background.
+void BM_Startup(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    {
+        tv::AppState seed;
+        seed.UserName = "Pat";
+        tv::SettingsStore(dir.path()).save(seed);
+    }
+    for (auto _ : state) {
+        tv::AppState app;
+        tv::MenuMain menu(app, {}, dir.path());
+        menu.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(app.UserName);
+    }
+    state.SetLabel("ms per start-up");
+}
+BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tv {
+
+// The values every window shares for the whole run. One instance is owned by
+// the application shell and handed by reference to each window; engines that
+// need one of them take it as an argument.
+struct AppState {
+    // Personal settings, read at start-up and written by the settings window.
+    std::string CurrencySymbol = "$";
+    std::int16_t PrtFontChoice = 0; // 1 = Courier New 11 point, otherwise the printer's standard font
+    std::string UserName;
+
+    std::int16_t LinesPerPage = 53; // re-set by every StartPrintout
+    std::string ReportHeaderText;   // "1" means the printout was cancelled
+
+    std::int16_t CalcMode = 0; // table mode of the mortgage planner, calculation mode of the savings planner
+
+    // Days-in-year choice of the mortgage planner and the periods derived from it.
+    // The periods are the eight-decimal literals, not 365/14 computed.
+    std::int16_t DaysChoice = 1;
+    double DaysInYear = 365.0;
+    double BiweeklyPeriods = 26.07142857;
+    double WeeklyPeriods = 52.14285714;
+
+    std::string FirstPayDate; // the system's short date form
+
+    std::int16_t GraphSource = 0;
+    std::int16_t GraphPointCount = 0; // 0 = nothing calculated
+    std::string GraphTitle;
+
+    std::int16_t FileDialogMode = 0;
+    std::string DialogDirectory; // ends with the native separator
+    std::string DialogFileName;
+
+    std::int16_t SelectedRecord = 0;
+    std::int16_t DeleteMode = 0;
+};
+
+} // namespace tv

@@ -1,0 +1,179 @@
+#include "Fields.h"
+
+#include <charconv>
+#include <limits>
+
+namespace tv {
+
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Splits a plain decimal into sign, whole digits and fraction digits.
+struct PlainParts {
+    bool negative = false;
+    std::string_view whole;
+    std::string_view fraction;
+};
+
+std::optional<PlainParts> splitPlain(std::string_view text)
+{
+    text = trimmed(text);
+    PlainParts parts;
+    if (!text.empty() && text.front() == '-') {
+        parts.negative = true;
+        text.remove_prefix(1);
+    }
+    const auto point = text.find('.');
+    parts.whole = text.substr(0, point);
+    if (point != std::string_view::npos)
+        parts.fraction = text.substr(point + 1);
+    if (parts.whole.empty() && parts.fraction.empty())
+        return std::nullopt;
+    for (const char c : parts.whole)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    for (const char c : parts.fraction)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    return parts;
+}
+
+} // namespace
+
+std::optional<std::string> FieldReader::next()
+{
+    if (lineDone_)
+        return std::nullopt;
+    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t'))
+        ++pos_;
+    if (pos_ >= data_.size()) {
+        lineDone_ = true;
+        return std::nullopt;
+    }
+    if (isLineEnd(data_[pos_])) {
+        lineDone_ = true;
+        return std::nullopt;
+    }
+    std::string field;
+    if (data_[pos_] == '"') {
+        const auto close = data_.find('"', pos_ + 1);
+        if (close == std::string_view::npos) {
+            pos_ = data_.size();
+            lineDone_ = true;
+            return std::nullopt;
+        }
+        field = std::string(data_.substr(pos_ + 1, close - pos_ - 1));
+        pos_ = close + 1;
+        while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_]))
+            ++pos_;
+    } else {
+        const std::size_t start = pos_;
+        while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_]))
+            ++pos_;
+        field = std::string(trimmed(data_.substr(start, pos_ - start)));
+    }
+    if (pos_ < data_.size() && data_[pos_] == ',')
+        ++pos_;
+    else
+        lineDone_ = true; // a line end or the end of the data closes the line
+    return field;
+}
+
+void FieldReader::nextLine()
+{
+    while (pos_ < data_.size() && !isLineEnd(data_[pos_]))
+        ++pos_;
+    if (pos_ < data_.size() && data_[pos_] == '\r')
+        ++pos_;
+    if (pos_ < data_.size() && data_[pos_] == '\n')
+        ++pos_;
+    lineDone_ = false;
+}
+
+bool FieldReader::atEnd() const
+{
+    for (std::size_t i = pos_; i < data_.size(); ++i)
+        if (data_[i] != ' ' && data_[i] != '\t' && !isLineEnd(data_[i]))
+            return false;
+    return true;
+}
+
+bool FieldReader::atLineEnd() const
+{
+    if (lineDone_)
+        return true;
+    for (std::size_t i = pos_; i < data_.size() && !isLineEnd(data_[i]); ++i)
+        if (data_[i] != ' ' && data_[i] != '\t')
+            return false;
+    return true;
+}
+
+std::optional<double> ParsePlainNumber(std::string_view text)
+{
+    const auto parts = splitPlain(text);
+    if (!parts)
+        return std::nullopt;
+    std::string number = std::string(parts->whole.empty() ? "0" : parts->whole);
+    if (!parts->fraction.empty())
+        number += '.' + std::string(parts->fraction);
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc())
+        return std::nullopt;
+    return parts->negative ? -value : value;
+}
+
+std::optional<Money> ParsePlainMoney(std::string_view text)
+{
+    const auto parts = splitPlain(text);
+    if (!parts)
+        return std::nullopt;
+    std::string_view whole = parts->whole;
+    while (whole.size() > 1 && whole.front() == '0')
+        whole.remove_prefix(1);
+    // 19 digits and more cannot fit once scaled by ten thousand.
+    if (whole.size() > 18)
+        return std::nullopt;
+    WideInt raw = 0;
+    for (const char c : whole)
+        raw = raw * 10 + (c - '0');
+    std::string fraction(parts->fraction.substr(0, std::min<std::size_t>(parts->fraction.size(), 4)));
+    fraction.append(4 - fraction.size(), '0');
+    for (const char c : fraction)
+        raw = raw * 10 + (c - '0');
+    if (parts->fraction.size() > 4) {
+        const std::string_view rest = parts->fraction.substr(4);
+        const bool moreThanHalf = rest.front() > '5'
+            || (rest.front() == '5' && rest.find_first_not_of('0', 1) != std::string_view::npos);
+        const bool half = rest.front() == '5' && !moreThanHalf;
+        if (moreThanHalf || (half && (raw & 1) != 0))
+            ++raw;
+    }
+    if (parts->negative)
+        raw = -raw;
+    if (raw > std::numeric_limits<std::int64_t>::max() || raw < std::numeric_limits<std::int64_t>::min())
+        return std::nullopt;
+    return Money::fromRaw(static_cast<std::int64_t>(raw));
+}
+
+std::optional<long long> ParsePlainInteger(std::string_view text)
+{
+    text = trimmed(text);
+    long long value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace tv

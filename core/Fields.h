@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Money.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tv {
+
+// Reads comma-separated fields the way the program's text files are written:
+// blanks before a field are skipped; a field in double quotes runs to the
+// closing quote (it may hold commas) and whatever follows it up to the next
+// comma or line end is dropped; an unquoted field runs to the next comma or
+// line end, trailing blanks removed. Lines end in CR LF, LF or CR.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view data) : data_(data) {}
+
+    // The next field of the current line, or nullopt when the line (or the
+    // data) has no more fields, or a quote is never closed.
+    std::optional<std::string> next();
+    // Moves to the start of the next line, ignoring what is left of this one.
+    void nextLine();
+    // True when nothing but blanks and line ends is left.
+    bool atEnd() const;
+    // True when the current line has no more fields.
+    bool atLineEnd() const;
+
+private:
+    std::string_view data_;
+    std::size_t pos_ = 0;
+    bool lineDone_ = false;
+};
+
+// A plain decimal number as the program writes it ("-1234.5", "0.0001"):
+// optional minus, digits, optional point and digits; surrounding blanks allowed.
+// Anything else (letters, exponents, a second point, empty text) is nullopt.
+std::optional<double> ParsePlainNumber(std::string_view text);
+// The same form read exactly as money; more than four decimals round half to
+// even; a value outside the money range is nullopt.
+std::optional<Money> ParsePlainMoney(std::string_view text);
+// A whole number in decimal digits, optional minus, within int range.
+std::optional<long long> ParsePlainInteger(std::string_view text);
+
+} // namespace tv

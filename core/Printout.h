@@ -1,0 +1,98 @@
+#pragma once
+
+#include "AppState.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tv {
+
+// One run of text that starts at a character column (columns count from 1).
+struct PrintSegment {
+    int column = 1;
+    std::string text;
+};
+using PrintLine = std::vector<PrintSegment>;
+
+// What a report needs from a printer: whole lines of column-placed text,
+// fonts, pages. Implemented by the real printer, the PDF writer and the
+// recording device the tests read.
+class TextDevice {
+public:
+    virtual ~TextDevice() = default;
+    virtual void writeLine(const PrintLine& line) = 0;
+    // False when the font is not accepted; the device keeps its current one.
+    virtual bool setFont(const std::string& family, double pointSize) = 0;
+    // Ends the current page. A page that received no line is never emitted.
+    virtual void newPage() = 0;
+    virtual int pageNumber() const = 0; // the page the next line lands on, from 1
+    virtual void endDocument() = 0;
+};
+
+// Keeps every page as plain text lines, for tests and benchmarks.
+class RecordingDevice final : public TextDevice {
+public:
+    void writeLine(const PrintLine& line) override;
+    bool setFont(const std::string& family, double pointSize) override;
+    void newPage() override;
+    int pageNumber() const override { return static_cast<int>(pages_.size()) + (pageOpen_ ? 0 : 1); }
+    void endDocument() override { ended_ = true; }
+
+    // Each line rendered with blanks up to its columns, trailing blanks kept.
+    const std::vector<std::vector<std::string>>& pages() const { return pages_; }
+    const std::string& fontFamily() const { return fontFamily_; }
+    double fontSize() const { return fontSize_; }
+    bool ended() const { return ended_; }
+    // Lets a test play a printer that refuses fonts.
+    void refuseFonts(bool refuse) { refuseFonts_ = refuse; }
+
+private:
+    std::vector<std::vector<std::string>> pages_;
+    bool pageOpen_ = false;
+    bool ended_ = false;
+    bool refuseFonts_ = false;
+    std::string fontFamily_;
+    double fontSize_ = 0;
+};
+
+// Renders a line as plain text, padding with blanks to each segment's column.
+std::string RenderLine(const PrintLine& line);
+
+// Print positioning by the classic rules:
+// - tab(n) continues at column n of the current line, or of the next line
+//   when something already stands in column n or to its right;
+// - text() items follow each other without blanks;
+// - number() prints a number in signed-number form: a leading blank for the
+//   sign (or "-") and a trailing blank;
+// - endLine() ends the line (an empty line when nothing was printed).
+class Printout {
+public:
+    explicit Printout(TextDevice& device) : device_(device) {}
+
+    Printout& tab(int column);
+    Printout& text(std::string_view text);
+    Printout& number(long long value);
+    void endLine();
+
+    int pageNumber() const { return device_.pageNumber(); }
+    TextDevice& device() { return device_; }
+
+private:
+    TextDevice& device_;
+    PrintLine line_;
+    int cursor_ = 1; // column the next character lands in
+};
+
+// Opens the job (or the page after a page break) with one empty line in the
+// current font, then sets the user's printer font: Courier New 11 point with
+// 58 lines a page for PrtFontChoice 1, otherwise the standard font and 53.
+// A refused font falls back to 53 lines; nothing is reported.
+void StartPrintout(Printout& out, AppState& state);
+// Ends the last page and sends the job.
+void EndPrintout(Printout& out);
+// The page footer of every report: two empty lines, then "Page" and the page
+// number at column 40, a new page, and StartPrintout again.
+void PrintPageFooter(Printout& out, AppState& state);
+
+} // namespace tv

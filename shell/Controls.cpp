@@ -1,0 +1,179 @@
+#include "Controls.h"
+
+#include "Messages.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QWidget>
+
+namespace tv {
+
+namespace {
+
+// One filter object per control and event kind, owned by the control.
+class EventHook : public QObject {
+public:
+    using Handler = std::function<bool(QObject*, QEvent*)>;
+    EventHook(QWidget* control, Handler handler)
+        : QObject(control), handler_(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return handler_(watched, event); }
+
+private:
+    Handler handler_;
+};
+
+int asciiOf(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+        return KeyBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyEnter;
+    case Qt::Key_Escape:
+        return KeyEscape;
+    default:
+        break;
+    }
+    const QString text = key->text();
+    if (text.size() != 1)
+        return 0;
+    const QChar c = text.at(0);
+    // Control characters other than the ones above (Tab, Ctrl+letters) are
+    // shortcuts and editing commands, not typed characters, with one exception:
+    // 127 is a typed code the filters keep.
+    if (c.unicode() < 32)
+        return 0;
+    return c.unicode();
+}
+
+} // namespace
+
+void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+void MakeInputBox(QLineEdit* box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, InputBoxColor());
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+}
+
+void OnKeyPress(QWidget* control, std::function<void(int&)> handler)
+{
+    new EventHook(control, [control, handler](QObject*, QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int original = asciiOf(key);
+        if (original == 0)
+            return false;
+        int code = original;
+        handler(code);
+        if (code == original)
+            return false;
+        if (code != 0) {
+            if (auto* edit = qobject_cast<QLineEdit*>(control))
+                edit->insert(QString(QChar(code)));
+        }
+        return true;
+    });
+}
+
+void OnKeyDown(QWidget* control, std::function<void(int&)> handler)
+{
+    new EventHook(control, [handler](QObject*, QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        int code = static_cast<QKeyEvent*>(event)->key();
+        handler(code);
+        return code == 0;
+    });
+}
+
+// A window being hidden or torn down moves its focus too; its handlers must
+// not run then (the window object may be half destroyed).
+static bool windowShown(QWidget* control)
+{
+    return control->window()->isVisible();
+}
+
+void OnLostFocus(QWidget* control, std::function<void()> handler)
+{
+    new EventHook(control, [control, handler](QObject*, QEvent* event) {
+        if (event->type() != QEvent::FocusOut || !windowShown(control))
+            return false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            handler();
+        return false;
+    });
+}
+
+void OnGotFocus(QWidget* control, std::function<void()> handler)
+{
+    new EventHook(control, [control, handler](QObject*, QEvent* event) {
+        if (event->type() != QEvent::FocusIn || !windowShown(control))
+            return false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            handler();
+        return false;
+    });
+}
+
+void OnClick(QWidget* control, std::function<void()> handler)
+{
+    new EventHook(control, [handler](QObject*, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            handler();
+        return false;
+    });
+}
+
+void OnDoubleClick(QWidget* control, std::function<void()> handler)
+{
+    new EventHook(control, [handler](QObject*, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            handler();
+        return false;
+    });
+}
+
+int FilterDecimalKey(int& k)
+{
+    if (k == KeyBackspace || k == 127 || k == '.')
+        return k;
+    if (k < '0' || k > '9') {
+        k = 0;
+        Beep();
+    }
+    return k;
+}
+
+int FilterDigitKey(int& k)
+{
+    if (k == KeyBackspace || k == 127)
+        return k;
+    if (k < '0' || k > '9') {
+        k = 0;
+        Beep();
+    }
+    return k;
+}
+
+} // namespace tv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+class QLineEdit;
+
+namespace tv {
+
+// Layout figures come in twips; the screen has 15 twips to a pixel.
+constexpr int Twips(int twips) { return (twips + 7) / 15; }
+void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
+
+// The yellow of every input box.
+inline QColor InputBoxColor() { return QColor(255, 255, 0); }
+void MakeInputBox(QLineEdit* box);
+
+// The name of an element of a control array: "IRFactor(3)".
+inline QString ArrayName(const QString& name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+// Key codes of the key-press event: the typed character's code, with
+// Backspace 8, Enter 13 and Escape 27.
+constexpr int KeyBackspace = 8;
+constexpr int KeyEnter = 13;
+constexpr int KeyEscape = 27;
+constexpr int KeyDoubleQuote = 34;
+
+// Key-press (a typed character), key-down (any key, Qt::Key code), click,
+// double-click and lost-focus events of a control, delivered to a handler.
+// A key-press handler may change the code: 0 drops the key, another code types
+// that character instead. A key-down handler sets the code to 0 to swallow the
+// key. Lost focus fires when the focus moves to another control, not when
+// another window (a message box) comes up over this one.
+void OnKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
+void OnKeyDown(QWidget* control, std::function<void(int& keyCode)> handler);
+void OnLostFocus(QWidget* control, std::function<void()> handler);
+void OnGotFocus(QWidget* control, std::function<void()> handler);
+void OnClick(QWidget* control, std::function<void()> handler);
+void OnDoubleClick(QWidget* control, std::function<void()> handler);
+
+// Key filters of the numeric boxes. They return the code to keep (k or 0) and
+// also set k; a refused key sounds the beep.
+// Decimal boxes keep digits, ".", Backspace and 127; digit boxes the same without ".".
+int FilterDecimalKey(int& k);
+int FilterDigitKey(int& k);
+
+} // namespace tv

@@ -1,0 +1,214 @@
+#include "MenuMain.h"
+
+#include "ChangeFnt.h"
+#include "Controls.h"
+#include "Help.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tv {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tallyvane Win3");
+
+void paintBlue(QWidget* window)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 255));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+QPushButton* menuButton(QWidget* parent, const QString& name, const QString& caption, int top)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    SetTwipsGeometry(button, 1200, top, 4200, 495);
+    return button;
+}
+
+} // namespace
+
+MenuMain::MenuMain(AppState& state, Planners planners, const QString& programDir)
+    : state_(state), planners_(std::move(planners)), programDir_(programDir), settings_(programDir)
+{
+    setObjectName(QStringLiteral("MenuMain"));
+    setWindowTitle(kTitle);
+    paintBlue(this);
+    SetTwipsGeometry(this, 0, 0, 6600, 6600);
+    setFixedSize(size());
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    SetTwipsGeometry(Label1, 240, 240, 6120, 60);
+    Label1->setStyleSheet(QStringLiteral("background: white;"));
+
+    Label2 = new QLabel(kTitle, this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont serif(QStringLiteral("Times New Roman"), 20, QFont::Bold);
+    serif.setStyleHint(QFont::Serif);
+    Label2->setFont(serif);
+    Label2->setAlignment(Qt::AlignCenter);
+    SetTwipsGeometry(Label2, 240, 420, 6120, 600);
+
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    SetTwipsGeometry(Label3, 240, 1100, 6120, 60);
+    Label3->setStyleSheet(QStringLiteral("background: white;"));
+
+    MyName = new QLabel(this);
+    MyName->setObjectName(QStringLiteral("MyName"));
+    MyName->setAlignment(Qt::AlignCenter);
+    SetTwipsGeometry(MyName, 240, 1250, 6120, 360);
+    MyName->setVisible(false);
+
+    ToBudget = menuButton(this, QStringLiteral("ToBudget"), QStringLiteral("Planning your Budget"), 1800);
+    Savings = menuButton(this, QStringLiteral("Savings"), QStringLiteral("Planning your &Savings"), 2400);
+    Canadian = menuButton(this, QStringLiteral("Canadian"), QStringLiteral("Planning your &Mortgage"), 3000);
+    HowTo = menuButton(this, QStringLiteral("HowTo"), QStringLiteral("&How to use the Program"), 3600);
+    PTrFnt = menuButton(this, QStringLiteral("PTrFnt"), QStringLiteral("Personali&ze Settings"), 4200);
+    ExitButten = menuButton(this, QStringLiteral("ExitButten"), QStringLiteral("E&xit from Program"), 4800);
+
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    SetTwipsGeometry(Label4, 240, 5700, 6120, 60);
+    Label4->setStyleSheet(QStringLiteral("background: white;"));
+
+    connect(ToBudget, &QPushButton::clicked, this, &MenuMain::ToBudget_Click);
+    connect(Savings, &QPushButton::clicked, this, &MenuMain::Savings_Click);
+    connect(Canadian, &QPushButton::clicked, this, &MenuMain::Canadian_Click);
+    connect(HowTo, &QPushButton::clicked, this, &MenuMain::HowTo_Click);
+    connect(PTrFnt, &QPushButton::clicked, this, &MenuMain::PTrFnt_Click);
+    connect(ExitButten, &QPushButton::clicked, this, &MenuMain::ExitButten_Click);
+
+    Form_Load();
+}
+
+MenuMain::~MenuMain() = default;
+
+void MenuMain::Form_Load()
+{
+    // A failure to change directory is of no consequence: every file the
+    // program opens is named by its full path.
+    QDir::setCurrent(programDir_);
+    settings_.load(state_);
+    showName();
+    state_.DaysChoice = 1;
+    state_.BiweeklyPeriods = 26.07142857;
+    state_.WeeklyPeriods = 52.14285714;
+    state_.DaysInYear = 365;
+    background_ = std::make_unique<bakgnd>();
+    background_->show();
+    state_.FirstPayDate = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+QWidget* MenuMain::background() const
+{
+    return background_.get();
+}
+
+void MenuMain::showName()
+{
+    MyName->setVisible(!state_.UserName.empty());
+    MyName->setText(QString::fromStdString(state_.UserName));
+}
+
+void MenuMain::openPlanner(const PlannerFactory& factory)
+{
+    hide();
+    QWidget* planner = factory ? factory(state_, this) : nullptr;
+    if (!planner) {
+        show();
+        return;
+    }
+    planner->show();
+    planner->activateWindow();
+}
+
+void MenuMain::ToBudget_Click()
+{
+    openPlanner(planners_.budget);
+}
+
+void MenuMain::Savings_Click()
+{
+    state_.CalcMode = 1;
+    openPlanner(planners_.savings);
+}
+
+void MenuMain::Canadian_Click()
+{
+    state_.CalcMode = 1;
+    openPlanner(planners_.mortgage);
+}
+
+void MenuMain::PTrFnt_Click()
+{
+    hide();
+    {
+        ChangeFnt settingsWindow(state_, settings_, this);
+        settingsWindow.exec();
+    }
+    showName();
+    show();
+}
+
+void MenuMain::HowTo_Click()
+{
+    OpenHelp(this, programDir_);
+}
+
+void MenuMain::ExitButten_Click()
+{
+    // Nothing is saved here: the settings and the budget have their own saves.
+    background_.reset();
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void MenuMain::closeEvent(QCloseEvent* event)
+{
+    // Closing the menu's frame is the same as its exit command.
+    event->accept();
+    ExitButten_Click();
+}
+
+bakgnd::bakgnd()
+{
+    setObjectName(QStringLiteral("bakgnd"));
+    setWindowTitle(kTitle);
+    paintBlue(this);
+    setWindowState(Qt::WindowMaximized);
+}
+
+void bakgnd::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+QWidget* PlaceholderPlanner(AppState&, QWidget* menu, const QString& title)
+{
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(title);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(new QLabel(QStringLiteral("This planner is not available yet."), window));
+    auto* back = new QPushButton(QStringLiteral("E&xit to Menu"), window);
+    layout->addWidget(back);
+    QObject::connect(back, &QPushButton::clicked, window, [window, menu] {
+        window->close();
+        menu->show();
+    });
+    return window;
+}
+
+} // namespace tv

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "AppState.h"
+#include "SettingsStore.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace tv {
+
+class bakgnd;
+
+// Opens a planner window for the menu. The planner shows `menu` again when
+// the user leaves it and deletes itself on close.
+using PlannerFactory = std::function<QWidget*(AppState& state, QWidget* menu)>;
+struct Planners {
+    PlannerFactory budget;
+    PlannerFactory savings;
+    PlannerFactory mortgage;
+};
+
+// The start-up window: loads the settings, sets the shared values, puts the
+// blue background behind itself and opens the planners, the settings window
+// and the help file. Leaving it ends the program.
+class MenuMain : public QWidget {
+public:
+    MenuMain(AppState& state, Planners planners, const QString& programDir);
+    ~MenuMain() override;
+
+    void Form_Load();
+    void ToBudget_Click();
+    void Savings_Click();
+    void Canadian_Click();
+    void PTrFnt_Click();
+    void HowTo_Click();
+    void ExitButten_Click();
+
+    const SettingsStore& settings() const { return settings_; }
+    QWidget* background() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showName();
+    void openPlanner(const PlannerFactory& factory);
+
+    AppState& state_;
+    Planners planners_;
+    QString programDir_;
+    SettingsStore settings_;
+    std::unique_ptr<bakgnd> background_;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* MyName;
+    QPushButton* ToBudget;
+    QPushButton* Savings;
+    QPushButton* Canadian;
+    QPushButton* HowTo;
+    QPushButton* PTrFnt;
+    QPushButton* ExitButten;
+};
+
+// The plain blue window behind the menu and the planners.
+class bakgnd : public QWidget {
+public:
+    bakgnd();
+
+protected:
+    // It has no behaviour of its own: closing it would end nothing.
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// Stands in for a planner that is not built yet: says so and returns to the menu.
+QWidget* PlaceholderPlanner(AppState& state, QWidget* menu, const QString& title);
+
+} // namespace tv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "AppState.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tv {
+
+// Asks for the one line printed at the top of a report. The answer goes to
+// ReportHeaderText: the typed line, or "1" when the printout is cancelled.
+// Closing the frame leaves ReportHeaderText as it was.
+class NamInput : public QDialog {
+public:
+    explicit NamInput(AppState& state, QWidget* parent = nullptr);
+
+    void Acept_Click();
+    void NAcept_Click();
+    void InFName_KeyPress(int& keyAscii);
+
+private:
+    AppState& state_;
+    QLabel* FName;
+    QLineEdit* InFName;
+    QPushButton* Acept;
+    QPushButton* NAcept;
+};
+
+} // namespace tv

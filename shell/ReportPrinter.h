@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Printout.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QImage;
+class QPrinter;
+class QWidget;
+
+namespace tv {
+
+// The printer a report goes to: the system's default printer, or, when no
+// printer is installed, a PDF file the user picks (nullptr when the user
+// cancels that choice, so the report is never silently lost).
+std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent);
+
+// A text device painting onto a printer: one line of text per line pitch,
+// each segment at its column times the font's average character width.
+// Pages are painted when complete, so an empty page never becomes a sheet.
+class PrinterTextDevice final : public TextDevice {
+public:
+    explicit PrinterTextDevice(std::unique_ptr<QPrinter> printer);
+    ~PrinterTextDevice() override;
+
+    void writeLine(const PrintLine& line) override;
+    bool setFont(const std::string& family, double pointSize) override;
+    void newPage() override;
+    int pageNumber() const override;
+    void endDocument() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Where a report's text goes: a PrinterTextDevice on ChoosePrinter(), unless a
+// test installed another factory. nullptr when there is nowhere to print.
+std::shared_ptr<TextDevice> OpenReportDevice(QWidget* parent);
+using ReportDeviceFactory = std::function<std::shared_ptr<TextDevice>(QWidget*)>;
+void SetReportDeviceFactory(ReportDeviceFactory factory);
+// Replaces ChoosePrinter() (tests: a PDF file at a known path).
+using PrinterChooser = std::function<std::unique_ptr<QPrinter>(QWidget*)>;
+void SetPrinterChooser(PrinterChooser chooser);
+
+// Prints an image as one page, scaled to fit the page (at most `scale` of
+// its width), in colour or in grey. False when nothing was printed.
+bool PrintImage(QWidget* parent, const QImage& image, bool colour, double scale = 1.0);
+
+// Asks for the report header line (the modal NamInput prompt) and, unless it
+// was cancelled, opens the report device. nullptr when the printout must stop.
+std::shared_ptr<TextDevice> BeginReport(QWidget* parent, AppState& state);
+
+} // namespace tv

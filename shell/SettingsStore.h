@@ -1,0 +1,26 @@
+#pragma once
+
+#include "AppState.h"
+
+#include <QString>
+
+namespace tv {
+
+// Where "Personal.qmp" lives: the program's directory, or, where that cannot
+// be written (an installed copy), the user's configuration folder. Chosen once
+// at start-up, so the file written is the file the next start reads.
+class SettingsStore {
+public:
+    explicit SettingsStore(const QString& programDir);
+
+    const QString& path() const { return path_; }
+    // LoadSettings of the start-up: defaults on any fault, nothing reported.
+    void load(AppState& state) const;
+    // Writes atomically; false (and the old file intact) when it fails.
+    bool save(const AppState& state) const;
+
+private:
+    QString path_;
+};
+
+} // namespace tv

@@ -1,0 +1,123 @@
+#include "AppState.h"
+#include "Printout.h"
+#include "ReportPrinter.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tv {
+namespace {
+
+using test::Find;
+
+// A short report through the real printer layer, written as PDF.
+void printShortReport(AppState& state, const QString& path, int pages)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    PrinterTextDevice device(std::move(printer));
+    Printout out(device);
+    StartPrintout(out, state);
+    out.tab(2).text("Header line");
+    out.endLine();
+    for (int page = 1; page <= pages; ++page) {
+        out.tab(2).text("INCOME").tab(42).text("EXPENSES");
+        out.endLine();
+        if (page < pages)
+            PrintPageFooter(out, state);
+    }
+    EndPrintout(out);
+}
+
+TEST(PrinterLayer, WritesAReadablePdfWithColumnsInBothFonts)
+{
+    for (const std::int16_t font : {std::int16_t(0), std::int16_t(1)}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.pdf");
+        AppState state;
+        state.PrtFontChoice = font;
+        printShortReport(state, path, 2);
+        EXPECT_EQ(state.LinesPerPage, font == 1 ? 58 : 53);
+        const std::string text = test::PdfText(path);
+        EXPECT_NE(text.find("Header line"), std::string::npos) << text;
+        EXPECT_NE(text.find("Page 1"), std::string::npos) << text;
+        double income = -1, expenses = -1, header = -1;
+        for (const auto& word : test::PdfWords(path)) {
+            if (word.page != 1)
+                continue;
+            if (word.text == "INCOME")
+                income = word.x;
+            if (word.text == "EXPENSES")
+                expenses = word.x;
+            if (word.text == "Header")
+                header = word.x;
+        }
+        ASSERT_GE(income, 0);
+        ASSERT_GE(expenses, 0);
+        EXPECT_NEAR(income, header, 0.5) << "both at column 2";
+        if (font == 1) {
+            // Courier New 11 point is 6.6 points a character: 40 columns apart.
+            EXPECT_NEAR(expenses - income, 40 * 6.6, 6.6);
+        } else {
+            EXPECT_GT(expenses - income, 40 * 3.0);
+        }
+        EXPECT_EQ(test::PdfPageCount(path), 2) << "the empty page after the last new page is not a sheet";
+    }
+}
+
+TEST(PrinterLayer, HeaderPromptThenStartAndEndYieldAPdf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prompted.pdf");
+    test::PdfPrinterChoice choice(path);
+    AppState state;
+    test::WhenModal([](QWidget* prompt) {
+        auto* box = Find<QLineEdit>(prompt, "InFName");
+        QTest::keyClicks(box, "My report");
+        QTest::mouseClick(Find<QPushButton>(prompt, "Acept"), Qt::LeftButton);
+    });
+    auto device = BeginReport(nullptr, state);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(state.ReportHeaderText, "My report");
+    Printout out(*device);
+    StartPrintout(out, state);
+    out.tab(2).text(state.ReportHeaderText);
+    out.endLine();
+    out.endLine();
+    EndPrintout(out);
+    device.reset();
+    EXPECT_NE(test::PdfText(path).find("My report"), std::string::npos);
+}
+
+TEST(PrinterLayer, CancelledPromptTouchesNoPrinter)
+{
+    test::ReportRecorder recorder;
+    AppState state;
+    test::WhenModal([](QWidget* prompt) { QTest::mouseClick(Find<QPushButton>(prompt, "NAcept"), Qt::LeftButton); });
+    EXPECT_EQ(BeginReport(nullptr, state), nullptr);
+    EXPECT_EQ(state.ReportHeaderText, "1");
+    EXPECT_EQ(recorder.opened, 0);
+}
+
+TEST(PrinterLayer, ImagePrintsAsOnePage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("image.pdf");
+    test::PdfPrinterChoice choice(path);
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    EXPECT_TRUE(PrintImage(nullptr, image, false, 0.94));
+    EXPECT_EQ(test::PdfPageCount(path), 1);
+}
+
+} // namespace
+} // namespace tv

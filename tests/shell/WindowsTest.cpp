@@ -1,0 +1,259 @@
+#include "AppState.h"
+#include "ChangeFnt.h"
+#include "MenuMain.h"
+#include "NamInput.h"
+#include "SettingsStore.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace tv {
+namespace {
+
+using test::Find;
+
+class MenuTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    AppState state;
+
+    void writeSettings(const QByteArray& bytes)
+    {
+        QFile file(QDir(dir.path()).filePath("Personal.qmp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readSettings()
+    {
+        QFile file(QDir(dir.path()).filePath("Personal.qmp"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(MenuTest, FirstStartWithoutASettingsFile)
+{
+    state.CurrencySymbol = "";
+    MenuMain menu(state, {}, dir.path());
+    menu.show();
+    EXPECT_EQ(menu.windowTitle(), "Tallyvane Win3");
+    EXPECT_EQ(menu.palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_FALSE(Find<QLabel>(&menu, "MyName")->isVisible());
+    EXPECT_EQ(state.CurrencySymbol, "$");
+    EXPECT_EQ(state.PrtFontChoice, 0);
+    EXPECT_EQ(state.LinesPerPage, 53);
+    EXPECT_EQ(state.DaysChoice, 1);
+    EXPECT_EQ(state.DaysInYear, 365);
+    EXPECT_EQ(state.BiweeklyPeriods, 26.07142857);
+    EXPECT_EQ(state.WeeklyPeriods, 52.14285714);
+    EXPECT_EQ(state.FirstPayDate, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString());
+    ASSERT_NE(menu.background(), nullptr);
+    EXPECT_TRUE(menu.background()->isVisible());
+    EXPECT_EQ(menu.background()->objectName(), "bakgnd");
+
+    const char* names[] = {"ToBudget", "Savings", "Canadian", "HowTo", "PTrFnt", "ExitButten"};
+    const char* captions[] = {"Planning your Budget", "Planning your &Savings", "Planning your &Mortgage",
+                              "&How to use the Program", "Personali&ze Settings", "E&xit from Program"};
+    int lastTop = -1;
+    for (int i = 0; i < 6; ++i) {
+        auto* button = Find<QPushButton>(&menu, names[i]);
+        ASSERT_NE(button, nullptr) << names[i];
+        EXPECT_EQ(button->text(), captions[i]);
+        EXPECT_GT(button->y(), lastTop) << "one column, top to bottom";
+        lastTop = button->y();
+    }
+}
+
+TEST_F(MenuTest, StartWithANameShowsIt)
+{
+    writeSettings("\"US\",1,\"Ann Smith\"\r\n");
+    MenuMain menu(state, {}, dir.path());
+    menu.show();
+    auto* name = Find<QLabel>(&menu, "MyName");
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(name->text(), "Ann Smith");
+    EXPECT_EQ(state.CurrencySymbol, "US");
+    EXPECT_EQ(state.PrtFontChoice, 1);
+}
+
+TEST_F(MenuTest, PlannersHideTheMenuAndSetTheModeAsTheirCommandsSay)
+{
+    QWidget* opened = nullptr;
+    QWidget* menuSeen = nullptr;
+    auto factory = [&](AppState&, QWidget* menu) {
+        menuSeen = menu;
+        opened = new QWidget;
+        opened->setAttribute(Qt::WA_DeleteOnClose);
+        return opened;
+    };
+    MenuMain menu(state, {factory, factory, factory}, dir.path());
+    menu.show();
+
+    state.CalcMode = 2;
+    QTest::mouseClick(Find<QPushButton>(&menu, "ToBudget"), Qt::LeftButton);
+    EXPECT_EQ(state.CalcMode, 2) << "the budget leaves the mode alone";
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(menuSeen, &menu);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    opened->close();
+    menu.show();
+
+    for (const char* command : {"Savings", "Canadian"}) {
+        state.CalcMode = 2;
+        QTest::mouseClick(Find<QPushButton>(&menu, command), Qt::LeftButton);
+        EXPECT_EQ(state.CalcMode, 1) << command;
+        EXPECT_FALSE(menu.isVisible());
+        opened->close();
+        menu.show();
+    }
+}
+
+TEST_F(MenuTest, HelpOpensTheGuideBesideTheProgramWithoutBlocking)
+{
+    QFile guide(QDir(dir.path()).filePath("qmruse.html"));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.write("<html></html>");
+    guide.close();
+
+    MenuMain menu(state, {}, dir.path());
+    test::MessageRecorder messages;
+    test::UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    QTest::mouseClick(Find<QPushButton>(&menu, "HowTo"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(recorder.urls.size(), 1);
+    EXPECT_EQ(recorder.urls[0].toLocalFile(), QDir(dir.path()).filePath("qmruse.html"));
+    EXPECT_TRUE(messages.requests.empty());
+}
+
+TEST_F(MenuTest, SettingsWindowSavesAndTheMenuComesBack)
+{
+    MenuMain menu(state, {}, dir.path());
+    menu.show();
+    bool checked = false;
+    test::WhenModal([&](QWidget* dialog) {
+        EXPECT_EQ(dialog->objectName(), "ChangeFnt");
+        EXPECT_EQ(dialog->windowTitle(), "Personalize");
+        EXPECT_FALSE(menu.isVisible());
+        auto* currency = Find<QLineEdit>(dialog, "InCurrency");
+        auto* name = Find<QLineEdit>(dialog, "InMyName");
+        EXPECT_EQ(currency->text(), " $");
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "Option1")->isChecked());
+        EXPECT_EQ(name->text(), "");
+        currency->setFocus();
+        QTest::keyClicks(currency, "US$");
+        QTest::keyClick(currency, Qt::Key_Return);
+        EXPECT_TRUE(name->hasFocus());
+        EXPECT_EQ(currency->text(), "US");
+        QTest::keyClicks(name, "Ann \"Q\" Lee");
+        EXPECT_EQ(name->text(), "Ann Q Lee") << "the double quote does nothing";
+        QTest::keyClick(name, Qt::Key_Return);
+        auto* exitButton = Find<QPushButton>(dialog, "ExitFonts");
+        EXPECT_TRUE(exitButton->hasFocus()) << "Enter moves to the button without pressing it";
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::mouseClick(Find<QRadioButton>(dialog, "Option2"), Qt::LeftButton);
+        EXPECT_EQ(state.PrtFontChoice, 1);
+        QTest::mouseClick(exitButton, Qt::LeftButton);
+        checked = true;
+    });
+    QTest::mouseClick(Find<QPushButton>(&menu, "PTrFnt"), Qt::LeftButton);
+    ASSERT_TRUE(checked);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(readSettings(), QByteArray("\"US\",1,\"Ann Q Lee\"\r\n"));
+    auto* myName = Find<QLabel>(&menu, "MyName");
+    EXPECT_TRUE(myName->isVisible());
+    EXPECT_EQ(myName->text(), "Ann Q Lee");
+
+    // A new start reads what was saved.
+    AppState next;
+    MenuMain again(next, {}, dir.path());
+    EXPECT_EQ(next.CurrencySymbol, "US");
+    EXPECT_EQ(next.UserName, "Ann Q Lee");
+}
+
+TEST_F(MenuTest, EmptyNameHidesTheLabelAndOneCharacterSymbolKeepsItsBlank)
+{
+    writeSettings("\"$\",0,\"Ann\"\r\n");
+    MenuMain menu(state, {}, dir.path());
+    menu.show();
+    test::WhenModal([&](QWidget* dialog) {
+        auto* name = Find<QLineEdit>(dialog, "InMyName");
+        name->setFocus();
+        name->clear();
+        QTest::mouseClick(Find<QPushButton>(dialog, "ExitFonts"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find<QPushButton>(&menu, "PTrFnt"), Qt::LeftButton);
+    EXPECT_FALSE(Find<QLabel>(&menu, "MyName")->isVisible());
+    EXPECT_EQ(readSettings(), QByteArray("\" $\",0,\"\"\r\n"));
+    EXPECT_EQ(state.CurrencySymbol, " $");
+}
+
+TEST_F(MenuTest, ClosingTheSettingsFrameWritesNothing)
+{
+    MenuMain menu(state, {}, dir.path());
+    menu.show();
+    test::WhenModal([&](QWidget* dialog) { dialog->close(); });
+    QTest::mouseClick(Find<QPushButton>(&menu, "PTrFnt"), Qt::LeftButton);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("Personal.qmp")));
+}
+
+TEST(NamInputTest, ContinueCancelAndTheEnterChain)
+{
+    struct Row {
+        const char* typed;
+        bool cancel;
+        std::string header;
+    };
+    for (const Row& row : {Row{"", false, ""}, Row{"Budget 2027", false, "Budget 2027"}, Row{"x", true, "1"},
+                           Row{"1", false, "1"}}) {
+        AppState state;
+        state.ReportHeaderText = "old";
+        NamInput prompt(state);
+        test::Activate(&prompt);
+        auto* box = Find<QLineEdit>(&prompt, "InFName");
+        EXPECT_EQ(prompt.windowTitle(), "Input");
+        EXPECT_EQ(Find<QLabel>(&prompt, "FName")->text(), " Type in one line header information.");
+        EXPECT_EQ(box->text(), "");
+        box->setFocus();
+        QTest::keyClicks(box, row.typed);
+        if (row.cancel) {
+            QTest::mouseClick(Find<QPushButton>(&prompt, "NAcept"), Qt::LeftButton);
+        } else {
+            QTest::keyClick(box, Qt::Key_Return);
+            auto* accept = Find<QPushButton>(&prompt, "Acept");
+            EXPECT_TRUE(accept->hasFocus());
+            EXPECT_TRUE(prompt.isVisible()) << "the first Enter only moves the focus";
+            QTest::keyClick(accept, Qt::Key_Return);
+        }
+        EXPECT_FALSE(prompt.isVisible());
+        EXPECT_EQ(state.ReportHeaderText, row.header) << row.typed;
+    }
+}
+
+TEST(NamInputTest, ClosingTheFrameKeepsThePreviousHeader)
+{
+    AppState state;
+    state.ReportHeaderText = "previous";
+    NamInput prompt(state);
+    prompt.show();
+    prompt.close();
+    EXPECT_EQ(state.ReportHeaderText, "previous");
+}
+
+} // namespace
+} // namespace tv

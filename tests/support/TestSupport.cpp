@@ -1,0 +1,130 @@
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace tv::test {
+
+MessageRecorder::MessageRecorder()
+{
+    SetMessageAnswerer([this](const MessageRequest& request) {
+        requests.push_back(request);
+        if (!answers.empty()) {
+            const MsgResult answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return request.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
+    });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    SetMessageAnswerer({});
+}
+
+ReportRecorder::ReportRecorder()
+{
+    SetReportDeviceFactory([this](QWidget*) -> std::shared_ptr<TextDevice> {
+        ++opened;
+        return device;
+    });
+}
+
+ReportRecorder::~ReportRecorder()
+{
+    SetReportDeviceFactory({});
+}
+
+PdfPrinterChoice::PdfPrinterChoice(const QString& path)
+{
+    SetPrinterChooser([path](QWidget*) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        return printer;
+    });
+}
+
+PdfPrinterChoice::~PdfPrinterChoice()
+{
+    SetPrinterChooser({});
+}
+
+void Activate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+}
+
+void WhenModal(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        // Offscreen windows are not activated by themselves; focus needs it.
+        modal->activateWindow();
+        QApplication::setActiveWindow(modal);
+        action(modal);
+    });
+    timer->start();
+}
+
+std::string PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput().toStdString();
+}
+
+} // namespace tv::test
+
+namespace tv::test {
+
+std::vector<PdfWord> PdfWords(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, match.captured(1).toDouble(), match.captured(2).toDouble(),
+                         match.captured(3).replace(QLatin1String("&amp;"), QLatin1String("&")).toStdString()});
+    }
+    return words;
+}
+
+int PdfPageCount(const QString& path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    if (!info.waitForFinished(20000))
+        return -1;
+    for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+} // namespace tv::test

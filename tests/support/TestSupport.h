@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Messages.h"
+#include "Printout.h"
+#include "ReportPrinter.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tv::test {
+
+// Answers every message box while alive and keeps what was asked.
+// Answers come from the queue; when it is empty, Ok / Yes.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    std::vector<MessageRequest> requests;
+    std::deque<MsgResult> answers;
+
+    const MessageRequest& last() const { return requests.back(); }
+};
+
+// Sends every report into a RecordingDevice while alive.
+class ReportRecorder {
+public:
+    ReportRecorder();
+    ~ReportRecorder();
+    std::shared_ptr<RecordingDevice> device = std::make_shared<RecordingDevice>();
+    int opened = 0;
+};
+
+// Sends every report to a PDF file at `path` (the printer layer for real).
+class PdfPrinterChoice {
+public:
+    explicit PdfPrinterChoice(const QString& path);
+    ~PdfPrinterChoice();
+};
+
+// Receives the addresses the desktop services are asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+// Shows a window and makes it the active one, as a click on it would.
+void Activate(QWidget* window);
+
+// Runs `action` on the next modal dialog that opens (polling the event loop),
+// then returns. Use before the call that opens the dialog.
+void WhenModal(std::function<void(QWidget* dialog)> action);
+
+// Finds a child by its objectName; fails the test when missing.
+template <typename T>
+T* Find(QWidget* root, const QString& name)
+{
+    T* found = root->findChild<T*>(name);
+    if (!found && root->objectName() == name)
+        found = qobject_cast<T*>(root);
+    return found;
+}
+
+// A word of a PDF with its place on the page, in points.
+struct PdfWord {
+    int page = 0; // from 1
+    double x = 0;
+    double y = 0;
+    std::string text;
+};
+// Every word of a PDF file, through pdftotext -bbox (empty when it fails).
+std::vector<PdfWord> PdfWords(const QString& path);
+// The number of pages of a PDF file (-1 when it cannot be read).
+int PdfPageCount(const QString& path);
+
+// The whole text of a PDF file, through pdftotext -layout ("" when it fails).
+std::string PdfText(const QString& path);
+
+} // namespace tv::test
