@@ -1,0 +1,78 @@
+#include "GraphSeries.h"
+
+#include <cmath>
+
+namespace tv {
+
+int GraphYears(double yearsToFinal)
+{
+    const double years = yearsToFinal + 0.49;
+    if (!std::isfinite(years) || years < 0.5)
+        return 0;
+    if (years > 32767.0)
+        return 32767;
+    // Halves go to the even neighbour whatever rounding mode is current.
+    const double down = std::floor(years);
+    const double rest = years - down;
+    double whole = rest > 0.5 ? down + 1 : down;
+    if (rest == 0.5 && std::fmod(down, 2.0) != 0.0)
+        whole = down + 1;
+    return static_cast<int>(whole);
+}
+
+namespace {
+
+// The balance in row r (from 1) of the table; a row past its end is paid off.
+Money BalanceAt(const std::vector<Money>& balances, long long r)
+{
+    if (r < 1 || r > static_cast<long long>(balances.size()))
+        return Money();
+    return balances[static_cast<std::size_t>(r - 1)];
+}
+
+} // namespace
+
+GraphSeries BuildYearlyBalanceSeries(int calcMode, const std::vector<Money>& balances, int paymentsPerYear,
+                                     double yearsToFinal, Money principal, std::int16_t& graphPointCount)
+{
+    const int years = GraphYears(yearsToFinal);
+    const Money one = Money::fromWhole(1);
+
+    GraphSeries series;
+    series.reserve(static_cast<std::size_t>(years) + 1);
+    series.push_back({"1", principal});
+
+    if (calcMode == 2) {
+        const long long p = paymentsPerYear;
+        long long first = 1;
+        long long last = p;
+        for (int y = 1; y <= years; ++y) {
+            Money kept;
+            for (long long r = first; r <= last; ++r) {
+                kept = BalanceAt(balances, r);
+                if (kept < one)
+                    break;
+            }
+            series.push_back({std::to_string(y + 1), kept});
+            // From the second year on the scan starts at the last row of the year before.
+            last += p;
+            first = last - p;
+        }
+    } else {
+        for (int y = 1; y <= years; ++y)
+            series.push_back({std::to_string(y + 1), BalanceAt(balances, y)});
+    }
+
+    graphPointCount = static_cast<std::int16_t>(years);
+    return series;
+}
+
+GraphSeries SavingsGraphSeries(const std::vector<GraphPoint>& rows)
+{
+    GraphSeries series = rows;
+    if (!series.empty())
+        series.back().value = Money();
+    return series;
+}
+
+} // namespace tv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Money.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tv {
+
+// One bar of the graph: the text under it and its height.
+struct GraphPoint {
+    std::string label;
+    Money value;
+};
+// Element i-1 is point i (row i of the source array).
+using GraphSeries = std::vector<GraphPoint>;
+
+// The number of years a mortgage graph shows: yearsToFinal + 0.49 rounded to
+// the nearest whole number, halves to the even one (24.01 -> 24, 24.02 -> 25).
+int GraphYears(double yearsToFinal);
+
+// Mortgage: one point per year. Point 1 is the principal; point y + 1 is the
+// balance at the end of year y. `balances` is the balance column of the
+// amortization table, rows 1..n in order: one row per payment when
+// calcMode == 2, one per year otherwise. Rows past the end of the table read
+// as a paid-off balance of 0. Sets graphPointCount to the number of years
+// (0 when there is none, and then only point 1 is returned).
+GraphSeries BuildYearlyBalanceSeries(int calcMode, const std::vector<Money>& balances, int paymentsPerYear,
+                                     double yearsToFinal, Money principal, std::int16_t& graphPointCount);
+
+// Savings: the growth table's rows 1.. including the totals row, each with the
+// year number as its label and the end-of-year value. The graph value of a
+// year row is its value; the totals row carries no graph value (0), so a
+// one-year graph shows that year and a second, empty bar labelled from the
+// totals row.
+GraphSeries SavingsGraphSeries(const std::vector<GraphPoint>& rows);
+
+} // namespace tv

@@ -1,0 +1,204 @@
+#include "Graphics.h"
+
+#include "Controls.h"
+#include "Messages.h"
+#include "ReportPrinter.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tv {
+
+namespace {
+
+// The printed image is 94 % of the page width, leaving a margin on paper.
+constexpr double kPrintScale = 0.94;
+
+// What the screen measures across, in twips.
+int ScreenWidthTwips(const QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() * 15 : 0;
+}
+
+} // namespace
+
+QWidget* OpenGraphics(AppState& state, GraphSeries series, QWidget* opener)
+{
+    auto* window = new Graphics(state, std::move(series), opener);
+    window->show();
+    return window;
+}
+
+Graphics::Graphics(AppState& state, GraphSeries series, QWidget* opener)
+    : state_(state)
+    , series_(std::move(series))
+    , opener_(opener)
+{
+    setObjectName(QStringLiteral("Graphics"));
+    setWindowTitle(QStringLiteral("Graphs"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    SetTwipsGeometry(this, 1200, 900, 10500, 8100);
+    setFixedSize(size());
+
+    Graph1 = new BarChart(this);
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    SetTwipsGeometry(Graph1, 120, 120, 10260, 6900);
+    Graph1->setCurrencySymbol(QString::fromStdString(state_.CurrencySymbol.empty() ? "$" : state_.CurrencySymbol));
+
+    auto button = [this](const char* name, const char* caption, int left) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromUtf8(name));
+        SetTwipsGeometry(b, left, 7200, 2400, 495);
+        return b;
+    };
+    Sav2D = button("Sav2D", "Show Graph in &2D", 120);
+    ThreeDee = button("ThreeDee", "Show Graph in &3D", 2740);
+    Ptr = button("Ptr", "&To Printer", 5360);
+    ExitBut = button("ExitBut", "E&xit to Menu", 7980);
+
+    // Holds the print scale while a print is made; nothing to show the user.
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    SetTwipsGeometry(Label1, 120, 7750, 2400, 255);
+    Label1->hide();
+
+    connect(Sav2D, &QPushButton::clicked, this, &Graphics::Sav2D_Click);
+    connect(ThreeDee, &QPushButton::clicked, this, &Graphics::ThreeDee_Click);
+    connect(Ptr, &QPushButton::clicked, this, &Graphics::Ptr_Click);
+    connect(ExitBut, &QPushButton::clicked, this, &Graphics::ExitBut_Click);
+
+    // A graph of a planner that is gone has nothing left to return to.
+    if (opener) {
+        connect(opener, &QObject::destroyed, this, [this] {
+            opener_ = nullptr;
+            close();
+        });
+    }
+
+    Form_Load();
+}
+
+void Graphics::Form_Load()
+{
+    // The series arrive ready: the savings values already stand in the graph
+    // column, the mortgage balances are already one per year.
+    GraphView = View::Flat;
+    drawFlat();
+}
+
+int Graphics::drawnPoints() const
+{
+    // A single point is drawn as two, the second from the next row.
+    return state_.GraphPointCount == 1 ? 2 : std::max<int>(0, state_.GraphPointCount);
+}
+
+void Graphics::drawFlat()
+{
+    ThreeDee->setEnabled(true);
+    ThreeDee->setFocus();
+    Sav2D->setVisible(true);
+    Sav2D->setEnabled(false);
+
+    const int points = drawnPoints();
+    auto row = [this](int i) {
+        // Rows past the end of the series read as empty, as unused rows do.
+        return i >= 1 && i <= static_cast<int>(series_.size()) ? series_[static_cast<std::size_t>(i - 1)]
+                                                                : GraphPoint{};
+    };
+
+    Graph1->setDataSets(1);
+    Graph1->setPointCount(points);
+    Graph1->setTitle(QString::fromStdString(state_.GraphTitle));
+    Graph1->setAutoAdvance(1);
+    Graph1->setCurrentPoint(1);
+    Graph1->setPrintColour(PrintColor);
+    for (int i = 1; i <= points; ++i)
+        Graph1->setCurrentLabel(QString::fromStdString(row(i).label));
+    Graph1->setPointCount(points);
+    Graph1->setDataSets(1);
+    Graph1->setCurrentPoint(1);
+    for (int i = 1; i <= Graph1->pointCount(); ++i)
+        Graph1->setCurrentValue(row(i).value);
+    Graph1->setChartType(BarChart::ChartType::FlatBars);
+    Graph1->draw(BarChart::DrawAction::Flat);
+}
+
+void Graphics::drawThreeD()
+{
+    Sav2D->setEnabled(true);
+    Sav2D->setFocus();
+    ThreeDee->setEnabled(false);
+
+    Graph1->setPrintColour(PrintColor);
+    Graph1->setChartType(BarChart::ChartType::ThreeDBars);
+    Graph1->draw(BarChart::DrawAction::ThreeD);
+}
+
+void Graphics::drawCurrentView()
+{
+    if (GraphView == View::ThreeD)
+        drawThreeD();
+    else
+        drawFlat();
+}
+
+void Graphics::Sav2D_Click()
+{
+    GraphView = View::Flat;
+    drawFlat();
+}
+
+void Graphics::ThreeDee_Click()
+{
+    GraphView = View::ThreeD;
+    drawThreeD();
+}
+
+QImage Graphics::printImage()
+{
+    Graph1->setPrintLook(true);
+    const QImage image = grab().toImage();
+    Graph1->setPrintLook(false);
+    return image;
+}
+
+void Graphics::Ptr_Click()
+{
+    const QString title = QStringLiteral("Printer");
+    if (ShowMessage(this, QStringLiteral("Continue with Printout."), title, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    PrintColor = ShowMessage(this, QStringLiteral("Print in Color."), title, MsgButtons::YesNo) == MsgResult::Yes
+                     ? 1
+                     : 0;
+    drawCurrentView();
+
+    const int screenWidth = ScreenWidthTwips(this);
+    Label1->setText(QString::number(static_cast<int>(screenWidth * kPrintScale)));
+    {
+        HourGlass busy;
+        PrintImage(this, printImage(), PrintColor == 1, kPrintScale);
+    }
+    Label1->setText(QString::number(screenWidth));
+}
+
+void Graphics::ExitBut_Click()
+{
+    close();
+}
+
+void Graphics::closeEvent(QCloseEvent* event)
+{
+    // Leaving by the frame returns to the planner just as the exit button does.
+    if (opener_) {
+        opener_->show();
+        opener_->raise();
+        opener_->activateWindow();
+    }
+    event->accept();
+}
+
+} // namespace tv

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "AppState.h"
+#include "BarChart.h"
+#include "GraphSeries.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace tv {
+
+// Opens the "Graphs" window modeless. state.GraphSource (1 savings, 4 mortgage),
+// state.GraphPointCount and state.GraphTitle must be set by the opener. The
+// mortgage window hides itself before calling; the savings window stays
+// visible. ExitBut closes the graph window and shows `opener` again.
+QWidget* OpenGraphics(AppState& state, GraphSeries series, QWidget* opener);
+
+// The graph window: the planner's yearly values as flat or three-dimensional
+// bars, and their printout.
+class Graphics : public QWidget {
+public:
+    // The drawing shown now.
+    enum class View { Flat = 3, ThreeD = 5 };
+
+    Graphics(AppState& state, GraphSeries series, QWidget* opener);
+
+    void Form_Load();
+    void Sav2D_Click();
+    void ThreeDee_Click();
+    void Ptr_Click();
+    void ExitBut_Click();
+
+    View graphView() const { return GraphView; }
+    int printColor() const { return PrintColor; }
+    BarChart* chart() const { return Graph1; }
+
+    // The window's current image with the chart in its print colour.
+    QImage printImage();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void drawFlat();
+    void drawThreeD();
+    void drawCurrentView();
+    int drawnPoints() const;
+
+    AppState& state_;
+    GraphSeries series_;
+    QPointer<QWidget> opener_;
+
+    View GraphView = View::Flat;
+    int PrintColor = 0;
+
+    BarChart* Graph1;
+    QPushButton* Sav2D;
+    QPushButton* ThreeDee;
+    QPushButton* Ptr;
+    QPushButton* ExitBut;
+    QLabel* Label1;
+};
+
+} // namespace tv
