@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -108,6 +110,8 @@ void MenuMain::Form_Load()
     state_.DaysInYear = 365;
     background_ = std::make_unique<bakgnd>();
     background_->show();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     state_.FirstPayDate = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
@@ -187,6 +191,9 @@ bakgnd::bakgnd()
     setObjectName(QStringLiteral("bakgnd"));
     setWindowTitle(kTitle);
     paintBlue(this);
+    // Without a window manager a maximised state means nothing: fill the screen by hand.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 }
 
