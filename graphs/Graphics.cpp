@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace tv {
 
 namespace {
@@ -85,7 +87,11 @@ Graphics::Graphics(AppState& state, GraphSeries series, QWidget* opener)
 void Graphics::Form_Load()
 {
     // The series arrive ready: the savings values already stand in the graph
-    // column, the mortgage balances are already one per year.
+    // column, the mortgage balances are already one per year. The count is
+    // kept with them: the savings window stays usable under the graph, and a
+    // new calculation or a cleared result there must not mismatch the bars
+    // this window holds.
+    pointCount_ = state_.GraphPointCount;
     GraphView = View::Flat;
     drawFlat();
 }
@@ -93,7 +99,7 @@ void Graphics::Form_Load()
 int Graphics::drawnPoints() const
 {
     // A single point is drawn as two, the second from the next row.
-    return state_.GraphPointCount == 1 ? 2 : std::max<int>(0, state_.GraphPointCount);
+    return pointCount_ == 1 ? 2 : std::max(0, pointCount_);
 }
 
 void Graphics::drawFlat()

@@ -55,6 +55,8 @@ private:
 
     View GraphView = View::Flat;
     int PrintColor = 0;
+    // The point count of the calculation the window was opened with.
+    int pointCount_ = 0;
 
     BarChart* Graph1;
     QPushButton* Sav2D;

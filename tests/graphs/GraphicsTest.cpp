@@ -1,0 +1,319 @@
+#include "Graphics.h"
+
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tv {
+namespace {
+
+using test::Find;
+
+Money M(double value)
+{
+    return Money::fromDouble(value);
+}
+
+// The colour column of `pdfimages -list`, one entry per image in the file.
+std::vector<std::string> PdfImageColours(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    if (!process.waitForFinished(20000))
+        return {};
+    std::vector<std::string> colours;
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (int i = 2; i < lines.size(); ++i) { // two heading lines
+        const QStringList fields = lines[i].simplified().split(QLatin1Char(' '));
+        if (fields.size() > 5)
+            colours.push_back(fields[5].toStdString());
+    }
+    return colours;
+}
+
+GraphSeries MortgageSeries(int years)
+{
+    std::vector<Money> balances;
+    for (int y = 1; y <= years; ++y)
+        balances.push_back(M(100000.0 * (years - y) / years));
+    std::int16_t count = 0;
+    return BuildYearlyBalanceSeries(1, balances, 12, years, M(100000), count);
+}
+
+// A planner window under the graph, and the shared values it sets.
+class GraphicsWindow : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (window)
+            delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Graphics* openMortgage(int years)
+    {
+        state.GraphSource = 4;
+        state.GraphTitle = "Mortgage balance at start of each Year";
+        state.GraphPointCount = static_cast<std::int16_t>(years);
+        opener->hide(); // the mortgage window hides itself
+        return open(MortgageSeries(years));
+    }
+
+    Graphics* openSavings(const GraphSeries& rows, int years)
+    {
+        state.GraphSource = 1;
+        state.GraphTitle = "Investment value at end of each Year";
+        state.GraphPointCount = static_cast<std::int16_t>(years);
+        test::Activate(opener.get());
+        return open(SavingsGraphSeries(rows));
+    }
+
+    Graphics* open(GraphSeries series)
+    {
+        QWidget* shown = OpenGraphics(state, std::move(series), opener.get());
+        window = dynamic_cast<Graphics*>(shown);
+        EXPECT_NE(window, nullptr);
+        test::Activate(window);
+        return window;
+    }
+
+    QPushButton* button(const char* name) { return Find<QPushButton>(window, QString::fromUtf8(name)); }
+
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    AppState state;
+    std::unique_ptr<QWidget> opener = std::make_unique<QWidget>();
+    QPointer<Graphics> window;
+    test::MessageRecorder messages;
+};
+
+TEST_F(GraphicsWindow, OpensOnTheFlatChartOfTheCalculation)
+{
+    openMortgage(25);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Graphs"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("Graphics"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(opener->isVisible());
+
+    const struct {
+        const char* name;
+        const char* caption;
+    } buttons[] = {{"Sav2D", "Show Graph in &2D"},
+                   {"ThreeDee", "Show Graph in &3D"},
+                   {"Ptr", "&To Printer"},
+                   {"ExitBut", "E&xit to Menu"}};
+    for (const auto& b : buttons) {
+        ASSERT_NE(button(b.name), nullptr) << b.name;
+        EXPECT_EQ(button(b.name)->text(), QString::fromUtf8(b.caption));
+    }
+    EXPECT_NE(Find<QLabel>(window, QStringLiteral("Label1")), nullptr);
+    ASSERT_NE(dynamic_cast<BarChart*>(Find<QWidget>(window, QStringLiteral("Graph1"))), nullptr);
+
+    EXPECT_EQ(window->graphView(), Graphics::View::Flat);
+    EXPECT_TRUE(button("Sav2D")->isVisible());
+    EXPECT_FALSE(button("Sav2D")->isEnabled());
+    EXPECT_TRUE(button("ThreeDee")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), button("ThreeDee"));
+
+    // 26 points of which the count, 25, are drawn: the principal, then the
+    // balance at the start of each later year.
+    const BarChart::Drawing& shown = window->chart()->shown();
+    EXPECT_EQ(shown.type, BarChart::ChartType::FlatBars);
+    EXPECT_EQ(shown.title, QStringLiteral("Mortgage balance at start of each Year"));
+    EXPECT_FALSE(shown.printColour);
+    ASSERT_EQ(shown.points.size(), 25u);
+    EXPECT_EQ(shown.points[0].label, "1");
+    EXPECT_EQ(shown.points[0].value, M(100000));
+    EXPECT_EQ(shown.points[24].label, "25");
+    EXPECT_EQ(shown.points[24].value, M(4000));
+}
+
+TEST_F(GraphicsWindow, OneSavingsYearDrawsTwoBarsTheSecondFromTheTotalsRow)
+{
+    openSavings({{"1", M(1200)}, {"1", M(1200)}}, 1);
+    const GraphSeries& points = window->chart()->shown().points;
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].label, "1");
+    EXPECT_EQ(points[0].value, M(1200));
+    EXPECT_EQ(points[1].label, "1");
+    EXPECT_EQ(points[1].value, M(0));
+    EXPECT_TRUE(opener->isVisible()); // the savings window stays under the graph
+}
+
+TEST_F(GraphicsWindow, SwitchingViewsDisablesTheShownViewsButtonAndFocusesTheOther)
+{
+    openSavings({{"1", M(1200)}, {"2", M(2640)}, {"3", M(4368)}, {"3", M(4368)}}, 3);
+    const GraphSeries flatPoints = window->chart()->shown().points;
+    ASSERT_EQ(flatPoints.size(), 3u);
+
+    QTest::mouseClick(button("ThreeDee"), Qt::LeftButton);
+    EXPECT_EQ(window->graphView(), Graphics::View::ThreeD);
+    EXPECT_EQ(window->chart()->shown().type, BarChart::ChartType::ThreeDBars);
+    EXPECT_FALSE(button("ThreeDee")->isEnabled());
+    EXPECT_TRUE(button("Sav2D")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), button("Sav2D"));
+    ASSERT_EQ(window->chart()->shown().points.size(), 3u);
+    EXPECT_EQ(window->chart()->shown().points[2].value, M(4368));
+
+    QTest::mouseClick(button("Sav2D"), Qt::LeftButton);
+    EXPECT_EQ(window->graphView(), Graphics::View::Flat);
+    EXPECT_EQ(window->chart()->shown().type, BarChart::ChartType::FlatBars);
+    EXPECT_FALSE(button("Sav2D")->isEnabled());
+    EXPECT_TRUE(button("ThreeDee")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), button("ThreeDee"));
+    ASSERT_EQ(window->chart()->shown().points.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(window->chart()->shown().points[i].label, flatPoints[i].label);
+        EXPECT_EQ(window->chart()->shown().points[i].value, flatPoints[i].value);
+    }
+}
+
+TEST_F(GraphicsWindow, KeepsItsPointsWhenThePlannerUnderneathIsCleared)
+{
+    openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
+    state.GraphPointCount = 0; // an input touched in the savings window
+    window->ThreeDee_Click();
+    window->Sav2D_Click();
+    EXPECT_EQ(window->chart()->shown().points.size(), 2u);
+}
+
+struct PrintRow {
+    const char* name;
+    std::vector<MsgResult> answers;
+    bool printed;
+    int printColor;
+    const char* pdfColour;
+};
+
+class GraphicsPrinting : public GraphicsWindow, public ::testing::WithParamInterface<PrintRow> {};
+
+TEST_P(GraphicsPrinting, AsksTwiceThenPrintsTheWindowImage)
+{
+    const PrintRow& row = GetParam();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
+    test::PdfPrinterChoice toPdf(pdf);
+    openMortgage(25);
+    window->ThreeDee_Click();
+    for (MsgResult answer : row.answers)
+        messages.answers.push_back(answer);
+
+    QTest::mouseClick(button("Ptr"), Qt::LeftButton);
+
+    ASSERT_GE(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.requests[0].text, QStringLiteral("Continue with Printout."));
+    EXPECT_EQ(messages.requests[0].title, QStringLiteral("Printer"));
+    EXPECT_EQ(messages.requests[0].buttons, MsgButtons::YesNo);
+    if (row.answers.front() == MsgResult::Yes) {
+        ASSERT_EQ(messages.requests.size(), 2u);
+        EXPECT_EQ(messages.requests[1].text, QStringLiteral("Print in Color."));
+        EXPECT_EQ(messages.requests[1].title, QStringLiteral("Printer"));
+        EXPECT_EQ(messages.requests[1].buttons, MsgButtons::YesNo);
+    } else {
+        EXPECT_EQ(messages.requests.size(), 1u);
+    }
+
+    EXPECT_EQ(window->printColor(), row.printColor);
+    EXPECT_EQ(QFile::exists(pdf), row.printed);
+    if (row.printed) {
+        EXPECT_EQ(test::PdfPageCount(pdf), 1);
+        EXPECT_EQ(PdfImageColours(pdf), std::vector<std::string>{row.pdfColour});
+        EXPECT_GT(QFile(pdf).size(), 5000); // an empty page takes about 1 KB
+    }
+    // The view printed from stays shown, and the pointer is back to normal.
+    EXPECT_EQ(window->graphView(), Graphics::View::ThreeD);
+    EXPECT_EQ(window->chart()->shown().type, BarChart::ChartType::ThreeDBars);
+    EXPECT_EQ(window->chart()->shown().printColour, row.printColor == 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+const PrintRow kPrintRows[] = {
+    {"declining_the_printout_prints_nothing", {MsgResult::No}, false, 0, ""},
+    {"declining_colour_prints_in_grey", {MsgResult::Yes, MsgResult::No}, true, 0, "gray"},
+    {"colour", {MsgResult::Yes, MsgResult::Yes}, true, 1, "rgb"},
+};
+INSTANTIATE_TEST_SUITE_P(Answers, GraphicsPrinting, ::testing::ValuesIn(kPrintRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphicsWindow, ColourAnswerIsKeptForTheNextPrintout)
+{
+    QTemporaryDir dir;
+    test::PdfPrinterChoice toPdf(dir.filePath(QStringLiteral("graph.pdf")));
+    openMortgage(10);
+    messages.answers = {MsgResult::Yes, MsgResult::Yes};
+    window->Ptr_Click();
+    EXPECT_EQ(window->printColor(), 1);
+    window->Sav2D_Click();
+    EXPECT_TRUE(window->chart()->shown().printColour);
+    messages.answers = {MsgResult::No};
+    window->Ptr_Click();
+    EXPECT_EQ(window->printColor(), 1);
+}
+
+TEST_F(GraphicsWindow, BlackAndWhitePrintImageHasAGreyChart)
+{
+    openMortgage(25);
+    window->ThreeDee_Click();
+    const QImage image = window->printImage();
+    const QRect chartArea = window->chart()->geometry();
+    ASSERT_TRUE(image.rect().contains(chartArea));
+    int coloured = 0;
+    for (int y = chartArea.top(); y <= chartArea.bottom(); ++y)
+        for (int x = chartArea.left(); x <= chartArea.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            coloured += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
+        }
+    EXPECT_EQ(coloured, 0);
+    // On screen the chart is in colour again.
+    const QImage screen = window->chart()->grab().toImage();
+    EXPECT_NE(screen.pixel(screen.width() / 2, screen.height() / 2),
+              image.pixel(chartArea.center().x(), chartArea.center().y()));
+}
+
+TEST_F(GraphicsWindow, ExitShowsTheHiddenMortgageWindowAgain)
+{
+    openMortgage(25);
+    ASSERT_FALSE(opener->isVisible());
+    QTest::mouseClick(button("ExitBut"), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(opener->isVisible());
+}
+
+TEST_F(GraphicsWindow, ClosingTheFrameReturnsToThePlannerToo)
+{
+    openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
+    window->close();
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(opener->isVisible());
+
+    openMortgage(5);
+    window->close();
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(opener->isVisible());
+}
+
+TEST_F(GraphicsWindow, ClosesWhenThePlannerGoes)
+{
+    openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
+    opener.reset();
+    settle();
+    EXPECT_TRUE(window.isNull());
+}
+
+} // namespace
+} // namespace tv
