@@ -1,0 +1,433 @@
+#include "MortgageEngine.h"
+
+#include "Format.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace tv {
+
+namespace {
+
+// C++ does not trap where the original arithmetic did: a division by zero or
+// an overflow turns into inf or nan and runs on silently. Every step checks.
+struct ArithmeticFault {};
+
+double checked(double value)
+{
+    if (!std::isfinite(value))
+        throw ArithmeticFault{};
+    return value;
+}
+
+double divide(double numerator, double denominator)
+{
+    if (denominator == 0)
+        throw ArithmeticFault{};
+    return checked(numerator / denominator);
+}
+
+// Whole-number rounding with halves to the even neighbour.
+long long roundEven(double value)
+{
+    return static_cast<long long>(std::nearbyint(checked(value)));
+}
+
+std::string moneyField(const std::string& symbol, double value, int width)
+{
+    return RightAlign(symbol + Format(value, "###,,###.00"), width);
+}
+
+// The date stepping of one frequency: unit month or day, step, starting offset.
+struct DateStep {
+    bool months = true;
+    int step = 1;
+    int offset = -1;
+};
+
+DateStep dateStepOf(const std::string& frequency, int calcMode)
+{
+    if (calcMode != 2)
+        return {true, 12, -12};
+    if (frequency == "      2 Weeks" || frequency == " Biweekly(Acc)")
+        return {false, 14, -14};
+    if (frequency == "      1 Week" || frequency == "   Weekly(Acc)")
+        return {false, 7, -7};
+    return {true, 1, -1};
+}
+
+QDate stepDate(const QDate& base, const DateStep& step, int units)
+{
+    return step.months ? base.addMonths(units) : base.addDays(units);
+}
+
+void runPaymentEngine(const MortgageRequest& request, const AppState& state, MortgageResult& out)
+{
+    const double P = checked(request.inputs.principal.toDouble());
+    const double R = request.inputs.rate.toDouble();
+    const double Y = request.inputs.years.toDouble();
+
+    const auto m = CompoundsPerYearOf(request.compounding);
+    const auto frequency = FrequencyOf(request.frequency, state);
+    if (!m || !frequency)
+        throw ArithmeticFault{};
+    out.compoundsPerYear = *m;
+    out.frequency = *frequency;
+    const Frequency& f = out.frequency;
+
+    if (Y >= kMaxMortgageYears + 1) {
+        out.fault = CalcFault::YearsLimit;
+        return;
+    }
+
+    const double r = R / 100;
+    const double base = 1 + r / *m;
+    out.monthlyRate = checked(std::pow(base, *m / 12.0) - 1);
+    const double monthlyRate8 = Round8(out.monthlyRate);
+    out.periodRate = checked(std::pow(base, divide(*m, f.periodsPerYear)) - 1);
+    const double periodRate8 = Round8(out.periodRate);
+
+    if (f.freqClass == 0)
+        out.InDays = "Normal";
+    else
+        out.InDays = Format(state.DaysInYear, state.DaysInYear == 365.25 ? "###.##" : "###");
+    out.PeriodicR = Format(out.periodRate, "0.########");
+
+    out.termDiscount = Round8(divide(1, checked(std::pow(base, Y * *m))));
+    const double oneLessDiscount = 1 - out.termDiscount;
+    out.monthlyPlanTotal = checked(divide(P * out.monthlyRate, oneLessDiscount) * 12 * Y);
+    out.paymentCount = Y * 12;
+
+    if (f.regularKind == 1)
+        out.paymentRate = out.monthlyRate / 2;
+    else if (f.regularKind == 2)
+        out.paymentRate = out.monthlyRate * 12 / 26;
+    else if (f.regularKind == 3)
+        out.paymentRate = out.monthlyRate * 12 / 52;
+    else if (f.freqClass == 2)
+        out.paymentRate = out.monthlyRate / 2;
+    else if (f.freqClass == 4)
+        out.paymentRate = out.monthlyRate / 4;
+    else
+        out.paymentRate = out.monthlyRate;
+
+    out.periodPayment = divide(P * out.paymentRate, oneLessDiscount);
+    out.scheduleRate = (f.freqClass == 2 || f.freqClass == 4) ? periodRate8 : monthlyRate8;
+
+    out.NumPmtsYear = RightAlign(Format(static_cast<double>(f.paymentsPerYear), "###"), 12);
+    out.InMonthPI = moneyField(state.CurrencySymbol, out.periodPayment, 12);
+
+    if (f.freqClass == 2)
+        out.paymentCount = out.paymentCount / 12 * 26;
+    else if (f.freqClass == 4)
+        out.paymentCount = out.paymentCount / 12 * 52;
+}
+
+void runSchedule(const MortgageRequest& request, const AppState& state, MortgageResult& out)
+{
+    const int p = out.frequency.paymentsPerYear;
+    const long long count = roundEven(out.paymentCount);
+    if (count < 1 || count >= kAmortTableRows)
+        throw ArithmeticFault{};
+
+    std::vector<AmortRow>& rows = out.rows;
+    rows.assign(static_cast<std::size_t>(count) + 1, AmortRow{});
+
+    const double P = request.inputs.principal.toDouble();
+    double balance = P;
+    double interest = out.scheduleRate * P;
+    double principal = out.periodPayment - interest;
+    double cumInterest = 0;
+    double cumPrincipal = 0;
+
+    const bool datesInTable = request.calcMode == 2 && request.showDates;
+    const DateStep dates = dateStepOf(request.frequency, request.calcMode);
+    int dateOffset = dates.offset;
+    int datedRows = 0;
+    Money yearOfRow;
+
+    out.lastRow = 0;
+    for (long long i = 1; i <= count; ++i) {
+        const AmortRow& previous = rows[static_cast<std::size_t>(i - 1)];
+        const bool yearStarts = (i - 1) % p == 0;
+        if (yearStarts) {
+            const long long year = roundEven(static_cast<double>(i) / p + 1);
+            const Money extra = year < kYearRows ? request.extras.amount[static_cast<std::size_t>(year)] : Money();
+            if (extra.toDouble() < balance - previous.principal.toDouble()) {
+                // The principal part is taken as money here, extra or not.
+                principal = (Money::fromDouble(principal) + extra).toDouble();
+                if (extra != Money()) {
+                    ++out.appliedCount;
+                    out.applied.push_back({static_cast<int>(year), extra});
+                }
+            }
+        }
+        const double interestNow = interest;
+        const double principalNow = principal;
+        balance = checked(balance - principalNow);
+        interest = checked(out.scheduleRate * balance);
+        principal = checked(out.periodPayment - interest);
+        if (interestNow < 0)
+            break; // the previous payment already took the balance below zero
+        cumInterest = checked(cumInterest + interestNow);
+        cumPrincipal = checked(cumPrincipal + principalNow);
+
+        AmortRow& row = rows[static_cast<std::size_t>(i)];
+        row.number = Money::fromWhole(i);
+        row.interest = Money::fromDouble(interestNow);
+        row.principal = Money::fromDouble(principalNow);
+        row.balance = Money::fromDouble(balance);
+        row.cumInterest = Money::fromDouble(cumInterest);
+        row.cumPrincipal = Money::fromDouble(cumPrincipal);
+        if (datesInTable) {
+            ++datedRows;
+            if (p == 24 && datedRows % 2 == 0) {
+                row.date = previous.date.addDays(14);
+            } else {
+                row.date = stepDate(request.firstPayDate, dates, dates.step + dateOffset);
+                dateOffset += dates.step;
+            }
+        } else if (request.calcMode == 2) {
+            if (yearStarts)
+                yearOfRow = Money::fromDouble(static_cast<double>(i) / p + 1);
+            row.year = yearOfRow;
+        }
+        out.lastRow = static_cast<int>(i);
+    }
+
+    // The last payment pays off exactly what remained.
+    if (balance < 2 && out.lastRow >= 1) {
+        AmortRow& last = rows[static_cast<std::size_t>(out.lastRow)];
+        const AmortRow& before = rows[static_cast<std::size_t>(out.lastRow - 1)];
+        last.principal = before.balance;
+        last.cumInterest = last.interest + before.cumInterest;
+        last.cumPrincipal = last.balance + last.cumPrincipal;
+        last.balance = before.balance - last.principal;
+    }
+    rows.resize(static_cast<std::size_t>(out.lastRow) + 1);
+
+    out.yearsToFinal = static_cast<double>(out.lastRow) / p;
+    out.EndMortYear = RightAlign(Format(out.yearsToFinal, "###.00"), 12);
+
+    if (request.calcMode != 2) {
+        // A started year counts as a year.
+        const long long years = roundEven(out.yearsToFinal + 0.49);
+        std::vector<AmortRow> yearRows(static_cast<std::size_t>(years) + 1);
+        bool paidOff = false;
+        for (long long y = 1; y <= years && !paidOff; ++y) {
+            AmortRow& sum = yearRows[static_cast<std::size_t>(y)];
+            for (long long r = (y - 1) * p + 1; r <= y * p && r <= out.lastRow; ++r) {
+                const AmortRow& row = rows[static_cast<std::size_t>(r)];
+                sum.number = Money::fromWhole(y);
+                sum.interest += row.interest;
+                sum.principal += row.principal;
+                sum.balance = row.balance;
+                sum.cumInterest = row.cumInterest;
+                sum.cumPrincipal = row.cumPrincipal;
+                if (row.balance <= Money()) {
+                    paidOff = true;
+                    break;
+                }
+            }
+        }
+        int dateOffsetYears = -12;
+        for (long long y = 1; y <= years; ++y) {
+            AmortRow& row = yearRows[static_cast<std::size_t>(y)];
+            if (request.showDates) {
+                row.date = request.firstPayDate.addMonths(12 + dateOffsetYears);
+                dateOffsetYears += 12;
+            }
+            row.number = Money::fromWhole(y);
+        }
+        rows = std::move(yearRows);
+        out.lastRow = static_cast<int>(years);
+    }
+
+    out.tableRows = out.lastRow;
+    out.graphPointCount = static_cast<std::int16_t>(
+        request.calcMode == 2 ? out.tableRows + 1 : roundEven(out.yearsToFinal));
+
+    const AmortRow& last = rows[static_cast<std::size_t>(out.lastRow)];
+    out.totalPaid = last.cumInterest + last.cumPrincipal;
+    out.savings = checked(out.monthlyPlanTotal - out.totalPaid.toDouble());
+    if (out.savings < 10)
+        out.savings = 0;
+    out.AllPayments = moneyField(state.CurrencySymbol, out.totalPaid.toDouble(), 12);
+    out.TotSavd = moneyField(state.CurrencySymbol, out.savings, 12);
+
+    if (request.extraPayCount > 0) {
+        out.extraPayText = "Additional  Payments     Applied\r\n\r\n";
+        for (const AppliedExtra& extra : out.applied) {
+            out.extraPayText += " Year   " + RightAlign(Format(static_cast<double>(extra.year), "###"), 3)
+                + std::string(10, ' ') + RightAlign(Format(extra.amount, "###,,###.00"), 12) + "\r\n";
+            ++out.extraListed;
+        }
+    }
+}
+
+} // namespace
+
+const std::vector<std::string>& CompoundingTexts()
+{
+    static const std::vector<std::string> texts{"      Monthly", "    Bimonthly", "    Quarterly", "   Semiannual",
+                                                "       Annual"};
+    return texts;
+}
+
+const std::vector<std::string>& FrequencyTexts()
+{
+    static const std::vector<std::string> texts{"      Monthly", "  Semimonthly",  "      2 Weeks",
+                                                "      1 Week",  " Biweekly(Acc)", "   Weekly(Acc)"};
+    return texts;
+}
+
+std::optional<int> CompoundsPerYearOf(std::string_view text)
+{
+    // Quarterly compounds three times a year: the figures the planner has
+    // always shown are built on that count.
+    static constexpr int counts[] = {12, 6, 3, 2, 1};
+    const auto& texts = CompoundingTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] == text)
+            return counts[i];
+    return std::nullopt;
+}
+
+std::optional<Frequency> FrequencyOf(std::string_view text, const AppState& days)
+{
+    const auto& texts = FrequencyTexts();
+    if (text == texts[0])
+        return Frequency{0, 0, 12, 12};
+    if (text == texts[1])
+        return Frequency{2, 1, 24, 24};
+    if (text == texts[2])
+        return Frequency{2, 2, 26, days.BiweeklyPeriods};
+    if (text == texts[3])
+        return Frequency{4, 3, 52, days.WeeklyPeriods};
+    if (text == texts[4])
+        return Frequency{2, 0, 26, days.BiweeklyPeriods};
+    if (text == texts[5])
+        return Frequency{4, 0, 52, days.WeeklyPeriods};
+    return std::nullopt;
+}
+
+int ExtraPayments::nonZeroYears(int lastYear) const
+{
+    int count = 0;
+    for (int y = 1; y <= lastYear && y < kYearRows; ++y)
+        if (amount[static_cast<std::size_t>(y)] != Money())
+            ++count;
+    return count;
+}
+
+MortgageResult CalculateMortgage(const MortgageRequest& request, const AppState& state)
+{
+    MortgageResult out;
+    try {
+        runPaymentEngine(request, state, out);
+        if (out.fault != CalcFault::None)
+            return out;
+        runSchedule(request, state, out);
+    } catch (const ArithmeticFault&) {
+        out.fault = CalcFault::WrongEntry;
+    } catch (const std::overflow_error&) {
+        out.fault = CalcFault::WrongEntry;
+    }
+    if (out.fault != CalcFault::None) {
+        // Nothing of a broken schedule is shown, printed or drawn.
+        out.rows.clear();
+        out.lastRow = out.tableRows = 0;
+        out.graphPointCount = 0;
+        out.applied.clear();
+        out.extraPayText.clear();
+        out.extraListed = 0;
+        out.EndMortYear.clear();
+        out.AllPayments.clear();
+        out.TotSavd.clear();
+    }
+    return out;
+}
+
+std::vector<Money> BalanceColumn(const MortgageResult& result)
+{
+    std::vector<Money> balances;
+    balances.reserve(static_cast<std::size_t>(result.lastRow));
+    for (int r = 1; r <= result.lastRow && r < static_cast<int>(result.rows.size()); ++r)
+        balances.push_back(result.rows[static_cast<std::size_t>(r)].balance);
+    return balances;
+}
+
+int GridRowCount(int tableRows, int extraPayCount)
+{
+    const int extra = extraPayCount > 0 ? extraPayCount + 4 : 0;
+    return std::max(23, tableRows + 4 + extra);
+}
+
+QString GridHeading0(int calcMode, bool showDates)
+{
+    if (showDates)
+        return QStringLiteral(" Payment  Date");
+    return calcMode == 2 ? QStringLiteral("  Payment   No.  Year") : QStringLiteral(" Payment  Year");
+}
+
+ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageRequest& request,
+                               const std::string& currencySymbol, const QLocale& locale)
+{
+    ScheduleGrid grid;
+    grid.heading0 = GridHeading0(request.calcMode, request.showDates);
+    const int listingRows = static_cast<int>(result.applied.size()) + 6;
+    grid.rowCount = GridRowCount(result.tableRows, request.extraPayCount);
+    // A listing longer than the count the grid was sized for (the payments
+    // window closed without OK) still shows every applied payment.
+    if (request.extraPayCount > 0)
+        grid.rowCount = std::max(grid.rowCount, result.tableRows + listingRows);
+    grid.cells.assign(static_cast<std::size_t>(grid.rowCount) * kGridColumns, QString());
+    auto put = [&grid](int row, int column, QString text) {
+        grid.cells[static_cast<std::size_t>((row - 1) * kGridColumns + column)] = std::move(text);
+    };
+    auto amount = [](Money value) { return QString::fromStdString(Format(value, "####,,###.00")); };
+
+    const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    for (int r = 1; r <= result.tableRows; ++r) {
+        const AmortRow& row = result.rows[static_cast<std::size_t>(r)];
+        QString first;
+        if (request.showDates)
+            first = locale.toString(row.date, dateFormat);
+        else if (request.calcMode != 2)
+            first = QString::fromStdString(RightAlign(Format(row.number, "####"), 4));
+        else
+            first = QString::fromStdString(RightAlign(Format(row.number, "####"), 4)
+                                           + RightAlign(Format(row.year, "###"), 8));
+        put(r, 0, std::move(first));
+        put(r, 1, amount(row.interest));
+        put(r, 2, amount(row.principal));
+        put(r, 3, amount(row.balance));
+        put(r, 4, amount(row.cumInterest));
+        put(r, 5, amount(row.cumPrincipal));
+    }
+
+    const int totals = result.tableRows + 2;
+    const AmortRow& last = result.rows[static_cast<std::size_t>(result.lastRow)];
+    const QString symbol = QString::fromStdString(currencySymbol);
+    put(totals, 0, QStringLiteral("Total:"));
+    put(totals, 3, symbol + amount(last.balance));
+    put(totals, 4, symbol + amount(last.cumInterest));
+    put(totals, 5, symbol + amount(last.cumPrincipal));
+
+    if (request.extraPayCount > 0) {
+        const int heading = result.tableRows + 4;
+        put(heading, 0, QStringLiteral("Additional "));
+        put(heading, 1, QStringLiteral("Payments  "));
+        put(heading, 2, QStringLiteral("Applied  "));
+        int row = result.tableRows + 6;
+        for (const AppliedExtra& extra : result.applied) {
+            put(row, 0, QStringLiteral("Year  ")
+                            + QString::fromStdString(RightAlign(Format(static_cast<double>(extra.year), "###"), 3)));
+            put(row, 2, QString::fromStdString(Format(extra.amount, "###,,###.00")));
+            ++row;
+        }
+    }
+    return grid;
+}
+
+} // namespace tv

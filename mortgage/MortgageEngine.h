@@ -1,0 +1,153 @@
+#pragma once
+
+#include "AppState.h"
+#include "Money.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tv {
+
+inline constexpr int kMaxMortgageYears = 40;
+// 40 years of weekly payments are 2080 lines; the table keeps room for 2100.
+inline constexpr int kAmortTableRows = 2101;
+// Years of additional payments (row k = year k) and of the yearly fold.
+inline constexpr int kYearRows = 46;
+
+inline constexpr char kYearsLimitMessage[] = "Wrong entry, 40 Years limit.";
+inline constexpr char kWrongEntryMessage[] = "Wrong entry, try again";
+inline constexpr char kMortgageGraphTitle[] = "Mortgage balance at start of each Year";
+
+// The three inputs of the mortgage window, as money values.
+struct MortInputs {
+    Money principal = Money::fromWhole(100000);
+    Money rate = Money::fromRaw(101250); // percent a year
+    Money years = Money::fromWhole(25);
+};
+
+// The texts of the two choice lists, in list order (blanks are part of them).
+const std::vector<std::string>& CompoundingTexts();
+const std::vector<std::string>& FrequencyTexts();
+
+// What a payment-frequency text stands for. freqClass 0 = monthly, 2 = twice a
+// month or every two weeks, 4 = weekly; regularKind 1..3 marks the three
+// non-accelerated sub-monthly kinds (Semimonthly, 2 Weeks, 1 Week), 0 otherwise.
+struct Frequency {
+    int freqClass = 0;
+    int regularKind = 0;
+    int paymentsPerYear = 12;
+    double periodsPerYear = 12; // only for the effective periodic rate
+};
+// Compounding periods a year for a list text; nullopt for an unknown text.
+std::optional<int> CompoundsPerYearOf(std::string_view text);
+// The frequency of a list text under the day-count settings; nullopt when unknown.
+std::optional<Frequency> FrequencyOf(std::string_view text, const AppState& days);
+
+// Yearly additional payments: amount[y] is paid with the first payment of year y.
+struct ExtraPayments {
+    std::array<Money, kYearRows> amount{};
+    int nonZeroYears(int lastYear) const;
+};
+
+// One line of the amortization table: one payment, or one year after folding.
+struct AmortRow {
+    Money year;         // year of the payment ("All" without dates)
+    Money number;       // payment number, or the year number of a folded line
+    Money interest;
+    Money principal;    // additional payment included
+    Money balance;      // remaining after the payment (or at the end of the year)
+    Money cumInterest;
+    Money cumPrincipal;
+    QDate date;         // payment date, only when dates are shown
+};
+
+struct AppliedExtra {
+    int year = 0;
+    Money amount;
+};
+
+// How one calculation is asked for, besides the inputs.
+struct MortgageRequest {
+    MortInputs inputs;
+    std::string compounding = "      Monthly";
+    std::string frequency = "      Monthly";
+    int calcMode = 1;         // 1 = one line per year, 2 = every payment
+    bool showDates = false;
+    QDate firstPayDate;       // first payment; the base of every date
+    ExtraPayments extras;
+    int extraPayCount = 0;    // years with an amount, as the extra-payments window last counted them
+};
+
+enum class CalcFault { None, YearsLimit, WrongEntry };
+
+// Everything a calculation produces. On a fault the figures and display texts
+// reached before it stay filled (the window shows them), the rest is empty.
+struct MortgageResult {
+    CalcFault fault = CalcFault::None;
+
+    // Payment engine.
+    int compoundsPerYear = 0;
+    Frequency frequency;
+    double monthlyRate = 0;
+    double periodRate = 0;
+    double termDiscount = 0;
+    double paymentRate = 0;
+    double periodPayment = 0;
+    double scheduleRate = 0;
+    double monthlyPlanTotal = 0;
+    double paymentCount = 0;
+
+    // Schedule. rows[0] is the zero row; rows 1..lastRow are the table.
+    std::vector<AmortRow> rows;
+    int lastRow = 0;
+    double yearsToFinal = 0;
+    int tableRows = 0;
+    std::int16_t graphPointCount = 0;
+    Money totalPaid;
+    double savings = 0; // shown as 0 below 10
+    int appliedCount = 0;
+    std::vector<AppliedExtra> applied; // year order
+    int extraListed = 0;
+    std::string extraPayText;          // the printout's listing, CR LF line breaks
+
+    // The window's result fields, formatted.
+    std::string InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd;
+};
+
+// Runs the payment engine and the schedule for one set of inputs. The state
+// gives the day-count settings and the currency symbol.
+MortgageResult CalculateMortgage(const MortgageRequest& request, const AppState& state);
+
+// The balance column of rows 1..lastRow, for the yearly balance graph.
+std::vector<Money> BalanceColumn(const MortgageResult& result);
+
+// The result grid as text: heading of column 0 and the cells of the spec rows
+// 1..rowCount (row-major, six columns), sized as the window sizes its grid.
+struct ScheduleGrid {
+    QString heading0;
+    int rowCount = 0;
+    std::vector<QString> cells;
+    const QString& cell(int row, int column) const
+    {
+        return cells[static_cast<std::size_t>((row - 1) * 6 + column)];
+    }
+};
+inline constexpr int kGridColumns = 6;
+// Rows the window's grid gets: at least 23, the table plus four, plus room
+// for the additional-payments listing when extraPayCount is above 0.
+int GridRowCount(int tableRows, int extraPayCount);
+ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageRequest& request,
+                               const std::string& currencySymbol, const QLocale& locale = QLocale());
+
+// Heading of the grid's column 0 by table mode and date display.
+QString GridHeading0(int calcMode, bool showDates);
+
+} // namespace tv

@@ -1,0 +1,207 @@
+#include "MortgagePrintout.h"
+
+#include "Format.h"
+
+#include <cmath>
+#include <string>
+
+namespace tv {
+
+namespace {
+
+const std::string kRule(75, '_');
+constexpr char kHeading1[] = " Payment    Interest   Principal     Remaining    Cumulative     Cumulative";
+constexpr char kHeadingYear[] = "  Year       Payment     Payment       Balance      Interest      Principal";
+constexpr char kHeadingAll[] = "No. Year     Payment     Payment       Balance      Interest      Principal";
+constexpr char kHeadingDate[] = "   Date      Payment     Payment       Balance      Interest      Principal";
+
+// Lines from the top of a page after a heading block.
+constexpr int kLinesAfterHeadings = 7;
+// The additional-payments block goes to a new page past this line.
+constexpr int kLastListingLine = 57;
+
+std::string trimLeft(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string amount(Money value, int width)
+{
+    return RightAlign(Format(value, "####,,###.00"), width);
+}
+
+class TableLayout {
+public:
+    TableLayout(Printout& out, AppState& state, const MortgageRequest& request, const MortgageResult& result,
+                const QLocale& locale)
+        : out_(out), state_(state), request_(request), result_(result), locale_(locale)
+    {
+    }
+
+    void print()
+    {
+        StartPrintout(out_, state_);
+        out_.tab(2).text(state_.ReportHeaderText);
+        out_.endLine();
+        out_.endLine();
+        lineCounter_ = 3 + 21;
+        printFixedBlock();
+        printTable();
+        printTotals();
+        printListing();
+        EndPrintout(out_);
+    }
+
+private:
+    void line(const std::string& text)
+    {
+        out_.tab(2).text(text);
+        out_.endLine();
+    }
+
+    void printHeadings()
+    {
+        line(kHeading1);
+        line(request_.showDates ? kHeadingDate : request_.calcMode == 2 ? kHeadingAll : kHeadingYear);
+        line(kRule);
+        out_.endLine();
+    }
+
+    void printFixedBlock()
+    {
+        const std::string& symbol = state_.CurrencySymbol;
+        out_.tab(32).text(" Mortgage Table");
+        out_.endLine();
+        line(kRule);
+        out_.endLine();
+        line("Principal      Annual        Amortization   Interest           Frequency");
+        line("amount of      interest      period in      compounding        and type of");
+        line("mortgage.      rate(%).      years.         periods in year.   each payment");
+        out_.endLine();
+        out_.tab(2).text(RightAlign(symbol + Format(request_.inputs.principal, "###,,###.00"), 11));
+        out_.tab(15).text(RightAlign(Format(request_.inputs.rate, "###.000"), 8)).text("%");
+        out_.tab(29).text(RightAlign(Format(request_.inputs.years, "###"), 4));
+        out_.tab(40).text(RightAlign(trimLeft(request_.compounding), 16));
+        out_.tab(61).text(RightAlign(trimLeft(request_.frequency), 16));
+        out_.endLine();
+        line(kRule);
+        out_.endLine();
+        line("Days   Interest    No. of     No. years  Principal   Total paid    Total of");
+        line("in     rate        payments   to final   + Interest  over life     interest");
+        line("year   factor      each year  payment    payment     of mortgage   savings");
+        out_.endLine();
+        out_.tab(2).text(result_.InDays);
+        out_.tab(9).text(RightAlign(Format(result_.periodRate, "0.########"), 10));
+        out_.tab(19).text(RightAlign(Format(static_cast<double>(result_.frequency.paymentsPerYear), "###.00"), 7));
+        out_.tab(31).text(RightAlign(Format(result_.yearsToFinal, "###.00"), 6));
+        out_.tab(40).text(RightAlign(symbol + Format(result_.periodPayment, "##,,###.00"), 10));
+        out_.tab(53).text(RightAlign(symbol + Format(result_.totalPaid, "###,,###.00"), 12));
+        out_.tab(65).text(RightAlign(symbol + Format(result_.savings, "####,,###.00"), 12));
+        out_.endLine();
+        line(kRule);
+        out_.endLine();
+        printHeadings();
+    }
+
+    int tableLines() const
+    {
+        const int lines = request_.calcMode == 2 ? result_.graphPointCount - 1
+                                                 : static_cast<int>(std::nearbyint(result_.yearsToFinal + 0.49));
+        return std::min(lines, static_cast<int>(result_.rows.size()) - 1);
+    }
+
+    void printTable()
+    {
+        const int lines = tableLines();
+        const QString dateFormat = locale_.dateFormat(QLocale::ShortFormat);
+        for (int r = 1; r <= lines; ++r) {
+            const AmortRow& row = result_.rows[static_cast<std::size_t>(r)];
+            ++lineCounter_;
+            out_.tab(2);
+            if (request_.showDates)
+                out_.text(locale_.toString(row.date, dateFormat).toStdString());
+            else if (request_.calcMode != 2)
+                out_.text(RightAlign(Format(row.number, "####"), 5));
+            else
+                out_.text(RightAlign(Format(row.number, "####"), 4) + RightAlign(Format(row.year, "###"), 3));
+            out_.tab(13).text(amount(row.interest, 9));
+            out_.tab(25).text(amount(row.principal, 9));
+            out_.tab(36).text(amount(row.balance, 12));
+            out_.tab(50).text(amount(row.cumInterest, 12));
+            out_.tab(65).text(amount(row.cumPrincipal, 12));
+            out_.endLine();
+            if (lineCounter_ % state_.LinesPerPage == 0) {
+                PrintPageFooter(out_, state_);
+                out_.endLine();
+                printHeadings();
+                lineCounter_ = kLinesAfterHeadings;
+            }
+        }
+    }
+
+    void printTotals()
+    {
+        const std::string& symbol = state_.CurrencySymbol;
+        line(kRule);
+        out_.endLine();
+        out_.tab(2).text("Total:");
+        if (!result_.rows.empty()) {
+            const AmortRow& last = result_.rows[static_cast<std::size_t>(result_.lastRow)];
+            out_.tab(36).text(RightAlign(symbol + Format(last.balance, "####,,###.00"), 12));
+            out_.tab(50).text(RightAlign(symbol + Format(last.cumInterest, "####,,###.00"), 12));
+            out_.tab(65).text(RightAlign(symbol + Format(last.cumPrincipal, "####,,###.00"), 12));
+        }
+        out_.endLine();
+    }
+
+    void printListing()
+    {
+        if (result_.extraListed + 4 + lineCounter_ > kLastListingLine) {
+            out_.endLine();
+            out_.endLine();
+            out_.tab(40).text("Page").number(out_.pageNumber());
+            out_.endLine();
+            out_.device().newPage();
+            out_.endLine();
+            printHeadings();
+            lineCounter_ = kLinesAfterHeadings;
+        }
+        if (result_.extraPayText.empty())
+            return;
+        out_.endLine();
+        // The text's own line breaks start new lines at the left margin.
+        const std::string& text = result_.extraPayText;
+        std::size_t start = 0;
+        bool first = true;
+        while (true) {
+            const auto end = text.find("\r\n", start);
+            const std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (first)
+                out_.tab(2);
+            out_.text(piece);
+            out_.endLine();
+            first = false;
+            if (end == std::string::npos)
+                break;
+            start = end + 2;
+        }
+    }
+
+    Printout& out_;
+    AppState& state_;
+    const MortgageRequest& request_;
+    const MortgageResult& result_;
+    const QLocale& locale_;
+    int lineCounter_ = 0;
+};
+
+} // namespace
+
+void PrintMortgageTable(Printout& out, AppState& state, const MortgageRequest& request,
+                        const MortgageResult& result, const QLocale& locale)
+{
+    TableLayout(out, state, request, result, locale).print();
+}
+
+} // namespace tv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "AppState.h"
+#include "MortgageEngine.h"
+#include "Printout.h"
+
+#include <QLocale>
+
+namespace tv {
+
+// The printed mortgage table: the header line the user typed
+// (state.ReportHeaderText), the inputs, the computed figures, every line of the
+// table as the window shows it, the totals and the additional payments applied.
+// Page breaks repeat the column headings.
+void PrintMortgageTable(Printout& out, AppState& state, const MortgageRequest& request,
+                        const MortgageResult& result, const QLocale& locale = QLocale());
+
+} // namespace tv

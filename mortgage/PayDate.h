@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+namespace tv {
+
+// The first payment date is kept as text in the locale's short date form.
+QString ShortDateText(const QDate& date, const QLocale& locale = QLocale());
+
+// Reads a typed or stored date: the locale's short form (its two-digit years
+// are 2000 to 2099, also 29 February 2000), the short form with a four-digit
+// year, the long form, or ISO (2027-01-31). Returns an invalid date for
+// anything else, and for a date the short form could not show and read back
+// unchanged (a year outside 2000..2099 where it has two-digit years).
+QDate ReadDateText(const QString& text, const QLocale& locale = QLocale());
+
+} // namespace tv
