@@ -4,8 +4,8 @@
 #include "Messages.h"
 #include "ReportPrinter.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +30,15 @@ int ScreenWidthTwips(const QWidget* window)
 
 QWidget* OpenGraphics(AppState& state, GraphSeries series, QWidget* opener)
 {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* open = dynamic_cast<Graphics*>(top);
+        if (open && open->isVisible()) {
+            open->reload(std::move(series), opener);
+            open->raise();
+            open->activateWindow();
+            return open;
+        }
+    }
     auto* window = new Graphics(state, std::move(series), opener);
     window->show();
     return window;
@@ -73,14 +82,27 @@ Graphics::Graphics(AppState& state, GraphSeries series, QWidget* opener)
     connect(Ptr, &QPushButton::clicked, this, &Graphics::Ptr_Click);
     connect(ExitBut, &QPushButton::clicked, this, &Graphics::ExitBut_Click);
 
+    setOpener(opener);
+    Form_Load();
+}
+
+void Graphics::setOpener(QWidget* opener)
+{
+    disconnect(openerGone_);
+    opener_ = opener;
     // A graph of a planner that is gone has nothing left to return to.
     if (opener) {
-        connect(opener, &QObject::destroyed, this, [this] {
+        openerGone_ = connect(opener, &QObject::destroyed, this, [this] {
             opener_ = nullptr;
             close();
         });
     }
+}
 
+void Graphics::reload(GraphSeries series, QWidget* opener)
+{
+    series_ = std::move(series);
+    setOpener(opener);
     Form_Load();
 }
 

@@ -16,6 +16,8 @@ namespace tv {
 // state.GraphPointCount and state.GraphTitle must be set by the opener. The
 // mortgage window hides itself before calling; the savings window stays
 // visible. ExitBut closes the graph window and shows `opener` again.
+// There is one graph window: opening it while it is open reloads it with the
+// new series and brings it to the front.
 QWidget* OpenGraphics(AppState& state, GraphSeries series, QWidget* opener);
 
 // The graph window: the planner's yearly values as flat or three-dimensional
@@ -26,6 +28,9 @@ public:
     enum class View { Flat = 3, ThreeD = 5 };
 
     Graphics(AppState& state, GraphSeries series, QWidget* opener);
+
+    // Takes the series of a new opening and loads the window again.
+    void reload(GraphSeries series, QWidget* opener);
 
     void Form_Load();
     void Sav2D_Click();
@@ -48,10 +53,12 @@ private:
     void drawThreeD();
     void drawCurrentView();
     int drawnPoints() const;
+    void setOpener(QWidget* opener);
 
     AppState& state_;
     GraphSeries series_;
     QPointer<QWidget> opener_;
+    QMetaObject::Connection openerGone_;
 
     View GraphView = View::Flat;
     int PrintColor = 0;

@@ -307,6 +307,23 @@ TEST_F(GraphicsWindow, ClosingTheFrameReturnsToThePlannerToo)
     EXPECT_TRUE(opener->isVisible());
 }
 
+TEST_F(GraphicsWindow, OpeningAgainReloadsTheOneGraphWindow)
+{
+    openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
+    QPointer<Graphics> first = window;
+    window->ThreeDee_Click();
+
+    openSavings({{"1", M(500)}, {"2", M(900)}, {"3", M(1300)}, {"3", M(1300)}}, 3);
+    EXPECT_EQ(window, first);
+    EXPECT_EQ(window->graphView(), Graphics::View::Flat);
+    ASSERT_EQ(window->chart()->shown().points.size(), 3u);
+    EXPECT_EQ(window->chart()->shown().points[2].value, M(1300));
+    int graphWindows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        graphWindows += dynamic_cast<Graphics*>(top) != nullptr;
+    EXPECT_EQ(graphWindows, 1);
+}
+
 TEST_F(GraphicsWindow, ClosesWhenThePlannerGoes)
 {
     openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
