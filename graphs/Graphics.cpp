@@ -47,7 +47,6 @@ QWidget* OpenGraphics(AppState& state, GraphSeries series, QWidget* opener)
 Graphics::Graphics(AppState& state, GraphSeries series, QWidget* opener)
     : state_(state)
     , series_(std::move(series))
-    , opener_(opener)
 {
     setObjectName(QStringLiteral("Graphics"));
     setWindowTitle(QStringLiteral("Graphs"));
@@ -58,7 +57,6 @@ Graphics::Graphics(AppState& state, GraphSeries series, QWidget* opener)
     Graph1 = new BarChart(this);
     Graph1->setObjectName(QStringLiteral("Graph1"));
     SetTwipsGeometry(Graph1, 120, 120, 10260, 6900);
-    Graph1->setCurrencySymbol(QString::fromStdString(state_.CurrencySymbol.empty() ? "$" : state_.CurrencySymbol));
 
     auto button = [this](const char* name, const char* caption, int left) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
@@ -109,11 +107,13 @@ void Graphics::reload(GraphSeries series, QWidget* opener)
 void Graphics::Form_Load()
 {
     // The series arrive ready: the savings values already stand in the graph
-    // column, the mortgage balances are already one per year. The count is
+    // column, the mortgage balances are already one per year. Count and title are
     // kept with them: the savings window stays usable under the graph, and a
     // new calculation or a cleared result there must not mismatch the bars
     // this window holds.
     pointCount_ = state_.GraphPointCount;
+    title_ = QString::fromStdString(state_.GraphTitle);
+    Graph1->setCurrencySymbol(QString::fromStdString(state_.CurrencySymbol.empty() ? "$" : state_.CurrencySymbol));
     GraphView = View::Flat;
     drawFlat();
 }
@@ -140,7 +140,7 @@ void Graphics::drawFlat()
 
     Graph1->setDataSets(1);
     Graph1->setPointCount(points);
-    Graph1->setTitle(QString::fromStdString(state_.GraphTitle));
+    Graph1->setTitle(title_);
     Graph1->setAutoAdvance(1);
     Graph1->setCurrentPoint(1);
     Graph1->setPrintColour(PrintColor);

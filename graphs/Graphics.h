@@ -62,8 +62,9 @@ private:
 
     View GraphView = View::Flat;
     int PrintColor = 0;
-    // The point count of the calculation the window was opened with.
+    // The count and title of the calculation the window was opened with.
     int pointCount_ = 0;
+    QString title_;
 
     BarChart* Graph1;
     QPushButton* Sav2D;
