@@ -7,7 +7,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallyvane Win3"));
 
     tv::AppState state;
     tv::Planners planners;

@@ -91,6 +91,8 @@ MenuMain::MenuMain(AppState& state, Planners planners, const QString& programDir
     connect(HowTo, &QPushButton::clicked, this, &MenuMain::HowTo_Click);
     connect(PTrFnt, &QPushButton::clicked, this, &MenuMain::PTrFnt_Click);
     connect(ExitButten, &QPushButton::clicked, this, &MenuMain::ExitButten_Click);
+    // The first command has the focus, so Enter or Space opens the budget.
+    ToBudget->setFocus();
 
     Form_Load();
 }
