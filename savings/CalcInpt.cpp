@@ -1,0 +1,501 @@
+#include "CalcInpt.h"
+
+#include "Calcyear.h"
+#include "Controls.h"
+#include "Format.h"
+#include "GraphSeries.h"
+#include "Graphics.h"
+#include "GrowthReport.h"
+#include "Messages.h"
+#include "ReportPrinter.h"
+#include "SavingsHelp.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace tv {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Investment Growth Calculations");
+const QString kQuickHelp = QStringLiteral("Quick &Help");
+const QString kCloseHelp = QStringLiteral("Close &Help");
+constexpr const char* kGridAmountMask = "####,,###.00";
+constexpr const char* kGridTotalMask = "####,,##0.00";
+
+// The grid with its heading row: 26 rows show 25 years; a longer term needs
+// its years, an empty row, the totals row and the heading.
+constexpr int kGridColumns = 4;
+constexpr int kMinGridRows = 26;
+constexpr int kGridRowsBeyondYears = 4;
+constexpr int kDefaultColumnTwips = 600;
+constexpr int kExtraColumnTwips[kGridColumns] = {300, 1400, 1400, 1510};
+
+// Layout in twips.
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 2220;
+constexpr int kBoxLeft = 2400;
+constexpr int kBoxWidth = 2100;
+constexpr int kBoxHeight = 345;
+constexpr int kGridLeft = 4620;
+constexpr int kGridTop = 120;
+constexpr int kGridWidth = 7440;
+constexpr int kGridHeight = 8040;
+constexpr int kButtonTop = 8340;
+
+struct BoxSpec {
+    const char* name;
+    const char* label;
+    SavingsSlot slot;
+    const char* entries[6];
+};
+constexpr BoxSpec kBoxes[] = {
+    {"InLumpInv", " Amount of  Lump Sum       Invested at Start.", LumpSumSlot,
+     {"10000", "15000", "20000", "25000", "30000", "35000"}},
+    {"InInvest", " Annual Amount Invested   each Year.", AnnualAmountSlot,
+     {"1000", "1500", "2000", "2500", "3000", "3500"}},
+    {"InIncrRate", " Increase the annual         Investment rate(%) by", IncreaseSlot,
+     {"3", "4", "5", "6", "7", nullptr}},
+    {"InRate", " Annual Interest/Growth     Rate (%).", RateSlot, {"10", "12.5", "15", "17.5", "20", nullptr}},
+    {"inInflatRate", " Adjust for Annual             Inflation Rate (%).", InflationSlot,
+     {"3", "4", "5", "6", "7", nullptr}},
+    {"InTerm", " Time in Years.", YearsSlot, {"5", "10", "15", "20", "25", "30"}},
+};
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString rateText(Money value)
+{
+    return qs(RightAlign(Format(value, "###.00"), 14) + "%");
+}
+
+QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    SetTwipsGeometry(button, left, top, width, 450);
+    return button;
+}
+
+} // namespace
+
+CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
+{
+    setObjectName(QStringLiteral("CalcInpt"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    SetTwipsGeometry(this, 0, 0, kGridLeft + kGridWidth + 120, kButtonTop + 600);
+    setFixedSize(size());
+
+    // Padded right-aligned texts and the help's columns line up only in a fixed pitch.
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+    Grid1 = new QTableWidget(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    SetTwipsGeometry(Grid1, kGridLeft, kGridTop, kGridWidth, kGridHeight);
+
+    TxtBox = new QPlainTextEdit(this);
+    TxtBox->setObjectName(QStringLiteral("TxtBox"));
+    TxtBox->setReadOnly(true);
+    TxtBox->setFont(fixed);
+    TxtBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TxtBox->setGeometry(Grid1->geometry());
+    TxtBox->hide();
+
+    for (int i = 0; i < BoxCount; ++i) {
+        const BoxSpec& spec = kBoxes[i];
+        auto* label = new QLabel(QString::fromLatin1(spec.label), this);
+        label->setObjectName(QString::fromLatin1(spec.name) + QStringLiteral("Label"));
+        label->setWordWrap(true);
+        labels_[i] = label;
+
+        auto* box = new QComboBox(this);
+        box->setObjectName(QString::fromLatin1(spec.name));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        // Typing must replace the value, never complete it from the list.
+        box->setCompleter(nullptr);
+        box->setFont(fixed);
+        MakeInputBox(box->lineEdit());
+        for (const char* entry : spec.entries)
+            if (entry)
+                box->addItem(QString::fromLatin1(entry));
+        boxes_[i] = box;
+    }
+    placeInputsLevelWithHelp();
+
+    SmalSavLabel = new QLabel(QStringLiteral(" Calculate for Amounts       Invested throughout         each:"), this);
+    SmalSavLabel->setObjectName(QStringLiteral("SmalSavLabel"));
+    SmalSavLabel->setWordWrap(true);
+    const int belowInputs = (boxes_[Term]->y() + boxes_[Term]->height()) * 15 + 360;
+    SetTwipsGeometry(SmalSavLabel, kLabelLeft, belowInputs, kLabelWidth, 720);
+    SmalSav = commandButton(this, "SmalSav", QStringLiteral("&Year"), kBoxLeft, belowInputs + 120, kBoxWidth);
+
+    const int width = 2280;
+    Calc = commandButton(this, "Calc", QStringLiteral("&Calculate"), kLabelLeft, kButtonTop, width);
+    Graphs = commandButton(this, "Graphs", QStringLiteral("&Show Graph"), kLabelLeft + 2400, kButtonTop, width);
+    Prt = commandButton(this, "Prt", QStringLiteral("To &Printer"), kLabelLeft + 4800, kButtonTop, width);
+    Help1 = commandButton(this, "Help1", kQuickHelp, kLabelLeft + 7200, kButtonTop, width);
+    ExitButton = commandButton(this, "ExitButton", QStringLiteral("E&xit to Menu"), kLabelLeft + 9600, kButtonTop,
+                               width);
+
+    // The Enter chain is also the tab order.
+    QWidget* chain[] = {boxes_[LumpInv], boxes_[Invest], boxes_[IncrRate], boxes_[Rate], boxes_[InflatRate],
+                        boxes_[Term],    Calc,           SmalSav,          Graphs,       Prt,
+                        Help1,           ExitButton};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    for (int i = 0; i < BoxCount; ++i) {
+        const auto box = static_cast<Box>(i);
+        QComboBox* control = boxes_[i];
+        connect(control, &QComboBox::activated, this, [this] { ClearResults(); });
+        // Installed after the key-press hook so that it sees each key first.
+        OnKeyPress(control, [this, box](int& k) { inputKeyPress(box, k); });
+        OnKeyDown(control, [this](int& key) {
+            if (key == Qt::Key_Delete)
+                ClearResults();
+        });
+        OnLostFocus(control, [this, box] { inputLostFocus(box); });
+    }
+    OnKeyPress(TxtBox, [this](int& k) { TxtBox_KeyPress(k); });
+
+    connect(Calc, &QPushButton::clicked, this, &CalcInpt::Calc_Click);
+    connect(Graphs, &QPushButton::clicked, this, &CalcInpt::Graphs_Click);
+    connect(Prt, &QPushButton::clicked, this, &CalcInpt::Prt_Click);
+    connect(SmalSav, &QPushButton::clicked, this, &CalcInpt::SmalSav_Click);
+    connect(Help1, &QPushButton::clicked, this, &CalcInpt::Help1_Click);
+    connect(ExitButton, &QPushButton::clicked, this, &CalcInpt::ExitButton_Click);
+
+    Form_Load();
+}
+
+// Each box stands level with its value in the first worked example of the
+// quick help, so that the help reads as a filled-in window.
+void CalcInpt::placeInputsLevelWithHelp()
+{
+    const QFontMetrics metrics(TxtBox->font());
+    const int lineHeight = metrics.lineSpacing();
+    const int firstLine = TxtBox->y() + TxtBox->frameWidth() + static_cast<int>(TxtBox->document()->documentMargin());
+    const int boxHeight = Twips(kBoxHeight);
+    for (int i = 0; i < BoxCount; ++i) {
+        const int middle = firstLine + kHelpLineOfInput[i] * lineHeight + lineHeight / 2;
+        boxes_[i]->setGeometry(Twips(kBoxLeft), middle - boxHeight / 2, Twips(kBoxWidth), boxHeight);
+        const int labelHeight = 3 * QFontMetrics(labels_[i]->font()).lineSpacing();
+        labels_[i]->setGeometry(Twips(kLabelLeft), middle - labelHeight / 2, Twips(kLabelWidth), labelHeight);
+    }
+}
+
+void CalcInpt::Form_Load()
+{
+    inputs_ = {};
+    table_ = {};
+    EditPending = 0;
+    HelpShown = 0;
+    setWindowTitle(kCaption);
+    SetupGrid();
+
+    inputs_[LumpSumSlot] = Money();
+    inputs_[AnnualAmountSlot] = Money::fromWhole(1000);
+    inputs_[RateSlot] = Money::fromWhole(20);
+    inputs_[YearsSlot] = Money::fromWhole(25);
+    inputs_[InflationSlot] = Money();
+    inputs_[IncreaseSlot] = Money();
+    const std::string& symbol = state_.CurrencySymbol;
+    boxes_[LumpInv]->setEditText(qs(RightAlign(symbol + Format(inputs_[LumpSumSlot], "###,,###.00"), 16)));
+    boxes_[Invest]->setEditText(qs(RightAlign(symbol + Format(inputs_[AnnualAmountSlot], "###,,###.00"), 13)));
+    boxes_[Rate]->setEditText(rateText(inputs_[RateSlot]));
+    boxes_[Term]->setEditText(qs(RightAlign(Format(inputs_[YearsSlot], "###"), 17)));
+    boxes_[InflatRate]->setEditText(rateText(inputs_[InflationSlot]));
+    boxes_[IncrRate]->setEditText(rateText(inputs_[IncreaseSlot]));
+}
+
+void CalcInpt::SetupGrid()
+{
+    Grid1->setColumnCount(kGridColumns);
+    setGridRows(kMinGridRows);
+    Grid1->verticalHeader()->hide();
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    Grid1->horizontalHeader()->setFixedHeight(Twips(560));
+    Grid1->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int column = 0; column < kGridColumns; ++column)
+        Grid1->setColumnWidth(column, Twips(kDefaultColumnTwips + kExtraColumnTwips[column]));
+    Grid1->setHorizontalHeaderLabels({QStringLiteral("  Year    Number"), QStringLiteral("   Annual    Investment"),
+                                      QStringLiteral("Interest/Growth Compounded"),
+                                      QStringLiteral("        Current           Value")});
+    Grid1->setCurrentCell(0, 0);
+}
+
+// Rows as the grid counts them, the heading row included.
+void CalcInpt::setGridRows(int specRows)
+{
+    const int previous = Grid1->rowCount();
+    Grid1->setRowCount(specRows - 1);
+    for (int row = previous; row < Grid1->rowCount(); ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(column == 0 ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignRight | Qt::AlignVCenter));
+            Grid1->setItem(row, column, item);
+        }
+    }
+}
+
+void CalcInpt::setCell(int row, int column, const QString& text)
+{
+    Grid1->item(row - 1, column)->setText(text);
+}
+
+void CalcInpt::emptyGrid()
+{
+    for (int row = 0; row < Grid1->rowCount(); ++row)
+        for (int column = 0; column < kGridColumns; ++column)
+            Grid1->item(row, column)->setText(QString());
+    Grid1->setCurrentCell(0, 0);
+}
+
+void CalcInpt::ClearResults()
+{
+    EditPending = 1;
+    if (HelpShown == 1)
+        return;
+    TxtBox->clear();
+    emptyGrid();
+    if (Help1->text() == kCloseHelp) {
+        Help1->setText(kQuickHelp);
+        Prt->setEnabled(true);
+        Graphs->setEnabled(true);
+        TxtBox->hide();
+        Grid1->show();
+        EditPending = 0;
+    }
+    HelpShown = 0;
+    state_.GraphPointCount = 0;
+}
+
+void CalcInpt::showInput(Box box)
+{
+    const Money value = inputs_[kBoxes[box].slot];
+    const std::string& symbol = state_.CurrencySymbol;
+    QString text;
+    switch (box) {
+    case LumpInv:
+        text = qs(RightAlign(symbol + Format(value, "###,,###.00"), 13));
+        break;
+    case Invest:
+        text = qs(RightAlign(symbol + Format(value, "####,,###.00"), 13));
+        break;
+    case IncrRate:
+    case Rate:
+    case InflatRate:
+        text = rateText(value);
+        break;
+    case Term:
+        text = qs(RightAlign(Format(value, "###"), 17));
+        break;
+    case BoxCount:
+        break;
+    }
+    boxes_[box]->setEditText(text);
+}
+
+void CalcInpt::inputKeyPress(Box box, int& keyAscii)
+{
+    QComboBox* control = boxes_[box];
+    const bool signedBox = box == IncrRate || box == InflatRate;
+    if (signedBox && keyAscii == '-') {
+        // A negative rate starts in an empty box; the sign itself is typed.
+        control->clearEditText();
+        ClearResults();
+        return;
+    }
+    if (keyAscii == KeyEnter) {
+        if (!signedBox)
+            keyAscii = 0;
+        QWidget* next = box == Term ? static_cast<QWidget*>(Calc) : boxes_[box + 1];
+        next->setFocus();
+        return;
+    }
+    const int kept = box == Term ? FilterDigitKey(keyAscii) : FilterDecimalKey(keyAscii);
+    if (kept == 0)
+        return;
+    if (EditPending == 0) {
+        control->clearEditText();
+        ClearResults();
+    }
+}
+
+void CalcInpt::inputLostFocus(Box box)
+{
+    QComboBox* control = boxes_[box];
+    if (box == Term && LeadingNumber(control->currentText().toStdString()) > kMaxSavingsYears) {
+        ShowMessage(this, QStringLiteral("Wrong entry, 50 year limit."), QStringLiteral("Help"));
+        control->setEditText(QStringLiteral("50"));
+    }
+    if (EditPending != 1)
+        return;
+    Money& slot = inputs_[kBoxes[box].slot];
+    try {
+        slot = Money::fromDouble(LeadingNumber(control->currentText().toStdString()));
+    } catch (const std::overflow_error&) {
+        // Too many digits for any amount: keep what was stored.
+        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+    }
+    showInput(box);
+    EditPending = 0;
+}
+
+// A button pressed by its access key leaves the focus in the box being
+// edited; what was typed there must count all the same.
+void CalcInpt::commitPendingEdit()
+{
+    for (int i = 0; i < BoxCount; ++i)
+        if (boxes_[i]->hasFocus())
+            inputLostFocus(static_cast<Box>(i));
+}
+
+void CalcInpt::TxtBox_KeyPress(int& keyAscii)
+{
+    if (keyAscii == KeyEnter)
+        boxes_[LumpInv]->setFocus();
+    else
+        Beep();
+    keyAscii = 0;
+}
+
+void CalcInpt::Calc_Click()
+{
+    commitPendingEdit();
+    HelpShown = 0;
+    ClearResults();
+    state_.GraphPointCount = 0;
+    EditPending = 0;
+
+    // Terms beyond the limit are refused below; the grid never grows past it.
+    const auto years = std::clamp<std::int64_t>(WholeYears(inputs_[YearsSlot]), 0, kMaxSavingsYears);
+    setGridRows(std::max<int>(kMinGridRows, static_cast<int>(years) + kGridRowsBeyondYears));
+    emptyGrid();
+
+    const GrowthResult result = CalculateGrowth(inputs_, table_);
+    if (result.outcome == GrowthOutcome::OverYearLimit) {
+        ShowMessage(this, QStringLiteral("Wrong entry, 50 Years limit."), kCaption);
+        return;
+    }
+    if (result.outcome == GrowthOutcome::Failed) {
+        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        return;
+    }
+
+    Grid1->setUpdatesEnabled(false);
+    for (int row = 1; row <= result.yearRows; ++row) {
+        const auto& values = table_[static_cast<std::size_t>(row)];
+        setCell(row, 0, qs(values[YearColumn].toPlainString()));
+        for (int column = 1; column <= 3; ++column)
+            setCell(row, column, qs(Format(values[column + 1], kGridAmountMask)));
+    }
+    const auto& totals = table_[static_cast<std::size_t>(result.yearRows) + 1];
+    const int totalsRow = result.yearRows + 2;
+    setCell(totalsRow, 0, QStringLiteral("Total:"));
+    for (int column = 1; column <= 3; ++column)
+        setCell(totalsRow, column, qs(state_.CurrencySymbol + Format(totals[column + 1], kGridTotalMask)));
+    Grid1->setUpdatesEnabled(true);
+    Grid1->setCurrentCell(0, 0);
+
+    state_.GraphPointCount = result.graphPointCount;
+    state_.GraphTitle = kGrowthGraphTitle;
+}
+
+void CalcInpt::Graphs_Click()
+{
+    if (state_.GraphPointCount == 0) {
+        ShowMessage(this, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
+        return;
+    }
+    state_.GraphSource = 1;
+    // The year rows and the totals row: a one-year graph draws that row too.
+    std::vector<GraphPoint> rows;
+    for (int row = 1; row <= state_.GraphPointCount + 1; ++row) {
+        const auto& values = table_[static_cast<std::size_t>(row)];
+        rows.push_back({values[YearColumn].toPlainString(), values[ValueColumn]});
+    }
+    // One graph at a time, always of the last calculation.
+    if (graph_)
+        graph_->close();
+    graph_ = OpenGraphics(state_, SavingsGraphSeries(rows), this);
+}
+
+void CalcInpt::Prt_Click()
+{
+    if (state_.GraphPointCount == 0) {
+        ShowMessage(this, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
+        return;
+    }
+    const std::shared_ptr<TextDevice> device = BeginReport(this, state_);
+    if (!device)
+        return;
+    HourGlass busy;
+    Printout out(*device);
+    PrintGrowthReport(out, state_, inputs_, table_);
+}
+
+void CalcInpt::SmalSav_Click()
+{
+    commitPendingEdit();
+    {
+        Calcyear calculator(state_, inputs_, EditPending, [this](Money amount) {
+            boxes_[Invest]->setEditText(
+                qs(RightAlign(state_.CurrencySymbol + Format(amount, "####,,###.00"), 13)));
+        }, this);
+        calculator.exec();
+    }
+    ClearResults();
+    EditPending = 0;
+}
+
+void CalcInpt::Help1_Click()
+{
+    HelpShown = HelpShown == 1 ? 0 : 1;
+    if (Help1->text() != kQuickHelp) {
+        ClearResults();
+        return;
+    }
+    Help1->setText(kCloseHelp);
+    Prt->setEnabled(false);
+    Graphs->setEnabled(false);
+    Grid1->hide();
+    TxtBox->show();
+    TxtBox->setFocus();
+    TxtBox->setPlainText(qs(SavingsQuickHelp(state_.CurrencySymbol)));
+}
+
+void CalcInpt::ExitButton_Click()
+{
+    close();
+}
+
+void CalcInpt::closeEvent(QCloseEvent* event)
+{
+    // Leaving by the frame is the same as the exit button: the menu comes back.
+    state_.CalcMode = 0;
+    state_.GraphPointCount = 0;
+    state_.GraphSource = 0;
+    event->accept();
+    if (menu_)
+        menu_->show();
+}
+
+} // namespace tv

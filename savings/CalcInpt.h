@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AppState.h"
+#include "GrowthEngine.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace tv {
+
+// The savings planner: six inputs in editable drop-down boxes, the growth
+// table in a grid, the within-year calculator, the graph, the printout and a
+// quick-help text that takes the grid's place. Leaving it shows the menu again.
+class CalcInpt : public QWidget {
+public:
+    CalcInpt(AppState& state, QWidget* menu);
+
+    void Form_Load();
+    void Calc_Click();
+    void Graphs_Click();
+    void Prt_Click();
+    void SmalSav_Click();
+    void Help1_Click();
+    void ExitButton_Click();
+    void ClearResults();
+
+    const SavingsInputs& savingsInputs() const { return inputs_; }
+    const GrowthTable& growthTable() const { return table_; }
+    int editPending() const { return EditPending; }
+    int helpShown() const { return HelpShown; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The six boxes, in the order of the Enter chain.
+    enum Box { LumpInv, Invest, IncrRate, Rate, InflatRate, Term, BoxCount };
+
+    void SetupGrid();
+    void setGridRows(int specRows);
+    void emptyGrid();
+    void setCell(int row, int column, const QString& text);
+    void showInput(Box box);
+    void inputKeyPress(Box box, int& keyAscii);
+    void inputLostFocus(Box box);
+    void commitPendingEdit();
+    void TxtBox_KeyPress(int& keyAscii);
+    void placeInputsLevelWithHelp();
+
+    AppState& state_;
+    QPointer<QWidget> menu_;
+    QPointer<QWidget> graph_;
+
+    SavingsInputs inputs_{};
+    GrowthTable table_{};
+    int EditPending = 0;
+    int HelpShown = 0;
+
+    QComboBox* boxes_[BoxCount] = {};
+    QLabel* labels_[BoxCount] = {};
+    QLabel* SmalSavLabel;
+    QPushButton* SmalSav;
+    QPushButton* Calc;
+    QPushButton* Graphs;
+    QPushButton* Prt;
+    QPushButton* Help1;
+    QPushButton* ExitButton;
+    QTableWidget* Grid1;
+    QPlainTextEdit* TxtBox;
+};
+
+} // namespace tv

@@ -1,0 +1,86 @@
+#include "GrowthEngine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tv {
+
+Money GrowthOf(double amount, double rate)
+{
+    // fromDouble refuses non-finite and out-of-range values with overflow_error.
+    return Money::fromDouble(amount * rate);
+}
+
+std::int64_t WholeYears(Money term)
+{
+    const std::int64_t raw = term.raw();
+    std::int64_t whole = raw / Money::kScale;
+    const std::int64_t rest = raw % Money::kScale; // same sign as raw
+    const std::int64_t twice = (rest < 0 ? -rest : rest) * 2;
+    if (twice > Money::kScale || (twice == Money::kScale && whole % 2 != 0))
+        whole += raw < 0 ? -1 : 1;
+    return whole;
+}
+
+namespace {
+
+// The value after a year's growth loses the inflation fraction of itself; a
+// negative inflation rate adds to it instead.
+double afterInflation(double value, double inflation)
+{
+    return value - value * inflation;
+}
+
+} // namespace
+
+GrowthResult CalculateGrowth(const SavingsInputs& inputs, GrowthTable& table)
+{
+    const std::int64_t years = WholeYears(inputs[YearsSlot]);
+    if (years > kMaxSavingsYears)
+        return {GrowthOutcome::OverYearLimit, 0, 0};
+
+    const double rate = inputs[RateSlot].toDouble() / 100;
+    const double inflation = inputs[InflationSlot].toDouble() / 100;
+    const double increase = inputs[IncreaseSlot].toDouble() / 100;
+    const Money lumpSum = inputs[LumpSumSlot];
+    const Money firstAmount = inputs[AnnualAmountSlot];
+    const int yearRows = static_cast<int>(std::max<std::int64_t>(years, 1));
+
+    // Work on a copy so that a failure half way leaves the caller's table whole.
+    GrowthTable result = table;
+    try {
+        const Money startAmount = lumpSum + firstAmount;
+        const Money firstGrowth = GrowthOf(startAmount.toDouble(), rate);
+        Money invested = firstAmount + lumpSum;
+        double value = afterInflation((firstGrowth + firstAmount + lumpSum).toDouble(), inflation);
+        result[1] = {Money(), Money::fromWhole(1), startAmount, firstGrowth, Money::fromDouble(value),
+                     result[1][GraphColumn]};
+
+        Money annualAmount = firstAmount;
+        for (int year = 2; year <= years; ++year) {
+            annualAmount = Money::fromDouble(annualAmount.toDouble() + annualAmount.toDouble() * increase);
+            const double base = value + annualAmount.toDouble();
+            const Money growth = GrowthOf(base, rate);
+            value = afterInflation(base + growth.toDouble(), inflation);
+            invested += annualAmount;
+            auto& row = result[static_cast<std::size_t>(year)];
+            row[YearColumn] = Money::fromWhole(year);
+            row[InvestedColumn] = annualAmount;
+            row[GrowthColumn] = growth;
+            row[ValueColumn] = Money::fromDouble(value);
+        }
+
+        auto& totals = result[static_cast<std::size_t>(yearRows) + 1];
+        totals[YearColumn] = Money::fromWhole(yearRows);
+        totals[InvestedColumn] = invested;
+        totals[ValueColumn] = Money::fromDouble(value);
+        // The gain over everything invested, not the sum of the yearly growth.
+        totals[GrowthColumn] = totals[ValueColumn] - invested;
+    } catch (const std::overflow_error&) {
+        return {GrowthOutcome::Failed, 0, 0};
+    }
+    table = result;
+    return {GrowthOutcome::Calculated, yearRows, static_cast<std::int16_t>(std::max<std::int64_t>(years, 0))};
+}
+
+} // namespace tv

@@ -1,0 +1,95 @@
+#include "GrowthReport.h"
+
+#include "Format.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tv {
+
+namespace {
+
+const std::string kRule(72, '_');
+constexpr const char* kHeadings = "Year        Annual Investment      Interest/Growth         Current Value";
+constexpr const char* kYearMask = "###";
+constexpr const char* kAmountMask = "####,,###.00";
+
+// Lines the first page has used when the first year line follows: the header
+// block and the six inputs. After a page break the headings take 6.
+constexpr int kLinesBeforeFirstYear = 22;
+constexpr int kLinesBeforeYearsOnLaterPages = 6;
+
+void printHeadings(Printout& out)
+{
+    out.tab(2).text(kHeadings);
+    out.endLine();
+    out.tab(2).text(kRule);
+    out.endLine();
+    out.endLine();
+}
+
+void printInput(Printout& out, const char* label, const std::string& value, const char* unit = "")
+{
+    out.tab(2).text(label).tab(52).text(RightAlign(value, 14)).text(unit);
+    out.endLine();
+    out.endLine();
+}
+
+} // namespace
+
+void PrintGrowthReport(Printout& out, AppState& state, const SavingsInputs& inputs, const GrowthTable& table)
+{
+    const std::string& symbol = state.CurrencySymbol;
+    StartPrintout(out, state);
+    out.tab(2).text(state.ReportHeaderText);
+    out.endLine();
+    out.endLine();
+    int lineCount = kLinesBeforeFirstYear;
+
+    out.tab(25).text("Investment Growth Calculation");
+    out.endLine();
+    out.endLine();
+    out.endLine();
+
+    printInput(out, "Amount of Lump Sum Invested at Start", symbol + Format(inputs[LumpSumSlot], "##,,###.00"));
+    printInput(out, "Annual Amount Invested each Year", symbol + Format(inputs[AnnualAmountSlot], "##,,###.00"));
+    printInput(out, "Increase the annual Investment Rate by", Format(inputs[IncreaseSlot], "###.00"), "%");
+    printInput(out, "Annual Interest/Growth Rate(%)", Format(inputs[RateSlot], "###.00"), "%");
+    printInput(out, "Time in Years", Format(inputs[YearsSlot], "###"));
+    printInput(out, "Adjust for Annual Inflation Rate(%)", Format(inputs[InflationSlot], "###.00"), "%");
+
+    out.endLine();
+    printHeadings(out);
+
+    // Bounded by the table: a term beyond the limit has never been calculated.
+    const auto years = static_cast<int>(std::clamp<std::int64_t>(WholeYears(inputs[YearsSlot]), 0, kMaxSavingsYears));
+    for (int year = 1; year <= years; ++year) {
+        const auto& row = table[static_cast<std::size_t>(year)];
+        out.tab(2).text(RightAlign(Format(row[YearColumn], kYearMask), 3));
+        out.tab(17).text(RightAlign(Format(row[InvestedColumn], kAmountMask), 14));
+        out.tab(39).text(RightAlign(Format(row[GrowthColumn], kAmountMask), 13));
+        out.tab(61).text(RightAlign(Format(row[ValueColumn], kAmountMask), 13));
+        out.endLine();
+        ++lineCount;
+        if (lineCount % state.LinesPerPage == 0) {
+            PrintPageFooter(out, state);
+            out.endLine();
+            out.endLine();
+            printHeadings(out);
+            lineCount = kLinesBeforeYearsOnLaterPages;
+        }
+    }
+
+    out.tab(2).text(kRule);
+    out.endLine();
+    out.endLine();
+    const auto& totals = table[static_cast<std::size_t>(years) + 1];
+    out.tab(2).text("Total:");
+    out.tab(17).text(RightAlign(symbol + Format(totals[InvestedColumn], kAmountMask), 14));
+    out.tab(39).text(RightAlign(symbol + Format(totals[GrowthColumn], kAmountMask), 13));
+    out.tab(61).text(RightAlign(symbol + Format(totals[ValueColumn], kAmountMask), 13));
+    out.endLine();
+    EndPrintout(out);
+}
+
+} // namespace tv

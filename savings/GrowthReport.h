@@ -1,0 +1,15 @@
+#pragma once
+
+#include "GrowthEngine.h"
+#include "Printout.h"
+
+namespace tv {
+
+// The printed "Investment Growth Calculation": the header line, the six
+// inputs, one line per year of the term and the totals line, with a page
+// footer and the headings again whenever the line count reaches a whole page.
+// The caller has checked that there is a calculation and asked for the
+// header (state.ReportHeaderText).
+void PrintGrowthReport(Printout& out, AppState& state, const SavingsInputs& inputs, const GrowthTable& table);
+
+} // namespace tv
