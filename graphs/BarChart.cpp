@@ -16,7 +16,7 @@ namespace tv {
 namespace {
 
 // A value axis from lo to hi in steps of 1, 2 or 5 times a power of ten, about
-// five steps in all, always holding 0 so bars stand on a baseline.
+// four to eight steps in all, always holding 0 so bars stand on a baseline.
 struct ValueAxis {
     double lo = 0;
     double hi = 1;
@@ -33,7 +33,7 @@ ValueAxis NiceAxis(const GraphSeries& points)
     }
     if (hi - lo <= 0)
         hi = lo + 1;
-    const double rough = (hi - lo) / 5;
+    const double rough = (hi - lo) / 8;
     const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
     const double norm = rough / magnitude;
     const double unit = norm <= 1 ? 1 : norm <= 2 ? 2 : norm <= 5 ? 5 : 10;
