@@ -1,0 +1,90 @@
+#include "CalcInpt.h"
+#include "Graphics.h"
+
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tv {
+namespace {
+
+Graphics* OpenGraph()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* graph = dynamic_cast<Graphics*>(top); graph && graph->isVisible())
+            return graph;
+    return nullptr;
+}
+
+QStringList GridTexts(QTableWidget* grid)
+{
+    QStringList texts;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            texts << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    return texts;
+}
+
+// As a user would: calculate the defaults, show the graph, switch views, print
+// in colour and in black and white, and go back to a planner still showing
+// its results.
+TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
+{
+    AppState state;
+    QWidget menu;
+    auto* planner = new CalcInpt(state, &menu);
+    QPointer<QWidget> guard(planner);
+    test::Activate(planner);
+    planner->Calc_Click();
+    ASSERT_EQ(state.GraphPointCount, 25);
+    auto* grid = test::Find<QTableWidget>(planner, QStringLiteral("Grid1"));
+    ASSERT_NE(grid, nullptr);
+    const QStringList before = GridTexts(grid);
+
+    QTest::mouseClick(test::Find<QPushButton>(planner, QStringLiteral("Graphs")), Qt::LeftButton);
+    Graphics* graph = OpenGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(planner->isVisible());
+    const GraphSeries& points = graph->chart()->shown().points;
+    ASSERT_EQ(points.size(), 25u);
+    EXPECT_EQ(points[0].label, "1");
+    EXPECT_EQ(points[0].value, planner->growthTable()[1][ValueColumn]);
+    EXPECT_EQ(points[24].value, planner->growthTable()[25][ValueColumn]);
+    EXPECT_EQ(graph->chart()->shown().title, QStringLiteral("Investment value at end of each Year"));
+
+    graph->ThreeDee_Click();
+    graph->Sav2D_Click();
+    graph->ThreeDee_Click();
+
+    QTemporaryDir dir;
+    for (bool colour : {true, false}) {
+        const QString pdf = dir.filePath(colour ? QStringLiteral("colour.pdf") : QStringLiteral("grey.pdf"));
+        test::PdfPrinterChoice toPdf(pdf);
+        test::MessageRecorder messages;
+        messages.answers = {MsgResult::Yes, colour ? MsgResult::Yes : MsgResult::No};
+        graph->Ptr_Click();
+        EXPECT_EQ(test::PdfPageCount(pdf), 1) << colour;
+        EXPECT_EQ(graph->printColor(), colour ? 1 : 0);
+    }
+
+    QPointer<Graphics> gone(graph);
+    QTest::mouseClick(test::Find<QPushButton>(graph, QStringLiteral("ExitBut")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_TRUE(planner->isVisible());
+    EXPECT_EQ(state.GraphPointCount, 25);
+    EXPECT_EQ(GridTexts(grid), before);
+    delete guard.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+} // namespace tv
