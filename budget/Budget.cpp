@@ -1,0 +1,833 @@
+#include "Budget.h"
+
+#include "BudgetFile.h"
+#include "BudgetGrid.h"
+#include "BudgetStatement.h"
+#include "Controls.h"
+#include "FileInfo.h"
+#include "Format.h"
+#include "InRecNum.h"
+#include "Messages.h"
+#include "ReportPrinter.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <stdexcept>
+
+namespace tv {
+
+namespace {
+
+const QString kHelpTitle = QStringLiteral("Help");
+const QString kQuickHelp = QStringLiteral("Quick &Help");
+const QString kCloseHelp = QStringLiteral("Close &Help");
+constexpr std::int16_t kBudgetFiles = 1;
+constexpr std::int16_t kDialogCancelled = 6;
+// The grid always shows ten blank rows below the last record (the heading row counts too).
+constexpr int kGridRowsAtStart = 12;
+constexpr int kGridRowsAfterRecords = 11;
+// Left edge of the record prompt when it is opened from the expense frame.
+constexpr int kExpensePromptLeft = 6300;
+// The grid control's default column width, to which the layout adds its adjustments.
+constexpr int kDefaultColumnTwips = 555;
+
+QColor grey() { return QColor(192, 192, 192); }
+QColor green() { return QColor(0, 255, 0); }
+
+void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                  int height)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    SetTwipsGeometry(label, left, top, width, height);
+    return label;
+}
+
+QLabel* makeResultLabel(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    QLabel* label = makeLabel(parent, name, QString(), left, top, width, height);
+    label->setWordWrap(false);
+    label->setFrameShape(QFrame::Box);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    paint(label, QPalette::Window, green());
+    return label;
+}
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    MakeInputBox(box);
+    SetTwipsGeometry(box, left, top, width, height);
+    return box;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                        int height)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    // Enter on a button with the focus presses it, as the Enter chains expect.
+    button->setAutoDefault(true);
+    SetTwipsGeometry(button, left, top, width, height);
+    return button;
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The box refuses the double quote as a key; a pasted one is dropped here,
+// since the budget file has no way to write it.
+std::string descriptionText(const QLineEdit* box)
+{
+    return box->text().remove(QLatin1Char('"')).toStdString();
+}
+
+void wrongEntry(QWidget* parent)
+{
+    ShowMessage(parent, QStringLiteral("Wrong entry"), QStringLiteral("Entry error"));
+}
+
+} // namespace
+
+Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state), menu_(menu)
+{
+    income_.side = Side::Income;
+    expense_.side = Side::Expense;
+    setObjectName(QStringLiteral("Budget"));
+    setWindowTitle(QStringLiteral("Budget Calculations"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(QFont(QStringLiteral("MS Sans Serif")));
+    paint(this, QPalette::Window, grey());
+    SetTwipsGeometry(this, 0, 0, 9510, 6825);
+    setFixedSize(size());
+
+    Frame1 = new QGroupBox(QStringLiteral(" Annual Income "), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    SetTwipsGeometry(Frame1, 60, 90, 4600, 5100);
+    Frame2 = new QGroupBox(QStringLiteral(" Annual Expenses "), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    SetTwipsGeometry(Frame2, 4800, 90, 4600, 5100);
+    income_.frame = Frame1;
+    expense_.frame = Frame2;
+
+    makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral(" Description of the source of income"), 90, 540,
+              2385, 465);
+    makeLabel(Frame2, QStringLiteral("Label2"), QStringLiteral(" Description of the purpose for the expense"), 90,
+              540, 2385, 465);
+    makeLabel(Frame1, QStringLiteral("Label9"), QStringLiteral("Amount of payment"), 2460, 540, 1065, 465);
+    makeLabel(Frame2, QStringLiteral("Label11"), QStringLiteral(" Amount to pay"), 2460, 540, 1065, 465);
+    makeLabel(Frame1, QStringLiteral("Label10"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
+    makeLabel(Frame2, QStringLiteral("Label12"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
+
+    InIncDesc = makeBox(Frame1, QStringLiteral("InIncDesc"), 90, 990, 2385, 285);
+    InIncAmt = makeBox(Frame1, QStringLiteral("InIncAmt"), 2460, 990, 1065, 285);
+    InIncFreq = makeBox(Frame1, QStringLiteral("InIncFreq"), 3510, 990, 1005, 285);
+    InExpDesc = makeBox(Frame2, QStringLiteral("InExpDesc"), 90, 990, 2385, 285);
+    InExpAmt = makeBox(Frame2, QStringLiteral("InExpAmt"), 2460, 990, 1065, 285);
+    InExpFreq = makeBox(Frame2, QStringLiteral("InExpFreq"), 3510, 990, 1005, 285);
+    InIncDesc->setMaxLength(26);
+    InExpDesc->setMaxLength(26);
+    InIncAmt->setMaxLength(10);
+    income_.desc = InIncDesc;
+    income_.amount = InIncAmt;
+    income_.payments = InIncFreq;
+    expense_.desc = InExpDesc;
+    expense_.amount = InExpAmt;
+    expense_.payments = InExpFreq;
+
+    income_.add = makeButton(Frame1, QStringLiteral("AddIncome1"), QStringLiteral("&Add"), 900, 1350, 800, 315);
+    income_.whatIf = makeButton(Frame1, QStringLiteral("CorrectRec1"), QStringLiteral("&What If?"), 1920, 1350, 1000, 315);
+    income_.remove = makeButton(Frame1, QStringLiteral("DelRecord1"), QStringLiteral("D&elete"), 3120, 1350, 800, 315);
+    income_.addChanged = makeButton(Frame1, QStringLiteral("AddCorRec1"), QStringLiteral("Add C&hanged Record"), 1440,
+                                    1350, 2265, 315);
+    expense_.add = makeButton(Frame2, QStringLiteral("AddExpense2"), QStringLiteral("Ad&d"), 960, 1350, 800, 315);
+    expense_.whatIf = makeButton(Frame2, QStringLiteral("CorrectRec2"), QStringLiteral("What &If?"), 1950, 1350, 1000, 315);
+    expense_.remove = makeButton(Frame2, QStringLiteral("DelRecord2"), QStringLiteral("De&lete"), 3150, 1350, 800, 315);
+    expense_.addChanged = makeButton(Frame2, QStringLiteral("AddCorRec2"), QStringLiteral("Add C&hanged Record"), 1500,
+                                     1350, 2265, 315);
+    income_.addChanged->hide();
+    expense_.addChanged->hide();
+
+    Grid2 = new QTableView(Frame1);
+    Grid2->setObjectName(QStringLiteral("Grid2"));
+    SetTwipsGeometry(Grid2, 90, 1800, 4425, 2745);
+    Grid3 = new QTableView(Frame2);
+    Grid3->setObjectName(QStringLiteral("Grid3"));
+    SetTwipsGeometry(Grid3, 90, 1800, 4425, 2745);
+    income_.grid = Grid2;
+    expense_.grid = Grid3;
+
+    Label3 = makeLabel(Frame1, QStringLiteral("Label3"), QStringLiteral(" Total annual income"), 660, 4680, 2355, 285);
+    Label4 = makeLabel(Frame2, QStringLiteral("Label4"), QStringLiteral(" Total annual expenses"), 630, 4680, 2385, 285);
+    TotInc = makeResultLabel(Frame1, QStringLiteral("TotInc"), 3000, 4680, 1245, 285);
+    TotExp = makeResultLabel(Frame2, QStringLiteral("TotExp"), 3000, 4680, 1215, 285);
+    income_.caption = Label3;
+    income_.total = TotInc;
+    expense_.caption = Label4;
+    expense_.total = TotExp;
+
+    makeLabel(this, QStringLiteral("Label13"), QStringLiteral(" Show for period"), 150, 5550, 1700, 255);
+    FreqPeriod = new QComboBox(this);
+    FreqPeriod->setObjectName(QStringLiteral("FreqPeriod"));
+    SetTwipsGeometry(FreqPeriod, 150, 5820, 1700, 315);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral(" Net Annual Balance"), 3810, 5550, 1905, 255);
+    NetBalance = makeResultLabel(this, QStringLiteral("NetBalance"), 3810, 5820, 1905, 285);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Sorted by"), 7560, 5550, 1700, 255);
+    SortBy = new QComboBox(this);
+    SortBy->setObjectName(QStringLiteral("SortBy"));
+    SetTwipsGeometry(SortBy, 7560, 5820, 1700, 315);
+
+    QLabel* strip = makeLabel(this, QStringLiteral("Label14"), QString(), 0, 6360, 9500, 465);
+    paint(strip, QPalette::Window, grey());
+    ExitBudget = makeButton(this, QStringLiteral("ExitBudget"), QStringLiteral("E&xit to Menu"), 180, 6420, 1515, 375);
+    Ptr2 = makeButton(this, QStringLiteral("Ptr2"), QStringLiteral("To &Printer"), 2070, 6420, 1245, 375);
+    Help2 = makeButton(this, QStringLiteral("Help2"), kQuickHelp, 4080, 6420, 1365, 375);
+    FilOpen = makeButton(this, QStringLiteral("FilOpen"), QStringLiteral("&Open File"), 6030, 6420, 1335, 375);
+    FilSave = makeButton(this, QStringLiteral("FilSave"), QStringLiteral("&Save File"), 7950, 6420, 1245, 375);
+
+    HelpTxt = new QPlainTextEdit(this);
+    HelpTxt->setObjectName(QStringLiteral("HelpTxt"));
+    HelpTxt->setReadOnly(true);
+    paint(HelpTxt, QPalette::Base, QColor(0, 255, 255));
+    SetTwipsGeometry(HelpTxt, 2670, 1830, 4125, 4545);
+    HelpTxt->hide();
+
+    for (Frame* f : {&income_, &expense_}) {
+        f->model = new BudgetGridModel(f->grid);
+        f->grid->setModel(f->model);
+    }
+
+    connect(income_.add, &QPushButton::clicked, this, &Budget::AddIncome1_Click);
+    connect(expense_.add, &QPushButton::clicked, this, &Budget::AddExpense2_Click);
+    connect(income_.whatIf, &QPushButton::clicked, this, &Budget::CorrectRec1_Click);
+    connect(expense_.whatIf, &QPushButton::clicked, this, &Budget::CorrectRec2_Click);
+    connect(income_.addChanged, &QPushButton::clicked, this, &Budget::AddCorRec1_Click);
+    connect(expense_.addChanged, &QPushButton::clicked, this, &Budget::AddCorRec2_Click);
+    connect(income_.remove, &QPushButton::clicked, this, &Budget::DelRecord1_Click);
+    connect(expense_.remove, &QPushButton::clicked, this, &Budget::DelRecord2_Click);
+    connect(FreqPeriod, &QComboBox::activated, this, &Budget::FreqPeriod_Click);
+    connect(SortBy, &QComboBox::activated, this, &Budget::SortBy_Click);
+    connect(Help2, &QPushButton::clicked, this, &Budget::Help2_Click);
+    connect(FilOpen, &QPushButton::clicked, this, &Budget::FilOpen_Click);
+    connect(FilSave, &QPushButton::clicked, this, &Budget::FilSave_Click);
+    connect(Ptr2, &QPushButton::clicked, this, &Budget::Ptr2_Click);
+    connect(ExitBudget, &QPushButton::clicked, this, &Budget::ExitBudget_Click);
+
+    OnKeyPress(FreqPeriod, [this](int& k) { FreqPeriod_KeyPress(k); });
+    OnKeyPress(SortBy, [this](int& k) { SortBy_KeyPress(k); });
+    OnKeyPress(HelpTxt, [this](int& k) { HelpTxt_KeyPress(k); });
+    OnKeyPress(InIncDesc, [this](int& k) { InIncDesc_KeyPress(k); });
+    OnKeyPress(InExpDesc, [this](int& k) { InExpDesc_KeyPress(k); });
+    OnKeyPress(InIncAmt, [this](int& k) { InIncAmt_KeyPress(k); });
+    OnKeyPress(InExpAmt, [this](int& k) { InExpAmt_KeyPress(k); });
+    OnKeyPress(InIncFreq, [this](int& k) { InIncFreq_KeyPress(k); });
+    OnKeyPress(InExpFreq, [this](int& k) { InExpFreq_KeyPress(k); });
+    OnClick(InIncAmt, [this] { InIncAmt_Click(); });
+    OnClick(InExpAmt, [this] { InExpAmt_Click(); });
+    OnLostFocus(InIncDesc, [this] { InIncDesc_LostFocus(); });
+    OnLostFocus(InExpDesc, [this] { InExpDesc_LostFocus(); });
+    OnLostFocus(InIncAmt, [this] { InIncAmt_LostFocus(); });
+    OnLostFocus(InIncFreq, [this] { InIncFreq_LostFocus(); });
+    OnLostFocus(InExpAmt, [this] { InExpAmt_LostFocus(); });
+    OnLostFocus(InExpFreq, [this] { InExpFreq_LostFocus(); });
+
+    QWidget* chain[] = {InIncDesc, InIncAmt, InIncFreq, income_.add, income_.whatIf, income_.remove,
+                        income_.addChanged, Grid2, InExpDesc, InExpAmt, InExpFreq, expense_.add,
+                        expense_.whatIf, expense_.remove, expense_.addChanged, Grid3, FreqPeriod, SortBy,
+                        ExitBudget, Ptr2, Help2, FilOpen, FilSave};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    Form_Load();
+}
+
+Budget::~Budget() = default;
+
+void Budget::Form_Load()
+{
+    income_.list = BudgetList();
+    expense_.list = BudgetList();
+    for (Frame* f : {&income_, &expense_}) {
+        f->pendingAmount = Money();
+        f->pendingPayments = Money();
+        f->changing.reset();
+        setupGrid(*f);
+    }
+    editStarted_ = false;
+    state_.FileDialogMode = 0;
+    for (const PeriodChoice& choice : PeriodChoices())
+        FreqPeriod->addItem(qs(choice.text));
+    for (const SortChoice& choice : SortChoices())
+        SortBy->addItem(qs(choice.text));
+    FreqPeriod->setCurrentText(qs(kInitialPeriodText));
+    SortBy->setCurrentText(qs(kInitialSortText));
+    const PeriodChoice* initial = FindPeriod(kInitialPeriodText);
+    periodDivisor_ = initial->divisor;
+    incomeCaption_ = qs(initial->incomeCaption);
+    expenseCaption_ = qs(initial->expenseCaption);
+    InIncDesc->setFocus();
+}
+
+void Budget::setupGrid(Frame& f)
+{
+    QTableView* grid = f.grid;
+    paint(grid, QPalette::Base, Qt::white);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(Twips(255));
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setFixedHeight(Twips(300));
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->setColumnWidth(0, Twips(kDefaultColumnTwips - 20));
+    grid->setColumnWidth(1, Twips(kDefaultColumnTwips + 1900));
+    grid->setColumnWidth(2, Twips(kDefaultColumnTwips + 540));
+    grid->setWordWrap(false);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    f.model->fill(kGridRowsAtStart, {});
+}
+
+// ---- the input boxes: type-over, Enter chains, capture on leaving
+
+void Budget::descKeyPress(Frame& f, int& keyAscii)
+{
+    if (keyAscii == KeyDoubleQuote) {
+        keyAscii = 0; // the file format has no escape for it
+        return;
+    }
+    if (keyAscii == KeyEnter) {
+        keyAscii = 0;
+        f.amount->setFocus();
+        return;
+    }
+    if (!editStarted_) {
+        f.desc->clear();
+        editStarted_ = true;
+    }
+}
+
+void Budget::amountKeyPress(Frame& f, int& keyAscii)
+{
+    if (keyAscii == KeyEnter) {
+        keyAscii = 0;
+        f.payments->setFocus();
+        return;
+    }
+    FilterDecimalKey(keyAscii);
+    // After the filter: even a refused first key empties the box.
+    if (!editStarted_) {
+        f.amount->clear();
+        editStarted_ = true;
+    }
+}
+
+void Budget::paymentsKeyPress(Frame& f, int& keyAscii)
+{
+    if (keyAscii == KeyEnter) {
+        keyAscii = 0;
+        (f.addChanged->isVisible() ? f.addChanged : f.add)->setFocus();
+        return;
+    }
+    FilterDigitKey(keyAscii);
+    if (!editStarted_) {
+        f.payments->clear();
+        editStarted_ = true;
+    }
+}
+
+void Budget::amountClick(Frame& f)
+{
+    editStarted_ = true;
+    f.amount->clear();
+}
+
+void Budget::descLostFocus()
+{
+    editStarted_ = false;
+}
+
+void Budget::captureAmount(Frame& f)
+{
+    if (!editStarted_)
+        return;
+    editStarted_ = false;
+    const double typed = LeadingNumber(f.amount->text().toStdString());
+    try {
+        f.pendingAmount = Money::fromDouble(typed);
+        f.amount->setText(qs(AmountBoxText(typed)));
+    } catch (const std::overflow_error&) {
+        f.pendingAmount = Money();
+        f.amount->clear();
+        wrongEntry(this);
+    }
+}
+
+void Budget::capturePayments(Frame& f)
+{
+    if (!editStarted_)
+        return;
+    editStarted_ = false;
+    const double typed = LeadingNumber(f.payments->text().toStdString());
+    try {
+        f.pendingPayments = Money::fromDouble(typed);
+        f.payments->setText(qs(PaymentsBoxText(typed, "##")));
+    } catch (const std::overflow_error&) {
+        f.pendingPayments = Money();
+        f.payments->clear();
+        wrongEntry(this);
+    }
+}
+
+void Budget::InIncDesc_KeyPress(int& keyAscii) { descKeyPress(income_, keyAscii); }
+void Budget::InExpDesc_KeyPress(int& keyAscii) { descKeyPress(expense_, keyAscii); }
+void Budget::InIncAmt_KeyPress(int& keyAscii) { amountKeyPress(income_, keyAscii); }
+void Budget::InExpAmt_KeyPress(int& keyAscii) { amountKeyPress(expense_, keyAscii); }
+void Budget::InIncFreq_KeyPress(int& keyAscii) { paymentsKeyPress(income_, keyAscii); }
+void Budget::InExpFreq_KeyPress(int& keyAscii) { paymentsKeyPress(expense_, keyAscii); }
+void Budget::InIncAmt_Click() { amountClick(income_); }
+void Budget::InExpAmt_Click() { amountClick(expense_); }
+void Budget::InIncDesc_LostFocus() { descLostFocus(); }
+void Budget::InExpDesc_LostFocus() { descLostFocus(); }
+void Budget::InIncAmt_LostFocus() { captureAmount(income_); }
+void Budget::InIncFreq_LostFocus() { capturePayments(income_); }
+void Budget::InExpAmt_LostFocus() { captureAmount(expense_); }
+void Budget::InExpFreq_LostFocus() { capturePayments(expense_); }
+
+void Budget::FreqPeriod_KeyPress(int& keyAscii)
+{
+    keyAscii = 0;
+    Beep();
+}
+
+void Budget::SortBy_KeyPress(int& keyAscii)
+{
+    keyAscii = 0;
+    Beep();
+}
+
+void Budget::HelpTxt_KeyPress(int& keyAscii)
+{
+    keyAscii = 0;
+    Beep();
+}
+
+// ---- add, change, delete
+
+bool Budget::complete(const Frame& f)
+{
+    const bool ok = !f.desc->text().isEmpty() && LeadingNumber(f.amount->text().toStdString()) != 0
+        && LeadingNumber(f.payments->text().toStdString()) != 0;
+    if (!ok)
+        ShowMessage(this, QStringLiteral(" Not complete. All three boxes must have data."), kHelpTitle);
+    return ok;
+}
+
+void Budget::addRecord(Frame& f)
+{
+    // A command reached by its accelerator leaves the box afterwards; take its value first.
+    if (focusWidget() == f.amount)
+        captureAmount(f);
+    else if (focusWidget() == f.payments)
+        capturePayments(f);
+    if (!complete(f))
+        return;
+    lastEditedList_ = static_cast<int>(f.side);
+    if (!f.list.add(descriptionText(f.desc), f.pendingAmount, f.pendingPayments)) {
+        const QString first = f.list.empty() ? QString() : qs(f.list.record(1).Description);
+        ShowMessage(this, QStringLiteral("Wrong entry: ") + first, QStringLiteral("Entry Error"));
+        lastEditedList_ = 0;
+        return;
+    }
+    f.desc->clear();
+    f.amount->clear();
+    f.payments->clear();
+    redisplay();
+}
+
+void Budget::AddIncome1_Click() { addRecord(income_); }
+void Budget::AddExpense2_Click() { addRecord(expense_); }
+
+int Budget::askRecordNumber(Frame& f, bool deleting)
+{
+    if (deleting)
+        state_.DeleteMode = 1;
+    InRecNum prompt(state_, this);
+    if (f.side == Side::Expense)
+        prompt.move(Twips(kExpensePromptLeft), prompt.y());
+    prompt.exec();
+    return state_.SelectedRecord;
+}
+
+void Budget::setChangeMode(Frame& f, bool changing)
+{
+    f.add->setVisible(!changing);
+    f.whatIf->setVisible(!changing);
+    f.remove->setVisible(!changing);
+    f.addChanged->setVisible(changing);
+}
+
+void Budget::whatIf(Frame& f)
+{
+    if (f.list.empty()) {
+        ShowMessage(this, QStringLiteral(" No records to change "), kHelpTitle);
+        return;
+    }
+    const int n = askRecordNumber(f, false);
+    if (n <= 0)
+        return;
+    if (n > f.list.count()) {
+        ShowMessage(this, QStringLiteral(" Record Number does not exist."), kHelpTitle);
+        return;
+    }
+    const BudgetRecord& record = f.list.record(n);
+    const ChangeEntry entry = LoadRecordForChange(record);
+    f.desc->setText(qs(entry.description));
+    f.pendingAmount = entry.amount;
+    f.amount->setText(qs(AmountBoxText(entry.amount.toDouble())));
+    f.pendingPayments = entry.payments;
+    f.payments->setText(qs(PaymentsBoxText(entry.payments.toDouble(), "###")));
+    editStarted_ = false;
+    f.changing = record.id;
+    setChangeMode(f, true);
+    f.desc->setFocus();
+}
+
+void Budget::CorrectRec1_Click() { whatIf(income_); }
+void Budget::CorrectRec2_Click() { whatIf(expense_); }
+
+void Budget::addChangedRecord(Frame& f)
+{
+    if (focusWidget() == f.amount)
+        captureAmount(f);
+    else if (focusWidget() == f.payments)
+        capturePayments(f);
+    if (!complete(f))
+        return;
+    {
+        HourGlass hourGlass;
+        if (!f.changing
+            || !f.list.change(*f.changing, descriptionText(f.desc), f.pendingAmount, f.pendingPayments)) {
+            wrongEntry(this);
+            return;
+        }
+        f.desc->clear();
+        f.amount->clear();
+        f.payments->clear();
+        state_.SelectedRecord = 0;
+        f.changing.reset();
+        redisplay();
+    }
+    setChangeMode(f, false);
+    f.desc->setFocus();
+}
+
+void Budget::AddCorRec1_Click() { addChangedRecord(income_); }
+void Budget::AddCorRec2_Click() { addChangedRecord(expense_); }
+
+void Budget::deleteRecord(Frame& f)
+{
+    if (f.list.empty()) {
+        ShowMessage(this,
+                    f.side == Side::Income ? QStringLiteral(" No records to delete ")
+                                           : QStringLiteral(" No records to delete"),
+                    kHelpTitle);
+        return;
+    }
+    const int n = askRecordNumber(f, true);
+    if (n <= 0)
+        return;
+    if (n > f.list.count()) {
+        ShowMessage(this, QStringLiteral(" Record Number does not exist."), kHelpTitle);
+        return;
+    }
+    // The number in signed-number form: a blank for the sign, then the digits.
+    const QString question = QStringLiteral("Are you sure you wish to delete record  %1").arg(n);
+    if (ShowMessage(this, question, kHelpTitle, MsgButtons::OkCancel) != MsgResult::Ok) {
+        state_.SelectedRecord = 0;
+        return;
+    }
+    if (!f.list.remove(n)) {
+        wrongEntry(this);
+        return;
+    }
+    lastEditedList_ = static_cast<int>(f.side);
+    redisplay();
+}
+
+void Budget::DelRecord1_Click() { deleteRecord(income_); }
+void Budget::DelRecord2_Click() { deleteRecord(expense_); }
+
+// ---- the redisplay
+
+void Budget::showList(Frame& f)
+{
+    if (const auto key = FindSortKey(SortBy->currentText().toStdString()))
+        sortKey_ = *key;
+    {
+        HourGlass hourGlass;
+        f.list.sort(sortKey_);
+    }
+    if (const PeriodChoice* period = FindPeriod(FreqPeriod->currentText().toStdString())) {
+        periodDivisor_ = period->divisor;
+        incomeCaption_ = qs(period->incomeCaption);
+        expenseCaption_ = qs(period->expenseCaption);
+    }
+    std::vector<BudgetGridModel::Row> rows;
+    rows.reserve(static_cast<std::size_t>(f.list.count()));
+    for (const BudgetRecord& record : f.list.records())
+        rows.push_back({QString::number(record.RecordNumber), qs(record.Description),
+                        qs(PeriodAmountText(record.AnnualAmount, periodDivisor_))});
+    f.model->fill(f.list.count() + kGridRowsAfterRecords, std::move(rows));
+    f.caption->setText(f.side == Side::Income ? incomeCaption_ : expenseCaption_);
+    try {
+        f.annualTotal = f.list.total();
+        f.total->setText(qs(PeriodTotalText(*f.annualTotal, periodDivisor_, state_.CurrencySymbol)));
+    } catch (const std::overflow_error&) {
+        // The other list, the other total and the balance are still shown.
+        f.annualTotal.reset();
+        f.total->clear();
+        wrongEntry(this);
+    }
+}
+
+void Budget::ShowIncomeList()
+{
+    showList(income_);
+}
+
+void Budget::ShowExpenseList()
+{
+    showList(expense_);
+    finishRedisplay();
+}
+
+void Budget::finishRedisplay()
+{
+    QPalette palette = NetBalance->palette();
+    NetBalance->clear();
+    if (income_.annualTotal && expense_.annualTotal) {
+        try {
+            const Money balance = *income_.annualTotal - *expense_.annualTotal;
+            NetBalance->setText(qs(BalanceText(balance, state_.CurrencySymbol)));
+            palette.setColor(QPalette::WindowText, balance < Money() ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            NetBalance->setPalette(palette);
+        } catch (const std::overflow_error&) {
+            wrongEntry(this);
+        }
+    }
+    (lastEditedList_ == 1 ? InIncDesc : InExpDesc)->setFocus();
+    lastEditedList_ = 0;
+    budgetChanged_ = true;
+}
+
+void Budget::redisplay()
+{
+    ShowIncomeList();
+    ShowExpenseList();
+}
+
+void Budget::FreqPeriod_Click()
+{
+    if (!income_.list.empty()) {
+        Grid2->setFocus();
+        redisplay();
+    }
+    if (!expense_.list.empty()) {
+        Grid3->setFocus();
+        redisplay();
+    }
+}
+
+void Budget::SortBy_Click()
+{
+    FreqPeriod_Click();
+}
+
+void Budget::Help2_Click()
+{
+    if (Help2->text() == kQuickHelp) {
+        HelpTxt->show();
+        HelpTxt->raise();
+        Help2->setText(kCloseHelp);
+        HelpTxt->setFocus();
+        HelpTxt->setPlainText(qs(QuickHelpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    } else {
+        HelpTxt->hide();
+        Help2->setText(kQuickHelp);
+    }
+}
+
+// ---- printing
+
+void Budget::Ptr2_Click()
+{
+    if (income_.list.empty() && expense_.list.empty()) {
+        ShowMessage(this, QStringLiteral("No data to print."), kHelpTitle);
+        return;
+    }
+    const std::shared_ptr<TextDevice> device = BeginReport(this, state_);
+    if (!device)
+        return;
+    try {
+        HourGlass hourGlass;
+        PrintBudgetStatement(*device, state_,
+                             {income_.list, expense_.list, periodDivisor_, Label3->text().toStdString(),
+                              Label4->text().toStdString()});
+    } catch (const std::overflow_error&) {
+        wrongEntry(this);
+    }
+}
+
+// ---- files
+
+void Budget::FilSave_Click()
+{
+    hide();
+    if (income_.list.empty() && expense_.list.empty()) {
+        ShowMessage(this, QStringLiteral("No Records to Save"), kHelpTitle);
+        budgetChanged_ = false; // nothing that could be lost
+    } else {
+        state_.FileDialogMode = kBudgetFiles;
+        state_.DialogFileName = budgetFileName_;
+        {
+            FileInfo dialog(state_, this);
+            dialog.setWindowTitle(QStringLiteral("Save As"));
+            dialog.DlgButton(0)->setText(QStringLiteral("&Save"));
+            dialog.exec();
+        }
+        if (state_.FileDialogMode != kDialogCancelled && !state_.DialogFileName.empty()) {
+            const QString path = qs(state_.DialogDirectory + state_.DialogFileName);
+            if (SaveBudgetFile(path, income_.list, expense_.list)) {
+                budgetFileName_ = state_.DialogFileName;
+                // Only a written file clears the mark: after a cancelled or
+                // failed save, leaving still asks the question.
+                budgetChanged_ = false;
+            } else {
+                ShowMessage(this,
+                            qs(state_.DialogFileName) + QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"),
+                            QStringLiteral("Saving Error"));
+            }
+        }
+    }
+    state_.FileDialogMode = 0;
+    show();
+}
+
+void Budget::FilOpen_Click()
+{
+    hide();
+    state_.FileDialogMode = kBudgetFiles;
+    state_.DialogFileName = budgetFileName_;
+    {
+        FileInfo dialog(state_, this);
+        dialog.setWindowTitle(QStringLiteral("Open"));
+        dialog.exec();
+    }
+    bool loaded = true;
+    if (state_.FileDialogMode != kDialogCancelled && !state_.DialogFileName.empty()) {
+        std::optional<BudgetData> data;
+        {
+            HourGlass hourGlass;
+            data = LoadBudgetFile(qs(state_.DialogDirectory + state_.DialogFileName));
+        }
+        if (data) {
+            replaceBudget(std::move(*data));
+            budgetFileName_ = state_.DialogFileName;
+        } else {
+            // The budget in memory, its name and its mark stay as they were.
+            loaded = false;
+            ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
+                        QStringLiteral("Load File"));
+        }
+    }
+    state_.FileDialogMode = 0;
+    show();
+    if (loaded)
+        redisplay();
+}
+
+void Budget::replaceBudget(BudgetData data)
+{
+    income_.list = std::move(data.income);
+    expense_.list = std::move(data.expenses);
+    // A record loaded for change belonged to the budget just replaced.
+    for (Frame* f : {&income_, &expense_}) {
+        if (f->changing) {
+            f->changing.reset();
+            setChangeMode(*f, false);
+        }
+    }
+}
+
+// ---- leaving
+
+bool Budget::mayLeave()
+{
+    if (!budgetChanged_) {
+        discard();
+        return true;
+    }
+    if (!income_.list.empty() || !expense_.list.empty()) {
+        const QString question = qs(budgetFileName_)
+            + QStringLiteral(" file in memory will be erased. Do you want to go back and save it to Disk?.");
+        if (ShowMessage(this, question, QStringLiteral("Changed File in Memory"), MsgButtons::YesNo) == MsgResult::Yes)
+            return false;
+        discard();
+    }
+    return true;
+}
+
+void Budget::discard()
+{
+    budgetChanged_ = false;
+    budgetFileName_.clear();
+    income_.list = BudgetList();
+    expense_.list = BudgetList();
+    for (Frame* f : {&income_, &expense_}) {
+        f->pendingAmount = Money();
+        f->pendingPayments = Money();
+        f->changing.reset();
+    }
+    editStarted_ = false;
+    state_.FileDialogMode = 0;
+}
+
+void Budget::ExitBudget_Click()
+{
+    if (!mayLeave())
+        return;
+    leaving_ = true;
+    close();
+}
+
+void Budget::closeEvent(QCloseEvent* event)
+{
+    // The frame's close button asks the same question as Exit to Menu.
+    if (!leaving_ && !mayLeave()) {
+        event->ignore();
+        return;
+    }
+    leaving_ = true;
+    event->accept();
+    if (menu_)
+        menu_->show();
+}
+
+} // namespace tv

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "AppState.h"
+#include "BudgetRecords.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+
+namespace tv {
+
+class BudgetGridModel;
+struct BudgetData;
+
+// The budget planner: income on the left, expenses on the right, each with
+// its input boxes, buttons, grid and period total; below them the period and
+// sort choices, the net annual balance and the file, print and exit commands.
+// A top-level window that deletes itself on close and shows the menu again.
+class Budget : public QWidget {
+public:
+    Budget(AppState& state, QWidget* menu);
+    ~Budget() override;
+
+    void Form_Load();
+    void AddIncome1_Click();
+    void AddExpense2_Click();
+    void CorrectRec1_Click();
+    void CorrectRec2_Click();
+    void AddCorRec1_Click();
+    void AddCorRec2_Click();
+    void DelRecord1_Click();
+    void DelRecord2_Click();
+    void FreqPeriod_Click();
+    void SortBy_Click();
+    void FreqPeriod_KeyPress(int& keyAscii);
+    void SortBy_KeyPress(int& keyAscii);
+    void HelpTxt_KeyPress(int& keyAscii);
+    void Help2_Click();
+    void InIncDesc_KeyPress(int& keyAscii);
+    void InExpDesc_KeyPress(int& keyAscii);
+    void InIncAmt_KeyPress(int& keyAscii);
+    void InExpAmt_KeyPress(int& keyAscii);
+    void InIncFreq_KeyPress(int& keyAscii);
+    void InExpFreq_KeyPress(int& keyAscii);
+    void InIncAmt_Click();
+    void InExpAmt_Click();
+    void InIncDesc_LostFocus();
+    void InExpDesc_LostFocus();
+    void InIncAmt_LostFocus();
+    void InIncFreq_LostFocus();
+    void InExpAmt_LostFocus();
+    void InExpFreq_LostFocus();
+    void FilOpen_Click();
+    void FilSave_Click();
+    void Ptr2_Click();
+    void ExitBudget_Click();
+
+    // The full redisplay: sort, grids, totals, balance.
+    void ShowIncomeList();
+    void ShowExpenseList();
+
+    const BudgetList& IncomeList() const { return income_.list; }
+    const BudgetList& ExpenseList() const { return expense_.list; }
+    bool BudgetChanged() const { return budgetChanged_; }
+    const std::string& BudgetFileName() const { return budgetFileName_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Side { Income = 1, Expense = 2 };
+    // The controls and the editing state of one frame.
+    struct Frame {
+        Side side;
+        BudgetList list;
+        QGroupBox* frame = nullptr;
+        QLineEdit* desc = nullptr;
+        QLineEdit* amount = nullptr;
+        QLineEdit* payments = nullptr;
+        QPushButton* add = nullptr;
+        QPushButton* whatIf = nullptr;
+        QPushButton* remove = nullptr;
+        QPushButton* addChanged = nullptr;
+        QTableView* grid = nullptr;
+        BudgetGridModel* model = nullptr;
+        QLabel* caption = nullptr;
+        QLabel* total = nullptr;
+        Money pendingAmount;
+        Money pendingPayments;
+        // The record loaded by "What If?", by identity: its number changes
+        // with every sort and delete until the change is stored.
+        std::optional<RecordId> changing;
+        std::optional<Money> annualTotal; // of the last redisplay; none after a failure
+    };
+
+    void buildFrame(Frame& f, const QString& suffixNames);
+    void setupGrid(Frame& f);
+    void showList(Frame& f);
+    void finishRedisplay();
+    void redisplay();
+    bool complete(const Frame& f);
+    void addRecord(Frame& f);
+    void whatIf(Frame& f);
+    void addChangedRecord(Frame& f);
+    void deleteRecord(Frame& f);
+    void setChangeMode(Frame& f, bool changing);
+    int askRecordNumber(Frame& f, bool deleting);
+    void descKeyPress(Frame& f, int& keyAscii);
+    void amountKeyPress(Frame& f, int& keyAscii);
+    void paymentsKeyPress(Frame& f, int& keyAscii);
+    void amountClick(Frame& f);
+    void descLostFocus();
+    void captureAmount(Frame& f);
+    void capturePayments(Frame& f);
+    // The unsaved-data check; false when the user goes back to save.
+    bool mayLeave();
+    void discard();
+    void replaceBudget(BudgetData data);
+
+    AppState& state_;
+    QWidget* menu_;
+    Frame income_;
+    Frame expense_;
+
+    bool editStarted_ = false;
+    int lastEditedList_ = 0; // 1 income, 2 expense, 0 none
+    bool budgetChanged_ = false;
+    std::string budgetFileName_;
+    SortKey sortKey_ = SortKey::NamesAToZ;
+    int periodDivisor_ = 1;
+    QString incomeCaption_;
+    QString expenseCaption_;
+    bool leaving_ = false;
+
+    // Controls by their names; the frame's ones are also reachable through Frame.
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QLineEdit* InIncDesc;
+    QLineEdit* InIncAmt;
+    QLineEdit* InIncFreq;
+    QLineEdit* InExpDesc;
+    QLineEdit* InExpAmt;
+    QLineEdit* InExpFreq;
+    QTableView* Grid2;
+    QTableView* Grid3;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* TotInc;
+    QLabel* TotExp;
+    QComboBox* FreqPeriod;
+    QLabel* NetBalance;
+    QComboBox* SortBy;
+    QPushButton* ExitBudget;
+    QPushButton* Ptr2;
+    QPushButton* Help2;
+    QPushButton* FilOpen;
+    QPushButton* FilSave;
+    QPlainTextEdit* HelpTxt;
+};
+
+} // namespace tv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "BudgetFileFormat.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tv {
+
+// Reads a budget file whole; nullopt when it is missing, unreadable, not a
+// plain file or not in the budget format. The caller's budget is untouched.
+std::optional<BudgetData> LoadBudgetFile(const QString& path);
+
+// Writes beside the target and renames only when complete, so a failed save
+// leaves the old file as it was. False when the file could not be written.
+bool SaveBudgetFile(const QString& path, const BudgetList& income, const BudgetList& expenses);
+
+} // namespace tv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "BudgetRecords.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tv {
+
+// Both lists of a budget, as a file holds them.
+struct BudgetData {
+    BudgetList income;
+    BudgetList expenses;
+};
+
+// The limits of what a budget file may be: far above any budget the window
+// can make (500 + 500 records of short lines), low enough that a stray large
+// file is refused at once.
+constexpr std::size_t kMaxBudgetFileBytes = 1 << 20;
+constexpr std::size_t kMaxBudgetLineBytes = 1024;
+
+// The .BGT text: the income count, its records, the expense count, its
+// records; each record `number,"description",annual,payments`; lines end in
+// CR LF; amounts in plain decimals that read back to the same money values.
+std::string WriteBudgetText(const BudgetList& income, const BudgetList& expenses);
+
+// Reads a whole .BGT text into fresh lists. nullopt for anything that is not
+// exactly such a file: a count outside 0..500 or not a whole number, a
+// record without exactly four fields, a number that is not plain decimal or
+// leaves the money range, a line too long, or anything after the last record.
+std::optional<BudgetData> ReadBudgetText(std::string_view text);
+
+} // namespace tv

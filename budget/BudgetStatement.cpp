@@ -1,0 +1,117 @@
+#include "BudgetStatement.h"
+
+#include "Format.h"
+
+#include <algorithm>
+
+namespace tv {
+
+namespace {
+
+constexpr std::string_view kPrintMask = "####,,###.00";
+constexpr std::string_view kHeading1 = "Description of the         Amount of    Description of the            Amount";
+constexpr std::string_view kHeading2 = "source of income           payment      purpose for the expense       to pay";
+// The body starts on this line of the first page and on kLaterPageFirstLine
+// of the others; a page is full when the count reaches a multiple of LinesPerPage.
+constexpr int kFirstPageFirstLine = 15;
+constexpr int kLaterPageFirstLine = 8;
+
+const std::string& rule()
+{
+    static const std::string line(76, '_');
+    return line;
+}
+
+void columnHeadings(Printout& out)
+{
+    out.tab(2).text(kHeading1);
+    out.endLine();
+    out.tab(2).text(kHeading2);
+    out.endLine();
+    out.tab(2).text(rule());
+    out.endLine();
+}
+
+std::string amountColumn(const BudgetList& list, int row, int divisor)
+{
+    const Money annual = row <= list.count() ? list.record(row).AnnualAmount : Money();
+    return RightAlign(Format(annual.toDouble() / divisor, kPrintMask), 11);
+}
+
+std::string descriptionColumn(const BudgetList& list, int row)
+{
+    return row <= list.count() ? LeftChars(list.record(row).Description, 25) : std::string();
+}
+
+std::string withoutLeadingBlanks(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string moneyField(std::string_view symbol, double value)
+{
+    return RightAlign(std::string(symbol) + Format(value, kPrintMask), 13);
+}
+
+} // namespace
+
+void PrintBudgetStatement(TextDevice& device, AppState& state, const StatementInput& input)
+{
+    // The figures first, so an overflow stops the report before any line is printed.
+    const Money incomeTotal = input.income.total();
+    const Money expenseTotal = input.expenses.total();
+    const Money balance = incomeTotal - expenseTotal;
+    const int divisor = std::max(1, input.divisor);
+
+    Printout out(device);
+    StartPrintout(out, state);
+    out.tab(2).text(state.ReportHeaderText);
+    out.endLine();
+    out.endLine();
+    out.tab(32).text("BUDGET STATEMENT");
+    out.endLine();
+    out.endLine();
+    out.tab(2).text("INCOME").tab(42).text("EXPENSES");
+    out.endLine();
+    out.tab(2).text("______").tab(42).text("________");
+    out.endLine();
+    out.endLine();
+    columnHeadings(out);
+    out.endLine();
+
+    int line = kFirstPageFirstLine;
+    const int rows = std::max(input.income.count(), input.expenses.count());
+    for (int row = 1; row <= rows; ++row) {
+        out.tab(2).text(descriptionColumn(input.income, row));
+        out.tab(27).text(amountColumn(input.income, row, divisor));
+        out.tab(42).text(descriptionColumn(input.expenses, row));
+        out.tab(67).text(amountColumn(input.expenses, row, divisor));
+        out.endLine();
+        ++line;
+        if (line % state.LinesPerPage == 0) {
+            PrintPageFooter(out, state);
+            out.endLine();
+            out.endLine();
+            columnHeadings(out);
+            out.endLine();
+            line = kLaterPageFirstLine;
+        }
+    }
+    out.tab(2).text(rule());
+    out.endLine();
+    out.endLine();
+
+    out.tab(2).text(withoutLeadingBlanks(input.incomeCaption));
+    out.tab(25).text(moneyField(state.CurrencySymbol, incomeTotal.toDouble() / divisor));
+    out.tab(42).text(withoutLeadingBlanks(input.expenseCaption));
+    out.tab(65).text(moneyField(state.CurrencySymbol, expenseTotal.toDouble() / divisor));
+    out.endLine();
+    out.endLine();
+    out.endLine();
+    out.tab(25).text("Net Annual Balance =").text(RightAlign(state.CurrencySymbol + Format(balance, kPrintMask), 13));
+    out.endLine();
+    EndPrintout(out);
+}
+
+} // namespace tv

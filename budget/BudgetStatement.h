@@ -1,0 +1,26 @@
+#pragma once
+
+#include "AppState.h"
+#include "BudgetRecords.h"
+#include "Printout.h"
+
+#include <string>
+
+namespace tv {
+
+// What the budget window shows at the moment of printing.
+struct StatementInput {
+    const BudgetList& income;
+    const BudgetList& expenses;
+    int divisor = 1;            // of the period shown
+    std::string incomeCaption;  // the total labels' captions, leading blanks included
+    std::string expenseCaption;
+};
+
+// The budget statement, from StartPrintout to EndPrintout: header, both
+// lists side by side with their period amounts, the period totals and the
+// net annual balance, with a "Page" footer every LinesPerPage lines.
+// Throws std::overflow_error when a total leaves the money range.
+void PrintBudgetStatement(TextDevice& device, AppState& state, const StatementInput& input);
+
+} // namespace tv

@@ -1,0 +1,294 @@
+#include "FileInfo.h"
+
+#include "Controls.h"
+#include "Messages.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTreeView>
+
+namespace tv {
+
+namespace {
+
+const QString kPattern = QStringLiteral("*.bgt");
+const QString kFileTypes = QStringLiteral("Budget Database (*.bgt)");
+const QString kExtension = QStringLiteral(".BGT");
+constexpr std::int16_t kCancelled = 6;
+
+QString withSeparator(const QString& directory)
+{
+    const QString native = QDir::toNativeSeparators(directory);
+    return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
+}
+
+QString withoutSeparator(QString directory)
+{
+    directory = QDir::fromNativeSeparators(directory);
+    while (directory.size() > 1 && directory.endsWith(QLatin1Char('/')))
+        directory.chop(1);
+    return directory;
+}
+
+// Where the dialog opens when no directory was chosen before: the program's
+// directory, unless a budget could not be saved there.
+QString startDirectory()
+{
+    const QString current = QDir::currentPath();
+    return QFileInfo(current).isWritable() ? current : QDir::homePath();
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    SetTwipsGeometry(l, left, top, width, height);
+    return l;
+}
+
+} // namespace
+
+bool HasBudgetExtension(const QString& name)
+{
+    const QString upper = name.toUpper();
+    const auto point = upper.indexOf(QLatin1Char('.'));
+    return point >= 0 && upper.mid(point) == kExtension;
+}
+
+FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(state), pattern_(kPattern)
+{
+    setObjectName(QStringLiteral("FileInfo"));
+    setModal(true);
+    setFont(QFont(QStringLiteral("MS Sans Serif")));
+    SetTwipsGeometry(this, 0, 0, 7100, 4300);
+
+    FileNameLabel = label(this, QStringLiteral("FileNameLabel"), QStringLiteral("File Name:"), 120, 120, 2700, 240);
+    TextBox = new QLineEdit(this);
+    TextBox->setObjectName(QStringLiteral("TextBox"));
+    SetTwipsGeometry(TextBox, 120, 380, 2700, 300);
+
+    files_ = new QFileSystemModel(this);
+    files_->setFilter(QDir::Files);
+    files_->setNameFilterDisables(false);
+    files_->setReadOnly(true);
+    FileListBox = new QListView(this);
+    FileListBox->setObjectName(QStringLiteral("FileListBox"));
+    FileListBox->setModel(files_);
+    SetTwipsGeometry(FileListBox, 120, 760, 2700, 2300);
+
+    DirectoryLabel = label(this, QStringLiteral("DirectoryLabel"), QStringLiteral("Directory:"), 3000, 120, 2700, 240);
+    PathSpec = label(this, QStringLiteral("PathSpec"), QString(), 3000, 380, 2700, 300);
+    dirs_ = new QFileSystemModel(this);
+    dirs_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    dirs_->setReadOnly(true);
+    DirsBox = new QTreeView(this);
+    DirsBox->setObjectName(QStringLiteral("DirsBox"));
+    DirsBox->setModel(dirs_);
+    DirsBox->setHeaderHidden(true);
+    for (int column = 1; column < dirs_->columnCount(); ++column)
+        DirsBox->hideColumn(column);
+    SetTwipsGeometry(DirsBox, 3000, 760, 2700, 2300);
+
+    TypesLabel = label(this, QStringLiteral("TypesLabel"), QStringLiteral("List files of Type:"), 120, 3160, 2700, 240);
+    FileTypes = label(this, QStringLiteral("FileTypes"), QString(), 120, 3420, 2700, 300);
+    FileTypes->setFrameShape(QFrame::Box);
+    DrivesLabel = label(this, QStringLiteral("DrivesLabel"), QStringLiteral("Drives:"), 3000, 3160, 2700, 240);
+    DriveDropDown = new QComboBox(this);
+    DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
+    SetTwipsGeometry(DriveDropDown, 3000, 3420, 2700, 315);
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid())
+            DriveDropDown->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
+
+    buttons_[0] = new QPushButton(QStringLiteral("&Open"), this);
+    buttons_[1] = new QPushButton(QStringLiteral("&Cancel"), this);
+    for (int i = 0; i < 2; ++i) {
+        buttons_[i]->setObjectName(ArrayName(QStringLiteral("DlgButton"), i));
+        SetTwipsGeometry(buttons_[i], 5850, 380 + i * 480, 1100, 375);
+        connect(buttons_[i], &QPushButton::clicked, this, [this, i] { DlgButton_Click(i); });
+    }
+    // Enter in the name box accepts it.
+    buttons_[0]->setDefault(true);
+
+    connect(DriveDropDown, &QComboBox::activated, this, &FileInfo::DriveDropDown_Change);
+    connect(DirsBox, &QTreeView::clicked, this, &FileInfo::DirsBox_Change);
+    connect(DirsBox, &QTreeView::activated, this, &FileInfo::DirsBox_Change);
+    connect(FileListBox, &QListView::clicked, this, &FileInfo::FileListBox_Click);
+    connect(FileListBox, &QListView::doubleClicked, this, &FileInfo::FileListBox_DblClick);
+    // The proposed name is selected in the list once the list has been read.
+    connect(files_, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
+        const QString name = listedFile(TextBox->text());
+        if (!name.isEmpty())
+            FileListBox->setCurrentIndex(files_->index(QDir(directory_).filePath(name)));
+    });
+    setTabOrder(TextBox, FileListBox);
+    setTabOrder(FileListBox, DirsBox);
+    setTabOrder(DirsBox, DriveDropDown);
+    setTabOrder(DriveDropDown, buttons_[0]);
+    setTabOrder(buttons_[0], buttons_[1]);
+
+    Form_Load();
+}
+
+void FileInfo::Form_Load()
+{
+    pattern_ = kPattern;
+    files_->setNameFilters({pattern_});
+    FileTypes->setText(kFileTypes);
+    QString start = withoutSeparator(QString::fromStdString(state_.DialogDirectory));
+    // A lone separator is what a cancelled dialog leaves: no directory chosen.
+    if (start.isEmpty() || start == QLatin1String("/") || !QFileInfo(start).isDir())
+        start = startDirectory();
+    moveTo(start);
+    const QString proposed = listedFile(QString::fromStdString(state_.DialogFileName));
+    if (!state_.DialogFileName.empty() && !proposed.isEmpty())
+        TextBox->setText(proposed);
+    else
+        TextBox->setText(pattern_);
+    TextBox->selectAll();
+    TextBox->setFocus();
+}
+
+void FileInfo::moveTo(const QString& directory)
+{
+    directory_ = withoutSeparator(QDir(directory).absolutePath());
+    PathSpec->setText(QDir::toNativeSeparators(directory_));
+    FileListBox->setRootIndex(files_->setRootPath(directory_));
+    const QString drive = QStorageInfo(directory_).rootPath();
+    dirs_->setRootPath(drive);
+    DirsBox->setRootIndex(dirs_->index(drive));
+    const QModelIndex here = dirs_->index(directory_);
+    DirsBox->setCurrentIndex(here);
+    DirsBox->scrollTo(here);
+    const int driveRow = DriveDropDown->findData(drive);
+    if (driveRow >= 0)
+        DriveDropDown->setCurrentIndex(driveRow);
+}
+
+void FileInfo::DriveDropDown_Change()
+{
+    const QString drive = DriveDropDown->currentData().toString();
+    const QStorageInfo volume(drive);
+    if (!volume.isValid() || !volume.isReady() || !QFileInfo(drive).isReadable()) {
+        ShowMessage(this, QStringLiteral("The drive %1 cannot be read.").arg(QDir::toNativeSeparators(drive)),
+                    windowTitle());
+        const int back = DriveDropDown->findData(QStorageInfo(directory_).rootPath());
+        if (back >= 0)
+            DriveDropDown->setCurrentIndex(back);
+        return;
+    }
+    if (QStorageInfo(directory_).rootPath() != drive)
+        moveTo(drive);
+}
+
+void FileInfo::DirsBox_Change()
+{
+    const QString chosen = dirs_->filePath(DirsBox->currentIndex());
+    if (!chosen.isEmpty() && chosen != directory_)
+        moveTo(chosen);
+}
+
+void FileInfo::FileListBox_Click()
+{
+    const QModelIndex index = FileListBox->currentIndex();
+    if (index.isValid())
+        TextBox->setText(files_->fileName(index));
+}
+
+void FileInfo::FileListBox_DblClick()
+{
+    FileListBox_Click();
+    acceptChoice(TextBox->text());
+}
+
+void FileInfo::acceptChoice(const QString& name)
+{
+    state_.DialogDirectory = withSeparator(directory_).toStdString();
+    state_.DialogFileName = name.toStdString();
+    pattern_ = kPattern;
+    files_->setNameFilters({pattern_});
+    accept();
+}
+
+QString FileInfo::listedFile(const QString& name) const
+{
+    if (name.isEmpty())
+        return {};
+    const QStringList listed = QDir(directory_).entryList({pattern_}, QDir::Files, QDir::Name);
+    if (listed.contains(name))
+        return name;
+    for (const QString& file : listed)
+        if (file.compare(name, Qt::CaseInsensitive) == 0)
+            return file;
+    return {};
+}
+
+void FileInfo::resetNameBox()
+{
+    TextBox->setText(pattern_);
+}
+
+void FileInfo::DlgButton_Click(int index)
+{
+    if (index == 1) {
+        reject();
+        return;
+    }
+    const QString typed = TextBox->text().trimmed();
+    if (!HasBudgetExtension(typed)) {
+        ShowMessage(this, QStringLiteral("Must use .BGT"), windowTitle());
+        resetNameBox();
+        TextBox->selectAll();
+        TextBox->setFocus();
+        return;
+    }
+    const bool saving = windowTitle() != QLatin1String("Open");
+    const QString listed = listedFile(typed);
+    if (!listed.isEmpty()) {
+        TextBox->setText(listed);
+        acceptChoice(listed);
+        return;
+    }
+    // Not a listed file: read the text as a path.
+    const QString path = QDir::fromNativeSeparators(typed);
+    const auto slash = path.lastIndexOf(QLatin1Char('/'));
+    QString directory = directory_;
+    if (slash >= 0) {
+        directory = QDir(directory_).absoluteFilePath(slash == 0 ? QStringLiteral("/") : path.left(slash));
+        if (QFileInfo(directory).isDir())
+            moveTo(directory);
+    }
+    const QString name = path.mid(slash + 1);
+    const bool wildcard = name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+    if (saving && !wildcard) {
+        // A new file is named in lower case. A directory that does not exist
+        // is handed on as typed, so the save reports the bad name.
+        state_.DialogFileName = name.toLower().toStdString();
+        state_.DialogDirectory = withSeparator(withoutSeparator(directory)).toStdString();
+        accept();
+        return;
+    }
+    if (wildcard) {
+        pattern_ = name;
+        files_->setNameFilters({pattern_});
+    }
+    resetNameBox();
+    TextBox->selectAll();
+    TextBox->setFocus();
+}
+
+void FileInfo::reject()
+{
+    state_.DialogDirectory = QString(QDir::separator()).toStdString();
+    state_.FileDialogMode = kCancelled;
+    QDialog::reject();
+}
+
+} // namespace tv

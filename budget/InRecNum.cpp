@@ -1,0 +1,109 @@
+#include "InRecNum.h"
+
+#include "Controls.h"
+#include "Format.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tv {
+
+namespace {
+
+// Place of the prompt on the screen, in twips.
+constexpr int kLeft = 1260;
+constexpr int kTop = 5325;
+
+} // namespace
+
+InRecNum::InRecNum(AppState& state, QWidget* parent) : QDialog(parent), state_(state)
+{
+    setObjectName(QStringLiteral("InRecNum"));
+    setWindowTitle(QStringLiteral("Input "));
+    setModal(true);
+    setFont(QFont(QStringLiteral("MS Sans Serif")));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    SetTwipsGeometry(this, kLeft, kTop, 2160, 1245);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setFrameShape(QFrame::Box);
+    Label1->setAutoFillBackground(true);
+    QPalette cyan = Label1->palette();
+    cyan.setColor(QPalette::Window, QColor(0, 255, 255));
+    Label1->setPalette(cyan);
+    SetTwipsGeometry(Label1, 240, 30, 1695, 465);
+
+    CurVal = new QLineEdit(this);
+    CurVal->setObjectName(QStringLiteral("CurVal"));
+    SetTwipsGeometry(CurVal, 720, 540, 735, 300);
+
+    NoAccept = new QPushButton(QStringLiteral("&Cancel"), this);
+    NoAccept->setObjectName(QStringLiteral("NoAccept"));
+    SetTwipsGeometry(NoAccept, 90, 900, 975, 300);
+
+    Accept = new QPushButton(QStringLiteral("&OK"), this);
+    Accept->setObjectName(QStringLiteral("Accept"));
+    SetTwipsGeometry(Accept, 1140, 900, 915, 300);
+
+    // Enter in the box moves to OK; on a button it presses that button.
+    Accept->setAutoDefault(true);
+    NoAccept->setAutoDefault(true);
+    connect(Accept, &QPushButton::clicked, this, &InRecNum::Accept_Click);
+    connect(NoAccept, &QPushButton::clicked, this, &InRecNum::NoAccept_Click);
+    OnKeyPress(CurVal, [this](int& k) { CurVal_KeyPress(k); });
+    setTabOrder(CurVal, NoAccept);
+    setTabOrder(NoAccept, Accept);
+    CurVal->setFocus();
+
+    Form_Load();
+}
+
+void InRecNum::Form_Load()
+{
+    Label1->setText(state_.DeleteMode == 1 ? QStringLiteral(" Type in record        number to delete")
+                                           : QStringLiteral(" Type in record        number to change"));
+    state_.DeleteMode = 0;
+}
+
+void InRecNum::CurVal_KeyPress(int& keyAscii)
+{
+    if (keyAscii == KeyEnter) {
+        keyAscii = 0;
+        Accept->setFocus();
+        return;
+    }
+    FilterDigitKey(keyAscii);
+}
+
+void InRecNum::Accept_Click()
+{
+    // A number too large for 16 bits stays above any list's count.
+    const double typed = LeadingNumber(CurVal->text().toStdString());
+    const double limit = std::numeric_limits<std::int16_t>::max();
+    const double number = std::isfinite(typed) ? std::clamp(std::floor(typed), 0.0, limit) : limit;
+    state_.SelectedRecord = static_cast<std::int16_t>(number);
+    accept();
+}
+
+void InRecNum::NoAccept_Click()
+{
+    state_.SelectedRecord = 0;
+    QDialog::reject();
+}
+
+void InRecNum::reject()
+{
+    NoAccept_Click();
+}
+
+} // namespace tv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "AppState.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tv {
+
+// Asks for the number of the budget record to change or to delete. The
+// question follows DeleteMode (which it resets to 0); the answer goes to
+// SelectedRecord, 0 meaning none.
+class InRecNum : public QDialog {
+public:
+    explicit InRecNum(AppState& state, QWidget* parent = nullptr);
+
+    void Form_Load();
+    void CurVal_KeyPress(int& keyAscii);
+    void Accept_Click();
+    void NoAccept_Click();
+
+protected:
+    void reject() override; // Escape and the frame's close button answer "none"
+
+private:
+    AppState& state_;
+    QLabel* Label1;
+    QLineEdit* CurVal;
+    QPushButton* NoAccept;
+    QPushButton* Accept;
+};
+
+} // namespace tv

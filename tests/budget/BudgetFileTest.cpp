@@ -1,0 +1,208 @@
+#include "BudgetFile.h"
+#include "BudgetFileFormat.h"
+#include "Fields.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include <sys/resource.h>
+
+namespace tv {
+namespace {
+
+Money M(const char* text)
+{
+    return *ParsePlainMoney(text);
+}
+
+const std::string kExample = "2\r\n"
+                             "1,\"Salary\",36000,12\r\n"
+                             "2,\"Interest, savings\",120,4\r\n"
+                             "1\r\n"
+                             "1,\"Rent\",9600,12\r\n";
+
+TEST(BudgetFileText, LayoutByteForByte)
+{
+    BudgetList income;
+    income.add("Salary", M("3000"), M("12"));
+    income.add("Interest, savings", M("30"), M("4"));
+    BudgetList expenses;
+    expenses.add("Rent", M("800"), M("12"));
+    EXPECT_EQ(WriteBudgetText(income, expenses), kExample);
+    EXPECT_EQ(WriteBudgetText({}, {}), "0\r\n0\r\n");
+}
+
+TEST(BudgetFileText, ReadsTheExampleAndKeepsNumbersAsRead)
+{
+    const auto data = ReadBudgetText("2\r\n7,\"Salary\",36000,12\r\n2,\"Interest, savings\",120,4\r\n0\r\n");
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->income.count(), 2);
+    EXPECT_EQ(data->income.record(1).RecordNumber, 7);
+    EXPECT_EQ(data->income.record(2).Description, "Interest, savings");
+    EXPECT_EQ(data->income.record(2).AnnualAmount, M("120"));
+    EXPECT_EQ(data->income.record(2).PaymentsPerYear, M("4"));
+    EXPECT_TRUE(data->expenses.empty());
+}
+
+TEST(BudgetFileText, EveryWrittenValueReadsBackExactly)
+{
+    BudgetList income;
+    income.add("Dividends, quarterly", M("33.3333"), M("3"));
+    income.add(" leading blank", M("0.0001"), M("1"));
+    income.add("Large", M("12345678901.2345"), M("52"));
+    BudgetList expenses;
+    expenses.add("Refund", M("-12.5"), M("2"));
+    for (int i = 0; i < 10; ++i)
+        expenses.add("Item " + std::to_string(i), M("0.07"), Money::fromWhole(i + 1));
+    const std::string text = WriteBudgetText(income, expenses);
+    const auto data = ReadBudgetText(text);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->income.count(), income.count());
+    ASSERT_EQ(data->expenses.count(), expenses.count());
+    for (int n = 1; n <= income.count(); ++n) {
+        EXPECT_EQ(data->income.record(n).Description, income.record(n).Description);
+        EXPECT_EQ(data->income.record(n).AnnualAmount, income.record(n).AnnualAmount);
+        EXPECT_EQ(data->income.record(n).PaymentsPerYear, income.record(n).PaymentsPerYear);
+    }
+    EXPECT_EQ(data->income.record(1).AnnualAmount, M("99.9999"));
+    for (int n = 1; n <= expenses.count(); ++n)
+        EXPECT_EQ(data->expenses.record(n).AnnualAmount, expenses.record(n).AnnualAmount);
+    EXPECT_EQ(WriteBudgetText(data->income, data->expenses), text);
+}
+
+TEST(BudgetFileText, FullListsReadBack)
+{
+    BudgetList income;
+    BudgetList expenses;
+    for (int i = 0; i < kBudgetCapacity; ++i) {
+        income.add("Income source number " + std::to_string(i), M("1234.56"), M("12"));
+        expenses.add("Expense, item " + std::to_string(i), M("78.9"), M("52"));
+    }
+    const auto data = ReadBudgetText(WriteBudgetText(income, expenses));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->income.count(), kBudgetCapacity);
+    EXPECT_EQ(data->expenses.record(kBudgetCapacity).Description, "Expense, item 499");
+}
+
+struct BadFile {
+    const char* name;
+    std::string text;
+};
+
+class BadBudgetFiles : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadBudgetFiles, AreRefused)
+{
+    EXPECT_FALSE(ReadBudgetText(GetParam().text)) << GetParam().text.substr(0, 200);
+}
+
+std::string records(int count)
+{
+    std::string text = std::to_string(count) + "\r\n";
+    for (int i = 1; i <= count; ++i)
+        text += std::to_string(i) + ",\"r\",12,12\r\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, BadBudgetFiles,
+    ::testing::Values(
+        BadFile{"Empty", ""},
+        BadFile{"BlankLinesOnly", "\r\n\r\n"},
+        BadFile{"NoExpenseCount", "1\r\n1,\"Salary\",36000,12\r\n"},
+        BadFile{"TruncatedInsideARecord", "1\r\n1,\"Sal"},
+        BadFile{"TruncatedAfterTheDescription", "1\r\n1,\"Salary\",360"},
+        BadFile{"FewerRecordsThanCounted", "2\r\n1,\"Salary\",36000,12\r\n0\r\n"},
+        BadFile{"IncomeCountAbove500", records(501) + "0\r\n"},
+        BadFile{"ExpenseCountAbove500", "0\r\n" + records(501)},
+        BadFile{"NegativeCount", "-1\r\n0\r\n"},
+        BadFile{"FractionalCount", "1.5\r\n1,\"a\",1,1\r\n0\r\n"},
+        BadFile{"CountNotANumber", "two\r\n0\r\n"},
+        BadFile{"CountWithASecondField", "1,2\r\n1,\"a\",1,1\r\n0\r\n"},
+        BadFile{"HugeCount", "99999999999999999999999\r\n0\r\n"},
+        BadFile{"MissingField", "1\r\n1,\"Salary\",36000\r\n0\r\n"},
+        BadFile{"ExtraField", "1\r\n1,\"Salary\",36000,12,5\r\n0\r\n"},
+        BadFile{"UnterminatedQuote", "1\r\n1,\"Salary,36000,12\r\n0\r\n"},
+        BadFile{"DescriptionAcrossLines", "1\r\n1,\"Sal\r\nary\",36000,12\r\n0\r\n"},
+        BadFile{"NonNumericAmount", "1\r\n1,\"Salary\",lots,12\r\n0\r\n"},
+        BadFile{"AmountWithThousandsSeparator", "1\r\n1,\"Salary\",\"36,000\",12\r\n0\r\n"},
+        BadFile{"AmountWithExponent", "1\r\n1,\"Salary\",3.6e4,12\r\n0\r\n"},
+        BadFile{"AmountOutOfMoneyRange", "1\r\n1,\"Salary\",1000000000000000000,12\r\n0\r\n"},
+        BadFile{"NonNumericPayments", "1\r\n1,\"Salary\",36000,monthly\r\n0\r\n"},
+        BadFile{"RecordNumberNotAnInteger", "1\r\n1.5,\"Salary\",36000,12\r\n0\r\n"},
+        BadFile{"SomethingAfterTheLastRecord", "0\r\n0\r\nextra\r\n"},
+        BadFile{"BinaryData", std::string("\x00\x01\x02\xff\xfe\r\n\x7f", 8)},
+        BadFile{"LineOfMegabytes", "1\r\n1,\"" + std::string(3 << 20, 'x') + "\",1,1\r\n0\r\n"},
+        BadFile{"CountLineOfMegabytes", std::string(2 << 20, '7') + "\r\n0\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BudgetFileIo : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const char* name) const { return QDir(dir.path()).filePath(name); }
+    static QByteArray read(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(BudgetFileIo, SaveThenLoadGivesTheSameBudget)
+{
+    BudgetList income;
+    income.add("Salary", M("3000"), M("12"));
+    income.add("Interest, savings", M("30"), M("4"));
+    BudgetList expenses;
+    expenses.add("Rent", M("800"), M("12"));
+    ASSERT_TRUE(SaveBudgetFile(path("plan.bgt"), income, expenses));
+    EXPECT_EQ(read(path("plan.bgt")).toStdString(), kExample);
+    const auto data = LoadBudgetFile(path("plan.bgt"));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->income.record(2).Description, "Interest, savings");
+    EXPECT_EQ(data->expenses.record(1).AnnualAmount, M("9600"));
+}
+
+TEST_F(BudgetFileIo, MissingDirectoryAndEmptyPathsAreRefused)
+{
+    EXPECT_FALSE(LoadBudgetFile(path("missing.bgt")));
+    EXPECT_FALSE(LoadBudgetFile(dir.path()));
+    EXPECT_FALSE(LoadBudgetFile(QString()));
+    EXPECT_FALSE(SaveBudgetFile(path("no/such/dir/plan.bgt"), {}, {}));
+    EXPECT_FALSE(SaveBudgetFile(dir.path(), {}, {})) << "a directory is not a file to replace";
+}
+
+TEST_F(BudgetFileIo, FailedSaveLeavesTheOldFileAsItWas)
+{
+    BudgetList income;
+    income.add("Salary", M("3000"), M("12"));
+    ASSERT_TRUE(SaveBudgetFile(path("plan.bgt"), income, {}));
+    const QByteArray before = read(path("plan.bgt"));
+
+    BudgetList large;
+    for (int i = 0; i < kBudgetCapacity; ++i)
+        large.add("A record that makes the file large", M("1"), M("12"));
+    // A disk that fills up during the write: files may grow to 64 bytes only
+    // (this holds for every user, root included).
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = old;
+    tight.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool saved = SaveBudgetFile(path("plan.bgt"), large, large);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(read(path("plan.bgt")), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"plan.bgt"}) << "no temporary file left";
+}
+
+} // namespace
+} // namespace tv
