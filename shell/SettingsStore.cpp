@@ -18,10 +18,20 @@ constexpr qint64 kReadLimit = 64 * 1024;
 
 } // namespace
 
-SettingsStore::SettingsStore(const QString& programDir)
+bool IsPortableCopy(const QString& programDir)
 {
     const QFileInfo dir(programDir);
-    if (dir.isDir() && dir.isWritable()) {
+    if (!dir.isDir() || !dir.isWritable())
+        return false;
+    const QDir program(programDir);
+    const bool installed = !program.exists(QStringLiteral("qmruse.html"))
+        && program.exists(QStringLiteral("../share/doc/tallyvane/qmruse.html"));
+    return !installed;
+}
+
+SettingsStore::SettingsStore(const QString& programDir)
+{
+    if (IsPortableCopy(programDir)) {
         path_ = QDir(programDir).filePath(kFileName);
         return;
     }

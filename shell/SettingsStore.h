@@ -6,6 +6,11 @@
 
 namespace tv {
 
+// True for a copy that keeps its files beside the program: its folder can be
+// written and it is not an installed copy (whose user guide lives in the
+// shared data folder rather than beside the program).
+bool IsPortableCopy(const QString& programDir);
+
 // Where "Personal.qmp" lives: the program's directory, or, where that cannot
 // be written (an installed copy), the user's configuration folder. Chosen once
 // at start-up, so the file written is the file the next start reads.

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -131,6 +133,36 @@ TEST(SettingsStore, MissingFileGivesDefaults)
     EXPECT_EQ(state.PrtFontChoice, 0);
     EXPECT_EQ(state.UserName, "");
     EXPECT_EQ(state.LinesPerPage, 53);
+}
+
+} // namespace
+} // namespace tv
+
+namespace tv {
+namespace {
+
+TEST(SettingsStore, AnInstalledCopyKeepsItsSettingsInTheUsersFolder)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir prefix;
+    QDir(prefix.path()).mkpath("bin");
+    QDir(prefix.path()).mkpath("share/doc/tallyvane");
+    QFile guide(QDir(prefix.path()).filePath("share/doc/tallyvane/qmruse.html"));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    const QString program = QDir(prefix.path()).filePath("bin");
+    EXPECT_FALSE(IsPortableCopy(program));
+    const SettingsStore store(program);
+    EXPECT_EQ(QFileInfo(store.path()).absolutePath(),
+              QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+
+    // A built copy with its guide beside it keeps the file beside it.
+    QFile beside(QDir(program).filePath("qmruse.html"));
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.close();
+    EXPECT_TRUE(IsPortableCopy(program));
+    EXPECT_EQ(SettingsStore(program).path(), QDir(program).filePath("Personal.qmp"));
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 } // namespace
