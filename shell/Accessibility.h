@@ -1,0 +1,16 @@
+#pragma once
+
+class QApplication;
+class QWidget;
+
+namespace tv {
+
+// Gives every control of every window an accessible name when it has none:
+// its caption without the accelerator mark, else its objectName (the control's
+// name in the program, such as "InPrincipal"). Screen readers and test tools
+// find each control by that name.
+void InstallAccessibleNames(QApplication& app);
+// The same for one window and its controls, at once.
+void NameForAccessibility(QWidget* window);
+
+} // namespace tv
