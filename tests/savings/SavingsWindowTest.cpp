@@ -1,0 +1,514 @@
+#include "CalcInpt.h"
+#include "Calcyear.h"
+#include "Controls.h"
+#include "MenuMain.h"
+#include "SavingsHelp.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+namespace tv {
+namespace {
+
+using test::Find;
+
+class SavingsWindow : public ::testing::Test {
+protected:
+    AppState state;
+    QWidget menu;
+    test::MessageRecorder messages;
+    QPointer<CalcInpt> window;
+
+    void SetUp() override
+    {
+        state.CalcMode = 1;
+        window = new CalcInpt(state, &menu);
+        test::Activate(window);
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QComboBox* box(const char* name) { return Find<QComboBox>(window, name); }
+    QPushButton* button(const char* name) { return Find<QPushButton>(window, name); }
+    QTableWidget* grid() { return Find<QTableWidget>(window, "Grid1"); }
+    // Spec rows count the heading row as row 0.
+    QString cell(int row, int column) { return grid()->item(row - 1, column)->text(); }
+    int gridRows() { return grid()->rowCount() + 1; }
+
+    // Clicks into a box, types, and leaves it with Tab.
+    void typeInto(const char* name, const char* keys)
+    {
+        QComboBox* b = box(name);
+        b->setFocus();
+        QTest::keyClicks(b, keys);
+        QTest::keyClick(b, Qt::Key_Tab);
+    }
+    void calculate() { QTest::mouseClick(button("Calc"), Qt::LeftButton); }
+};
+
+TEST_F(SavingsWindow, OpensWithItsDefaultsAndAnEmptyGrid)
+{
+    EXPECT_EQ(window->windowTitle(), "Investment Growth Calculations");
+    EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_TRUE(window->isWindow());
+    struct Expected {
+        const char* name;
+        const char* text;
+        QStringList entries;
+    };
+    const Expected boxes[] = {
+        {"InLumpInv", "            $.00", {"10000", "15000", "20000", "25000", "30000", "35000"}},
+        {"InInvest", "    $1,000.00", {"1000", "1500", "2000", "2500", "3000", "3500"}},
+        {"InIncrRate", "           .00%", {"3", "4", "5", "6", "7"}},
+        {"InRate", "         20.00%", {"10", "12.5", "15", "17.5", "20"}},
+        {"inInflatRate", "           .00%", {"3", "4", "5", "6", "7"}},
+        {"InTerm", "               25", {"5", "10", "15", "20", "25", "30"}},
+    };
+    for (const Expected& e : boxes) {
+        QComboBox* b = box(e.name);
+        ASSERT_NE(b, nullptr) << e.name;
+        EXPECT_TRUE(b->isEditable());
+        EXPECT_EQ(b->currentText(), e.text) << e.name;
+        QStringList entries;
+        for (int i = 0; i < b->count(); ++i)
+            entries << b->itemText(i);
+        EXPECT_EQ(entries, e.entries) << e.name;
+        EXPECT_EQ(b->lineEdit()->palette().color(QPalette::Base), InputBoxColor()) << e.name;
+    }
+    const auto& inputs = window->savingsInputs();
+    EXPECT_EQ(inputs[AnnualAmountSlot], Money::fromWhole(1000));
+    EXPECT_EQ(inputs[RateSlot], Money::fromWhole(20));
+    EXPECT_EQ(inputs[YearsSlot], Money::fromWhole(25));
+
+    EXPECT_EQ(gridRows(), 26);
+    ASSERT_EQ(grid()->columnCount(), 4);
+    const char* headings[] = {"  Year    Number", "   Annual    Investment", "Interest/Growth Compounded",
+                              "        Current           Value"};
+    const int extra[] = {300, 1400, 1400, 1510};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(grid()->horizontalHeaderItem(c)->text(), headings[c]);
+        EXPECT_EQ(grid()->columnWidth(c), Twips(600 + extra[c]));
+    }
+    EXPECT_EQ(button("SmalSav")->text(), "&Year");
+    EXPECT_EQ(button("Calc")->text(), "&Calculate");
+    EXPECT_EQ(button("Graphs")->text(), "&Show Graph");
+    EXPECT_EQ(button("Prt")->text(), "To &Printer");
+    EXPECT_EQ(button("Help1")->text(), "Quick &Help");
+    EXPECT_EQ(button("ExitButton")->text(), "E&xit to Menu");
+}
+
+TEST_F(SavingsWindow, CalculateFillsTheYearsAndTheTotalsRow)
+{
+    calculate();
+    EXPECT_TRUE(messages.requests.empty());
+    EXPECT_EQ(gridRows(), 29);
+    const QStringList row1 = {cell(1, 0), cell(1, 1), cell(1, 2), cell(1, 3)};
+    EXPECT_EQ(row1, QStringList({"1", "1,000.00", "200.00", "1,200.00"}));
+    const QStringList row2 = {cell(2, 0), cell(2, 1), cell(2, 2), cell(2, 3)};
+    EXPECT_EQ(row2, QStringList({"2", "1,000.00", "440.00", "2,640.00"}));
+    EXPECT_EQ(cell(25, 0), "25");
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(cell(26, c), "") << "one empty row before the totals";
+    const QStringList totals = {cell(27, 0), cell(27, 1), cell(27, 2), cell(27, 3)};
+    EXPECT_EQ(totals, QStringList({"Total:", "$25,000.00", "$541,377.30", "$566,377.30"}));
+    EXPECT_EQ(grid()->item(1, 1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(grid()->item(1, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(grid()->currentRow(), 0);
+    EXPECT_EQ(grid()->currentColumn(), 0);
+    EXPECT_EQ(state.GraphPointCount, 25);
+    EXPECT_EQ(state.GraphTitle, "Investment value at end of each Year");
+
+    // A shorter term keeps the 26-row grid and leaves nothing of the longer one.
+    box("InTerm")->setFocus();
+    QTest::keyClicks(box("InTerm"), "5");
+    calculate();
+    EXPECT_EQ(gridRows(), 26);
+    EXPECT_EQ(cell(5, 0), "5");
+    EXPECT_EQ(cell(6, 0), "");
+    EXPECT_EQ(cell(7, 0), "Total:");
+    EXPECT_EQ(cell(7, 1), "$5,000.00");
+    EXPECT_EQ(cell(25, 0), "");
+    EXPECT_EQ(state.GraphPointCount, 5);
+}
+
+TEST_F(SavingsWindow, TypingReplacesTheValueAndLeavingFormatsIt)
+{
+    calculate();
+    box("InRate")->setFocus();
+    QTest::keyClicks(box("InRate"), "5");
+    EXPECT_EQ(box("InRate")->currentText(), "5") << "the first key replaced the old text";
+    EXPECT_EQ(cell(1, 1), "") << "results cleared";
+    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(window->editPending(), 1);
+    QTest::keyClick(box("InRate"), Qt::Key_Tab);
+    EXPECT_EQ(box("InRate")->currentText(), "          5.00%");
+    EXPECT_EQ(window->savingsInputs()[RateSlot], Money::fromWhole(5));
+    EXPECT_EQ(window->editPending(), 0);
+
+    typeInto("InLumpInv", "12345.678");
+    EXPECT_EQ(box("InLumpInv")->currentText(), "   $12,345.68");
+    EXPECT_EQ(window->savingsInputs()[LumpSumSlot], Money::fromRaw(123456780));
+    typeInto("InInvest", "2500");
+    EXPECT_EQ(box("InInvest")->currentText(), "    $2,500.00");
+    typeInto("InTerm", "30");
+    EXPECT_EQ(box("InTerm")->currentText(), "               30");
+    EXPECT_EQ(window->savingsInputs()[YearsSlot], Money::fromWhole(30));
+}
+
+TEST_F(SavingsWindow, MinusStartsANegativeRateOnlyInIncreaseAndInflation)
+{
+    const int beeps = BeepCount();
+    typeInto("inInflatRate", "-5");
+    EXPECT_EQ(box("inInflatRate")->currentText(), "         -5.00%");
+    EXPECT_EQ(window->savingsInputs()[InflationSlot], Money::fromWhole(-5));
+    typeInto("InIncrRate", "-2.5");
+    EXPECT_EQ(window->savingsInputs()[IncreaseSlot], Money::fromRaw(-25000));
+    EXPECT_EQ(BeepCount(), beeps);
+
+    for (const char* name : {"InLumpInv", "InInvest", "InRate", "InTerm"}) {
+        const int before = BeepCount();
+        const QString text = box(name)->currentText();
+        box(name)->setFocus();
+        QTest::keyClicks(box(name), "-");
+        EXPECT_EQ(BeepCount(), before + 1) << name;
+        EXPECT_EQ(box(name)->currentText(), text) << name << ": a refused key changes nothing";
+    }
+    // The term box takes digits only.
+    const int before = BeepCount();
+    box("InTerm")->setFocus();
+    QTest::keyClicks(box("InTerm"), ".x");
+    EXPECT_EQ(BeepCount(), before + 2);
+
+    calculate();
+    EXPECT_EQ(cell(1, 3), "1,260.00") << "-5 % inflation adds 5 % of the value";
+}
+
+TEST_F(SavingsWindow, EnterWalksTheBoxesToCalculate)
+{
+    const char* chain[] = {"InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm"};
+    box(chain[0])->setFocus();
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(box(chain[i])->hasFocus()) << chain[i];
+        QTest::keyClick(box(chain[i]), Qt::Key_Return);
+    }
+    EXPECT_TRUE(button("Calc")->hasFocus());
+    EXPECT_EQ(box("InIncrRate")->count(), 5) << "Enter never adds to the list";
+}
+
+TEST_F(SavingsWindow, TermAbove50IsCutTo50)
+{
+    box("InTerm")->setFocus();
+    QTest::keyClicks(box("InTerm"), "60");
+    QTest::keyClick(box("InTerm"), Qt::Key_Return);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text, "Wrong entry, 50 year limit.");
+    EXPECT_EQ(messages.last().title, "Help");
+    EXPECT_EQ(box("InTerm")->currentText(), "               50");
+    EXPECT_EQ(window->savingsInputs()[YearsSlot], Money::fromWhole(50));
+    EXPECT_TRUE(button("Calc")->hasFocus());
+
+    QTest::keyClick(button("Calc"), Qt::Key_Space);
+    EXPECT_EQ(gridRows(), 54);
+    EXPECT_EQ(cell(50, 0), "50");
+    EXPECT_EQ(cell(52, 0), "Total:");
+    EXPECT_EQ(cell(52, 3), "$54,596,629.00");
+}
+
+TEST_F(SavingsWindow, OverflowShowsWrongEntryAndNoResults)
+{
+    typeInto("InRate", "1000");
+    typeInto("InTerm", "50");
+    calculate();
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text, "Wrong entry, try again");
+    EXPECT_EQ(messages.last().title, "Help");
+    for (int row = 1; row < gridRows(); ++row)
+        for (int c = 0; c < 4; ++c)
+            ASSERT_EQ(cell(row, c), "") << row;
+    EXPECT_EQ(state.GraphPointCount, 0);
+
+    // Digits beyond any amount are refused too, and the stored value kept.
+    typeInto("InLumpInv", "99999999999999999999");
+    EXPECT_EQ(messages.last().text, "Wrong entry, try again");
+    EXPECT_EQ(window->savingsInputs()[LumpSumSlot], Money());
+    EXPECT_EQ(box("InLumpInv")->currentText(), "         $.00");
+}
+
+TEST_F(SavingsWindow, GraphAndPrinterNeedACalculation)
+{
+    test::ReportRecorder reports;
+    QTest::mouseClick(button("Graphs"), Qt::LeftButton);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text, "No Data to work with. Calculate.");
+    EXPECT_EQ(messages.last().title, "Advisory");
+    QTest::mouseClick(button("Prt"), Qt::LeftButton);
+    EXPECT_EQ(messages.last().text, "No data to print. Calculate.");
+    EXPECT_EQ(messages.last().title, "Help");
+
+    // Any touch of an input clears the results again: a list pick, the Delete key.
+    calculate();
+    box("InInvest")->setFocus();
+    QTest::keyClick(box("InInvest"), Qt::Key_Delete);
+    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(cell(1, 1), "");
+    calculate();
+    box("InRate")->setFocus();
+    box("InRate")->setCurrentIndex(2);
+    emit box("InRate")->activated(2);
+    EXPECT_EQ(state.GraphPointCount, 0);
+    QTest::keyClick(box("InRate"), Qt::Key_Tab);
+    EXPECT_EQ(window->savingsInputs()[RateSlot], Money::fromWhole(15));
+    QTest::mouseClick(button("Graphs"), Qt::LeftButton);
+    EXPECT_EQ(messages.last().text, "No Data to work with. Calculate.");
+    EXPECT_EQ(reports.opened, 0);
+}
+
+TEST_F(SavingsWindow, QuickHelpTakesTheGridsPlace)
+{
+    state.CurrencySymbol = "EUR";
+    calculate();
+    QTest::mouseClick(button("Help1"), Qt::LeftButton);
+    auto* help = Find<QPlainTextEdit>(window, "TxtBox");
+    EXPECT_EQ(window->helpShown(), 1);
+    EXPECT_EQ(button("Help1")->text(), "Close &Help");
+    EXPECT_FALSE(grid()->isVisible());
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->hasFocus());
+    EXPECT_FALSE(button("Prt")->isEnabled());
+    EXPECT_FALSE(button("Graphs")->isEnabled());
+    EXPECT_EQ(help->toPlainText(), QString::fromStdString(SavingsQuickHelp("EUR")).replace("\r\n", "\n"));
+    EXPECT_TRUE(help->toPlainText().contains("of EUR1,000.00 invested each year for"));
+
+    // Each box stands level with its value of the first example.
+    const char* names[] = {"InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm"};
+    for (int i = 0; i < 6; ++i) {
+        QTextCursor cursor(help->document()->findBlockByNumber(kHelpLineOfInput[i]));
+        const QRect line = help->cursorRect(cursor);
+        const int lineMiddle = help->viewport()->mapTo(window, line.center()).y();
+        const QRect b = box(names[i])->geometry();
+        EXPECT_NEAR(lineMiddle, b.center().y(), b.height() / 2) << names[i];
+    }
+
+    // Keys in the help beep; Enter goes to the first box.
+    const int beeps = BeepCount();
+    QTest::keyClicks(help, "a");
+    EXPECT_EQ(BeepCount(), beeps + 1);
+    QTest::keyClick(help, Qt::Key_Return);
+    EXPECT_TRUE(box("InLumpInv")->hasFocus());
+    // While the help is up, touching a box leaves the help alone.
+    QTest::keyClicks(box("InLumpInv"), "7");
+    EXPECT_TRUE(help->isVisible());
+
+    QTest::mouseClick(button("Help1"), Qt::LeftButton);
+    EXPECT_EQ(window->helpShown(), 0);
+    EXPECT_EQ(button("Help1")->text(), "Quick &Help");
+    EXPECT_TRUE(grid()->isVisible());
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(button("Prt")->isEnabled());
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(window->savingsInputs()[LumpSumSlot], Money::fromWhole(7));
+}
+
+TEST_F(SavingsWindow, HelpTextFollowsItsLayout)
+{
+    const QString text = QString::fromStdString(SavingsQuickHelp("$"));
+    const QStringList lines = text.split("\r\n");
+    EXPECT_EQ(lines[0], " Always PgDn to End to read all text.          For results click Calculate.");
+    EXPECT_EQ(lines[2], "");
+    const char* firstExample[] = {"      0", "1,000.00", "       0%", "      20%", "       0%", "       25"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(lines[kHelpLineOfInput[i]], firstExample[i]);
+    EXPECT_EQ(lines[29], " Shows the future value of $1,000.00 invested each year for");
+    EXPECT_EQ(lines[34], "1,000.00") << "second example";
+    EXPECT_TRUE(text.contains(" to select Option. Insert this Amount as your Annual Investment.\r\n\r\n"));
+    EXPECT_TRUE(text.contains(" $10,000.00, enter this figure in 'Amount of Lump Sum Invested"));
+    EXPECT_TRUE(text.endsWith("(25, 24, ...1).\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" + QString(50, ' ') + "End"));
+}
+
+TEST_F(SavingsWindow, YearCalculatorResultIsInsertedAsTheAnnualAmount)
+{
+    calculate();
+    test::WhenModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Investments made during each Year");
+        auto* deposit = Find<QLineEdit>(dialog, "inDeposit");
+        auto* rate = Find<QLineEdit>(dialog, "inRate");
+        auto* result = Find<QLabel>(dialog, "ResultAnt");
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "Option1")->isChecked());
+        deposit->setFocus();
+        QTest::keyClicks(deposit, "100");
+        QTest::keyClick(deposit, Qt::Key_Return);
+        EXPECT_TRUE(rate->hasFocus());
+        EXPECT_EQ(deposit->text(), "      $100.00");
+        QTest::keyClicks(rate, "12");
+        QTest::keyClick(rate, Qt::Key_Return);
+        EXPECT_EQ(rate->text(), "          12.00%");
+        EXPECT_TRUE(Find<QPushButton>(dialog, "Calc")->hasFocus());
+        QTest::mouseClick(Find<QPushButton>(dialog, "Calc"), Qt::LeftButton);
+        EXPECT_EQ(result->text(), "    $1,278.00");
+        // The options recalculate at once.
+        QTest::mouseClick(Find<QRadioButton>(dialog, "Option3"), Qt::LeftButton);
+        EXPECT_EQ(result->text(), "      $218.00");
+        QTest::mouseClick(Find<QRadioButton>(dialog, "Option2"), Qt::LeftButton);
+        EXPECT_EQ(result->text(), "      $430.00");
+        QTest::mouseClick(Find<QPushButton>(dialog, "Insert"), Qt::LeftButton);
+        EXPECT_TRUE(dialog->isVisible()) << "the calculator stays open";
+        QTest::mouseClick(Find<QPushButton>(dialog, "ExitBut"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button("SmalSav"), Qt::LeftButton);
+    EXPECT_EQ(box("InInvest")->currentText(), "      $430.00");
+    EXPECT_EQ(window->savingsInputs()[AnnualAmountSlot], Money::fromWhole(430));
+    EXPECT_EQ(window->savingsInputs()[CalculatorRateSlot], Money());
+    EXPECT_EQ(window->savingsInputs()[CalculatorDepositSlot], Money());
+    EXPECT_EQ(window->editPending(), 0);
+    EXPECT_EQ(cell(1, 1), "") << "closing the calculator clears the results";
+    EXPECT_EQ(state.GraphPointCount, 0);
+    calculate();
+    EXPECT_EQ(cell(1, 1), "430.00");
+}
+
+TEST(YearCalculator, RateZeroChangesNothingAndInsertsZero)
+{
+    AppState state;
+    SavingsInputs inputs{};
+    inputs[AnnualAmountSlot] = Money::fromWhole(1000);
+    int editPending = 0;
+    Money shown = Money::fromWhole(-1);
+    Calcyear calculator(state, inputs, editPending, [&](Money m) { shown = m; });
+    test::Activate(&calculator);
+    auto* result = Find<QLabel>(&calculator, "ResultAnt");
+    result->setText("kept");
+    inputs[CalculatorDepositSlot] = Money::fromWhole(100);
+    calculator.Calc_Click();
+    EXPECT_EQ(result->text(), "kept");
+    EXPECT_EQ(calculator.calculatorAmount(), Money());
+    calculator.Insert_Click();
+    EXPECT_EQ(inputs[AnnualAmountSlot], Money());
+    EXPECT_EQ(shown, Money());
+
+    // Typing into a box empties the result first.
+    auto* deposit = Find<QLineEdit>(&calculator, "inDeposit");
+    deposit->setFocus();
+    QTest::keyClicks(deposit, "5");
+    EXPECT_EQ(result->text(), "");
+    EXPECT_EQ(editPending, 1);
+    const int beeps = BeepCount();
+    QTest::keyClicks(deposit, "a");
+    EXPECT_EQ(BeepCount(), beeps + 1);
+    EXPECT_EQ(deposit->text(), "5");
+}
+
+TEST_F(SavingsWindow, PrintsTheLastCalculation)
+{
+    test::ReportRecorder reports;
+    calculate();
+    test::WhenModal([](QWidget* prompt) {
+        QTest::keyClicks(Find<QLineEdit>(prompt, "InFName"), "Plan A");
+        QTest::mouseClick(Find<QPushButton>(prompt, "Acept"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button("Prt"), Qt::LeftButton);
+    ASSERT_EQ(reports.opened, 1);
+    const auto& pages = reports.device->pages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0][1], " Plan A");
+    EXPECT_NE(pages[0].back().find("$566,377.30"), std::string::npos);
+
+    // Cancelling the header prompt prints nothing.
+    test::WhenModal([](QWidget* prompt) { QTest::mouseClick(Find<QPushButton>(prompt, "NAcept"), Qt::LeftButton); });
+    QTest::mouseClick(button("Prt"), Qt::LeftButton);
+    EXPECT_EQ(reports.opened, 1);
+}
+
+TEST_F(SavingsWindow, PrintsToAPdfWhenThereIsNoPrinter)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("savings.pdf");
+    test::PdfPrinterChoice choice(path);
+    calculate();
+    test::WhenModal([](QWidget* prompt) {
+        QTest::keyClicks(Find<QLineEdit>(prompt, "InFName"), "Savings check");
+        QTest::mouseClick(Find<QPushButton>(prompt, "Acept"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button("Prt"), Qt::LeftButton);
+    const std::string text = test::PdfText(path);
+    EXPECT_NE(text.find("Savings check"), std::string::npos);
+    EXPECT_NE(text.find("Investment Growth Calculation"), std::string::npos);
+    EXPECT_NE(text.find("Annual Interest/Growth Rate(%)"), std::string::npos);
+    EXPECT_NE(text.find("$566,377.30"), std::string::npos);
+    EXPECT_EQ(test::PdfPageCount(path), 1);
+}
+
+TEST_F(SavingsWindow, ShowGraphOpensTheGraphOverTheWindow)
+{
+    calculate();
+    QTest::mouseClick(button("Graphs"), Qt::LeftButton);
+    EXPECT_EQ(state.GraphSource, 1);
+    QWidget* graph = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Graphics" && w->isVisible())
+            graph = w;
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->windowTitle(), "Graphs");
+    EXPECT_TRUE(window->isVisible()) << "the savings window stays open underneath";
+    // Leaving the planner takes its graph along.
+    QPointer<QWidget> watch(graph);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull() || !watch->isVisible());
+}
+
+TEST_F(SavingsWindow, ExitShowsTheMenuAndResetsTheSharedValues)
+{
+    calculate();
+    state.GraphSource = 1;
+    menu.hide();
+    QTest::mouseClick(button("ExitButton"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(state.CalcMode, 0);
+    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(state.GraphSource, 0);
+}
+
+TEST(SavingsFromTheMenu, OpensAndReturns)
+{
+    QTemporaryDir dir;
+    AppState state;
+    test::MessageRecorder messages;
+    Planners planners;
+    planners.savings = [](AppState& s, QWidget* menu) -> QWidget* { return new CalcInpt(s, menu); };
+    MenuMain menu(state, planners, dir.path());
+    menu.show();
+    QTest::mouseClick(Find<QPushButton>(&menu, "Savings"), Qt::LeftButton);
+    CalcInpt* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = dynamic_cast<CalcInpt*>(w); c && c->isVisible())
+            window = c;
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(state.CalcMode, 1);
+    QTest::mouseClick(Find<QPushButton>(window, "ExitButton"), Qt::LeftButton);
+    EXPECT_TRUE(menu.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+} // namespace tv
