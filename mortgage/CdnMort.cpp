@@ -1,0 +1,597 @@
+#include "CdnMort.h"
+
+#include "Controls.h"
+#include "DateInput.h"
+#include "Format.h"
+#include "Graphics.h"
+#include "IrfTable.h"
+#include "Messages.h"
+#include "MortgagePrintout.h"
+#include "PayDate.h"
+#include "PrePay.h"
+#include "ReportPrinter.h"
+#include "ScheduleModel.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <optional>
+#include <stdexcept>
+
+namespace tv {
+
+namespace {
+
+constexpr int kDeleteKey = Qt::Key_Delete;
+constexpr char kNoGraphData[] = "No Data to work with. Calculate.";
+constexpr char kNoPrintData[] = " No data to Print. Calculate.";
+const QString kQuickHelp = QStringLiteral("Quick &Help");
+const QString kCloseHelp = QStringLiteral("Close &Help");
+const QString kViewDates = QStringLiteral("&View Payment dates");
+const QString kViewNumbers = QStringLiteral("&View Payment No.");
+
+QString quickHelpText()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("To change any pre-programmed number, click on yellow box, type in your own, then "
+                          "'Calculate'. Results shown in white cells.  Read 'How to Use Programs' for details.")
+        + crlf.repeated(2) + QStringLiteral("100,000.00") + crlf.repeated(4) + QStringLiteral("        10")
+        + crlf.repeated(4) + QStringLiteral("         25") + crlf.repeated(3)
+        + QStringLiteral("Click down arrow to select different compound interest periods.") + crlf
+        + QStringLiteral("American = Monthly.  Canadian = Semi-Annual.") + crlf.repeated(2)
+        + QStringLiteral("Click down arrow to select different payment frequencies.") + crlf
+        + QStringLiteral("Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + "
+                         "Interest. Mortgage retired earlier.")
+        + crlf.repeated(2) + QStringLiteral("Select option to show all payments or just the annual table.")
+        + crlf.repeated(2)
+        + QStringLiteral("Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.")
+        + crlf.repeated(2)
+        + QStringLiteral("Click 'Additional Payments'. Type year number, amount of payment. 'OK' accepts all "
+                         "changes, 'Erase all' sets all cells to 0. Effects all calculations unless Amortization "
+                         "changed or 'Erase all'. Amounts added at start of that year to Principal Payment.")
+        + crlf.repeated(2)
+        + QStringLiteral("Click 'Days in Year' to change the way interest is computed. Does not apply to Monthly "
+                         "payments. Read 'How to use Program' for explanation.")
+        + crlf;
+}
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                  int height)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    SetTwipsGeometry(label, left, top, width, height);
+    return label;
+}
+
+QLabel* makeResultField(QWidget* parent, const QString& name, int left, int top)
+{
+    auto* field = new QLabel(parent);
+    field->setObjectName(name);
+    field->setAutoFillBackground(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    field->setPalette(palette);
+    field->setFrameShape(QFrame::Box);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetTwipsGeometry(field, left, top, 1650, 330);
+    return field;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    SetTwipsGeometry(button, left, top, 1800, 420);
+    return button;
+}
+
+QComboBox* makeList(QWidget* parent, const QString& name, bool editable, int left, int top)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(editable);
+    if (editable)
+        MakeInputBox(list->lineEdit());
+    SetTwipsGeometry(list, left, top, 2200, 360);
+    return list;
+}
+
+} // namespace
+
+CdnMort::CdnMort(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state), menu_(menu)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("CdnMort"));
+    buildControls();
+
+    // Opening: defaults, the yearly table, no dates, empty results.
+    HelpShown = 0;
+    EditPending = 0;
+    state_.CalcMode = 1;
+    TableRows = 26;
+    BuildGridHeader();
+    Option2->setChecked(true);
+    ShowDates = 0;
+    setWindowTitle(QStringLiteral("Mortgage Tables"));
+
+    MortInputsValue = MortInputs{};
+    InPrincipal->setText(QStringLiteral("   ") + q(state_.CurrencySymbol) + QStringLiteral("100,000.00"));
+    PrincipalLabel->setText(QStringLiteral(" Principal amount of     mortgage."));
+    RateLabel->setText(QStringLiteral(" Annual interest           rate(%)"));
+    TermLabel->setText(QStringLiteral(" Amortization period     in years."));
+    InRate->addItems({QStringLiteral("6 "), QStringLiteral("7 "), QStringLiteral("8 "), QStringLiteral("9 "),
+                      QStringLiteral("10 ")});
+    InRate->setEditText(QStringLiteral("        10.125%"));
+    InTerm->addItems({QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40")});
+    InTerm->setEditText(QStringLiteral("            25"));
+    for (const std::string& text : CompoundingTexts())
+        Comperiod->addItem(q(text));
+    for (const std::string& text : FrequencyTexts())
+        FreqPmt->addItem(q(text));
+    Comperiod->setCurrentIndex(0);
+    FreqPmt->setCurrentIndex(0);
+}
+
+CdnMort::~CdnMort() = default;
+
+void CdnMort::buildControls()
+{
+    SetTwipsGeometry(this, 0, 0, 12300, 8100);
+
+    PrincipalLabel = makeLabel(this, QStringLiteral("Label11"), {}, 120, 90, 2200, 480);
+    RateLabel = makeLabel(this, QStringLiteral("Label12"), {}, 2520, 90, 2200, 480);
+    TermLabel = makeLabel(this, QStringLiteral("Label13"), {}, 4920, 90, 2200, 480);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral(" Interest compounding  periods per year."), 7320, 90,
+              2200, 480);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Frequency and type    of each payment."), 9720, 90,
+              2200, 480);
+
+    InPrincipal = new QLineEdit(this);
+    InPrincipal->setObjectName(QStringLiteral("InPrincipal"));
+    MakeInputBox(InPrincipal);
+    InPrincipal->setAlignment(Qt::AlignRight);
+    SetTwipsGeometry(InPrincipal, 120, 600, 2200, 360);
+    InRate = makeList(this, QStringLiteral("InRate"), true, 2520, 600);
+    InRate->lineEdit()->setAlignment(Qt::AlignRight);
+    InTerm = makeList(this, QStringLiteral("InTerm"), true, 4920, 600);
+    InTerm->lineEdit()->setAlignment(Qt::AlignRight);
+    Comperiod = makeList(this, QStringLiteral("Comperiod"), false, 7320, 600);
+    FreqPmt = makeList(this, QStringLiteral("FreqPmt"), false, 9720, 600);
+
+    const int labelsTop = 1080;
+    const int fieldsTop = 1590;
+    const struct {
+        const char* label;
+        const char* caption;
+        const char* field;
+        QLabel** target;
+    } results[] = {
+        {"Label1", " Days     in year.", "InDays", &InDays},
+        {"Label2", " Interest rate   factor.", "PeriodicR", &PeriodicR},
+        {"Label6", " No. of payments  each year.", "NumPmtsYear", &NumPmtsYear},
+        {"Label10", " Principal+Interest   payment.", "InMonthPI", &InMonthPI},
+        {"Label4", " No. of years to    final payment.", "EndMortYear", &EndMortYear},
+        {"Label7", " Total paid over   life of mortgage.", "AllPayments", &AllPayments},
+        {"Label9", " Total interest      savings.", "TotSavd", &TotSavd},
+    };
+    int left = 120;
+    for (const auto& r : results) {
+        makeLabel(this, QString::fromLatin1(r.label), QString::fromLatin1(r.caption), left, labelsTop, 1650, 480);
+        *r.target = makeResultField(this, QString::fromLatin1(r.field), left, fieldsTop);
+        left += 1720;
+    }
+
+    GridModel = new ScheduleModel(this);
+    Grid4 = new QTableView(this);
+    Grid4->setObjectName(QStringLiteral("Grid4"));
+    Grid4->setModel(GridModel);
+    Grid4->verticalHeader()->hide();
+    Grid4->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid4->verticalHeader()->setDefaultSectionSize(Twips(255));
+    Grid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid4->setWordWrap(false);
+    SetTwipsGeometry(Grid4, 120, 2040, 12000, 4500);
+
+    TxtBox = new QPlainTextEdit(this);
+    TxtBox->setObjectName(QStringLiteral("TxtBox"));
+    TxtBox->setReadOnly(true);
+    TxtBox->hide();
+    SetTwipsGeometry(TxtBox, 120, 2040, 12000, 4500);
+
+    const int row1 = 6660;
+    const int row2 = 7170;
+    Calc4 = makeButton(this, QStringLiteral("Calc4"), QStringLiteral("&Calculate"), 120, row1);
+    Help4 = makeButton(this, QStringLiteral("Help4"), kQuickHelp, 2040, row1);
+    Ptr3 = makeButton(this, QStringLiteral("Ptr3"), QStringLiteral(" To &Printer"), 3960, row1);
+    Graphs = makeButton(this, QStringLiteral("Graphs"), QStringLiteral("&Show Graph"), 5880, row1);
+    AddPrePay = makeButton(this, QStringLiteral("AddPrePay"), QStringLiteral("&Additional Payments"), 120, row2);
+    DateNumber = makeButton(this, QStringLiteral("DateNumber"), kViewDates, 2040, row2);
+    ShowIRF = makeButton(this, QStringLiteral("ShowIRF"), QStringLiteral("Days in year"), 3960, row2);
+    ExitButt = makeButton(this, QStringLiteral("ExitButt"), QStringLiteral("E&xit to Menu"), 5880, row2);
+
+    Frame1 = new QGroupBox(QStringLiteral(" Show Payments."), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    SetTwipsGeometry(Frame1, 7920, 6600, 4200, 1000);
+    Option1 = new QRadioButton(QStringLiteral(" All "), Frame1);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    SetTwipsGeometry(Option1, 240, 420, 1600, 360);
+    Option2 = new QRadioButton(QStringLiteral(" Annual "), Frame1);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    SetTwipsGeometry(Option2, 2160, 420, 1800, 360);
+
+    hookInputBox(InPrincipal, true, InRate);
+    hookInputBox(InRate->lineEdit(), true, InTerm);
+    hookInputBox(InTerm->lineEdit(), false, Comperiod);
+    OnLostFocus(InPrincipal, [this] { InPrincipal_LostFocus(); });
+    OnLostFocus(InRate->lineEdit(), [this] { InRate_LostFocus(); });
+    OnLostFocus(InTerm->lineEdit(), [this] { InTerm_LostFocus(); });
+    connect(InRate, &QComboBox::activated, this, &CdnMort::InRate_Click);
+    connect(InTerm, &QComboBox::activated, this, &CdnMort::InTerm_Click);
+    hookChoiceList(Comperiod, FreqPmt);
+    hookChoiceList(FreqPmt, Calc4);
+
+    OnKeyPress(TxtBox, [this](int& key) {
+        if (key == KeyEnter)
+            InPrincipal->setFocus();
+        else
+            Beep();
+        key = 0;
+    });
+
+    connect(Option1, &QRadioButton::clicked, this, &CdnMort::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &CdnMort::Option2_Click);
+    connect(Calc4, &QPushButton::clicked, this, &CdnMort::Calc4_Click);
+    connect(Help4, &QPushButton::clicked, this, &CdnMort::Help4_Click);
+    connect(Ptr3, &QPushButton::clicked, this, &CdnMort::Ptr3_Click);
+    connect(Graphs, &QPushButton::clicked, this, &CdnMort::Graphs_Click);
+    connect(ExitButt, &QPushButton::clicked, this, &CdnMort::ExitButt_Click);
+    connect(AddPrePay, &QPushButton::clicked, this, &CdnMort::AddPrePay_Click);
+    connect(DateNumber, &QPushButton::clicked, this, &CdnMort::DateNumber_Click);
+    connect(ShowIRF, &QPushButton::clicked, this, &CdnMort::ShowIRF_Click);
+}
+
+void CdnMort::hookInputBox(QLineEdit* box, bool decimal, QWidget* next)
+{
+    OnKeyPress(box, [this, box, decimal, next](int& key) {
+        if (key == KeyEnter) {
+            key = 0;
+            next->setFocus();
+            return;
+        }
+        if ((decimal ? FilterDecimalKey(key) : FilterDigitKey(key)) == 0)
+            return;
+        // The first key of a new entry replaces the shown value.
+        if (EditPending == 0) {
+            box->clear();
+            ClearResults();
+        }
+    });
+    // Installed after the key-press hook, so it sees Delete first.
+    OnKeyDown(box, [this](int& key) {
+        if (key == kDeleteKey)
+            ClearResults();
+    });
+}
+
+void CdnMort::hookChoiceList(QComboBox* list, QWidget* next)
+{
+    connect(list, &QComboBox::activated, this, [this] { ClearResults(); });
+    OnKeyPress(list, [this, next](int& key) {
+        if (key == KeyEnter) {
+            next->setFocus();
+        } else {
+            Beep();
+            ClearResults();
+        }
+        key = 0;
+    });
+}
+
+void CdnMort::BuildGridHeader()
+{
+    GridModel->setEmptyRows(TableRows - 1);
+    static constexpr int growth[] = {550, 550, 650, 700, 700, 700};
+    // A grid column starts 975 twips wide.
+    for (int c = 0; c < kGridColumns; ++c)
+        Grid4->setColumnWidth(c, Twips(975 + growth[c]));
+    Grid4->horizontalHeader()->setFixedHeight(Twips(510));
+    GridModel->setHeading(0, state_.CalcMode == 2 ? QStringLiteral("  Payment   No.  Year")
+                                                  : QStringLiteral(" Year Number"));
+    const QString headings[] = {QStringLiteral("Interest Payment"), QStringLiteral("Principal Payment"),
+                                QStringLiteral("Remaining Balance"), QStringLiteral("Cumulative Interest"),
+                                QStringLiteral("Cumulative Principal")};
+    for (int c = 1; c < kGridColumns; ++c)
+        GridModel->setHeading(c, headings[c - 1]);
+    Grid4->setCurrentIndex(GridModel->index(0, 0));
+}
+
+void CdnMort::ResetGrid()
+{
+    GridModel->setEmptyRows(GridRowCount(TableRows, ExtraPayCount) - 1);
+}
+
+void CdnMort::ClearResults()
+{
+    for (QLabel* field : {InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd})
+        field->clear();
+    EditPending = 1;
+    if (HelpShown == 1)
+        return;
+    TxtBox->clear();
+    GridModel->clearCells();
+    Grid4->setCurrentIndex(GridModel->index(0, 0));
+    if (Help4->text() == kCloseHelp) {
+        Help4->setText(kQuickHelp);
+        Ptr3->setEnabled(true);
+        Graphs->setEnabled(true);
+        TxtBox->hide();
+        Grid4->show();
+        EditPending = 0;
+    }
+    HelpShown = 0;
+    state_.GraphPointCount = 0;
+}
+
+void CdnMort::showWrongEntry()
+{
+    ShowMessage(this, QString::fromLatin1(kWrongEntryMessage), QStringLiteral("Help"));
+}
+
+void CdnMort::InPrincipal_LostFocus()
+{
+    if (EditPending != 1)
+        return;
+    EditPending = 0;
+    try {
+        MortInputsValue.principal = Money::fromDouble(LeadingNumber(InPrincipal->text().toStdString()));
+    } catch (const std::overflow_error&) {
+        showWrongEntry();
+    }
+    InPrincipal->setText(
+        q(RightAlign(state_.CurrencySymbol + Format(MortInputsValue.principal, "####,,###.00"), 16)));
+}
+
+void CdnMort::InRate_LostFocus()
+{
+    if (EditPending != 1)
+        return;
+    EditPending = 0;
+    try {
+        MortInputsValue.rate = Money::fromDouble(LeadingNumber(InRate->currentText().toStdString()));
+    } catch (const std::overflow_error&) {
+        showWrongEntry();
+    }
+    InRate->setEditText(q(RightAlign(Format(MortInputsValue.rate, "###.000"), 14) + "%"));
+}
+
+void CdnMort::InTerm_LostFocus()
+{
+    const double typed = LeadingNumber(InTerm->currentText().toStdString());
+    const bool capped = typed > kMaxMortgageYears;
+    if (capped) {
+        ShowMessage(this, QString::fromLatin1(kYearsLimitMessage), QStringLiteral("Help"));
+        InTerm->setEditText(QStringLiteral("40"));
+    }
+    if (EditPending != 1 && !capped)
+        return;
+    EditPending = 0;
+    MortInputsValue.years = Money::fromDouble(capped ? kMaxMortgageYears : typed);
+    InTerm->setEditText(q(RightAlign(Format(MortInputsValue.years, "###"), 16)));
+}
+
+void CdnMort::InRate_Click()
+{
+    ClearResults();
+}
+
+void CdnMort::InTerm_Click()
+{
+    // A new period from the list starts the extra payments afresh; a typed one keeps them.
+    ExtraPaymentsTable = ExtraPayments{};
+    ClearResults();
+}
+
+void CdnMort::Option1_Click()
+{
+    state_.CalcMode = 2;
+    ClearResults();
+    EditPending = 0;
+}
+
+void CdnMort::Option2_Click()
+{
+    state_.CalcMode = 1;
+    ClearResults();
+    EditPending = 0;
+}
+
+void CdnMort::DateNumber_Click()
+{
+    ClearResults();
+    if (DateNumber->text() == kViewDates) {
+        DateNumber->setText(kViewNumbers);
+        ShowDates = 1;
+        DateInput dialog(state_, this);
+        dialog.exec();
+    } else {
+        DateNumber->setText(kViewDates);
+        ShowDates = 0;
+    }
+    EditPending = 0;
+}
+
+void CdnMort::ShowIRF_Click()
+{
+    IrfTable dialog(state_, this);
+    dialog.exec();
+}
+
+void CdnMort::AddPrePay_Click()
+{
+    ClearResults();
+    EditPending = 0;
+    const int years = static_cast<int>(std::nearbyint(MortInputsValue.years.toDouble()));
+    PrePay dialog(years, ExtraPaymentsTable, ExtraPayCount, this);
+    dialog.exec();
+}
+
+MortgageRequest CdnMort::currentRequest() const
+{
+    MortgageRequest request;
+    request.inputs = MortInputsValue;
+    request.compounding = Comperiod->currentText().toStdString();
+    request.frequency = FreqPmt->currentText().toStdString();
+    request.calcMode = state_.CalcMode;
+    request.showDates = ShowDates == 1;
+    request.firstPayDate = ReadDateText(QString::fromStdString(state_.FirstPayDate));
+    if (!request.firstPayDate.isValid())
+        request.firstPayDate = QDate::currentDate();
+    request.extras = ExtraPaymentsTable;
+    request.extraPayCount = ExtraPayCount;
+    return request;
+}
+
+void CdnMort::showResultFields(const MortgageResult& result)
+{
+    InDays->setText(q(result.InDays));
+    PeriodicR->setText(q(result.PeriodicR));
+    NumPmtsYear->setText(q(result.NumPmtsYear));
+    InMonthPI->setText(q(result.InMonthPI));
+    EndMortYear->setText(q(result.EndMortYear));
+    AllPayments->setText(q(result.AllPayments));
+    TotSavd->setText(q(result.TotSavd));
+}
+
+void CdnMort::Calculate()
+{
+    std::optional<HourGlass> hourGlass(std::in_place);
+    for (QLabel* field : {InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd})
+        field->clear();
+    ExtraListed = 0;
+    ExtraPayText.clear();
+    state_.GraphPointCount = 0;
+
+    LastRequest = currentRequest();
+    Result = CalculateMortgage(LastRequest, state_);
+    showResultFields(Result);
+    if (Result.fault != CalcFault::None) {
+        GridModel->clearCells();
+        hourGlass.reset();
+        ShowMessage(this,
+                    QString::fromLatin1(Result.fault == CalcFault::YearsLimit ? kYearsLimitMessage
+                                                                              : kWrongEntryMessage),
+                    QStringLiteral("Help"));
+        return;
+    }
+    TableRows = Result.tableRows;
+    GridModel->setGrid(BuildScheduleGrid(Result, LastRequest, state_.CurrencySymbol));
+    state_.GraphPointCount = Result.graphPointCount;
+    state_.GraphTitle = kMortgageGraphTitle;
+    ExtraListed = Result.extraListed;
+    ExtraPayText = Result.extraPayText;
+    Grid4->setCurrentIndex(GridModel->index(0, 0));
+}
+
+void CdnMort::Calc4_Click()
+{
+    HelpShown = 0;
+    ClearResults();
+    EditPending = 0;
+    state_.GraphPointCount = 0;
+    ExtraListed = 0;
+    ExtraPayText.clear();
+    Calculate();
+}
+
+void CdnMort::Help4_Click()
+{
+    HelpShown = 1 - HelpShown;
+    if (Help4->text() == kQuickHelp) {
+        Help4->setText(kCloseHelp);
+        Ptr3->setEnabled(false);
+        Graphs->setEnabled(false);
+        Grid4->hide();
+        QPalette palette = TxtBox->palette();
+        palette.setColor(QPalette::Base, QColor(0, 255, 255));
+        TxtBox->setPalette(palette);
+        TxtBox->setPlainText(quickHelpText());
+        TxtBox->show();
+        TxtBox->setFocus();
+    } else {
+        ClearResults();
+    }
+}
+
+void CdnMort::Ptr3_Click()
+{
+    if (state_.GraphPointCount == 0) {
+        ShowMessage(this, QString::fromLatin1(kNoPrintData), QStringLiteral("Help"));
+        return;
+    }
+    const std::shared_ptr<TextDevice> device = BeginReport(this, state_);
+    if (!device)
+        return;
+    // The figures are worked out again, so the printout matches the inputs.
+    Calculate();
+    HourGlass hourGlass;
+    Printout out(*device);
+    PrintMortgageTable(out, state_, LastRequest, Result);
+}
+
+void CdnMort::Graphs_Click()
+{
+    if (state_.GraphPointCount == 0) {
+        ShowMessage(this, QString::fromLatin1(kNoGraphData), QStringLiteral("Advisory"));
+        return;
+    }
+    state_.GraphSource = 4;
+    state_.GraphTitle = kMortgageGraphTitle;
+    GraphSeries series = BuildYearlyBalanceSeries(LastRequest.calcMode, BalanceColumn(Result),
+                                                  Result.frequency.paymentsPerYear, Result.yearsToFinal,
+                                                  LastRequest.inputs.principal, state_.GraphPointCount);
+    hide();
+    OpenGraphics(state_, std::move(series), this);
+}
+
+void CdnMort::ExitButt_Click()
+{
+    close();
+}
+
+void CdnMort::closeEvent(QCloseEvent* event)
+{
+    // Leaving by the frame is leaving by the exit button.
+    if (!leaving_) {
+        leaving_ = true;
+        state_.CalcMode = 0;
+        ExtraPaymentsTable = ExtraPayments{};
+        Result = MortgageResult{};
+        TxtBox->clear();
+        state_.GraphPointCount = 0;
+        state_.GraphSource = 0;
+        ExtraListed = 0;
+        TableRows = 0;
+        ExtraPayCount = 0;
+        if (menu_)
+            menu_->show();
+    }
+    event->accept();
+}
+
+} // namespace tv

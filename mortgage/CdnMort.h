@@ -1,0 +1,119 @@
+#pragma once
+
+#include "AppState.h"
+#include "MortgageEngine.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace tv {
+
+class ScheduleModel;
+
+// The mortgage planner: inputs, the two choice lists, the computed figures
+// and the amortization table, with the extra payments, the days-in-year
+// choice, the payment dates, the printout and the graph. Any change of an
+// input clears the results, so what is shown always belongs to the inputs.
+class CdnMort : public QWidget {
+public:
+    CdnMort(AppState& state, QWidget* menu);
+    ~CdnMort() override;
+
+    void ClearResults();
+    void BuildGridHeader();
+    void ResetGrid();
+
+    void InPrincipal_LostFocus();
+    void InRate_LostFocus();
+    void InTerm_LostFocus();
+    void InRate_Click();
+    void InTerm_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void DateNumber_Click();
+    void ShowIRF_Click();
+    void AddPrePay_Click();
+    void Calc4_Click();
+    void Help4_Click();
+    void Ptr3_Click();
+    void Graphs_Click();
+    void ExitButt_Click();
+
+    // The window's tables, for the extra-payments window and the tests.
+    const MortInputs& inputs() const { return MortInputsValue; }
+    ExtraPayments& extraPayments() { return ExtraPaymentsTable; }
+    int extraPayCount() const { return ExtraPayCount; }
+    const MortgageResult& result() const { return Result; }
+    ScheduleModel* gridModel() const { return GridModel; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void hookInputBox(QLineEdit* box, bool decimal, QWidget* next);
+    void hookChoiceList(QComboBox* list, QWidget* next);
+    // Runs the engine on the current inputs and shows what it returns.
+    void Calculate();
+    MortgageRequest currentRequest() const;
+    void showResultFields(const MortgageResult& result);
+    void showWrongEntry();
+
+    AppState& state_;
+    QWidget* menu_;
+
+    MortInputs MortInputsValue;
+    ExtraPayments ExtraPaymentsTable;
+    MortgageResult Result;
+    MortgageRequest LastRequest;
+    int ExtraPayCount = 0;
+    int ExtraListed = 0;
+    std::string ExtraPayText;
+    int TableRows = 26;
+    int ShowDates = 0;
+    int EditPending = 0;
+    int HelpShown = 0;
+    bool leaving_ = false;
+
+    QLineEdit* InPrincipal;
+    QComboBox* InRate;
+    QComboBox* InTerm;
+    QComboBox* Comperiod;
+    QComboBox* FreqPmt;
+    QLabel* InDays;
+    QLabel* PeriodicR;
+    QLabel* NumPmtsYear;
+    QLabel* InMonthPI;
+    QLabel* EndMortYear;
+    QLabel* AllPayments;
+    QLabel* TotSavd;
+    QTableView* Grid4;
+    ScheduleModel* GridModel;
+    QPlainTextEdit* TxtBox;
+    QPushButton* Calc4;
+    QPushButton* Help4;
+    QPushButton* Ptr3;
+    QPushButton* Graphs;
+    QPushButton* ExitButt;
+    QPushButton* AddPrePay;
+    QPushButton* DateNumber;
+    QPushButton* ShowIRF;
+    QGroupBox* Frame1;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QLabel* PrincipalLabel;
+    QLabel* RateLabel;
+    QLabel* TermLabel;
+};
+
+} // namespace tv

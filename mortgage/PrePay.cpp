@@ -1,0 +1,152 @@
+#include "PrePay.h"
+
+#include "Controls.h"
+#include "Format.h"
+#include "Messages.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tv {
+
+namespace {
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* parent)
+    : QDialog(parent), years_(std::clamp(years, 0, kYearRows - 1)), extras_(extras), extraPayCount_(extraPayCount)
+{
+    setObjectName(QStringLiteral("PrePay"));
+    setWindowTitle(QStringLiteral("Additional Payments"));
+    setModal(true);
+    SetTwipsGeometry(this, 0, 0, 5400, 5600);
+
+    Label1 = new QLabel(QStringLiteral(" Year number, then the amount of the payment."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    SetTwipsGeometry(Label1, 120, 120, 5100, 420);
+
+    InYear = new QLineEdit(this);
+    InYear->setObjectName(QStringLiteral("InYear"));
+    MakeInputBox(InYear);
+    SetTwipsGeometry(InYear, 120, 600, 1800, 360);
+    InPayment = new QLineEdit(this);
+    InPayment->setObjectName(QStringLiteral("InPayment"));
+    MakeInputBox(InPayment);
+    InPayment->setAlignment(Qt::AlignRight);
+    SetTwipsGeometry(InPayment, 2100, 600, 2400, 360);
+
+    Grid5 = new QTableWidget(std::max(20, years_ + 1) - 1, 2, this);
+    Grid5->setObjectName(QStringLiteral("Grid5"));
+    Grid5->verticalHeader()->hide();
+    Grid5->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid5->horizontalHeader()->setFixedHeight(Twips(480));
+    Grid5->setColumnWidth(0, Twips(975 + 200));
+    Grid5->setColumnWidth(1, Twips(975 + 490));
+    Grid5->setHorizontalHeaderItem(0, cell(QStringLiteral("Year Number"), Qt::AlignCenter));
+    Grid5->setHorizontalHeaderItem(1, cell(QStringLiteral("Amount of Payment"), Qt::AlignCenter));
+    SetTwipsGeometry(Grid5, 120, 1080, 3300, 4200);
+    for (int y = 1; y <= years_; ++y) {
+        Grid5->setItem(y - 1, 0, cell(QString::number(y), Qt::AlignCenter));
+        Grid5->setItem(y - 1, 1,
+                       cell(QString::fromStdString(Format(extras_.amount[static_cast<std::size_t>(y)], "###,###.00")),
+                            Qt::AlignRight | Qt::AlignVCenter));
+    }
+
+    UsePrePay = new QPushButton(QStringLiteral("&OK"), this);
+    UsePrePay->setObjectName(QStringLiteral("UsePrePay"));
+    SetTwipsGeometry(UsePrePay, 3600, 1080, 1600, 420);
+    DoNotUse = new QPushButton(QStringLiteral("&Erase all"), this);
+    DoNotUse->setObjectName(QStringLiteral("DoNotUse"));
+    SetTwipsGeometry(DoNotUse, 3600, 1620, 1600, 420);
+    UsePrePay->setAutoDefault(false);
+    DoNotUse->setAutoDefault(false);
+
+    OnKeyPress(InYear, [this](int& key) {
+        if (key == KeyEnter) {
+            key = 0;
+            InPayment->setFocus();
+            return;
+        }
+        FilterDigitKey(key);
+    });
+    OnKeyPress(InPayment, [this](int& key) {
+        if (key == KeyEnter) {
+            key = 0;
+            InYear->setFocus();
+            return;
+        }
+        FilterDecimalKey(key);
+    });
+    OnLostFocus(InYear, [this] { InYear_LostFocus(); });
+    OnLostFocus(InPayment, [this] { InPayment_LostFocus(); });
+    connect(UsePrePay, &QPushButton::clicked, this, &PrePay::UsePrePay_Click);
+    connect(DoNotUse, &QPushButton::clicked, this, &PrePay::DoNotUse_Click);
+}
+
+void PrePay::InYear_LostFocus()
+{
+    const double year = LeadingNumber(InYear->text().toStdString());
+    if (year > years_) {
+        ShowMessage(this, QStringLiteral(" Year number does not exist."), QStringLiteral("Help"));
+        InYear->setFocus();
+        return;
+    }
+    selectedYear_ = static_cast<int>(year);
+}
+
+void PrePay::InPayment_LostFocus()
+{
+    if (InPayment->text().isEmpty())
+        return;
+    const double year = LeadingNumber(InYear->text().toStdString());
+    if (!(year > 0) || selectedYear_ < 1 || selectedYear_ > years_) {
+        ShowMessage(this, QStringLiteral(" Must have a valid year number."), QStringLiteral("Help"));
+        InPayment->clear();
+        InYear->setFocus();
+        return;
+    }
+    Money amount;
+    try {
+        amount = Money::fromDouble(LeadingNumber(InPayment->text().toStdString()));
+    } catch (const std::overflow_error&) {
+        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        InPayment->clear();
+        InPayment->setFocus();
+        return;
+    }
+    Grid5->item(selectedYear_ - 1, 1)->setText(QString::fromStdString(Format(amount, "##,,###.00")));
+    extras_.amount[static_cast<std::size_t>(selectedYear_)] = amount;
+    InYear->clear();
+    InPayment->clear();
+}
+
+void PrePay::UsePrePay_Click()
+{
+    extraPayCount_ = extras_.nonZeroYears(years_);
+    accept();
+}
+
+void PrePay::DoNotUse_Click()
+{
+    for (int y = 1; y <= years_; ++y)
+        extras_.amount[static_cast<std::size_t>(y)] = Money();
+    extraPayCount_ = 0;
+    accept();
+}
+
+} // namespace tv
