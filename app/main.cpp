@@ -1,4 +1,5 @@
 #include "AppState.h"
+#include "CdnMort.h"
 #include "MenuMain.h"
 
 #include <QApplication>
@@ -16,9 +17,7 @@ int main(int argc, char* argv[])
     planners.savings = [](tv::AppState& s, QWidget* menu) {
         return tv::PlaceholderPlanner(s, menu, QStringLiteral("Savings"));
     };
-    planners.mortgage = [](tv::AppState& s, QWidget* menu) {
-        return tv::PlaceholderPlanner(s, menu, QStringLiteral("Mortgage"));
-    };
+    planners.mortgage = [](tv::AppState& s, QWidget* menu) -> QWidget* { return new tv::CdnMort(s, menu); };
     tv::MenuMain menu(state, planners, QCoreApplication::applicationDirPath());
     menu.show();
     return app.exec();
