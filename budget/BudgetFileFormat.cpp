@@ -65,8 +65,9 @@ std::optional<BudgetRecord> readRecord(FieldReader& reader)
     if (!n || *n < std::numeric_limits<std::int16_t>::min() || *n > std::numeric_limits<std::int16_t>::max()
         || !amount || !perYear)
         return std::nullopt;
-    // A quoted field may run across lines; a description never does.
-    if (description->find_first_of("\r\n") != std::string::npos)
+    // A quoted field may run across lines; a description never does. Nor does
+    // it hold a double quote (the box refuses it), which could not be written back.
+    if (description->find_first_of("\r\n\"") != std::string::npos)
         return std::nullopt;
     reader.nextLine();
     BudgetRecord record;
