@@ -1,5 +1,5 @@
 #include "AppState.h"
-#include "CdnMort.h"
+#include "CalcInpt.h"
 #include "MenuMain.h"
 
 #include <QApplication>
@@ -14,10 +14,10 @@ int main(int argc, char* argv[])
     planners.budget = [](tv::AppState& s, QWidget* menu) {
         return tv::PlaceholderPlanner(s, menu, QStringLiteral("Budget"));
     };
-    planners.savings = [](tv::AppState& s, QWidget* menu) {
-        return tv::PlaceholderPlanner(s, menu, QStringLiteral("Savings"));
+    planners.savings = [](tv::AppState& s, QWidget* menu) -> QWidget* { return new tv::CalcInpt(s, menu); };
+    planners.mortgage = [](tv::AppState& s, QWidget* menu) {
+        return tv::PlaceholderPlanner(s, menu, QStringLiteral("Mortgage"));
     };
-    planners.mortgage = [](tv::AppState& s, QWidget* menu) -> QWidget* { return new tv::CdnMort(s, menu); };
     tv::MenuMain menu(state, planners, QCoreApplication::applicationDirPath());
     menu.show();
     return app.exec();
