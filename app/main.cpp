@@ -1,5 +1,6 @@
 #include "AppState.h"
 #include "CalcInpt.h"
+#include "CdnMort.h"
 #include "MenuMain.h"
 
 #include <QApplication>
@@ -15,9 +16,7 @@ int main(int argc, char* argv[])
         return tv::PlaceholderPlanner(s, menu, QStringLiteral("Budget"));
     };
     planners.savings = [](tv::AppState& s, QWidget* menu) -> QWidget* { return new tv::CalcInpt(s, menu); };
-    planners.mortgage = [](tv::AppState& s, QWidget* menu) {
-        return tv::PlaceholderPlanner(s, menu, QStringLiteral("Mortgage"));
-    };
+    planners.mortgage = [](tv::AppState& s, QWidget* menu) -> QWidget* { return new tv::CdnMort(s, menu); };
     tv::MenuMain menu(state, planners, QCoreApplication::applicationDirPath());
     menu.show();
     return app.exec();
