@@ -432,10 +432,7 @@ void CalcInpt::Graphs_Click()
         const auto& values = table_[static_cast<std::size_t>(row)];
         rows.push_back({values[YearColumn].toPlainString(), values[ValueColumn]});
     }
-    // One graph at a time, always of the last calculation.
-    if (graph_)
-        graph_->close();
-    graph_ = OpenGraphics(state_, SavingsGraphSeries(rows), this);
+    OpenGraphics(state_, SavingsGraphSeries(rows), this);
 }
 
 void CalcInpt::Prt_Click()

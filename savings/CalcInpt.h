@@ -55,7 +55,6 @@ private:
 
     AppState& state_;
     QPointer<QWidget> menu_;
-    QPointer<QWidget> graph_;
 
     SavingsInputs inputs_{};
     GrowthTable table_{};
