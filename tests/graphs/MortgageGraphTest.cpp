@@ -1,0 +1,134 @@
+#include "CdnMort.h"
+#include "Graphics.h"
+
+#include "TestSupport.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tv {
+namespace {
+
+Graphics* OpenGraph()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* graph = dynamic_cast<Graphics*>(top); graph && graph->isVisible())
+            return graph;
+    return nullptr;
+}
+
+QStringList GridTexts(const QAbstractItemModel* model)
+{
+    QStringList texts;
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            texts << model->index(r, c).data().toString();
+    return texts;
+}
+
+class MortgageGraph : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state.CalcMode = 1; // as the menu opens the planner
+        planner = new CdnMort(state, &menu);
+        guard = planner;
+        test::Activate(planner);
+    }
+    void TearDown() override
+    {
+        if (Graphics* graph = OpenGraph())
+            delete graph;
+        delete guard.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Shows the graph of the calculation made and checks it against the
+    // planner's balances: the principal, then one balance per year.
+    Graphics* showGraph()
+    {
+        QTest::mouseClick(test::Find<QPushButton>(planner, QStringLiteral("Graphs")), Qt::LeftButton);
+        Graphics* graph = OpenGraph();
+        EXPECT_NE(graph, nullptr);
+        EXPECT_FALSE(planner->isVisible());
+        return graph;
+    }
+
+    const QAbstractItemModel* grid() const
+    {
+        return test::Find<QTableView>(planner, QStringLiteral("Grid4"))->model();
+    }
+
+    AppState state;
+    QWidget menu;
+    CdnMort* planner = nullptr;
+    QPointer<QWidget> guard;
+};
+
+TEST_F(MortgageGraph, AnnualTableOfTheDefaultsDrawsTheStartOfEveryYear)
+{
+    planner->Calc4_Click();
+    ASSERT_EQ(planner->result().tableRows, 25);
+    const QStringList before = GridTexts(grid());
+    Graphics* graph = showGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(state.GraphPointCount, 25);
+
+    const std::vector<Money> balances = BalanceColumn(planner->result());
+    const GraphSeries& points = graph->chart()->shown().points;
+    ASSERT_EQ(points.size(), 25u);
+    EXPECT_EQ(points[0].value, planner->inputs().principal);
+    for (std::size_t y = 1; y < points.size(); ++y) {
+        EXPECT_EQ(points[y].label, std::to_string(y + 1));
+        EXPECT_EQ(points[y].value, balances[y - 1]) << y;
+    }
+    EXPECT_EQ(graph->chart()->shown().title, QStringLiteral("Mortgage balance at start of each Year"));
+
+    graph->ThreeDee_Click();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
+    {
+        test::PdfPrinterChoice toPdf(pdf);
+        test::MessageRecorder messages;
+        messages.answers = {MsgResult::Yes, MsgResult::No};
+        graph->Ptr_Click();
+    }
+    EXPECT_EQ(test::PdfPageCount(pdf), 1);
+
+    QTest::mouseClick(test::Find<QPushButton>(graph, QStringLiteral("ExitBut")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(OpenGraph(), nullptr);
+    EXPECT_TRUE(planner->isVisible());
+    EXPECT_EQ(GridTexts(grid()), before);
+}
+
+TEST_F(MortgageGraph, AllPaymentsTableDrawsTheSameYears)
+{
+    planner->Calc4_Click();
+    const std::vector<Money> annual = BalanceColumn(planner->result());
+    test::Find<QRadioButton>(planner, QStringLiteral("Option1"))->click();
+    planner->Calc4_Click();
+    ASSERT_EQ(planner->result().tableRows, 300);
+    Graphics* graph = showGraph();
+    ASSERT_NE(graph, nullptr);
+
+    // The last payment of each year is the year's balance in both tables.
+    const GraphSeries& points = graph->chart()->shown().points;
+    ASSERT_EQ(points.size(), 25u);
+    for (std::size_t y = 1; y < points.size(); ++y)
+        EXPECT_EQ(points[y].value, annual[y - 1]) << y;
+
+    graph->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(planner->isVisible());
+}
+
+} // namespace
+} // namespace tv
