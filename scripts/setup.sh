@@ -7,7 +7,7 @@ tallyvane_packages=(
     xvfb xauth xdotool x11-utils x11-apps imagemagick poppler-utils
     fonts-liberation fonts-dejavu-core
     clang libclang-rt-14-dev
-    appstream
+    appstream desktop-file-utils dpkg-dev
 )
 
 tallyvane_setup() {

@@ -2,10 +2,13 @@
 # Runs the real program under Xvfb as a user meets it: the blue menu appears,
 # each planner opens from the keyboard and is left again, and the exit command
 # ends the process with code 0 and no window left behind.
-# Usage: e2e.sh PROGRAM [SCREENSHOT_DIR]
+# Usage: e2e.sh PROGRAM [SCREENSHOT_DIR] [SETTINGS_PLACE]
+# SETTINGS_PLACE is "beside" (a built copy: Personal.qmp beside the program)
+# or "config" (an installed copy: in the user's configuration folder).
 set -euo pipefail
 program=$1
 shots=${2:-$(mktemp -d)}
+place=${3:-beside}
 mkdir -p "$shots"
 work=$(mktemp -d)
 display_file="$work/display"
@@ -87,6 +90,22 @@ for keys in space alt+s alt+m; do
     press_until 'echo $planner' alt+x '[ -n "$(menu_window)" ]' "the menu after leaving the planner of $keys"
 done
 
+# The settings window saves where this copy keeps its settings.
+case "$place" in
+    beside) settings="$(dirname "$(readlink -f "$program")")/Personal.qmp" ;;
+    config) settings="$XDG_CONFIG_HOME/tallyvane/Personal.qmp" ;;
+    *) fail "unknown settings place $place" ;;
+esac
+[ "$place" = beside ] && [ -f "$settings" ] && cp "$settings" "$work/settings.kept"
+rm -f "$settings"
+press_until menu_window alt+z '[ -n "$(visible "^Personalize$")" ]' "the settings window"
+press_until 'visible "^Personalize$"' alt+x '[ -n "$(menu_window)" ]' "the menu after the settings"
+[ -f "$settings" ] || fail "the settings were not saved at $settings"
+grep -q '^"' "$settings" || fail "the settings file does not hold the settings line"
+if [ "$place" = beside ]; then
+    if [ -f "$work/settings.kept" ]; then cp "$work/settings.kept" "$settings"; else rm -f "$settings"; fi
+fi
+
 # An ended child stays a zombie until waited for: look at its state.
 alive() { [ -d "/proc/$app" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$app/status" 2>/dev/null; }
 press_until menu_window alt+x '! alive' "the program to end"
@@ -95,4 +114,4 @@ app=""
 [ "$code" = 0 ] || { cat "$work/program.log" >&2; fail "exit code $code"; }
 left=$(visible '.' | wc -l)
 [ "$left" = 0 ] || fail "$left windows left behind"
-echo "e2e: menu, three planners and exit passed"
+echo "e2e: menu, three planners, settings ($place) and exit passed"
