@@ -1,0 +1,49 @@
+#include "CalcInpt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A Calculate click on the shown savings window for the longest term, until
+// the grid holds every year and the totals row.
+void BM_SavingsCalculateShown(benchmark::State& state)
+{
+    tv::AppState app;
+    QWidget menu;
+    auto* window = new tv::CalcInpt(app, &menu);
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    auto* term = window->findChild<QComboBox*>(QStringLiteral("InTerm"));
+    term->setFocus();
+    for (const char key : {'5', '0'}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (key - '0'), Qt::NoModifier, QString(QChar(key)));
+        QCoreApplication::sendEvent(term, &press);
+    }
+    auto* calc = window->findChild<QPushButton*>(QStringLiteral("Calc"));
+    calc->setFocus(); // leaving the box stores the term
+    auto* grid = window->findChild<QTableWidget*>(QStringLiteral("Grid1"));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        calc->click();
+        QCoreApplication::processEvents();
+        // Spec row 52 (model row 51) is the totals row of a 50-year term.
+        if (grid->rowCount() != 53 || grid->item(51, 0)->text() != QLatin1String("Total:")
+            || grid->item(49, 0)->text() != QLatin1String("50")) {
+            state.SkipWithError("grid not filled");
+            break;
+        }
+    }
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_SavingsCalculateShown)->Unit(benchmark::kMillisecond);
+
+} // namespace
