@@ -1,1 +1,866 @@
-// Filled below.
+#include "Budget.h"
+#include "BudgetFileFormat.h"
+#include "Controls.h"
+#include "InRecNum.h"
+#include "Messages.h"
+#include "TestSupport.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace tv {
+namespace {
+
+using test::Find;
+
+QString captionOf(QWidget* widget)
+{
+    if (auto* box = qobject_cast<QGroupBox*>(widget))
+        return box->title();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        return button->text();
+    return {};
+}
+
+class BudgetWindow : public ::testing::Test {
+protected:
+    AppState state;
+    QWidget menu;
+    test::MessageRecorder messages;
+    QPointer<Budget> window;
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        state.DialogDirectory = QDir::toNativeSeparators(dir.path() + "/").toStdString();
+        window = new Budget(state, &menu);
+        test::Activate(window);
+    }
+    void TearDown() override { delete window.data(); }
+
+    template <typename T = QWidget>
+    T* get(const char* name)
+    {
+        T* found = Find<T>(window, name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
+    QString text(const char* name) { return captionOf(get(name)); }
+    QAbstractItemModel* grid(const char* name) { return get<QTableView>(name)->model(); }
+    // Grid cell by the grid's own numbering: row 0 is the heading row.
+    QString cell(const char* name, int row, int column)
+    {
+        QAbstractItemModel* model = grid(name);
+        if (row == 0)
+            return model->headerData(column, Qt::Horizontal).toString();
+        return model->index(row - 1, column).data().toString();
+    }
+    int gridRowCount(const char* name) { return grid(name)->rowCount() + 1; }
+    void typeInto(QWidget* widget, const QString& keys)
+    {
+        widget->setFocus();
+        QTest::keyClicks(widget, keys);
+    }
+    void enter() { QTest::keyClick(window->focusWidget(), Qt::Key_Return); }
+
+    // Description, Enter, amount, Enter, payments, Enter, Enter on the Add button.
+    void addByKeyboard(bool income, const QString& description, const QString& amount, const QString& payments)
+    {
+        typeInto(box(income ? "InIncDesc" : "InExpDesc"), description);
+        enter();
+        QTest::keyClicks(window->focusWidget(), amount);
+        enter();
+        QTest::keyClicks(window->focusWidget(), payments);
+        enter();
+        ASSERT_EQ(window->focusWidget(), get(income ? "AddIncome1" : "AddExpense2"));
+        enter();
+    }
+    // Answers the next record prompt with `number` (empty: Cancel).
+    void answerPrompt(const QString& number, QString* question = nullptr)
+    {
+        test::WhenModal([number, question](QWidget* dialog) {
+            if (question)
+                *question = Find<QLabel>(dialog, "Label1")->text();
+            if (number.isEmpty()) {
+                QTest::mouseClick(Find<QPushButton>(dialog, "NoAccept"), Qt::LeftButton);
+                return;
+            }
+            auto* value = Find<QLineEdit>(dialog, "CurVal");
+            value->setFocus();
+            QTest::keyClicks(value, number);
+            QTest::mouseClick(Find<QPushButton>(dialog, "Accept"), Qt::LeftButton);
+        });
+    }
+    // A click, then the window made active again as the closing of a dialog
+    // it opened would do on a desktop.
+    void click(const char* name)
+    {
+        QTest::mouseClick(get<QPushButton>(name), Qt::LeftButton);
+        if (window && window->isVisible())
+            test::Activate(window);
+    }
+    void choose(const char* combo, const QString& choice)
+    {
+        auto* box = get<QComboBox>(combo);
+        box->setCurrentIndex(box->findText(choice));
+        emit box->activated(box->currentIndex());
+    }
+    QString path(const char* name) { return QDir(dir.path()).filePath(name); }
+    void writeFile(const char* name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readFile(const char* name)
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Runs the file dialog with a typed name and its accept button.
+    void answerFileDialog(const QString& name)
+    {
+        test::WhenModal([name](QWidget* dialog) {
+            auto* nameBox = Find<QLineEdit>(dialog, "TextBox");
+            nameBox->setText(name);
+            QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+        });
+    }
+    void cancelFileDialog()
+    {
+        test::WhenModal([](QWidget* dialog) {
+            QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(1)"), Qt::LeftButton);
+        });
+    }
+    void open(const QString& name)
+    {
+        answerFileDialog(name);
+        click("FilOpen");
+        test::Activate(window);
+    }
+    void save(const QString& name)
+    {
+        answerFileDialog(name);
+        click("FilSave");
+        test::Activate(window);
+    }
+    bool lastMessageIs(const QString& text, const QString& title)
+    {
+        if (messages.requests.empty())
+            return false;
+        return messages.last().text == text && messages.last().title == title;
+    }
+};
+
+struct ControlRow {
+    const char* name;
+    const char* caption;
+    int left, top, width, height; // twips
+};
+
+class BudgetControls : public BudgetWindow, public ::testing::WithParamInterface<ControlRow> {};
+
+TEST_P(BudgetControls, NameCaptionAndPlace)
+{
+    const ControlRow& row = GetParam();
+    QWidget* control = get(row.name);
+    ASSERT_NE(control, nullptr);
+    if (row.caption) {
+        EXPECT_EQ(captionOf(control), QString::fromUtf8(row.caption));
+    }
+    EXPECT_EQ(control->geometry(), QRect(Twips(row.left), Twips(row.top), Twips(row.width), Twips(row.height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BudgetControls,
+    ::testing::Values(
+        ControlRow{"Frame1", " Annual Income ", 60, 90, 4600, 5100},
+        ControlRow{"Frame2", " Annual Expenses ", 4800, 90, 4600, 5100},
+        ControlRow{"Label1", " Description of the source of income", 90, 540, 2385, 465},
+        ControlRow{"Label2", " Description of the purpose for the expense", 90, 540, 2385, 465},
+        ControlRow{"Label9", "Amount of payment", 2460, 540, 1065, 465},
+        ControlRow{"Label11", " Amount to pay", 2460, 540, 1065, 465},
+        ControlRow{"Label10", "No. paymts each year", 3510, 540, 1005, 465},
+        ControlRow{"Label12", "No. paymts each year", 3510, 540, 1005, 465},
+        ControlRow{"InIncDesc", nullptr, 90, 990, 2385, 285},
+        ControlRow{"InIncAmt", nullptr, 2460, 990, 1065, 285},
+        ControlRow{"InExpFreq", nullptr, 3510, 990, 1005, 285},
+        ControlRow{"AddIncome1", "&Add", 900, 1350, 800, 315},
+        ControlRow{"AddExpense2", "Ad&d", 960, 1350, 800, 315},
+        ControlRow{"CorrectRec1", "&What If?", 1920, 1350, 1000, 315},
+        ControlRow{"CorrectRec2", "What &If?", 1950, 1350, 1000, 315},
+        ControlRow{"DelRecord1", "D&elete", 3120, 1350, 800, 315},
+        ControlRow{"DelRecord2", "De&lete", 3150, 1350, 800, 315},
+        ControlRow{"AddCorRec1", "Add C&hanged Record", 1440, 1350, 2265, 315},
+        ControlRow{"AddCorRec2", "Add C&hanged Record", 1500, 1350, 2265, 315},
+        ControlRow{"Grid2", nullptr, 90, 1800, 4425, 2745},
+        ControlRow{"Label3", " Total annual income", 660, 4680, 2355, 285},
+        ControlRow{"Label4", " Total annual expenses", 630, 4680, 2385, 285},
+        ControlRow{"TotInc", "", 3000, 4680, 1245, 285},
+        ControlRow{"TotExp", "", 3000, 4680, 1215, 285},
+        ControlRow{"Label13", " Show for period", 150, 5550, 1700, 255},
+        ControlRow{"Label7", " Net Annual Balance", 3810, 5550, 1905, 255},
+        ControlRow{"NetBalance", "", 3810, 5820, 1905, 285},
+        ControlRow{"Label5", " Sorted by", 7560, 5550, 1700, 255},
+        ControlRow{"Label14", "", 0, 6360, 9500, 465},
+        ControlRow{"ExitBudget", "E&xit to Menu", 180, 6420, 1515, 375},
+        ControlRow{"Ptr2", "To &Printer", 2070, 6420, 1245, 375},
+        ControlRow{"Help2", "Quick &Help", 4080, 6420, 1365, 375},
+        ControlRow{"FilOpen", "&Open File", 6030, 6420, 1335, 375},
+        ControlRow{"FilSave", "&Save File", 7950, 6420, 1245, 375},
+        ControlRow{"HelpTxt", nullptr, 2670, 1830, 4125, 4545}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BudgetWindow, OpensEmptyWithItsChoicesColoursAndGrids)
+{
+    EXPECT_EQ(window->windowTitle(), "Budget Calculations");
+    EXPECT_EQ(window->size(), QSize(Twips(9510), Twips(6825)));
+    EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(box("InExpAmt")->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(get("TotInc")->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(get("NetBalance")->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(get("HelpTxt")->palette().color(QPalette::Base), QColor(0, 255, 255));
+    EXPECT_FALSE(get("HelpTxt")->isVisible());
+    EXPECT_FALSE(get("AddCorRec1")->isVisible());
+    EXPECT_FALSE(get("AddCorRec2")->isVisible());
+    EXPECT_EQ(box("InIncDesc")->maxLength(), 26);
+    EXPECT_EQ(box("InIncAmt")->maxLength(), 10);
+    EXPECT_EQ(state.FileDialogMode, 0);
+
+    auto* period = get<QComboBox>("FreqPeriod");
+    QStringList periods;
+    for (int i = 0; i < period->count(); ++i)
+        periods << period->itemText(i);
+    EXPECT_EQ(periods, (QStringList{"       Weekly", "      Monthly", "    Bimonthly", "    Quarterly",
+                                    "   Semiannual", "       Annual"}));
+    EXPECT_EQ(period->currentText(), "       Annual");
+    auto* sort = get<QComboBox>("SortBy");
+    QStringList sorts;
+    for (int i = 0; i < sort->count(); ++i)
+        sorts << sort->itemText(i);
+    EXPECT_EQ(sorts, (QStringList{"   Names A - Z", "   Names Z - A", "Amounts Hi-Lo", "Amounts Lo-Hi"}));
+    EXPECT_EQ(sort->currentText(), "   Names A - Z");
+
+    for (const char* name : {"Grid2", "Grid3"}) {
+        EXPECT_EQ(gridRowCount(name), 12) << "headings and 11 blank rows";
+        EXPECT_EQ(cell(name, 0, 0), "No.");
+        EXPECT_EQ(cell(name, 0, 1), "Description");
+        EXPECT_EQ(cell(name, 0, 2), "Amount");
+        EXPECT_EQ(cell(name, 5, 1), "");
+        auto* view = get<QTableView>(name);
+        EXPECT_EQ(view->horizontalHeader()->height(), Twips(300));
+        EXPECT_EQ(view->columnWidth(1) - view->columnWidth(0), Twips(555 + 1900) - Twips(555 - 20));
+        EXPECT_EQ(grid(name)->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    }
+}
+
+TEST_F(BudgetWindow, KeyboardAloneAddsARecordAndRedisplays)
+{
+    typeInto(box("InIncDesc"), "Salary");
+    enter();
+    EXPECT_EQ(window->focusWidget(), box("InIncAmt"));
+    QTest::keyClicks(box("InIncAmt"), "3000");
+    enter();
+    EXPECT_EQ(window->focusWidget(), box("InIncFreq"));
+    EXPECT_EQ(box("InIncAmt")->text(), "  3,000.00");
+    QTest::keyClicks(box("InIncFreq"), "12");
+    enter();
+    EXPECT_EQ(window->focusWidget(), get("AddIncome1"));
+    EXPECT_EQ(box("InIncFreq")->text(), "          12");
+    enter();
+
+    EXPECT_TRUE(messages.requests.empty());
+    ASSERT_EQ(window->IncomeList().count(), 1);
+    EXPECT_EQ(window->IncomeList().record(1).AnnualAmount, Money::fromWhole(36000));
+    EXPECT_EQ(cell("Grid2", 1, 0), "1");
+    EXPECT_EQ(cell("Grid2", 1, 1), "Salary");
+    EXPECT_EQ(cell("Grid2", 1, 2), " 36,000.00");
+    EXPECT_EQ(grid("Grid2")->index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(gridRowCount("Grid2"), 12);
+    EXPECT_EQ(text("Label3"), " Total annual income");
+    EXPECT_EQ(text("TotInc"), "  $36,000.00");
+    EXPECT_EQ(text("TotExp"), "        $.00");
+    EXPECT_EQ(text("NetBalance"), "  $36,000.00");
+    EXPECT_EQ(box("InIncDesc")->text(), "");
+    EXPECT_EQ(box("InIncAmt")->text(), "");
+    EXPECT_EQ(box("InIncFreq")->text(), "");
+    EXPECT_EQ(window->focusWidget(), box("InIncDesc")) << "focus after adding in the income frame";
+    EXPECT_TRUE(window->BudgetChanged());
+}
+
+TEST_F(BudgetWindow, TypeOverEmptiesTheBoxEvenForARefusedKey)
+{
+    addByKeyboard(false, "Rent", "800", "12");
+    const int beeps = BeepCount();
+    typeInto(box("InExpAmt"), "45");
+    box("InExpFreq")->setFocus();
+    EXPECT_EQ(box("InExpAmt")->text(), "     45.00");
+    // Back in the box without a click: the first key replaces the shown value.
+    box("InExpAmt")->setFocus();
+    QTest::keyClick(box("InExpAmt"), Qt::Key_X);
+    EXPECT_EQ(box("InExpAmt")->text(), "") << "a refused first key still empties the box";
+    EXPECT_EQ(BeepCount(), beeps + 1);
+    QTest::keyClicks(box("InExpAmt"), "7a.5");
+    EXPECT_EQ(box("InExpAmt")->text(), "7.5");
+    EXPECT_EQ(BeepCount(), beeps + 2);
+
+    // The description takes no double quote and is not emptied by it.
+    box("InExpDesc")->setText("Phone");
+    box("InExpDesc")->setFocus();
+    QTest::keyClick(box("InExpDesc"), '"');
+    EXPECT_EQ(box("InExpDesc")->text(), "Phone");
+    QTest::keyClicks(box("InExpDesc"), "Gas");
+    EXPECT_EQ(box("InExpDesc")->text(), "Gas");
+}
+
+TEST_F(BudgetWindow, IncompleteEntriesAreRefusedWithTheHelpMessage)
+{
+    struct Case {
+        const char* description;
+        const char* amount;
+        const char* payments;
+    };
+    for (const Case& c : {Case{"", "5", "12"}, Case{"Food", "0.004", "12"}, Case{"Food", "5", ""}}) {
+        messages.requests.clear();
+        typeInto(box("InExpDesc"), c.description);
+        typeInto(box("InExpAmt"), c.amount);
+        typeInto(box("InExpFreq"), c.payments);
+        click("AddExpense2");
+        EXPECT_TRUE(lastMessageIs(" Not complete. All three boxes must have data.", "Help")) << c.amount;
+        EXPECT_TRUE(window->ExpenseList().empty());
+        box("InExpDesc")->clear();
+        box("InExpAmt")->clear();
+        box("InExpFreq")->clear();
+    }
+}
+
+TEST_F(BudgetWindow, WhatIfLoadsTheRecordAndAddChangedRecordStoresIt)
+{
+    addByKeyboard(true, "Dividends", "100", "3");
+    ASSERT_EQ(window->IncomeList().record(1).AnnualAmount, Money::fromWhole(300));
+    QString question;
+    answerPrompt("1", &question);
+    click("CorrectRec1");
+    EXPECT_EQ(question, " Type in record        number to change");
+    EXPECT_EQ(box("InIncDesc")->text(), "Dividends");
+    EXPECT_EQ(box("InIncAmt")->text(), "    100.00");
+    EXPECT_EQ(box("InIncFreq")->text(), "           3");
+    for (const char* hidden : {"AddIncome1", "CorrectRec1", "DelRecord1"})
+        EXPECT_FALSE(get(hidden)->isVisible()) << hidden;
+    EXPECT_TRUE(get("AddCorRec1")->isVisible());
+    EXPECT_TRUE(get("AddExpense2")->isVisible()) << "the other frame stays in normal mode";
+
+    // Type over the amount; the Enter chain ends on Add Changed Record.
+    box("InIncAmt")->setFocus();
+    QTest::keyClicks(box("InIncAmt"), "120");
+    enter();
+    EXPECT_EQ(box("InIncAmt")->text(), "    120.00");
+    enter();
+    EXPECT_EQ(window->focusWidget(), get("AddCorRec1"));
+    enter();
+    EXPECT_EQ(window->IncomeList().count(), 1);
+    EXPECT_EQ(window->IncomeList().record(1).AnnualAmount, Money::fromWhole(360));
+    EXPECT_EQ(state.SelectedRecord, 0);
+    EXPECT_TRUE(get("AddIncome1")->isVisible());
+    EXPECT_FALSE(get("AddCorRec1")->isVisible());
+    EXPECT_EQ(window->focusWidget(), box("InIncDesc"));
+}
+
+TEST_F(BudgetWindow, WhatIfOfAThirdStoredUnchangedGivesNinetyNinePointNineNineNineNine)
+{
+    // 100 a year in three payments.
+    writeFile("third.bgt", "1\r\n1,\"Interest\",100,3\r\n0\r\n");
+    open("third.bgt");
+    answerPrompt("1");
+    click("CorrectRec1");
+    click("AddCorRec1");
+    ASSERT_EQ(window->IncomeList().count(), 1);
+    EXPECT_EQ(window->IncomeList().record(1).AnnualAmount, Money::fromRaw(999999));
+    EXPECT_EQ(window->IncomeList().record(1).Description, "Interest");
+}
+
+TEST_F(BudgetWindow, PendingChangeStaysWithItsRecordThroughResortAndTheOtherFrame)
+{
+    writeFile("three.bgt", "3\r\n1,\"Alpha\",100,1\r\n2,\"Bravo\",200,1\r\n3,\"Charlie\",300,1\r\n"
+                           "2\r\n1,\"Rent\",900,1\r\n2,\"Food\",50,1\r\n");
+    open("three.bgt");
+    answerPrompt("1");
+    click("CorrectRec1"); // Alpha, number 1 under Names A - Z
+    ASSERT_EQ(box("InIncDesc")->text(), "Alpha");
+
+    choose("SortBy", "Amounts Hi-Lo"); // Alpha is now number 3, Charlie number 1
+    ASSERT_EQ(cell("Grid2", 1, 1), "Charlie");
+    answerPrompt("2");
+    click("DelRecord2"); // SelectedRecord 2 in the other frame, a redisplay renumbers both
+    ASSERT_EQ(window->ExpenseList().count(), 1);
+    answerPrompt("1");
+    click("CorrectRec2");
+    ASSERT_EQ(state.SelectedRecord, 1);
+
+    box("InIncAmt")->setFocus();
+    QTest::keyClicks(box("InIncAmt"), "150");
+    click("AddCorRec1");
+    const BudgetList& income = window->IncomeList();
+    ASSERT_EQ(income.count(), 3);
+    for (const BudgetRecord& record : income.records()) {
+        if (record.Description == "Alpha")
+            EXPECT_EQ(record.AnnualAmount, Money::fromWhole(150));
+        else
+            EXPECT_EQ(record.AnnualAmount, Money::fromWhole(record.Description == "Bravo" ? 200 : 300));
+    }
+    EXPECT_EQ(cell("Grid2", 2, 1), "Bravo");
+    EXPECT_TRUE(get("AddCorRec2")->isVisible()) << "the expense change is still pending";
+}
+
+TEST_F(BudgetWindow, DeleteAsksConfirmsRenumbersAndKeepsFocusInItsFrame)
+{
+    addByKeyboard(false, "Rent", "800", "12");
+    addByKeyboard(false, "Food", "100", "52");
+    addByKeyboard(false, "Phone", "45", "12");
+    ASSERT_EQ(window->ExpenseList().count(), 3);
+    EXPECT_EQ(cell("Grid3", 2, 1), "Phone");
+
+    // Cancel at the confirmation deletes nothing.
+    messages.answers.push_back(MsgResult::Cancel);
+    QString question;
+    answerPrompt("2", &question);
+    click("DelRecord2");
+    EXPECT_EQ(question, " Type in record        number to delete");
+    EXPECT_TRUE(lastMessageIs("Are you sure you wish to delete record  2", "Help"));
+    EXPECT_EQ(messages.last().buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(window->ExpenseList().count(), 3);
+    EXPECT_EQ(state.SelectedRecord, 0);
+
+    answerPrompt("2");
+    click("DelRecord2");
+    ASSERT_EQ(window->ExpenseList().count(), 2);
+    EXPECT_EQ(cell("Grid3", 1, 1), "Food");
+    EXPECT_EQ(cell("Grid3", 2, 0), "2");
+    EXPECT_EQ(cell("Grid3", 2, 1), "Rent");
+    EXPECT_EQ(gridRowCount("Grid3"), 13);
+    EXPECT_EQ(window->focusWidget(), box("InExpDesc"));
+
+    // The next prompt, from What If?, asks the change question again.
+    answerPrompt("", &question);
+    click("CorrectRec2");
+    EXPECT_EQ(question, " Type in record        number to change");
+}
+
+struct PromptRow {
+    const char* name;
+    const char* button;
+    const char* typed;
+    const char* message; // nullptr: nothing happens
+};
+
+class RecordPromptAnswers : public BudgetWindow, public ::testing::WithParamInterface<PromptRow> {};
+
+TEST_P(RecordPromptAnswers, EmptyListsNoneAndNumbersAboveTheCount)
+{
+    const PromptRow& row = GetParam();
+    if (row.typed) {
+        addByKeyboard(true, "Salary", "3000", "12");
+        addByKeyboard(false, "Rent", "800", "12");
+        answerPrompt(row.typed);
+    }
+    messages.requests.clear();
+    click(row.button);
+    if (row.message) {
+        EXPECT_TRUE(lastMessageIs(row.message, "Help")) << (messages.requests.empty() ? "" : messages.last().text.toStdString());
+    } else {
+        EXPECT_TRUE(messages.requests.empty());
+    }
+    EXPECT_EQ(window->IncomeList().count() + window->ExpenseList().count(), row.typed ? 2 : 0);
+    EXPECT_TRUE(get("AddIncome1")->isVisible());
+    EXPECT_TRUE(get("AddExpense2")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RecordPromptAnswers,
+    ::testing::Values(PromptRow{"ChangeOnEmptyIncome", "CorrectRec1", nullptr, " No records to change "},
+                      PromptRow{"ChangeOnEmptyExpenses", "CorrectRec2", nullptr, " No records to change "},
+                      PromptRow{"DeleteOnEmptyIncomeHasATrailingBlank", "DelRecord1", nullptr, " No records to delete "},
+                      PromptRow{"DeleteOnEmptyExpensesHasNone", "DelRecord2", nullptr, " No records to delete"},
+                      PromptRow{"CancelDoesNothing", "CorrectRec1", "", nullptr},
+                      PromptRow{"ZeroDoesNothing", "DelRecord2", "0", nullptr},
+                      PromptRow{"AboveTheCountForChange", "CorrectRec2", "2", " Record Number does not exist."},
+                      PromptRow{"AboveTheCountForDelete", "DelRecord1", "7", " Record Number does not exist."},
+                      PromptRow{"BeyondSixteenBits", "DelRecord1", "99999999", " Record Number does not exist."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BudgetWindow, PeriodAndSortChoicesRedisplayBothListsAndTheBalanceTurnsRed)
+{
+    // With both lists empty a new period changes no caption.
+    choose("FreqPeriod", "      Monthly");
+    EXPECT_EQ(text("Label3"), " Total annual income");
+    EXPECT_EQ(text("TotInc"), "");
+
+    addByKeyboard(true, "Salary", "100", "12");
+    addByKeyboard(false, "Rent", "60", "12");
+    addByKeyboard(false, "Car", "40.01", "12");
+    EXPECT_EQ(text("NetBalance"), "       $-.12");
+    EXPECT_EQ(get("NetBalance")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    choose("FreqPeriod", "       Weekly");
+    EXPECT_EQ(cell("Grid2", 1, 2), "     23.08");
+    EXPECT_EQ(text("Label3"), " Total weekly income");
+    EXPECT_EQ(text("Label4"), " Total weekly expense");
+    EXPECT_EQ(text("TotInc"), "      $23.08");
+    EXPECT_EQ(text("NetBalance"), "       $-.12") << "the balance stays annual";
+
+    choose("SortBy", "Amounts Hi-Lo");
+    EXPECT_EQ(cell("Grid3", 1, 1), "Rent");
+    choose("SortBy", "   Names A - Z");
+    EXPECT_EQ(cell("Grid3", 1, 1), "Car");
+    EXPECT_EQ(cell("Grid3", 1, 0), "1");
+
+    // Typed keys do not edit the drop-downs.
+    const int beeps = BeepCount();
+    get("FreqPeriod")->setFocus();
+    QTest::keyClick(get("FreqPeriod"), Qt::Key_A);
+    EXPECT_EQ(BeepCount(), beeps + 1);
+    EXPECT_EQ(get<QComboBox>("FreqPeriod")->currentText(), "       Weekly");
+
+    // A balance of exactly zero is black.
+    answerPrompt("1");
+    click("DelRecord2");
+    answerPrompt("1");
+    click("CorrectRec2");
+    box("InExpAmt")->setFocus();
+    QTest::keyClicks(box("InExpAmt"), "100"); // Rent becomes 1200 a year, as the salary
+    click("AddCorRec2");
+    EXPECT_EQ(text("NetBalance"), "        $.00");
+    EXPECT_EQ(get("NetBalance")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+}
+
+TEST_F(BudgetWindow, QuickHelpTogglesTheReadOnlyHelpText)
+{
+    click("Help2");
+    auto* help = get<QPlainTextEdit>("HelpTxt");
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(text("Help2"), "Close &Help");
+    EXPECT_EQ(window->focusWidget(), help);
+    const QString shown = help->toPlainText();
+    EXPECT_TRUE(shown.startsWith("Background Color: Input boxes are yellow, records white and results green.\n\n"));
+    EXPECT_TRUE(shown.endsWith(QString(25, ' ') + "End"));
+    const int beeps = BeepCount();
+    QTest::keyClick(help, Qt::Key_Z);
+    EXPECT_EQ(help->toPlainText(), shown);
+    EXPECT_EQ(BeepCount(), beeps + 1);
+    click("Help2");
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(text("Help2"), "Quick &Help");
+}
+
+TEST_F(BudgetWindow, AFullListRefusesTheNextAddNamingItsFirstRecord)
+{
+    std::string file = "500\r\n";
+    for (int i = 1; i <= 500; ++i)
+        file += std::to_string(i) + ",\"Source " + std::to_string(1000 + i) + "\",12,12\r\n";
+    file += "0\r\n";
+    writeFile("full.bgt", QByteArray::fromStdString(file));
+    open("full.bgt");
+    ASSERT_EQ(window->IncomeList().count(), 500);
+    EXPECT_EQ(gridRowCount("Grid2"), 511);
+    addByKeyboard(true, "One more", "5", "1");
+    EXPECT_TRUE(lastMessageIs("Wrong entry: Source 1001", "Entry Error"));
+    EXPECT_EQ(window->IncomeList().count(), 500);
+}
+
+TEST_F(BudgetWindow, SaveWritesTheFileAndLeavingThenAsksNothing)
+{
+    addByKeyboard(true, "Salary", "3000", "12");
+    addByKeyboard(true, "Interest, savings", "30", "4");
+    addByKeyboard(false, "Rent", "800", "12");
+    test::WhenModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Save As");
+        EXPECT_EQ(Find<QPushButton>(dialog, "DlgButton(0)")->text(), "&Save");
+        Find<QLineEdit>(dialog, "TextBox")->setText("MyPlan.BGT");
+        QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+    });
+    click("FilSave");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(state.FileDialogMode, 0);
+    EXPECT_EQ(window->BudgetFileName(), "myplan.bgt");
+    EXPECT_FALSE(window->BudgetChanged());
+    EXPECT_EQ(readFile("myplan.bgt").toStdString(), "2\r\n1,\"Interest, savings\",120,4\r\n2,\"Salary\",36000,12\r\n"
+                                                    "1\r\n1,\"Rent\",9600,12\r\n");
+    messages.requests.clear();
+    click("ExitBudget");
+    EXPECT_TRUE(messages.requests.empty());
+    EXPECT_TRUE(menu.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(BudgetWindow, CancelledOrFailedSaveKeepsTheExitQuestion)
+{
+    addByKeyboard(true, "Salary", "3000", "12");
+    cancelFileDialog();
+    click("FilSave");
+    EXPECT_TRUE(window->BudgetChanged()) << "a cancelled save wrote nothing";
+    EXPECT_EQ(state.FileDialogMode, 0);
+
+    save("nosuchdir/plan.bgt");
+    EXPECT_TRUE(lastMessageIs("plan.bgt Bad filename, must be in the form MYFILE.BGT", "Saving Error"));
+    EXPECT_TRUE(window->BudgetChanged());
+    EXPECT_EQ(window->IncomeList().count(), 1);
+
+    // Leaving asks; Yes goes back to the budget, No leaves.
+    messages.requests.clear();
+    messages.answers = {MsgResult::Yes};
+    click("ExitBudget");
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text,
+              " file in memory will be erased. Do you want to go back and save it to Disk?.");
+    EXPECT_EQ(messages.last().title, "Changed File in Memory");
+    EXPECT_EQ(messages.last().buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(menu.isVisible());
+    messages.answers = {MsgResult::No};
+    click("ExitBudget");
+    EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(BudgetWindow, SaveWithNothingToSaveSaysSo)
+{
+    click("FilSave");
+    EXPECT_TRUE(lastMessageIs("No Records to Save", "Help"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->BudgetChanged());
+}
+
+TEST_F(BudgetWindow, OpenReplacesTheBudgetAndMarksItChanged)
+{
+    writeFile("plan.bgt", "2\r\n1,\"Salary\",36000,12\r\n2,\"Interest, savings\",120,4\r\n1\r\n1,\"Rent\",9600,12\r\n");
+    test::WhenModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Open");
+        EXPECT_EQ(Find<QPushButton>(dialog, "DlgButton(0)")->text(), "&Open");
+        Find<QLineEdit>(dialog, "TextBox")->setText("plan.bgt");
+        QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+    });
+    click("FilOpen");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->BudgetFileName(), "plan.bgt");
+    EXPECT_EQ(cell("Grid2", 1, 1), "Interest, savings") << "sorted by name on the redisplay";
+    EXPECT_EQ(cell("Grid2", 2, 2), " 36,000.00");
+    EXPECT_EQ(text("NetBalance"), "  $26,520.00");
+    EXPECT_TRUE(window->BudgetChanged());
+
+    messages.answers = {MsgResult::Yes};
+    window->close();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible()) << "the frame's close button asks the same question";
+    EXPECT_EQ(messages.last().text,
+              "plan.bgt file in memory will be erased. Do you want to go back and save it to Disk?.");
+}
+
+TEST_F(BudgetWindow, FailedOpenKeepsTheBudgetItsNameAndItsMark)
+{
+    addByKeyboard(true, "Salary", "3000", "12");
+    save("kept.bgt");
+    ASSERT_FALSE(window->BudgetChanged());
+    const std::string before = WriteBudgetText(window->IncomeList(), window->ExpenseList());
+
+    writeFile("bad.bgt", "1\r\n1,\"Truncated");
+    writeFile("big.bgt", "501\r\n0\r\n");
+    QDir(dir.path()).mkdir("folder.bgt");
+    for (const char* bad : {"bad.bgt", "big.bgt", "missing.bgt", "folder.bgt"}) {
+        messages.requests.clear();
+        test::WhenModal([this, bad](QWidget* dialog) {
+            if (QString(bad) == "missing.bgt" || QString(bad) == "folder.bgt") {
+                // Names the dialog would not offer (a file gone meanwhile, a
+                // directory) are answered as a double-click would.
+                state.DialogDirectory = QDir::toNativeSeparators(dir.path() + "/").toStdString();
+                state.DialogFileName = bad;
+                static_cast<QDialog*>(dialog)->accept();
+                return;
+            }
+            Find<QLineEdit>(dialog, "TextBox")->setText(bad);
+            QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+        });
+        click("FilOpen");
+        test::Activate(window);
+        EXPECT_TRUE(lastMessageIs("File not found or wrong format. Check Filename and/or Directory", "Load File"))
+            << bad;
+        EXPECT_EQ(WriteBudgetText(window->IncomeList(), window->ExpenseList()), before) << bad;
+        EXPECT_EQ(window->BudgetFileName(), "kept.bgt") << bad;
+        EXPECT_FALSE(window->BudgetChanged()) << bad;
+    }
+}
+
+TEST_F(BudgetWindow, CancelledOpenStillRedisplaysAndMarksTheBudget)
+{
+    addByKeyboard(true, "Salary", "3000", "12");
+    save("plan.bgt");
+    cancelFileDialog();
+    click("FilOpen");
+    EXPECT_EQ(window->IncomeList().count(), 1);
+    EXPECT_EQ(window->BudgetFileName(), "plan.bgt");
+    EXPECT_TRUE(window->BudgetChanged());
+    EXPECT_EQ(state.FileDialogMode, 0);
+}
+
+TEST_F(BudgetWindow, OpeningInChangeModeEndsTheChangeOfTheReplacedBudget)
+{
+    addByKeyboard(true, "Salary", "3000", "12");
+    answerPrompt("1");
+    click("CorrectRec1");
+    ASSERT_TRUE(get("AddCorRec1")->isVisible());
+    writeFile("other.bgt", "1\r\n1,\"Pension\",12000,12\r\n0\r\n");
+    open("other.bgt");
+    EXPECT_FALSE(get("AddCorRec1")->isVisible());
+    EXPECT_TRUE(get("AddIncome1")->isVisible());
+    EXPECT_EQ(window->IncomeList().record(1).Description, "Pension");
+}
+
+TEST_F(BudgetWindow, EmptyBudgetMarkedChangedLeavesWithoutAQuestion)
+{
+    cancelFileDialog();
+    click("FilOpen");
+    ASSERT_TRUE(window->BudgetChanged());
+    messages.requests.clear();
+    click("ExitBudget");
+    EXPECT_TRUE(messages.requests.empty());
+    EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(BudgetWindow, PrintingAsksForAHeaderAndPrintsTheStatement)
+{
+    click("Ptr2");
+    EXPECT_TRUE(lastMessageIs("No data to print.", "Help"));
+
+    addByKeyboard(true, "Salary", "3000", "12");
+    addByKeyboard(false, "Rent", "800", "12");
+    choose("FreqPeriod", "      Monthly");
+    test::ReportRecorder recorder;
+    test::WhenModal([](QWidget* dialog) {
+        ASSERT_EQ(dialog->objectName(), "NamInput");
+        Find<QLineEdit>(dialog, "InFName")->setText("Our budget");
+        QTest::mouseClick(Find<QPushButton>(dialog, "Acept"), Qt::LeftButton);
+    });
+    click("Ptr2");
+    ASSERT_EQ(recorder.opened, 1);
+    const auto& pages = recorder.device->pages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0][1], " Our budget");
+    EXPECT_EQ(pages[0][12], " Salary                      3,000.00    Rent                          800.00");
+    EXPECT_EQ(pages[0][15], " Total monthly income       $3,000.00    Total monthly expense        $800.00");
+
+    // A cancelled header prompt prints nothing.
+    test::WhenModal([](QWidget* dialog) {
+        QTest::mouseClick(Find<QPushButton>(dialog, "NAcept"), Qt::LeftButton);
+    });
+    click("Ptr2");
+    EXPECT_EQ(recorder.opened, 1);
+}
+
+TEST_F(BudgetWindow, PrintedPdfKeepsTheColumns)
+{
+    writeFile("plan.bgt", "2\r\n1,\"Salary\",36000,12\r\n2,\"Interest, savings\",120,4\r\n"
+                          "2\r\n1,\"Rent\",9600,12\r\n2,\"Groceries\",5200,52\r\n");
+    open("plan.bgt");
+    state.PrtFontChoice = 1;
+    const QString pdf = path("statement.pdf");
+    test::PdfPrinterChoice printer(pdf);
+    test::WhenModal([](QWidget* dialog) {
+        Find<QLineEdit>(dialog, "InFName")->setText("Household");
+        QTest::mouseClick(Find<QPushButton>(dialog, "Acept"), Qt::LeftButton);
+    });
+    click("Ptr2");
+    const std::string text = test::PdfText(pdf);
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.find("BUDGET STATEMENT"), std::string::npos) << text;
+    EXPECT_NE(text.find("Net Annual Balance ="), std::string::npos) << text;
+    std::map<std::string, double> x;
+    for (const auto& word : test::PdfWords(pdf))
+        if (!x.count(word.text))
+            x[word.text] = word.x;
+    ASSERT_TRUE(x.count("Household") && x.count("Interest,") && x.count("Groceries") && x.count("INCOME")
+                && x.count("EXPENSES"));
+    EXPECT_NEAR(x["Interest,"], x["Household"], 1.0) << "both at column 2";
+    EXPECT_NEAR(x["Groceries"], x["EXPENSES"], 1.0) << "both at column 42";
+    EXPECT_NEAR(x["EXPENSES"] - x["INCOME"], 40 * 6.6, 6.6) << "40 columns of Courier New 11";
+}
+
+TEST_F(BudgetWindow, LeavingShowsTheMenuAgain)
+{
+    menu.hide();
+    click("ExitBudget");
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(window && window->isVisible());
+}
+
+TEST(InRecNumPrompt, AnswersThroughSelectedRecord)
+{
+    struct Case {
+        const char* typed;
+        bool ok;
+        int expected;
+    };
+    for (const Case& c : {Case{"007", true, 7}, Case{"", true, 0}, Case{"0", true, 0}, Case{"12", false, 0},
+                          Case{"99999", true, 32767}}) {
+        AppState state;
+        state.SelectedRecord = 5;
+        InRecNum prompt(state);
+        test::Activate(&prompt);
+        auto* value = Find<QLineEdit>(&prompt, "CurVal");
+        value->setFocus();
+        QTest::keyClicks(value, c.typed);
+        QTest::mouseClick(Find<QPushButton>(&prompt, c.ok ? "Accept" : "NoAccept"), Qt::LeftButton);
+        EXPECT_EQ(state.SelectedRecord, c.expected) << c.typed;
+    }
+}
+
+TEST(InRecNumPrompt, QuestionModeKeyFilterAndEnter)
+{
+    AppState state;
+    state.DeleteMode = 1;
+    InRecNum prompt(state);
+    EXPECT_EQ(prompt.windowTitle(), "Input ");
+    EXPECT_EQ(Find<QLabel>(&prompt, "Label1")->text(), " Type in record        number to delete");
+    EXPECT_EQ(state.DeleteMode, 0);
+    EXPECT_EQ(Find<QLabel>(&prompt, "Label1")->palette().color(QPalette::Window), QColor(0, 255, 255));
+    EXPECT_EQ(prompt.geometry().size(), QSize(Twips(2160), Twips(1245)));
+    EXPECT_EQ(Find<QPushButton>(&prompt, "NoAccept")->text(), "&Cancel");
+    EXPECT_EQ(Find<QPushButton>(&prompt, "Accept")->text(), "&OK");
+    test::Activate(&prompt);
+    auto* value = Find<QLineEdit>(&prompt, "CurVal");
+    value->setFocus();
+    const int beeps = BeepCount();
+    QTest::keyClicks(value, "1x2");
+    EXPECT_EQ(value->text(), "12");
+    EXPECT_EQ(BeepCount(), beeps + 1);
+    QTest::keyClick(value, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(&prompt, "Accept"));
+    EXPECT_TRUE(prompt.isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(state.SelectedRecord, 12);
+
+    InRecNum change(state);
+    EXPECT_EQ(Find<QLabel>(&change, "Label1")->text(), " Type in record        number to change");
+}
+
+} // namespace
+} // namespace tv
