@@ -1,7 +1,7 @@
+#include "Accessibility.h"
 #include "AppState.h"
-#include "CalcInpt.h"
-#include "CdnMort.h"
 #include "MenuMain.h"
+#include "Planners.h"
 
 #include <QApplication>
 
@@ -9,15 +9,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyvane"));
+    tv::InstallAccessibleNames(app);
 
     tv::AppState state;
-    tv::Planners planners;
-    planners.budget = [](tv::AppState& s, QWidget* menu) {
-        return tv::PlaceholderPlanner(s, menu, QStringLiteral("Budget"));
-    };
-    planners.savings = [](tv::AppState& s, QWidget* menu) -> QWidget* { return new tv::CalcInpt(s, menu); };
-    planners.mortgage = [](tv::AppState& s, QWidget* menu) -> QWidget* { return new tv::CdnMort(s, menu); };
-    tv::MenuMain menu(state, planners, QCoreApplication::applicationDirPath());
+    tv::MenuMain menu(state, tv::AllPlanners(), QCoreApplication::applicationDirPath());
     menu.show();
     return app.exec();
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "MenuMain.h"
+
+namespace tv {
+
+// The three planner windows the menu opens.
+Planners AllPlanners();
+
+} // namespace tv
