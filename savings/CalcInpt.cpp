@@ -39,7 +39,7 @@ constexpr const char* kGridTotalMask = "####,,##0.00";
 constexpr int kGridColumns = 4;
 constexpr int kMinGridRows = 26;
 constexpr int kGridRowsBeyondYears = 4;
-constexpr int kDefaultColumnTwips = 600;
+constexpr int kDefaultColumnTwips = 1000;
 constexpr int kExtraColumnTwips[kGridColumns] = {300, 1400, 1400, 1510};
 
 // Layout in twips.
@@ -50,7 +50,7 @@ constexpr int kBoxWidth = 2100;
 constexpr int kBoxHeight = 345;
 constexpr int kGridLeft = 4620;
 constexpr int kGridTop = 120;
-constexpr int kGridWidth = 7440;
+constexpr int kGridWidth = 9000;
 constexpr int kGridHeight = 8040;
 constexpr int kButtonTop = 8340;
 
@@ -144,13 +144,16 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
     SetTwipsGeometry(SmalSavLabel, kLabelLeft, belowInputs, kLabelWidth, 720);
     SmalSav = commandButton(this, "SmalSav", QStringLiteral("&Year"), kBoxLeft, belowInputs + 120, kBoxWidth);
 
-    const int width = 2280;
-    Calc = commandButton(this, "Calc", QStringLiteral("&Calculate"), kLabelLeft, kButtonTop, width);
-    Graphs = commandButton(this, "Graphs", QStringLiteral("&Show Graph"), kLabelLeft + 2400, kButtonTop, width);
-    Prt = commandButton(this, "Prt", QStringLiteral("To &Printer"), kLabelLeft + 4800, kButtonTop, width);
-    Help1 = commandButton(this, "Help1", kQuickHelp, kLabelLeft + 7200, kButtonTop, width);
-    ExitButton = commandButton(this, "ExitButton", QStringLiteral("E&xit to Menu"), kLabelLeft + 9600, kButtonTop,
-                               width);
+    constexpr int kButtonWidth = 2520;
+    constexpr int kButtonStep = 2700;
+    Calc = commandButton(this, "Calc", QStringLiteral("&Calculate"), kLabelLeft, kButtonTop, kButtonWidth);
+    Graphs = commandButton(this, "Graphs", QStringLiteral("&Show Graph"), kLabelLeft + kButtonStep, kButtonTop,
+                           kButtonWidth);
+    Prt = commandButton(this, "Prt", QStringLiteral("To &Printer"), kLabelLeft + 2 * kButtonStep, kButtonTop,
+                        kButtonWidth);
+    Help1 = commandButton(this, "Help1", kQuickHelp, kLabelLeft + 3 * kButtonStep, kButtonTop, kButtonWidth);
+    ExitButton = commandButton(this, "ExitButton", QStringLiteral("E&xit to Menu"), kLabelLeft + 4 * kButtonStep,
+                               kButtonTop, kButtonWidth);
 
     // The Enter chain is also the tab order.
     QWidget* chain[] = {boxes_[LumpInv], boxes_[Invest], boxes_[IncrRate], boxes_[Rate], boxes_[InflatRate],

@@ -104,7 +104,7 @@ TEST_F(SavingsWindow, OpensWithItsDefaultsAndAnEmptyGrid)
     const int extra[] = {300, 1400, 1400, 1510};
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(grid()->horizontalHeaderItem(c)->text(), headings[c]);
-        EXPECT_EQ(grid()->columnWidth(c), Twips(600 + extra[c]));
+        EXPECT_EQ(grid()->columnWidth(c), Twips(1000 + extra[c]));
     }
     EXPECT_EQ(button("SmalSav")->text(), "&Year");
     EXPECT_EQ(button("Calc")->text(), "&Calculate");
