@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -235,12 +236,13 @@ void CdnMort::buildControls()
     Option2->setObjectName(QStringLiteral("Option2"));
     SetTwipsGeometry(Option2, 2160, 420, 1800, 360);
 
-    hookInputBox(InPrincipal, true, InRate);
-    hookInputBox(InRate->lineEdit(), true, InTerm);
-    hookInputBox(InTerm->lineEdit(), false, Comperiod);
+    // An editable combo box keeps the focus itself and hands keys to its line edit.
+    hookInputBox(InPrincipal, [this] { InPrincipal->clear(); }, true, InRate);
+    hookInputBox(InRate, [this] { InRate->clearEditText(); }, true, InTerm);
+    hookInputBox(InTerm, [this] { InTerm->clearEditText(); }, false, Comperiod);
     OnLostFocus(InPrincipal, [this] { InPrincipal_LostFocus(); });
-    OnLostFocus(InRate->lineEdit(), [this] { InRate_LostFocus(); });
-    OnLostFocus(InTerm->lineEdit(), [this] { InTerm_LostFocus(); });
+    OnLostFocus(InRate, [this] { InRate_LostFocus(); });
+    OnLostFocus(InTerm, [this] { InTerm_LostFocus(); });
     connect(InRate, &QComboBox::activated, this, &CdnMort::InRate_Click);
     connect(InTerm, &QComboBox::activated, this, &CdnMort::InTerm_Click);
     hookChoiceList(Comperiod, FreqPmt);
@@ -266,9 +268,9 @@ void CdnMort::buildControls()
     connect(ShowIRF, &QPushButton::clicked, this, &CdnMort::ShowIRF_Click);
 }
 
-void CdnMort::hookInputBox(QLineEdit* box, bool decimal, QWidget* next)
+void CdnMort::hookInputBox(QWidget* box, std::function<void()> clearBox, bool decimal, QWidget* next)
 {
-    OnKeyPress(box, [this, box, decimal, next](int& key) {
+    OnKeyPress(box, [this, clearBox, decimal, next](int& key) {
         if (key == KeyEnter) {
             key = 0;
             next->setFocus();
@@ -278,7 +280,7 @@ void CdnMort::hookInputBox(QLineEdit* box, bool decimal, QWidget* next)
             return;
         // The first key of a new entry replaces the shown value.
         if (EditPending == 0) {
-            box->clear();
+            clearBox();
             ClearResults();
         }
     });

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class QComboBox;
@@ -61,7 +62,7 @@ protected:
 
 private:
     void buildControls();
-    void hookInputBox(QLineEdit* box, bool decimal, QWidget* next);
+    void hookInputBox(QWidget* box, std::function<void()> clearBox, bool decimal, QWidget* next);
     void hookChoiceList(QComboBox* list, QWidget* next);
     // Runs the engine on the current inputs and shows what it returns.
     void Calculate();

@@ -375,12 +375,13 @@ ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageReque
 {
     ScheduleGrid grid;
     grid.heading0 = GridHeading0(request.calcMode, request.showDates);
-    const int listingRows = static_cast<int>(result.applied.size()) + 6;
-    grid.rowCount = GridRowCount(result.tableRows, request.extraPayCount);
+    // The heading row is not one of the cells.
+    grid.rowCount = GridRowCount(result.tableRows, request.extraPayCount) - 1;
+    const int lastListingRow = result.tableRows + 5 + static_cast<int>(result.applied.size());
     // A listing longer than the count the grid was sized for (the payments
     // window closed without OK) still shows every applied payment.
     if (request.extraPayCount > 0)
-        grid.rowCount = std::max(grid.rowCount, result.tableRows + listingRows);
+        grid.rowCount = std::max(grid.rowCount, lastListingRow);
     grid.cells.assign(static_cast<std::size_t>(grid.rowCount) * kGridColumns, QString());
     auto put = [&grid](int row, int column, QString text) {
         grid.cells[static_cast<std::size_t>((row - 1) * kGridColumns + column)] = std::move(text);

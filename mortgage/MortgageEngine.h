@@ -129,8 +129,9 @@ MortgageResult CalculateMortgage(const MortgageRequest& request, const AppState&
 // The balance column of rows 1..lastRow, for the yearly balance graph.
 std::vector<Money> BalanceColumn(const MortgageResult& result);
 
-// The result grid as text: heading of column 0 and the cells of the spec rows
-// 1..rowCount (row-major, six columns), sized as the window sizes its grid.
+// The result grid as text: heading of column 0 and the cells of the rows
+// 1..rowCount below the heading (row-major, six columns), sized as the window
+// sizes its grid.
 struct ScheduleGrid {
     QString heading0;
     int rowCount = 0;
@@ -141,7 +142,7 @@ struct ScheduleGrid {
     }
 };
 inline constexpr int kGridColumns = 6;
-// Rows the window's grid gets: at least 23, the table plus four, plus room
+// Rows the window's grid gets, its heading row included: at least 23, the table plus four, plus room
 // for the additional-payments listing when extraPayCount is above 0.
 int GridRowCount(int tableRows, int extraPayCount);
 ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageRequest& request,

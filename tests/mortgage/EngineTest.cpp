@@ -357,7 +357,7 @@ TEST_F(ExtraPaymentsTest, ListedInGridBelowTheTotals)
     q.extraPayCount = 2;
     const MortgageResult r = Calc(q);
     const ScheduleGrid grid = BuildScheduleGrid(r, q, "$");
-    EXPECT_EQ(grid.rowCount, r.tableRows + 4 + 2 + 4);
+    EXPECT_EQ(grid.rowCount, r.tableRows + 4 + 2 + 4 - 1);
     EXPECT_EQ(grid.cell(r.tableRows + 2, 0), "Total:");
     EXPECT_EQ(grid.cell(r.tableRows + 4, 0), "Additional ");
     EXPECT_EQ(grid.cell(r.tableRows + 4, 1), "Payments  ");

@@ -1,0 +1,444 @@
+#include "CdnMort.h"
+#include "ScheduleModel.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tv {
+namespace {
+
+using test::Find;
+
+class MortgageWindowTest : public ::testing::Test {
+protected:
+    AppState state;
+    QWidget menu;
+    test::MessageRecorder messages;
+    QPointer<CdnMort> window;
+
+    MortgageWindowTest()
+    {
+        state.FirstPayDate = "1/31/27";
+        state.CalcMode = 1;
+        window = new CdnMort(state, &menu);
+        test::Activate(window);
+    }
+    ~MortgageWindowTest() override
+    {
+        if (window)
+            window->close();
+        QApplication::processEvents();
+    }
+
+    template <typename T>
+    T* get(const char* name)
+    {
+        T* found = Find<T>(window, QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString text(const char* field) { return get<QLabel>(field)->text(); }
+    QString cell(int row, int column) { return window->gridModel()->cellText(row, column); }
+    int gridRows() { return window->gridModel()->rowCount() + 1; }
+    void click(const char* button) { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
+    void calculate() { click("Calc4"); }
+    // An option button reacts to a click on its circle or caption.
+    static void choose(QRadioButton* option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    }
+    // Types into a box as the user would: focus, keys, then leave it.
+    void type(QWidget* box, const QString& keys, QWidget* next)
+    {
+        box->setFocus();
+        QTest::keyClicks(box, keys);
+        next->setFocus();
+    }
+    QComboBox* rateBox() { return get<QComboBox>("InRate"); }
+    QComboBox* termBox() { return get<QComboBox>("InTerm"); }
+};
+
+TEST_F(MortgageWindowTest, OpensWithTheDefaults)
+{
+    EXPECT_EQ(window->windowTitle(), "Mortgage Tables");
+    EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(get<QLineEdit>("InPrincipal")->text(), "   $100,000.00");
+    EXPECT_EQ(get<QComboBox>("InRate")->currentText(), "        10.125%");
+    EXPECT_EQ(get<QComboBox>("InTerm")->currentText(), "            25");
+    EXPECT_EQ(get<QComboBox>("InTerm")->count(), 3);
+    EXPECT_EQ(get<QComboBox>("Comperiod")->currentText(), "      Monthly");
+    EXPECT_EQ(get<QComboBox>("FreqPmt")->itemText(4), " Biweekly(Acc)");
+    EXPECT_TRUE(get<QRadioButton>("Option2")->isChecked());
+    EXPECT_EQ(get<QPushButton>("DateNumber")->text(), "&View Payment dates");
+    EXPECT_EQ(gridRows(), 26);
+    EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), " Year Number");
+    EXPECT_EQ(window->gridModel()->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(),
+              "Cumulative Principal");
+    EXPECT_EQ(get<QLabel>("Label11")->text(), " Principal amount of     mortgage.");
+}
+
+TEST_F(MortgageWindowTest, CalculateFillsTheAnnualTableAndTotals)
+{
+    calculate();
+    EXPECT_EQ(text("InDays"), "Normal");
+    EXPECT_EQ(text("PeriodicR"), "0.0084375");
+    EXPECT_EQ(text("NumPmtsYear"), "          12");
+    EXPECT_EQ(text("InMonthPI"), "     $917.53");
+    EXPECT_EQ(text("EndMortYear"), "       25.00");
+    EXPECT_EQ(text("AllPayments"), " $275,258.20");
+    EXPECT_EQ(text("TotSavd"), "        $.00");
+    EXPECT_EQ(gridRows(), 29);
+    EXPECT_EQ(cell(1, 0), "   1");
+    EXPECT_EQ(cell(25, 3), ".00");
+    EXPECT_EQ(cell(27, 0), "Total:");
+    EXPECT_EQ(cell(27, 5), "$100,000.00");
+    EXPECT_EQ(state.GraphPointCount, 25);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MortgageWindowTest, SwitchingTablesClearsTheGrid)
+{
+    calculate();
+    choose(get<QRadioButton>("Option1"));
+    EXPECT_EQ(state.CalcMode, 2);
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(text("InMonthPI"), "");
+    EXPECT_EQ(state.GraphPointCount, 0);
+    calculate();
+    EXPECT_EQ(gridRows(), 304);
+    EXPECT_EQ(cell(300, 0), " 300      25");
+    EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+              "  Payment   No.  Year");
+    choose(get<QRadioButton>("Option2"));
+    EXPECT_EQ(cell(300, 0), "");
+    calculate();
+    EXPECT_EQ(gridRows(), 29);
+}
+
+TEST_F(MortgageWindowTest, TypeOverInEachBox)
+{
+    calculate();
+    auto* principal = get<QLineEdit>("InPrincipal");
+    principal->setFocus();
+    QTest::keyClicks(principal, "250000");
+    EXPECT_EQ(principal->text(), "250000");
+    EXPECT_EQ(text("InMonthPI"), "");
+    EXPECT_EQ(cell(1, 1), "");
+    rateBox()->setFocus();
+    EXPECT_EQ(principal->text(), "     $250,000.00");
+    EXPECT_EQ(window->inputs().principal, Money::fromWhole(250000));
+
+    type(rateBox(), "12.5", termBox());
+    EXPECT_EQ(rateBox()->currentText(), "        12.500%");
+    EXPECT_EQ(window->inputs().rate, Money::fromDouble(12.5));
+
+    type(termBox(), "45", get<QComboBox>("Comperiod"));
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text, "Wrong entry, 40 Years limit.");
+    EXPECT_EQ(messages.last().title, "Help");
+    EXPECT_EQ(termBox()->currentText(), "              40");
+    EXPECT_EQ(window->inputs().years, Money::fromWhole(40));
+
+    calculate();
+    EXPECT_EQ(text("EndMortYear"), "       40.00");
+}
+
+TEST_F(MortgageWindowTest, KeysOutsideTheFilterBeep)
+{
+    auto* principal = get<QLineEdit>("InPrincipal");
+    principal->setFocus();
+    const int beeps = BeepCount();
+    QTest::keyClicks(principal, "1a-,5");
+    EXPECT_EQ(principal->text(), "15");
+    EXPECT_EQ(BeepCount(), beeps + 3);
+    type(termBox(), "2.5", get<QComboBox>("Comperiod"));
+    EXPECT_EQ(window->inputs().years, Money::fromWhole(25));
+    QTest::keyClick(get<QComboBox>("FreqPmt"), Qt::Key_X);
+    EXPECT_EQ(BeepCount(), beeps + 5);
+    EXPECT_EQ(get<QComboBox>("FreqPmt")->currentText(), "      Monthly");
+}
+
+TEST_F(MortgageWindowTest, EnterMovesAlongTheChain)
+{
+    get<QLineEdit>("InPrincipal")->setFocus();
+    QTest::keyClick(get<QLineEdit>("InPrincipal"), Qt::Key_Return);
+    EXPECT_TRUE(rateBox()->hasFocus());
+    QTest::keyClick(rateBox(), Qt::Key_Return);
+    EXPECT_TRUE(termBox()->hasFocus());
+    QTest::keyClick(termBox(), Qt::Key_Return);
+    EXPECT_TRUE(get<QComboBox>("Comperiod")->hasFocus());
+    QTest::keyClick(get<QComboBox>("Comperiod"), Qt::Key_Return);
+    QTest::keyClick(get<QComboBox>("FreqPmt"), Qt::Key_Return);
+    EXPECT_TRUE(get<QPushButton>("Calc4")->hasFocus());
+}
+
+TEST_F(MortgageWindowTest, HugeAndZeroEntriesEndInTheMessage)
+{
+    type(get<QLineEdit>("InPrincipal"), QString(30, '9'), rateBox());
+    EXPECT_EQ(messages.last().text, "Wrong entry, try again");
+    EXPECT_EQ(window->inputs().principal, Money::fromWhole(100000));
+
+    type(rateBox(), "0", termBox());
+    calculate();
+    EXPECT_EQ(messages.last().text, "Wrong entry, try again");
+    EXPECT_EQ(messages.last().title, "Help");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(cell(1, 1), "");
+    for (const char* field : {"InDays", "PeriodicR", "InMonthPI", "AllPayments", "TotSavd"}) {
+        EXPECT_FALSE(text(field).contains("inf")) << field;
+        EXPECT_FALSE(text(field).contains("nan")) << field;
+    }
+}
+
+TEST_F(MortgageWindowTest, EarlierSubKindHasNoEffect)
+{
+    get<QComboBox>("FreqPmt")->setCurrentIndex(2);
+    calculate();
+    EXPECT_EQ(text("InMonthPI"), "     $423.47");
+    get<QComboBox>("FreqPmt")->setCurrentIndex(0);
+    calculate();
+    EXPECT_EQ(text("InMonthPI"), "     $917.53");
+}
+
+TEST_F(MortgageWindowTest, QuickHelpHidesAndRestoresTheGrid)
+{
+    calculate();
+    click("Help4");
+    auto* help = get<QPlainTextEdit>("TxtBox");
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(get<QTableView>("Grid4")->isVisible());
+    EXPECT_FALSE(get<QPushButton>("Ptr3")->isEnabled());
+    EXPECT_EQ(get<QPushButton>("Help4")->text(), "Close &Help");
+    EXPECT_TRUE(help->toPlainText().startsWith("To change any pre-programmed number"));
+    EXPECT_TRUE(help->toPlainText().contains("American = Monthly.  Canadian = Semi-Annual."));
+    EXPECT_EQ(help->palette().color(QPalette::Base), QColor(0, 255, 255));
+
+    type(get<QLineEdit>("InPrincipal"), "5", rateBox());
+    EXPECT_EQ(text("InMonthPI"), "");
+    EXPECT_TRUE(help->isVisible());
+
+    click("Help4");
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(get<QTableView>("Grid4")->isVisible());
+    EXPECT_TRUE(get<QPushButton>("Graphs")->isEnabled());
+    EXPECT_EQ(cell(1, 1), "");
+}
+
+TEST_F(MortgageWindowTest, ExtraPaymentsWindowAndListing)
+{
+    test::WhenModal([this](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Additional Payments");
+        auto* year = Find<QLineEdit>(dialog, "InYear");
+        auto* amount = Find<QLineEdit>(dialog, "InPayment");
+        auto* grid = Find<QTableWidget>(dialog, "Grid5");
+        EXPECT_EQ(grid->rowCount(), 25);
+        year->setFocus();
+        QTest::keyClicks(year, "30");
+        QTest::keyClick(year, Qt::Key_Return);
+        EXPECT_EQ(messages.last().text, " Year number does not exist.");
+        year->clear();
+        QTest::keyClicks(year, "3");
+        QTest::keyClick(year, Qt::Key_Return);
+        QTest::keyClicks(amount, "5000");
+        QTest::keyClick(amount, Qt::Key_Return);
+        EXPECT_EQ(grid->item(2, 1)->text(), "5,000.00");
+        EXPECT_EQ(year->text(), "");
+        amount->setFocus();
+        QTest::keyClicks(amount, "10");
+        year->setFocus();
+        EXPECT_EQ(messages.last().text, " Must have a valid year number.");
+        QTest::mouseClick(Find<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
+    });
+    click("AddPrePay");
+    EXPECT_EQ(window->extraPayCount(), 1);
+    EXPECT_EQ(window->extraPayments().amount[3], Money::fromWhole(5000));
+
+    calculate();
+    const int n = window->result().tableRows;
+    EXPECT_EQ(n, 22); // paid off in the 22nd year
+    EXPECT_EQ(gridRows(), n + 4 + 1 + 4);
+    EXPECT_EQ(cell(n, 0), "  22");
+    EXPECT_EQ(cell(n + 2, 0), "Total:");
+    EXPECT_EQ(cell(n + 4, 0), "Additional ");
+    EXPECT_EQ(cell(n + 6, 0), "Year    3");
+    EXPECT_EQ(cell(n + 6, 2), "5,000.00");
+
+    // Choosing a period from the list erases the amounts; typing one does not.
+    type(termBox(), "30", get<QComboBox>("Comperiod"));
+    EXPECT_EQ(window->extraPayments().amount[3], Money::fromWhole(5000));
+    auto* term = get<QComboBox>("InTerm");
+    term->setCurrentIndex(1);
+    emit term->activated(1);
+    EXPECT_EQ(window->extraPayments().amount[3], Money());
+
+    test::WhenModal([](QWidget* dialog) {
+        QTest::mouseClick(Find<QPushButton>(dialog, "DoNotUse"), Qt::LeftButton);
+    });
+    click("AddPrePay");
+    EXPECT_EQ(window->extraPayCount(), 0);
+}
+
+TEST_F(MortgageWindowTest, PaymentDatesFromTheDateWindow)
+{
+    choose(get<QRadioButton>("Option1"));
+    test::WhenModal([this](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Date Input");
+        auto* box = Find<QLineEdit>(dialog, "InDate");
+        EXPECT_EQ(box->text(), "1/31/27");
+        box->setFocus();
+        QTest::keyClicks(box, "hello");
+        Find<QPushButton>(dialog, "OkExit")->setFocus();
+        EXPECT_EQ(messages.last().text, "Not a valid date, try again. ");
+        EXPECT_EQ(messages.last().title, "Entry error");
+        EXPECT_EQ(box->text(), "1/31/27");
+        EXPECT_EQ(state.FirstPayDate, "1/31/27");
+        QTest::keyClicks(box, "Sunday, February 28, 2027");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->text(), "2/28/27");
+        QTest::mouseClick(Find<QPushButton>(dialog, "OkExit"), Qt::LeftButton);
+    });
+    click("DateNumber");
+    EXPECT_EQ(state.FirstPayDate, "2/28/27");
+    EXPECT_EQ(get<QPushButton>("DateNumber")->text(), "&View Payment No.");
+    calculate();
+    EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), " Payment  Date");
+    EXPECT_EQ(cell(1, 0), "2/28/27");
+    EXPECT_EQ(cell(2, 0), "3/28/27");
+    click("DateNumber");
+    EXPECT_EQ(get<QPushButton>("DateNumber")->text(), "&View Payment dates");
+    calculate();
+    EXPECT_EQ(cell(1, 0), "   1       1");
+}
+
+TEST_F(MortgageWindowTest, DaysInYearChoiceOutlivesTheWindows)
+{
+    get<QComboBox>("FreqPmt")->setCurrentIndex(2);
+    test::WhenModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Accelerated payments");
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "IRFactor(1)")->isChecked());
+        choose(Find<QRadioButton>(dialog, "IRFactor(0)"));
+        QTest::mouseClick(Find<QPushButton>(dialog, "ExitMort"), Qt::LeftButton);
+    });
+    click("ShowIRF");
+    EXPECT_EQ(state.DaysChoice, 0);
+    EXPECT_EQ(state.BiweeklyPeriods, 26.08928571);
+    calculate();
+    EXPECT_EQ(text("InDays"), "365.25");
+
+    test::WhenModal([](QWidget* dialog) {
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "IRFactor(0)")->isChecked());
+        choose(Find<QRadioButton>(dialog, "IRFactor(6)"));
+        QTest::mouseClick(Find<QPushButton>(dialog, "ExitMort"), Qt::LeftButton);
+    });
+    click("ShowIRF");
+    EXPECT_EQ(text("InDays"), "365.25"); // shown results stay until the next calculation
+    calculate();
+    EXPECT_EQ(text("InDays"), "360");
+}
+
+TEST_F(MortgageWindowTest, GraphNeedsACalculation)
+{
+    click("Graphs");
+    EXPECT_EQ(messages.last().text, "No Data to work with. Calculate.");
+    EXPECT_EQ(messages.last().title, "Advisory");
+    EXPECT_TRUE(window->isVisible());
+
+    calculate();
+    click("Graphs");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(state.GraphSource, 4);
+    EXPECT_EQ(state.GraphPointCount, 25);
+    EXPECT_EQ(state.GraphTitle, "Mortgage balance at start of each Year");
+    QWidget* graph = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle() == "Graphs")
+            graph = top;
+    ASSERT_NE(graph, nullptr);
+    graph->close();
+    QApplication::processEvents();
+}
+
+TEST_F(MortgageWindowTest, ExitShowsTheMenu)
+{
+    calculate();
+    menu.hide();
+    click("ExitButt");
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(state.CalcMode, 0);
+    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(MortgageWindowTest, PrintoutNeedsACalculationAndAHeader)
+{
+    test::ReportRecorder recorder;
+    click("Ptr3");
+    EXPECT_EQ(messages.last().text, " No data to Print. Calculate.");
+    EXPECT_EQ(recorder.opened, 0);
+
+    calculate();
+    test::WhenModal([](QWidget* prompt) {
+        QTest::mouseClick(Find<QPushButton>(prompt, "NAcept"), Qt::LeftButton);
+    });
+    click("Ptr3");
+    EXPECT_EQ(recorder.opened, 0);
+
+    test::WhenModal([](QWidget* prompt) {
+        QTest::keyClicks(Find<QLineEdit>(prompt, "InFName"), "Our house");
+        QTest::mouseClick(Find<QPushButton>(prompt, "Acept"), Qt::LeftButton);
+    });
+    click("Ptr3");
+    ASSERT_EQ(recorder.device->pages().size(), 1u);
+    EXPECT_EQ(recorder.device->pages()[0][1], " Our house");
+    EXPECT_EQ(text("InMonthPI"), "     $917.53");
+}
+
+TEST_F(MortgageWindowTest, PrintsAPdf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mortgage.pdf");
+    test::PdfPrinterChoice choice(path);
+    choose(get<QRadioButton>("Option1"));
+    calculate();
+    test::WhenModal([](QWidget* prompt) {
+        QTest::keyClicks(Find<QLineEdit>(prompt, "InFName"), "Pdf check");
+        QTest::mouseClick(Find<QPushButton>(prompt, "Acept"), Qt::LeftButton);
+    });
+    click("Ptr3");
+    EXPECT_EQ(test::PdfPageCount(path), 7);
+    const std::string text = test::PdfText(path);
+    EXPECT_NE(text.find("Pdf check"), std::string::npos);
+    EXPECT_NE(text.find("Mortgage Table"), std::string::npos);
+    EXPECT_NE(text.find("$275,258.20"), std::string::npos);
+    EXPECT_NE(text.find("Page 1"), std::string::npos);
+    // The first payment's interest (it is also the cumulative interest, further
+    // right) stands to the left of its balance.
+    double interestX = -1, balanceX = -1;
+    for (const test::PdfWord& word : test::PdfWords(path)) {
+        if (word.page == 1 && word.text == "843.75" && interestX < 0)
+            interestX = word.x;
+        if (word.page == 1 && word.text == "99,926.22")
+            balanceX = word.x;
+    }
+    EXPECT_GT(interestX, 0);
+    EXPECT_GT(balanceX, interestX);
+}
+
+} // namespace
+} // namespace tv
