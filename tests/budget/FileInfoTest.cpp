@@ -1,1 +1,222 @@
-// Filled below.
+#include "FileInfo.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace tv {
+namespace {
+
+using test::Find;
+
+struct ExtensionRow {
+    const char* name;
+    const char* typed;
+    bool accepted;
+};
+
+class BudgetExtension : public ::testing::TestWithParam<ExtensionRow> {};
+
+TEST_P(BudgetExtension, IsTakenFromTheFirstPointUpperCased)
+{
+    EXPECT_EQ(HasBudgetExtension(GetParam().typed), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BudgetExtension,
+                         ::testing::Values(ExtensionRow{"LowerCaseAccepted", "budget.bgt", true},
+                                           ExtensionRow{"UpperCaseAccepted", "MYFILE.BGT", true},
+                                           ExtensionRow{"SecondPointRefused", "my.file.bgt", false},
+                                           ExtensionRow{"NoPointRefused", "budget", false},
+                                           ExtensionRow{"OtherExtensionRefused", "budget.txt", false},
+                                           ExtensionRow{"LongerExtensionRefused", "budget.bgtx", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FileDialog : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    AppState state;
+    test::MessageRecorder messages;
+
+    FileDialog()
+    {
+        for (const char* name : {"MYPLAN.BGT", "other.bgt", "notes.txt"}) {
+            QFile file(QDir(dir.path()).filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        QDir(dir.path()).mkdir("sub");
+        state.FileDialogMode = 1;
+        state.DialogDirectory = QDir::toNativeSeparators(dir.path() + "/").toStdString();
+    }
+    std::string dirWithSeparator() const { return QDir::toNativeSeparators(dir.path() + "/").toStdString(); }
+    static QLineEdit* nameBox(FileInfo& dialog) { return Find<QLineEdit>(&dialog, "TextBox"); }
+    static void press(FileInfo& dialog, const QString& typed)
+    {
+        nameBox(dialog)->setText(typed);
+        QTest::mouseClick(dialog.DlgButton(0), Qt::LeftButton);
+    }
+    // The file list is read in the background; wait until it shows `count` files.
+    static std::set<QString> listedFiles(FileInfo& dialog, int count)
+    {
+        auto* view = Find<QListView>(&dialog, "FileListBox");
+        auto* model = static_cast<QFileSystemModel*>(view->model());
+        for (int i = 0; i < 500 && model->rowCount(view->rootIndex()) != count; ++i)
+            QTest::qWait(10);
+        std::set<QString> names;
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+            names.insert(model->index(row, 0, view->rootIndex()).data().toString());
+        return names;
+    }
+};
+
+TEST_F(FileDialog, OpensInTheLastDirectoryListingBudgetFilesOfEitherCase)
+{
+    FileInfo dialog(state);
+    dialog.setWindowTitle("Open");
+    dialog.show();
+    EXPECT_EQ(dialog.directory(), QDir(dir.path()).absolutePath());
+    EXPECT_EQ(Find<QLabel>(&dialog, "PathSpec")->text(), QDir::toNativeSeparators(dir.path()));
+    EXPECT_EQ(Find<QLabel>(&dialog, "FileTypes")->text(), "Budget Database (*.bgt)");
+    EXPECT_EQ(nameBox(dialog)->text(), "*.bgt");
+    EXPECT_EQ(nameBox(dialog)->selectedText(), "*.bgt");
+    EXPECT_EQ(dialog.DlgButton(0)->text(), "&Open");
+    EXPECT_EQ(dialog.DlgButton(1)->text(), "&Cancel");
+    EXPECT_EQ(listedFiles(dialog, 2), (std::set<QString>{"MYPLAN.BGT", "other.bgt"}));
+}
+
+TEST_F(FileDialog, ProposedNameShowsWhenTheFileIsListed)
+{
+    state.DialogFileName = "other.bgt";
+    FileInfo listed(state);
+    EXPECT_EQ(nameBox(listed)->text(), "other.bgt");
+    state.DialogFileName = "gone.bgt";
+    FileInfo missing(state);
+    EXPECT_EQ(nameBox(missing)->text(), "*.bgt");
+}
+
+TEST_F(FileDialog, WrongExtensionIsRefusedAndTheDialogStays)
+{
+    FileInfo dialog(state);
+    dialog.setWindowTitle("Open");
+    dialog.show();
+    for (const char* typed : {"my.file.bgt", "budget"}) {
+        messages.requests.clear();
+        press(dialog, typed);
+        ASSERT_EQ(messages.requests.size(), 1u) << typed;
+        EXPECT_EQ(messages.last().text, "Must use .BGT");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(nameBox(dialog)->text(), "*.bgt");
+    }
+}
+
+TEST_F(FileDialog, OpenAcceptsAListedFileIgnoringCaseAndStaysForAnUnknownOne)
+{
+    FileInfo dialog(state);
+    dialog.setWindowTitle("Open");
+    dialog.show();
+    press(dialog, "nope.bgt");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(nameBox(dialog)->text(), "*.bgt");
+    press(dialog, "myplan.bgt");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(state.DialogFileName, "MYPLAN.BGT") << "the name of the file as listed";
+    EXPECT_EQ(state.DialogDirectory, dirWithSeparator());
+    EXPECT_EQ(state.FileDialogMode, 1);
+}
+
+TEST_F(FileDialog, SaveAsLowerCasesANewNameAndKeepsAnExistingOne)
+{
+    struct Case {
+        const char* typed;
+        const char* name;
+        const char* subdirectory;
+    };
+    for (const Case& c : {Case{"MyPlan2.BGT", "myplan2.bgt", ""}, Case{"OTHER.BGT", "other.bgt", ""},
+                          Case{"sub/Year.BGT", "year.bgt", "sub/"}}) {
+        state.DialogDirectory = dirWithSeparator();
+        FileInfo dialog(state);
+        dialog.setWindowTitle("Save As");
+        dialog.show();
+        press(dialog, c.typed);
+        EXPECT_FALSE(dialog.isVisible()) << c.typed;
+        EXPECT_EQ(state.DialogFileName, c.name);
+        EXPECT_EQ(state.DialogDirectory, QDir::toNativeSeparators(dir.path() + "/" + c.subdirectory).toStdString());
+    }
+}
+
+TEST_F(FileDialog, AWildcardChangesThePatternAndIsNeverSavedAsAName)
+{
+    FileInfo dialog(state);
+    dialog.setWindowTitle("Save As");
+    dialog.show();
+    press(dialog, "o*.bgt");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(nameBox(dialog)->text(), "o*.bgt");
+    EXPECT_EQ(listedFiles(dialog, 1), (std::set<QString>{"other.bgt"}));
+}
+
+TEST_F(FileDialog, CancelKeepsTheNameAndSaysSo)
+{
+    state.DialogFileName = "kept.bgt";
+    FileInfo dialog(state);
+    dialog.show();
+    QTest::mouseClick(dialog.DlgButton(1), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(state.FileDialogMode, 6);
+    EXPECT_EQ(state.DialogFileName, "kept.bgt");
+    EXPECT_EQ(state.DialogDirectory, QString(QDir::separator()).toStdString());
+
+    // The next dialog does not take the lone separator for a chosen directory.
+    state.FileDialogMode = 1;
+    FileInfo next(state);
+    EXPECT_NE(next.directory(), "/");
+}
+
+TEST_F(FileDialog, DoubleClickOnAFileAcceptsIt)
+{
+    FileInfo dialog(state);
+    dialog.setWindowTitle("Open");
+    test::Activate(&dialog);
+    ASSERT_EQ(listedFiles(dialog, 2).size(), 2u);
+    auto* view = Find<QListView>(&dialog, "FileListBox");
+    auto* model = static_cast<QFileSystemModel*>(view->model());
+    const QModelIndex other = model->index(QDir(dir.path()).filePath("other.bgt"));
+    ASSERT_TRUE(other.isValid());
+    view->scrollTo(other);
+    const QPoint centre = view->visualRect(other).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(nameBox(dialog)->text(), "other.bgt");
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(state.DialogFileName, "other.bgt");
+    EXPECT_EQ(state.DialogDirectory, dirWithSeparator());
+}
+
+TEST_F(FileDialog, StartsInTheHomeFolderWhenTheProgramDirectoryIsReadOnly)
+{
+    QTemporaryDir program;
+    QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(program.path()).isWritable())
+        GTEST_SKIP() << "this user may write anywhere";
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(program.path());
+    state.DialogDirectory.clear();
+    FileInfo dialog(state);
+    QDir::setCurrent(before);
+    QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(dialog.directory(), QDir::homePath());
+}
+
+} // namespace
+} // namespace tv
