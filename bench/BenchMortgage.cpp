@@ -1,0 +1,109 @@
+#include "AppState.h"
+#include "CdnMort.h"
+#include "DaysInYear.h"
+#include "MortgageEngine.h"
+#include "MortgagePrintout.h"
+#include "Printout.h"
+#include "ScheduleModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The longest table: 40 years of weekly payments, every line with its date.
+// At 360 days a year the weekly payments do not pay the mortgage off early,
+// so all 2,080 lines are built.
+tv::AppState LongestState()
+{
+    tv::AppState state;
+    state.DaysChoice = 6;
+    tv::ApplyDaysChoice(state);
+    state.CalcMode = 2;
+    state.FirstPayDate = "1/31/27";
+    return state;
+}
+
+tv::MortgageRequest LongestRequest()
+{
+    tv::MortgageRequest request;
+    request.inputs.years = tv::Money::fromWhole(40);
+    request.frequency = "      1 Week";
+    request.calcMode = 2;
+    request.showDates = true;
+    request.firstPayDate = QDate(2027, 1, 31);
+    return request;
+}
+
+void BM_MortgageSchedule(benchmark::State& state)
+{
+    const tv::AppState app = LongestState();
+    const tv::MortgageRequest request = LongestRequest();
+    for (auto _ : state) {
+        tv::MortgageResult result = tv::CalculateMortgage(request, app);
+        benchmark::DoNotOptimize(result.rows.data());
+        if (result.lastRow != 2080)
+            state.SkipWithError("not the full table");
+    }
+}
+BENCHMARK(BM_MortgageSchedule)->Unit(benchmark::kMicrosecond);
+
+void BM_MortgageCalculateShown(benchmark::State& state)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    tv::AppState app = LongestState();
+    QWidget menu;
+    auto* window = new tv::CdnMort(app, &menu);
+    window->show();
+    window->findChild<QRadioButton*>("Option1")->click();
+    window->findChild<QComboBox*>("FreqPmt")->setCurrentIndex(3);
+    // 40 typed into the term box and the box left.
+    auto* term = window->findChild<QComboBox*>("InTerm");
+    for (const char key : {'4', '0'}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
+        QApplication::sendEvent(term, &press);
+    }
+    window->InTerm_LostFocus();
+    // Dates on: the date window opens and is closed with the date it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    window->findChild<QPushButton*>("DateNumber")->click();
+    auto* calc = window->findChild<QPushButton*>("Calc4");
+    tv::ScheduleModel* model = window->gridModel();
+    for (auto _ : state) {
+        calc->click();
+        QApplication::processEvents();
+        if (model->cellText(1, 0) != "1/31/27" || model->cellText(2080, 0).isEmpty()
+            || model->cellText(2082, 0) != "Total:")
+            state.SkipWithError("grid not filled");
+    }
+    window->close();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_MortgageCalculateShown)->Unit(benchmark::kMillisecond);
+
+void BM_MortgagePrintLayout(benchmark::State& state)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    tv::AppState app = LongestState();
+    app.ReportHeaderText = "Benchmark";
+    const tv::MortgageRequest request = LongestRequest();
+    const tv::MortgageResult result = tv::CalculateMortgage(request, app);
+    for (auto _ : state) {
+        tv::RecordingDevice device;
+        tv::Printout out(device);
+        tv::PrintMortgageTable(out, app, request, result);
+        benchmark::DoNotOptimize(device.pages().size());
+    }
+}
+BENCHMARK(BM_MortgagePrintLayout)->Unit(benchmark::kMillisecond);
+
+} // namespace
