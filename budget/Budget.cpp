@@ -740,27 +740,31 @@ void Budget::FilOpen_Click()
         dialog.setWindowTitle(QStringLiteral("Open"));
         dialog.exec();
     }
-    bool loaded = true;
-    if (state_.FileDialogMode != kDialogCancelled && !state_.DialogFileName.empty()) {
-        std::optional<BudgetData> data;
-        {
-            HourGlass hourGlass;
-            data = LoadBudgetFile(qs(state_.DialogDirectory + state_.DialogFileName));
-        }
-        if (data) {
-            replaceBudget(std::move(*data));
-            budgetFileName_ = state_.DialogFileName;
-        } else {
-            // The budget in memory, its name and its mark stay as they were.
-            loaded = false;
-            ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
-                        QStringLiteral("Load File"));
-        }
-    }
+    const bool cancelled = state_.FileDialogMode == kDialogCancelled || state_.DialogFileName.empty();
     state_.FileDialogMode = 0;
     show();
-    if (loaded)
+    if (cancelled)
         redisplay();
+    else
+        OpenFile(state_.DialogDirectory, state_.DialogFileName);
+}
+
+void Budget::OpenFile(const std::string& directory, const std::string& fileName)
+{
+    std::optional<BudgetData> data;
+    {
+        HourGlass hourGlass;
+        data = LoadBudgetFile(qs(directory + fileName));
+    }
+    if (!data) {
+        // The budget in memory, its name and its mark stay as they were.
+        ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
+                    QStringLiteral("Load File"));
+        return;
+    }
+    replaceBudget(std::move(*data));
+    budgetFileName_ = fileName;
+    redisplay();
 }
 
 void Budget::replaceBudget(BudgetData data)

@@ -63,6 +63,10 @@ public:
     void Ptr2_Click();
     void ExitBudget_Click();
 
+    // Opens a budget file without the dialog (the part of FilOpen_Click after
+    // it): the budget is replaced and redisplayed, or kept with the message.
+    void OpenFile(const std::string& directory, const std::string& fileName);
+
     // The full redisplay: sort, grids, totals, balance.
     void ShowIncomeList();
     void ShowExpenseList();

@@ -1,0 +1,90 @@
+#include "AppState.h"
+#include "Budget.h"
+#include "BudgetFile.h"
+#include "BudgetStatement.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// A budget file of full lists: 500 income and 500 expense records.
+QString writeFullBudget(const QTemporaryDir& dir)
+{
+    tv::BudgetList income;
+    tv::BudgetList expenses;
+    for (int i = 0; i < tv::kBudgetCapacity; ++i) {
+        const int key = (i * 7919) % 1000;
+        income.add("Income source " + std::to_string(key), tv::Money::fromRaw(1'000'000 + key * 1234),
+                   tv::Money::fromWhole(12));
+        expenses.add("Expense, item " + std::to_string(key), tv::Money::fromRaw(250'000 + key * 777),
+                     tv::Money::fromWhole(52));
+    }
+    const QString path = QDir(dir.path()).filePath("full.bgt");
+    tv::SaveBudgetFile(path, income, expenses);
+    return path;
+}
+
+// The real window, offscreen, fully redisplayed; the sort order alternates so
+// every pass really sorts both lists, and the frame is painted.
+void BM_BudgetRedisplay(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    writeFullBudget(dir);
+    tv::AppState app;
+    QWidget menu;
+    auto* window = new tv::Budget(app, &menu);
+    window->show();
+    window->OpenFile(QDir::toNativeSeparators(dir.path() + "/").toStdString(), "full.bgt");
+    QCoreApplication::processEvents();
+    auto* sortBy = window->findChild<QComboBox*>(QStringLiteral("SortBy"));
+    int pass = 0;
+    for (auto _ : state) {
+        sortBy->setCurrentIndex(pass++ % 2 == 0 ? 2 : 0);
+        window->ShowIncomeList();
+        window->ShowExpenseList();
+        QCoreApplication::processEvents();
+    }
+    if (window->IncomeList().count() != tv::kBudgetCapacity)
+        state.SkipWithError("the budget file was not read");
+    delete window;
+}
+BENCHMARK(BM_BudgetRedisplay)->Unit(benchmark::kMillisecond);
+
+void BM_BudgetOpen(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = writeFullBudget(dir);
+    for (auto _ : state) {
+        auto data = tv::LoadBudgetFile(path);
+        if (!data)
+            state.SkipWithError("the budget file was not read");
+        benchmark::DoNotOptimize(data);
+    }
+}
+BENCHMARK(BM_BudgetOpen)->Unit(benchmark::kMillisecond);
+
+void BM_BudgetPrintLayout(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const auto data = tv::LoadBudgetFile(writeFullBudget(dir));
+    tv::AppState app;
+    app.PrtFontChoice = 1;
+    app.ReportHeaderText = "Household budget";
+    for (auto _ : state) {
+        tv::RecordingDevice device;
+        tv::PrintBudgetStatement(device, app,
+                                 {data->income, data->expenses, 12, " Total monthly income", " Total monthly expense"});
+        benchmark::DoNotOptimize(device.pages().size());
+    }
+}
+BENCHMARK(BM_BudgetPrintLayout)->Unit(benchmark::kMillisecond);
+
+} // namespace
