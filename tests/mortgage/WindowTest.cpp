@@ -1,4 +1,5 @@
 #include "CdnMort.h"
+#include "MenuMain.h"
 #include "ScheduleModel.h"
 #include "TestSupport.h"
 
@@ -169,6 +170,18 @@ TEST_F(MortgageWindowTest, KeysOutsideTheFilterBeep)
     QTest::keyClick(get<QComboBox>("FreqPmt"), Qt::Key_X);
     EXPECT_EQ(BeepCount(), beeps + 5);
     EXPECT_EQ(get<QComboBox>("FreqPmt")->currentText(), "      Monthly");
+}
+
+TEST_F(MortgageWindowTest, DeleteKeyClearsTheResults)
+{
+    calculate();
+    auto* principal = get<QLineEdit>("InPrincipal");
+    principal->setFocus();
+    principal->setCursorPosition(0);
+    QTest::keyClick(principal, Qt::Key_Delete);
+    EXPECT_EQ(text("InMonthPI"), "");
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(state.GraphPointCount, 0);
 }
 
 TEST_F(MortgageWindowTest, EnterMovesAlongTheChain)
@@ -438,6 +451,33 @@ TEST_F(MortgageWindowTest, PrintsAPdf)
     }
     EXPECT_GT(interestX, 0);
     EXPECT_GT(balanceX, interestX);
+}
+
+TEST(MortgageFromTheMenu, OpensAndReturns)
+{
+    QTemporaryDir dir;
+    AppState state;
+    test::MessageRecorder messages;
+    Planners planners;
+    planners.mortgage = [](AppState& s, QWidget* menu) -> QWidget* { return new CdnMort(s, menu); };
+    MenuMain menu(state, planners, dir.path());
+    menu.show();
+    QTest::mouseClick(Find<QPushButton>(&menu, "Canadian"), Qt::LeftButton);
+    QPointer<CdnMort> window;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* mortgage = dynamic_cast<CdnMort*>(top))
+            window = mortgage;
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(state.CalcMode, 1);
+    QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton);
+    EXPECT_EQ(Find<QLabel>(window, "InMonthPI")->text(), "     $917.53");
+    QTest::mouseClick(Find<QPushButton>(window, "ExitButt"), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(menu.isVisible());
+    menu.background()->hide();
 }
 
 } // namespace
