@@ -87,6 +87,8 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& cap
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
+    // Enter presses the focused button, as at the end of the Enter chain.
+    button->setAutoDefault(true);
     SetTwipsGeometry(button, left, top, width, 450);
     return button;
 }

@@ -210,6 +210,19 @@ TEST_F(SavingsWindow, EnterWalksTheBoxesToCalculate)
     }
     EXPECT_TRUE(button("Calc")->hasFocus());
     EXPECT_EQ(box("InIncrRate")->count(), 5) << "Enter never adds to the list";
+    QTest::keyClick(button("Calc"), Qt::Key_Return);
+    EXPECT_EQ(cell(27, 0), "Total:") << "Enter on the button calculates";
+}
+
+TEST_F(SavingsWindow, AccessKeyCalculatesWithTheValueBeingTyped)
+{
+    box("InRate")->setFocus();
+    QTest::keyClicks(box("InRate"), "5");
+    QTest::keyClick(box("InRate"), Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(300); // an access key clicks the button after its press animation
+    EXPECT_EQ(window->savingsInputs()[RateSlot], Money::fromWhole(5));
+    EXPECT_EQ(cell(1, 2), "50.00");
+    EXPECT_EQ(box("InRate")->currentText(), "          5.00%");
 }
 
 TEST_F(SavingsWindow, TermAbove50IsCutTo50)
@@ -318,6 +331,7 @@ TEST_F(SavingsWindow, QuickHelpTakesTheGridsPlace)
 
     QTest::mouseClick(button("Help1"), Qt::LeftButton);
     EXPECT_EQ(window->helpShown(), 0);
+    EXPECT_EQ(window->editPending(), 0);
     EXPECT_EQ(button("Help1")->text(), "Quick &Help");
     EXPECT_TRUE(grid()->isVisible());
     EXPECT_FALSE(help->isVisible());
@@ -325,6 +339,13 @@ TEST_F(SavingsWindow, QuickHelpTakesTheGridsPlace)
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(state.GraphPointCount, 0);
     EXPECT_EQ(window->savingsInputs()[LumpSumSlot], Money::fromWhole(7));
+
+    // Calculating while the help is up puts the grid back with the results.
+    QTest::mouseClick(button("Help1"), Qt::LeftButton);
+    calculate();
+    EXPECT_TRUE(grid()->isVisible());
+    EXPECT_EQ(button("Help1")->text(), "Quick &Help");
+    EXPECT_EQ(cell(1, 1), "1,007.00");
 }
 
 TEST_F(SavingsWindow, HelpTextFollowsItsLayout)
