@@ -2,8 +2,10 @@
 #include "BudgetFileFormat.h"
 #include "Fields.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -202,6 +204,32 @@ TEST_F(BudgetFileIo, FailedSaveLeavesTheOldFileAsItWas)
     EXPECT_FALSE(saved);
     EXPECT_EQ(read(path("plan.bgt")), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"plan.bgt"}) << "no temporary file left";
+}
+
+} // namespace
+} // namespace tv
+
+namespace tv {
+namespace {
+
+// The sample the Quick Help text points to stands beside the program and
+// reads as a budget; it shows off a description with a comma.
+TEST(SampleBudget, IsInstalledAndReadsBack)
+{
+    const auto data = LoadBudgetFile(QDir(QCoreApplication::applicationDirPath()).filePath("Sample.BGT"));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->income.count(), 8);
+    EXPECT_EQ(data->expenses.count(), 15);
+    int withComma = 0;
+    for (const BudgetList* list : {&data->income, &data->expenses})
+        for (const BudgetRecord& record : list->records()) {
+            EXPECT_LE(record.Description.size(), 26u) << record.Description;
+            withComma += record.Description.find(',') != std::string::npos;
+        }
+    EXPECT_EQ(withComma, 1);
+    EXPECT_EQ(WriteBudgetText(data->income, data->expenses).size(),
+              static_cast<std::size_t>(QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath("Sample.BGT")).size()))
+        << "written in the program's own form";
 }
 
 } // namespace
