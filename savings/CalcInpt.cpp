@@ -344,6 +344,20 @@ void CalcInpt::inputKeyPress(Box box, int& keyAscii)
     }
 }
 
+// The number in a box. Typed text holds neither a currency symbol nor
+// commas (the key filters refuse them): when they are there, the text is the
+// box's own formatted value, left in place by the Delete key, and reads as
+// that value instead of as 0.
+double CalcInpt::readBox(const QString& text) const
+{
+    QString plain = text.trimmed();
+    const QString symbol = QString::fromStdString(state_.CurrencySymbol);
+    if (!symbol.isEmpty() && plain.startsWith(symbol))
+        plain.remove(0, symbol.size());
+    plain.remove(QLatin1Char(','));
+    return LeadingNumber(plain.toStdString());
+}
+
 void CalcInpt::inputLostFocus(Box box)
 {
     QComboBox* control = boxes_[box];
@@ -355,7 +369,7 @@ void CalcInpt::inputLostFocus(Box box)
         return;
     Money& slot = inputs_[kBoxes[box].slot];
     try {
-        slot = Money::fromDouble(LeadingNumber(control->currentText().toStdString()));
+        slot = Money::fromDouble(readBox(control->currentText()));
     } catch (const std::overflow_error&) {
         // Too many digits for any amount: keep what was stored.
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));

@@ -49,6 +49,7 @@ private:
     void showInput(Box box);
     void inputKeyPress(Box box, int& keyAscii);
     void inputLostFocus(Box box);
+    double readBox(const QString& text) const;
     void commitPendingEdit();
     void TxtBox_KeyPress(int& keyAscii);
     void placeInputsLevelWithHelp();

@@ -281,6 +281,10 @@ TEST_F(SavingsWindow, GraphAndPrinterNeedACalculation)
     QTest::keyClick(box("InInvest"), Qt::Key_Delete);
     EXPECT_EQ(state.GraphPointCount, 0);
     EXPECT_EQ(cell(1, 1), "");
+    QTest::keyClick(box("InInvest"), Qt::Key_Tab);
+    EXPECT_EQ(window->savingsInputs()[AnnualAmountSlot], Money::fromWhole(1000))
+        << "the formatted amount left by Delete reads as itself, not as 0";
+    EXPECT_EQ(box("InInvest")->currentText(), "    $1,000.00");
     calculate();
     box("InRate")->setFocus();
     box("InRate")->setCurrentIndex(2);
@@ -290,6 +294,16 @@ TEST_F(SavingsWindow, GraphAndPrinterNeedACalculation)
     EXPECT_EQ(window->savingsInputs()[RateSlot], Money::fromWhole(15));
     QTest::mouseClick(button("Graphs"), Qt::LeftButton);
     EXPECT_EQ(messages.last().text, "No Data to work with. Calculate.");
+
+    // A term of 0 still shows year 1 and the totals, but gives nothing to graph or print.
+    typeInto("InTerm", "0");
+    calculate();
+    EXPECT_EQ(cell(1, 3), "1,150.00") << "15 % picked from the list";
+    EXPECT_EQ(cell(3, 0), "Total:");
+    const auto asked = messages.requests.size();
+    QTest::mouseClick(button("Prt"), Qt::LeftButton);
+    ASSERT_EQ(messages.requests.size(), asked + 1);
+    EXPECT_EQ(messages.last().text, "No data to print. Calculate.");
     EXPECT_EQ(reports.opened, 0);
 }
 
