@@ -131,7 +131,7 @@ CdnMort::CdnMort(AppState& state, QWidget* menu) : QWidget(nullptr), state_(stat
     ShowDates = 0;
     setWindowTitle(QStringLiteral("Mortgage Tables"));
 
-    MortInputsValue = MortInputs{};
+    Inputs = MortInputs{};
     InPrincipal->setText(QStringLiteral("   ") + q(state_.CurrencySymbol) + QStringLiteral("100,000.00"));
     PrincipalLabel->setText(QStringLiteral(" Principal amount of     mortgage."));
     RateLabel->setText(QStringLiteral(" Annual interest           rate(%)"));
@@ -361,12 +361,12 @@ void CdnMort::InPrincipal_LostFocus()
         return;
     EditPending = 0;
     try {
-        MortInputsValue.principal = Money::fromDouble(LeadingNumber(InPrincipal->text().toStdString()));
+        Inputs.principal = Money::fromDouble(LeadingNumber(InPrincipal->text().toStdString()));
     } catch (const std::overflow_error&) {
         showWrongEntry();
     }
     InPrincipal->setText(
-        q(RightAlign(state_.CurrencySymbol + Format(MortInputsValue.principal, "####,,###.00"), 16)));
+        q(RightAlign(state_.CurrencySymbol + Format(Inputs.principal, "####,,###.00"), 16)));
 }
 
 void CdnMort::InRate_LostFocus()
@@ -375,11 +375,11 @@ void CdnMort::InRate_LostFocus()
         return;
     EditPending = 0;
     try {
-        MortInputsValue.rate = Money::fromDouble(LeadingNumber(InRate->currentText().toStdString()));
+        Inputs.rate = Money::fromDouble(LeadingNumber(InRate->currentText().toStdString()));
     } catch (const std::overflow_error&) {
         showWrongEntry();
     }
-    InRate->setEditText(q(RightAlign(Format(MortInputsValue.rate, "###.000"), 14) + "%"));
+    InRate->setEditText(q(RightAlign(Format(Inputs.rate, "###.000"), 14) + "%"));
 }
 
 void CdnMort::InTerm_LostFocus()
@@ -393,8 +393,8 @@ void CdnMort::InTerm_LostFocus()
     if (EditPending != 1 && !capped)
         return;
     EditPending = 0;
-    MortInputsValue.years = Money::fromDouble(capped ? kMaxMortgageYears : typed);
-    InTerm->setEditText(q(RightAlign(Format(MortInputsValue.years, "###"), 16)));
+    Inputs.years = Money::fromDouble(capped ? kMaxMortgageYears : typed);
+    InTerm->setEditText(q(RightAlign(Format(Inputs.years, "###"), 16)));
 }
 
 void CdnMort::InRate_Click()
@@ -448,7 +448,7 @@ void CdnMort::AddPrePay_Click()
 {
     ClearResults();
     EditPending = 0;
-    const int years = static_cast<int>(std::nearbyint(MortInputsValue.years.toDouble()));
+    const int years = static_cast<int>(std::nearbyint(Inputs.years.toDouble()));
     PrePay dialog(years, ExtraPaymentsTable, ExtraPayCount, this);
     dialog.exec();
 }
@@ -456,7 +456,7 @@ void CdnMort::AddPrePay_Click()
 MortgageRequest CdnMort::currentRequest() const
 {
     MortgageRequest request;
-    request.inputs = MortInputsValue;
+    request.inputs = Inputs;
     request.compounding = Comperiod->currentText().toStdString();
     request.frequency = FreqPmt->currentText().toStdString();
     request.calcMode = state_.CalcMode;
@@ -502,6 +502,7 @@ void CdnMort::Calculate()
         return;
     }
     TableRows = Result.tableRows;
+    ResetGrid();
     GridModel->setGrid(BuildScheduleGrid(Result, LastRequest, state_.CurrencySymbol));
     state_.GraphPointCount = Result.graphPointCount;
     state_.GraphTitle = kMortgageGraphTitle;

@@ -51,7 +51,7 @@ public:
     void ExitButt_Click();
 
     // The window's tables, for the extra-payments window and the tests.
-    const MortInputs& inputs() const { return MortInputsValue; }
+    const MortInputs& inputs() const { return Inputs; }
     ExtraPayments& extraPayments() { return ExtraPaymentsTable; }
     int extraPayCount() const { return ExtraPayCount; }
     const MortgageResult& result() const { return Result; }
@@ -73,7 +73,7 @@ private:
     AppState& state_;
     QWidget* menu_;
 
-    MortInputs MortInputsValue;
+    MortInputs Inputs;
     ExtraPayments ExtraPaymentsTable;
     MortgageResult Result;
     MortgageRequest LastRequest;

@@ -132,16 +132,16 @@ std::vector<Money> BalanceColumn(const MortgageResult& result);
 // The result grid as text: heading of column 0 and the cells of the rows
 // 1..rowCount below the heading (row-major, six columns), sized as the window
 // sizes its grid.
+inline constexpr int kGridColumns = 6;
 struct ScheduleGrid {
     QString heading0;
     int rowCount = 0;
     std::vector<QString> cells;
     const QString& cell(int row, int column) const
     {
-        return cells[static_cast<std::size_t>((row - 1) * 6 + column)];
+        return cells[static_cast<std::size_t>((row - 1) * kGridColumns + column)];
     }
 };
-inline constexpr int kGridColumns = 6;
 // Rows the window's grid gets, its heading row included: at least 23, the table plus four, plus room
 // for the additional-payments listing when extraPayCount is above 0.
 int GridRowCount(int tableRows, int extraPayCount);

@@ -303,6 +303,26 @@ TEST_F(MortgageWindowTest, ExtraPaymentsWindowAndListing)
     });
     click("AddPrePay");
     EXPECT_EQ(window->extraPayCount(), 0);
+    calculate();
+    EXPECT_EQ(gridRows(), 29);
+    EXPECT_EQ(cell(window->result().tableRows + 4, 0), "");
+
+    // Closed by its frame: the amount is stored and applied, the count stays 0,
+    // so nothing is listed.
+    test::WhenModal([](QWidget* dialog) {
+        auto* year = Find<QLineEdit>(dialog, "InYear");
+        year->setFocus();
+        QTest::keyClicks(year, "2");
+        QTest::keyClick(year, Qt::Key_Return);
+        QTest::keyClicks(Find<QLineEdit>(dialog, "InPayment"), "1000");
+        QTest::keyClick(Find<QLineEdit>(dialog, "InPayment"), Qt::Key_Return);
+        dialog->close();
+    });
+    click("AddPrePay");
+    EXPECT_EQ(window->extraPayCount(), 0);
+    calculate();
+    EXPECT_EQ(window->result().appliedCount, 1);
+    EXPECT_EQ(cell(window->result().tableRows + 4, 0), "");
 }
 
 TEST_F(MortgageWindowTest, PaymentDatesFromTheDateWindow)
