@@ -4,7 +4,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace tv::test {
 
@@ -59,6 +61,11 @@ void Activate(QWidget* window)
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window);
+    // Shortcuts (the accelerators) go to the focus window of the platform.
+    if (QWindow* handle = window->windowHandle()) {
+        handle->requestActivate();
+        (void)QTest::qWaitForWindowActive(window, 1000);
+    }
 }
 
 void WhenModal(std::function<void(QWidget*)> action)
