@@ -470,7 +470,7 @@ int Budget::askRecordNumber(Frame& f, bool deleting)
         state_.DeleteMode = 1;
     InRecNum prompt(state_, this);
     if (f.side == Side::Expense)
-        prompt.move(Twips(kExpensePromptLeft), prompt.y());
+        prompt.setGeometry(QRect(QPoint(Twips(kExpensePromptLeft), prompt.geometry().y()), prompt.size()));
     prompt.exec();
     return state_.SelectedRecord;
 }

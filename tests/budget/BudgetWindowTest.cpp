@@ -2,6 +2,7 @@
 #include "BudgetFileFormat.h"
 #include "Controls.h"
 #include "InRecNum.h"
+#include "MenuMain.h"
 #include "Messages.h"
 #include "TestSupport.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -812,6 +814,51 @@ TEST_F(BudgetWindow, LeavingShowsTheMenuAgain)
     EXPECT_FALSE(window && window->isVisible());
 }
 
+TEST_F(BudgetWindow, ProductsAndTotalsOutsideTheMoneyRangeAreRefused)
+{
+    addByKeyboard(false, "Rent", "800", "12");
+    // The expense amount box has no length limit: 99,999,999,999,999 x 99 leaves the money range.
+    addByKeyboard(false, "Yacht", "99999999999999", "99");
+    EXPECT_TRUE(lastMessageIs("Wrong entry: Rent", "Entry Error"));
+    EXPECT_EQ(window->ExpenseList().count(), 1);
+
+    // Each amount of this file fits, their sum does not: the income total
+    // fails, the expense side is still shown.
+    writeFile("huge.bgt", "2\r\n1,\"A\",900000000000000,1\r\n2,\"B\",900000000000000,1\r\n"
+                          "1\r\n1,\"Rent\",9600,12\r\n");
+    messages.requests.clear();
+    open("huge.bgt");
+    EXPECT_TRUE(lastMessageIs("Wrong entry", "Entry error"));
+    EXPECT_EQ(text("TotInc"), "");
+    EXPECT_EQ(text("TotExp"), "   $9,600.00");
+    EXPECT_EQ(cell("Grid3", 1, 1), "Rent");
+    EXPECT_EQ(text("NetBalance"), "");
+
+    test::ReportRecorder recorder;
+    test::WhenModal([](QWidget* dialog) {
+        QTest::mouseClick(Find<QPushButton>(dialog, "Acept"), Qt::LeftButton);
+    });
+    messages.requests.clear();
+    click("Ptr2");
+    EXPECT_TRUE(lastMessageIs("Wrong entry", "Entry error"));
+    EXPECT_TRUE(recorder.device->pages().empty());
+}
+
+TEST_F(BudgetWindow, ThePromptStandsOverTheFrameItWasOpenedFrom)
+{
+    addByKeyboard(true, "Salary", "3000", "12");
+    addByKeyboard(false, "Rent", "800", "12");
+    for (const char* button : {"CorrectRec1", "DelRecord2"}) {
+        int left = -1;
+        test::WhenModal([&left](QWidget* dialog) {
+            left = dialog->geometry().x();
+            QTest::mouseClick(Find<QPushButton>(dialog, "NoAccept"), Qt::LeftButton);
+        });
+        click(button);
+        EXPECT_EQ(left, Twips(QString(button) == "DelRecord2" ? 6300 : 1260)) << button;
+    }
+}
+
 TEST(InRecNumPrompt, AnswersThroughSelectedRecord)
 {
     struct Case {
@@ -860,6 +907,81 @@ TEST(InRecNumPrompt, QuestionModeKeyFilterAndEnter)
 
     InRecNum change(state);
     EXPECT_EQ(Find<QLabel>(&change, "Label1")->text(), " Type in record        number to change");
+}
+
+} // namespace
+} // namespace tv
+
+namespace tv {
+namespace {
+
+Budget* openBudget()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* budget = dynamic_cast<Budget*>(top); budget && budget->isVisible())
+            return budget;
+    return nullptr;
+}
+
+// A new user's visit: from the menu, enter a budget by keyboard, save it,
+// leave, come back to an empty budget, open the file again, leave.
+TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    AppState state;
+    test::MessageRecorder messages;
+    Planners planners;
+    planners.budget = [](AppState& s, QWidget* menu) -> QWidget* { return new Budget(s, menu); };
+    MenuMain menu(state, planners, dir.path());
+    menu.show();
+
+    QTest::mouseClick(Find<QPushButton>(&menu, "ToBudget"), Qt::LeftButton);
+    QPointer<Budget> budget = openBudget();
+    ASSERT_TRUE(budget);
+    EXPECT_FALSE(menu.isVisible());
+    test::Activate(budget);
+    auto* desc = Find<QLineEdit>(budget, "InIncDesc");
+    desc->setFocus();
+    for (const char* keys : {"Salary", "3000", "12"}) {
+        QTest::keyClicks(budget->focusWidget(), keys);
+        QTest::keyClick(budget->focusWidget(), Qt::Key_Return);
+    }
+    QTest::keyClick(budget->focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(budget->IncomeList().count(), 1);
+
+    test::WhenModal([](QWidget* dialog) {
+        Find<QLineEdit>(dialog, "TextBox")->setText("Home.BGT");
+        QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find<QPushButton>(budget, "FilSave"), Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(QDir(dir.path()).filePath("home.bgt"))) << "saved in the program's folder";
+    messages.requests.clear();
+    QTest::mouseClick(Find<QPushButton>(budget, "ExitBudget"), Qt::LeftButton);
+    EXPECT_TRUE(messages.requests.empty());
+    EXPECT_TRUE(menu.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(budget.isNull());
+
+    QTest::mouseClick(Find<QPushButton>(&menu, "ToBudget"), Qt::LeftButton);
+    budget = openBudget();
+    ASSERT_TRUE(budget);
+    EXPECT_TRUE(budget->IncomeList().empty()) << "every visit starts empty";
+    test::WhenModal([](QWidget* dialog) {
+        EXPECT_EQ(Find<QLineEdit>(dialog, "TextBox")->text(), "*.bgt");
+        Find<QLineEdit>(dialog, "TextBox")->setText("home.bgt");
+        QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find<QPushButton>(budget, "FilOpen"), Qt::LeftButton);
+    ASSERT_EQ(budget->IncomeList().count(), 1);
+    EXPECT_EQ(budget->IncomeList().record(1).AnnualAmount, Money::fromWhole(36000));
+    messages.answers = {MsgResult::No};
+    QTest::mouseClick(Find<QPushButton>(budget, "ExitBudget"), Qt::LeftButton);
+    ASSERT_FALSE(messages.requests.empty());
+    EXPECT_EQ(messages.last().title, "Changed File in Memory") << "an opened budget is marked changed";
+    EXPECT_TRUE(menu.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(before);
 }
 
 } // namespace
