@@ -103,7 +103,9 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
     setFixedSize(size());
 
     // Padded right-aligned texts and the help's columns line up only in a fixed pitch.
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // A set size keeps the help's lines, and so the boxes level with them, inside the window.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
 
     Grid1 = new QTableWidget(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -142,9 +144,10 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
     SmalSavLabel = new QLabel(QStringLiteral(" Calculate for Amounts       Invested throughout         each:"), this);
     SmalSavLabel->setObjectName(QStringLiteral("SmalSavLabel"));
     SmalSavLabel->setWordWrap(true);
-    const int belowInputs = (boxes_[Term]->y() + boxes_[Term]->height()) * 15 + 360;
-    SetTwipsGeometry(SmalSavLabel, kLabelLeft, belowInputs, kLabelWidth, 720);
-    SmalSav = commandButton(this, "SmalSav", QStringLiteral("&Year"), kBoxLeft, belowInputs + 120, kBoxWidth);
+    const int belowInputs = boxes_[Term]->geometry().bottom() + Twips(360);
+    SmalSavLabel->setGeometry(Twips(kLabelLeft), belowInputs, Twips(kLabelWidth), Twips(720));
+    SmalSav = commandButton(this, "SmalSav", QStringLiteral("&Year"), 0, 0, kBoxWidth);
+    SmalSav->move(Twips(kBoxLeft), belowInputs + Twips(120));
 
     constexpr int kButtonWidth = 2520;
     constexpr int kButtonStep = 2700;
@@ -168,8 +171,8 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
         const auto box = static_cast<Box>(i);
         QComboBox* control = boxes_[i];
         connect(control, &QComboBox::activated, this, [this] { ClearResults(); });
-        // Installed after the key-press hook so that it sees each key first.
         OnKeyPress(control, [this, box](int& k) { inputKeyPress(box, k); });
+        // Installed after the key-press hook so that it sees each key first.
         OnKeyDown(control, [this](int& key) {
             if (key == Qt::Key_Delete)
                 ClearResults();

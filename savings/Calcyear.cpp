@@ -47,7 +47,8 @@ Calcyear::Calcyear(AppState& state, SavingsInputs& inputs, int& editPending,
     setFixedSize(size());
 
     // Right-aligned texts padded with blanks line up only in a fixed pitch.
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
 
     DepositLabel = caption(this, QStringLiteral("DepositLabel"), QStringLiteral(" Amount of each Investment"), 120,
                            180, 2880);
