@@ -304,8 +304,6 @@ void Budget::setupGrid(Frame& f)
     f.model->fill(kGridRowsAtStart, {});
 }
 
-// ---- the input boxes: type-over, Enter chains, capture on leaving
-
 void Budget::descKeyPress(Frame& f, int& keyAscii)
 {
     if (keyAscii == KeyDoubleQuote) {
@@ -427,8 +425,6 @@ void Budget::HelpTxt_KeyPress(int& keyAscii)
     keyAscii = 0;
     Beep();
 }
-
-// ---- add, change, delete
 
 bool Budget::complete(const Frame& f)
 {
@@ -574,8 +570,6 @@ void Budget::deleteRecord(Frame& f)
 void Budget::DelRecord1_Click() { deleteRecord(income_); }
 void Budget::DelRecord2_Click() { deleteRecord(expense_); }
 
-// ---- the redisplay
-
 void Budget::showList(Frame& f)
 {
     if (const auto key = FindSortKey(SortBy->currentText().toStdString()))
@@ -674,8 +668,6 @@ void Budget::Help2_Click()
     }
 }
 
-// ---- printing
-
 void Budget::Ptr2_Click()
 {
     if (income_.list.empty() && expense_.list.empty()) {
@@ -694,8 +686,6 @@ void Budget::Ptr2_Click()
         wrongEntry(this);
     }
 }
-
-// ---- files
 
 void Budget::FilSave_Click()
 {
@@ -779,8 +769,6 @@ void Budget::replaceBudget(BudgetData data)
         }
     }
 }
-
-// ---- leaving
 
 bool Budget::mayLeave()
 {
