@@ -55,8 +55,10 @@ PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* pa
     Grid5->verticalHeader()->hide();
     Grid5->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid5->horizontalHeader()->setFixedHeight(Twips(480));
-    Grid5->setColumnWidth(0, Twips(975 + 200));
-    Grid5->setColumnWidth(1, Twips(975 + 490));
+    // The grid's own column width, grown as the headings need it.
+    constexpr int kDefaultColumn = 1100;
+    Grid5->setColumnWidth(0, Twips(kDefaultColumn + 200));
+    Grid5->setColumnWidth(1, Twips(kDefaultColumn + 490));
     Grid5->setHorizontalHeaderItem(0, cell(QStringLiteral("Year Number"), Qt::AlignCenter));
     Grid5->setHorizontalHeaderItem(1, cell(QStringLiteral("Amount of Payment"), Qt::AlignCenter));
     SetTwipsGeometry(Grid5, 120, 1080, 3300, 4200);

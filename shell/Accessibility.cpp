@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
@@ -62,6 +64,20 @@ void NameForAccessibility(QWidget* window)
 void InstallAccessibleNames(QApplication& app)
 {
     app.installEventFilter(new NamingFilter(&app));
+}
+
+} // namespace tv
+
+namespace tv {
+
+void UseProgramFont(QApplication& app)
+{
+    const QString family = QStringLiteral("Liberation Sans");
+    QFont font = QFontDatabase::families().contains(family) ? QFont(family)
+                                                            : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(8);
+    app.setFont(font);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), font.family());
 }
 
 } // namespace tv

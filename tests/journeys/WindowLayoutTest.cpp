@@ -63,6 +63,9 @@ std::vector<std::string> layoutProblems(QWidget* window)
                    label && !label->wordWrap() && label->textFormat() != Qt::RichText) {
             if (textWidth(label, label->text()) > label->width() + 1)
                 report(widget, "text cut off");
+        } else if (auto* wrapped = qobject_cast<QLabel*>(widget); wrapped && wrapped->wordWrap()) {
+            if (!wrapped->text().isEmpty() && wrapped->heightForWidth(wrapped->width()) > wrapped->height() + 2)
+                report(widget, "wrapped text cut off");
         } else if (auto* view = qobject_cast<QTableView*>(widget)) {
             // Headings are part of what the user reads: none may be cut.
             const QHeaderView* header = view->horizontalHeader();
