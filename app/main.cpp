@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyvane"));
     tv::InstallAccessibleNames(app);
+    tv::UseProgramFont(app);
 
     tv::AppState state;
     tv::MenuMain menu(state, tv::AllPlanners(), QCoreApplication::applicationDirPath());
