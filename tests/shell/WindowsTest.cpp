@@ -165,7 +165,8 @@ TEST_F(MenuTest, SettingsWindowSavesAndTheMenuComesBack)
         auto* exitButton = Find<QPushButton>(dialog, "ExitFonts");
         EXPECT_TRUE(exitButton->hasFocus()) << "Enter moves to the button without pressing it";
         EXPECT_TRUE(dialog->isVisible());
-        QTest::mouseClick(Find<QRadioButton>(dialog, "Option2"), Qt::LeftButton);
+        auto* courier = Find<QRadioButton>(dialog, "Option2");
+        QTest::mouseClick(courier, Qt::LeftButton, {}, QPoint(8, courier->height() / 2)); // on its circle
         EXPECT_EQ(state.PrtFontChoice, 1);
         QTest::mouseClick(exitButton, Qt::LeftButton);
         checked = true;
