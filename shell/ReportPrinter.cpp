@@ -58,6 +58,44 @@ QFont standardFont()
     return font;
 }
 
+// Paints text on the character grid. Leading blanks and gaps of two blanks
+// or more start a new piece at its own column, so figures padded on the left
+// and columns spaced by blanks stand where they belong even in a proportional
+// font; words within a phrase keep their natural spacing.
+void paintOnGrid(QPainter& painter, const QString& text, int column, qreal charWidth, qreal baseline)
+{
+    int index = 0;      // characters before the current one
+    int pieceStart = -1;
+    int blanks = 0;     // blanks seen since the last other character
+    QString piece;
+    const auto flush = [&] {
+        if (!piece.trimmed().isEmpty())
+            painter.drawText(QPointF((column - 1 + pieceStart) * charWidth, baseline), piece.trimmed());
+        piece.clear();
+        pieceStart = -1;
+    };
+    for (const QChar c : text) {
+        if (c.isLowSurrogate()) {
+            piece += c;
+            continue;
+        }
+        if (c == QLatin1Char(' ')) {
+            ++blanks;
+            if (pieceStart >= 0)
+                piece += c;
+        } else {
+            if (blanks >= 2 || pieceStart < 0) {
+                flush();
+                pieceStart = index;
+            }
+            blanks = 0;
+            piece += c;
+        }
+        ++index;
+    }
+    flush();
+}
+
 } // namespace
 
 std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent)
@@ -97,9 +135,9 @@ struct PrinterTextDevice::Impl {
             const QFontMetricsF metrics(lineFont, printer.get());
             painter.setFont(lineFont);
             const qreal charWidth = metrics.averageCharWidth();
+            const qreal baseline = top + metrics.ascent() * squeeze;
             for (const PrintSegment& segment : line)
-                painter.drawText(QPointF((segment.column - 1) * charWidth, top + metrics.ascent() * squeeze),
-                                 QString::fromStdString(segment.text));
+                paintOnGrid(painter, QString::fromStdString(segment.text), segment.column, charWidth, baseline);
             top += metrics.lineSpacing() * squeeze;
         }
         lines.clear();

@@ -121,3 +121,50 @@ TEST(PrinterLayer, ImagePrintsAsOnePage)
 
 } // namespace
 } // namespace tv
+
+namespace tv {
+namespace {
+
+TEST(PrinterLayer, FiguresPaddedOnTheLeftStandOnTheirColumnsInEveryFont)
+{
+    for (const std::int16_t font : {std::int16_t(0), std::int16_t(1)}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("figures.pdf");
+        AppState state;
+        state.PrtFontChoice = font;
+        {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(path);
+            PrinterTextDevice device(std::move(printer));
+            Printout out(device);
+            StartPrintout(out, state);
+            out.tab(2).text("Rent of the flat").tab(27).text("       1.00");
+            out.endLine();
+            out.tab(2).text("Salary").tab(27).text("  12,345.67");
+            out.endLine();
+            EndPrintout(out);
+        }
+        double one = -1, twelve = -1, rent = -1, salary = -1;
+        for (const auto& word : test::PdfWords(path)) {
+            if (word.text == "1.00")
+                one = word.x;
+            if (word.text == "12,345.67")
+                twelve = word.x;
+            if (word.text == "Rent")
+                rent = word.x;
+            if (word.text == "Salary")
+                salary = word.x;
+        }
+        ASSERT_GE(one, 0) << font;
+        ASSERT_GE(twelve, 0) << font;
+        EXPECT_NEAR(rent, salary, 0.5);
+        // Five columns apart: the blanks keep their column width.
+        const double column = (one - twelve) / 5;
+        EXPECT_GT(column, 3.0) << font;
+        EXPECT_NEAR(twelve - rent, 27 * column, column) << font;
+    }
+}
+
+} // namespace
+} // namespace tv
