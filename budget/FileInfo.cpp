@@ -128,6 +128,13 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
         if (!name.isEmpty())
             FileListBox->setCurrentIndex(files_->index(QDir(directory_).filePath(name)));
     });
+    // The directory tree is read in the background too: open it down to the
+    // current directory as its levels arrive.
+    connect(dirs_, &QFileSystemModel::rowsInserted, this, [this](const QModelIndex& parent) {
+        // After the view has laid the new rows out.
+        if (directory_.startsWith(dirs_->filePath(parent)))
+            QMetaObject::invokeMethod(this, &FileInfo::showCurrentDirectory, Qt::QueuedConnection);
+    });
     setTabOrder(TextBox, FileListBox);
     setTabOrder(FileListBox, DirsBox);
     setTabOrder(DirsBox, DriveDropDown);
@@ -164,12 +171,19 @@ void FileInfo::moveTo(const QString& directory)
     const QString drive = QStorageInfo(directory_).rootPath();
     dirs_->setRootPath(drive);
     DirsBox->setRootIndex(dirs_->index(drive));
-    const QModelIndex here = dirs_->index(directory_);
-    DirsBox->setCurrentIndex(here);
-    DirsBox->scrollTo(here);
+    showCurrentDirectory();
     const int driveRow = DriveDropDown->findData(drive);
     if (driveRow >= 0)
         DriveDropDown->setCurrentIndex(driveRow);
+}
+
+void FileInfo::showCurrentDirectory()
+{
+    const QModelIndex here = dirs_->index(directory_);
+    for (QModelIndex above = here.parent(); above.isValid(); above = above.parent())
+        DirsBox->expand(above);
+    DirsBox->setCurrentIndex(here);
+    DirsBox->scrollTo(here);
 }
 
 void FileInfo::DriveDropDown_Change()

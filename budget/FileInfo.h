@@ -40,6 +40,7 @@ protected:
 
 private:
     void moveTo(const QString& directory);
+    void showCurrentDirectory();
     void resetNameBox();
     void acceptChoice(const QString& name);
     // The file of the current directory that matches the pattern and is
