@@ -34,7 +34,7 @@ void BM_SavingsCalculateShown(benchmark::State& state)
     for (auto _ : state) {
         calc->click();
         QCoreApplication::processEvents();
-        // Spec row 52 (model row 51) is the totals row of a 50-year term.
+        // Grid row 52 (model row 51) is the totals row of a 50-year term.
         if (grid->rowCount() != 53 || grid->item(51, 0)->text() != QLatin1String("Total:")
             || grid->item(49, 0)->text() != QLatin1String("50")) {
             state.SkipWithError("grid not filled");

@@ -54,13 +54,13 @@ constexpr int kGridWidth = 9000;
 constexpr int kGridHeight = 8040;
 constexpr int kButtonTop = 8340;
 
-struct BoxSpec {
+struct BoxLayout {
     const char* name;
     const char* label;
     SavingsSlot slot;
     const char* entries[6];
 };
-constexpr BoxSpec kBoxes[] = {
+constexpr BoxLayout kBoxes[] = {
     {"InLumpInv", " Amount of  Lump Sum       Invested at Start.", LumpSumSlot,
      {"10000", "15000", "20000", "25000", "30000", "35000"}},
     {"InInvest", " Annual Amount Invested   each Year.", AnnualAmountSlot,
@@ -120,21 +120,21 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
     TxtBox->hide();
 
     for (int i = 0; i < BoxCount; ++i) {
-        const BoxSpec& spec = kBoxes[i];
-        auto* label = new QLabel(QString::fromLatin1(spec.label), this);
-        label->setObjectName(QString::fromLatin1(spec.name) + QStringLiteral("Label"));
+        const BoxLayout& layout = kBoxes[i];
+        auto* label = new QLabel(QString::fromLatin1(layout.label), this);
+        label->setObjectName(QString::fromLatin1(layout.name) + QStringLiteral("Label"));
         label->setWordWrap(true);
         labels_[i] = label;
 
         auto* box = new QComboBox(this);
-        box->setObjectName(QString::fromLatin1(spec.name));
+        box->setObjectName(QString::fromLatin1(layout.name));
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         // Typing must replace the value, never complete it from the list.
         box->setCompleter(nullptr);
         box->setFont(fixed);
         MakeInputBox(box->lineEdit());
-        for (const char* entry : spec.entries)
+        for (const char* entry : layout.entries)
             if (entry)
                 box->addItem(QString::fromLatin1(entry));
         boxes_[i] = box;

@@ -48,7 +48,7 @@ protected:
     QComboBox* box(const char* name) { return Find<QComboBox>(window, name); }
     QPushButton* button(const char* name) { return Find<QPushButton>(window, name); }
     QTableWidget* grid() { return Find<QTableWidget>(window, "Grid1"); }
-    // Spec rows count the heading row as row 0.
+    // Grid rows count the heading row as row 0.
     QString cell(int row, int column) { return grid()->item(row - 1, column)->text(); }
     int gridRows() { return grid()->rowCount() + 1; }
 
