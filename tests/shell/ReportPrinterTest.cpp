@@ -21,10 +21,7 @@ using test::Find;
 // A short report through the real printer layer, written as PDF.
 void printShortReport(AppState& state, const QString& path, int pages)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    PrinterTextDevice device(std::move(printer));
+    PrinterTextDevice device(test::PdfPrinter(path));
     Printout out(device);
     StartPrintout(out, state);
     out.tab(2).text("Header line");
@@ -133,10 +130,7 @@ TEST(PrinterLayer, FiguresPaddedOnTheLeftStandOnTheirColumnsInEveryFont)
         AppState state;
         state.PrtFontChoice = font;
         {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(path);
-            PrinterTextDevice device(std::move(printer));
+            PrinterTextDevice device(test::PdfPrinter(path));
             Printout out(device);
             StartPrintout(out, state);
             out.tab(2).text("Rent of the flat").tab(27).text("       1.00");

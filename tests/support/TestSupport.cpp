@@ -41,14 +41,17 @@ ReportRecorder::~ReportRecorder()
     SetReportDeviceFactory({});
 }
 
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
+
 PdfPrinterChoice::PdfPrinterChoice(const QString& path)
 {
-    SetPrinterChooser([path](QWidget*) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        return printer;
-    });
+    SetPrinterChooser([path](QWidget*) { return PdfPrinter(path); });
 }
 
 PdfPrinterChoice::~PdfPrinterChoice()

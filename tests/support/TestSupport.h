@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QWidget>
 
+class QPrinter;
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -38,6 +40,9 @@ public:
     std::shared_ptr<RecordingDevice> device = std::make_shared<RecordingDevice>();
     int opened = 0;
 };
+
+// A printer that writes a PDF file at `path`.
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path);
 
 // Sends every report to a PDF file at `path` (the printer layer for real).
 class PdfPrinterChoice {
