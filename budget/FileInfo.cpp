@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Messages.h"
+#include "SettingsStore.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -38,11 +39,12 @@ QString withoutSeparator(QString directory)
 }
 
 // Where the dialog opens when no directory was chosen before: the program's
-// directory, unless a budget could not be saved there.
+// directory for a copy that keeps its files beside it, else (an installed
+// copy, or one whose folder cannot be written) the user's home folder.
 QString startDirectory()
 {
     const QString current = QDir::currentPath();
-    return QFileInfo(current).isWritable() ? current : QDir::homePath();
+    return IsPortableCopy(current) ? current : QDir::homePath();
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
