@@ -53,10 +53,8 @@ void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                   int height)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = AddLabel(parent, name, text, left, top, width, height);
     label->setWordWrap(true);
-    SetTwipsGeometry(label, left, top, width, height);
     return label;
 }
 
@@ -72,22 +70,9 @@ QLabel* makeResultLabel(QWidget* parent, const QString& name, int left, int top,
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto* box = AddControl<QLineEdit>(parent, name, left, top, width, height);
     MakeInputBox(box);
-    SetTwipsGeometry(box, left, top, width, height);
     return box;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                        int height)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    // Enter on a button with the focus presses it, as the Enter chains expect.
-    button->setAutoDefault(true);
-    SetTwipsGeometry(button, left, top, width, height);
-    return button;
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -153,15 +138,15 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     expense_.amount = InExpAmt;
     expense_.payments = InExpFreq;
 
-    income_.add = makeButton(Frame1, QStringLiteral("AddIncome1"), QStringLiteral("&Add"), 900, 1350, 800, 315);
-    income_.whatIf = makeButton(Frame1, QStringLiteral("CorrectRec1"), QStringLiteral("&What If?"), 1920, 1350, 1000, 315);
-    income_.remove = makeButton(Frame1, QStringLiteral("DelRecord1"), QStringLiteral("D&elete"), 3120, 1350, 800, 315);
-    income_.addChanged = makeButton(Frame1, QStringLiteral("AddCorRec1"), QStringLiteral("Add C&hanged Record"), 1440,
+    income_.add = AddButton(Frame1, QStringLiteral("AddIncome1"), QStringLiteral("&Add"), 900, 1350, 800, 315);
+    income_.whatIf = AddButton(Frame1, QStringLiteral("CorrectRec1"), QStringLiteral("&What If?"), 1920, 1350, 1000, 315);
+    income_.remove = AddButton(Frame1, QStringLiteral("DelRecord1"), QStringLiteral("D&elete"), 3120, 1350, 800, 315);
+    income_.addChanged = AddButton(Frame1, QStringLiteral("AddCorRec1"), QStringLiteral("Add C&hanged Record"), 1440,
                                     1350, 2265, 315);
-    expense_.add = makeButton(Frame2, QStringLiteral("AddExpense2"), QStringLiteral("Ad&d"), 960, 1350, 800, 315);
-    expense_.whatIf = makeButton(Frame2, QStringLiteral("CorrectRec2"), QStringLiteral("What &If?"), 1950, 1350, 1000, 315);
-    expense_.remove = makeButton(Frame2, QStringLiteral("DelRecord2"), QStringLiteral("De&lete"), 3150, 1350, 800, 315);
-    expense_.addChanged = makeButton(Frame2, QStringLiteral("AddCorRec2"), QStringLiteral("Add C&hanged Record"), 1500,
+    expense_.add = AddButton(Frame2, QStringLiteral("AddExpense2"), QStringLiteral("Ad&d"), 960, 1350, 800, 315);
+    expense_.whatIf = AddButton(Frame2, QStringLiteral("CorrectRec2"), QStringLiteral("What &If?"), 1950, 1350, 1000, 315);
+    expense_.remove = AddButton(Frame2, QStringLiteral("DelRecord2"), QStringLiteral("De&lete"), 3150, 1350, 800, 315);
+    expense_.addChanged = AddButton(Frame2, QStringLiteral("AddCorRec2"), QStringLiteral("Add C&hanged Record"), 1500,
                                      1350, 2265, 315);
     income_.addChanged->hide();
     expense_.addChanged->hide();
@@ -197,11 +182,11 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
 
     QLabel* strip = makeLabel(this, QStringLiteral("Label14"), QString(), 0, 6360, 9500, 465);
     paint(strip, QPalette::Window, grey());
-    ExitBudget = makeButton(this, QStringLiteral("ExitBudget"), QStringLiteral("E&xit to Menu"), 180, 6420, 1515, 375);
-    Ptr2 = makeButton(this, QStringLiteral("Ptr2"), QStringLiteral("To &Printer"), 2070, 6420, 1245, 375);
-    Help2 = makeButton(this, QStringLiteral("Help2"), kQuickHelp, 4080, 6420, 1365, 375);
-    FilOpen = makeButton(this, QStringLiteral("FilOpen"), QStringLiteral("&Open File"), 6030, 6420, 1335, 375);
-    FilSave = makeButton(this, QStringLiteral("FilSave"), QStringLiteral("&Save File"), 7950, 6420, 1245, 375);
+    ExitBudget = AddButton(this, QStringLiteral("ExitBudget"), QStringLiteral("E&xit to Menu"), 180, 6420, 1515, 375);
+    Ptr2 = AddButton(this, QStringLiteral("Ptr2"), QStringLiteral("To &Printer"), 2070, 6420, 1245, 375);
+    Help2 = AddButton(this, QStringLiteral("Help2"), kQuickHelp, 4080, 6420, 1365, 375);
+    FilOpen = AddButton(this, QStringLiteral("FilOpen"), QStringLiteral("&Open File"), 6030, 6420, 1335, 375);
+    FilSave = AddButton(this, QStringLiteral("FilSave"), QStringLiteral("&Save File"), 7950, 6420, 1245, 375);
 
     HelpTxt = new QPlainTextEdit(this);
     HelpTxt->setObjectName(QStringLiteral("HelpTxt"));

@@ -47,14 +47,6 @@ QString startDirectory()
     return IsPortableCopy(current) ? current : QDir::homePath();
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    SetTwipsGeometry(l, left, top, width, height);
-    return l;
-}
-
 } // namespace
 
 bool HasBudgetExtension(const QString& name)
@@ -71,7 +63,7 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     setFont(QFont(QStringLiteral("MS Sans Serif")));
     SetTwipsGeometry(this, 0, 0, 7100, 4300);
 
-    FileNameLabel = label(this, QStringLiteral("FileNameLabel"), QStringLiteral("File Name:"), 120, 120, 2700, 240);
+    FileNameLabel = AddLabel(this, QStringLiteral("FileNameLabel"), QStringLiteral("File Name:"), 120, 120, 2700, 240);
     TextBox = new QLineEdit(this);
     TextBox->setObjectName(QStringLiteral("TextBox"));
     SetTwipsGeometry(TextBox, 120, 380, 2700, 300);
@@ -85,8 +77,8 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     FileListBox->setModel(files_);
     SetTwipsGeometry(FileListBox, 120, 760, 2700, 2300);
 
-    DirectoryLabel = label(this, QStringLiteral("DirectoryLabel"), QStringLiteral("Directory:"), 3000, 120, 2700, 240);
-    PathSpec = label(this, QStringLiteral("PathSpec"), QString(), 3000, 380, 2700, 300);
+    DirectoryLabel = AddLabel(this, QStringLiteral("DirectoryLabel"), QStringLiteral("Directory:"), 3000, 120, 2700, 240);
+    PathSpec = AddLabel(this, QStringLiteral("PathSpec"), QString(), 3000, 380, 2700, 300);
     dirs_ = new QFileSystemModel(this);
     dirs_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     dirs_->setReadOnly(true);
@@ -98,10 +90,10 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
         DirsBox->hideColumn(column);
     SetTwipsGeometry(DirsBox, 3000, 760, 2700, 2300);
 
-    TypesLabel = label(this, QStringLiteral("TypesLabel"), QStringLiteral("List files of Type:"), 120, 3160, 2700, 240);
-    FileTypes = label(this, QStringLiteral("FileTypes"), QString(), 120, 3420, 2700, 300);
+    TypesLabel = AddLabel(this, QStringLiteral("TypesLabel"), QStringLiteral("List files of Type:"), 120, 3160, 2700, 240);
+    FileTypes = AddLabel(this, QStringLiteral("FileTypes"), QString(), 120, 3420, 2700, 300);
     FileTypes->setFrameShape(QFrame::Box);
-    DrivesLabel = label(this, QStringLiteral("DrivesLabel"), QStringLiteral("Drives:"), 3000, 3160, 2700, 240);
+    DrivesLabel = AddLabel(this, QStringLiteral("DrivesLabel"), QStringLiteral("Drives:"), 3000, 3160, 2700, 240);
     DriveDropDown = new QComboBox(this);
     DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
     SetTwipsGeometry(DriveDropDown, 3000, 3420, 2700, 315);

@@ -72,17 +72,14 @@ QString q(const std::string& text)
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                   int height)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
+    QLabel* label = AddLabel(parent, name, caption, left, top, width, height);
     label->setWordWrap(true);
-    SetTwipsGeometry(label, left, top, width, height);
     return label;
 }
 
 QLabel* makeResultField(QWidget* parent, const QString& name, int left, int top)
 {
-    auto* field = new QLabel(parent);
-    field->setObjectName(name);
+    QLabel* field = AddLabel(parent, name, QString(), left, top, 1650, 330);
     field->setAutoFillBackground(true);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -90,26 +87,20 @@ QLabel* makeResultField(QWidget* parent, const QString& name, int left, int top)
     field->setPalette(palette);
     field->setFrameShape(QFrame::Box);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetTwipsGeometry(field, left, top, 1650, 330);
     return field;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    SetTwipsGeometry(button, left, top, 1800, 420);
-    return button;
+    return AddButton(parent, name, caption, left, top, 1800, 420);
 }
 
 QComboBox* makeList(QWidget* parent, const QString& name, bool editable, int left, int top)
 {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
+    auto* list = AddControl<QComboBox>(parent, name, left, top, 2200, 360);
     list->setEditable(editable);
     if (editable)
         MakeInputBox(list->lineEdit());
-    SetTwipsGeometry(list, left, top, 2200, 360);
     return list;
 }
 

@@ -85,12 +85,7 @@ QString rateText(Money value)
 
 QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    // Enter presses the focused button, as at the end of the Enter chain.
-    button->setAutoDefault(true);
-    SetTwipsGeometry(button, left, top, width, 450);
-    return button;
+    return AddButton(parent, QString::fromLatin1(name), caption, left, top, width, 450);
 }
 
 } // namespace

@@ -19,18 +19,12 @@ namespace {
 
 QLabel* caption(QWidget* parent, const QString& name, const QString& text, int left, int top, int width)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    SetTwipsGeometry(label, left, top, width, 330);
-    return label;
+    return AddLabel(parent, name, text, left, top, width, 330);
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, int left)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    SetTwipsGeometry(b, left, 2760, 1560, 450);
-    return b;
+    return AddButton(parent, name, text, left, 2760, 1560, 450);
 }
 
 } // namespace

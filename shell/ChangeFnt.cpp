@@ -20,38 +20,21 @@ ChangeFnt::ChangeFnt(AppState& state, const SettingsStore& store, QWidget* paren
     SetTwipsGeometry(this, 0, 0, 5700, 4500);
     setFixedSize(size());
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    SetTwipsGeometry(Label1, 240, 120, 5220, 60);
+    Label1 = AddLabel(this, QStringLiteral("Label1"), QString(), 240, 120, 5220, 60);
     Label1->setStyleSheet(QStringLiteral("background: navy;"));
+    Label3 = AddLabel(this, QStringLiteral("Label3"), QStringLiteral(" Change Currency Symbol"), 240, 360, 3600, 360);
+    InCurrency = AddControl<QLineEdit>(this, QStringLiteral("InCurrency"), 3960, 360, 600, 360);
+    Label2 = AddLabel(this, QStringLiteral("Label2"), QStringLiteral(" Type in your name"), 240, 900, 3600, 360);
+    InMyName = AddControl<QLineEdit>(this, QStringLiteral("InMyName"), 240, 1260, 5220, 360);
 
-    Label3 = new QLabel(QStringLiteral(" Change Currency Symbol"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    SetTwipsGeometry(Label3, 240, 360, 3600, 360);
-    InCurrency = new QLineEdit(this);
-    InCurrency->setObjectName(QStringLiteral("InCurrency"));
-    SetTwipsGeometry(InCurrency, 3960, 360, 600, 360);
+    Frame1 = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 240, 1800, 5220, 1300,
+                                   QStringLiteral("Change Printer Font"));
+    Option2 = AddControl<QRadioButton>(Frame1, QStringLiteral("Option2"), 240, 360, 4700, 360,
+                                       QStringLiteral("Courier New 11 Point Font"));
+    Option1 = AddControl<QRadioButton>(Frame1, QStringLiteral("Option1"), 240, 780, 4700, 360,
+                                       QStringLiteral("Standard Printer Font"));
 
-    Label2 = new QLabel(QStringLiteral(" Type in your name"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    SetTwipsGeometry(Label2, 240, 900, 3600, 360);
-    InMyName = new QLineEdit(this);
-    InMyName->setObjectName(QStringLiteral("InMyName"));
-    SetTwipsGeometry(InMyName, 240, 1260, 5220, 360);
-
-    Frame1 = new QGroupBox(QStringLiteral("Change Printer Font"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    SetTwipsGeometry(Frame1, 240, 1800, 5220, 1300);
-    Option2 = new QRadioButton(QStringLiteral("Courier New 11 Point Font"), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    SetTwipsGeometry(Option2, 240, 360, 4700, 360);
-    Option1 = new QRadioButton(QStringLiteral("Standard Printer Font"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    SetTwipsGeometry(Option1, 240, 780, 4700, 360);
-
-    ExitFonts = new QPushButton(QStringLiteral("E&xit to Menu"), this);
-    ExitFonts->setObjectName(QStringLiteral("ExitFonts"));
-    SetTwipsGeometry(ExitFonts, 1500, 3400, 2700, 495);
+    ExitFonts = AddButton(this, QStringLiteral("ExitFonts"), QStringLiteral("E&xit to Menu"), 1500, 3400, 2700, 495);
 
     for (QLineEdit* box : {InCurrency, InMyName})
         MakeInputBox(box);
@@ -64,7 +47,6 @@ ChangeFnt::ChangeFnt(AppState& state, const SettingsStore& store, QWidget* paren
     connect(Option1, &QRadioButton::clicked, this, &ChangeFnt::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &ChangeFnt::Option2_Click);
     connect(ExitFonts, &QPushButton::clicked, this, &ChangeFnt::ExitFonts_Click);
-    ExitFonts->setAutoDefault(false);
     setTabOrder(InCurrency, InMyName);
     setTabOrder(InMyName, Option2);
     setTabOrder(Option2, Option1);

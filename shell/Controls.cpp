@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tv {
@@ -61,6 +63,20 @@ int asciiOf(const QKeyEvent* key)
 void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                 int height)
+{
+    return AddControl<QLabel>(parent, name, left, top, width, height, text);
+}
+
+QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                       int height)
+{
+    auto* button = AddControl<QPushButton>(parent, name, left, top, width, height, caption);
+    button->setAutoDefault(true);
+    return button;
 }
 
 void MakeInputBox(QLineEdit* box)

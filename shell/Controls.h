@@ -3,18 +3,41 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
-class QWidget;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QWidget;
 
 namespace tv {
 
 // Layout figures come in twips; the screen has 15 twips to a pixel.
 constexpr int Twips(int twips) { return (twips + 7) / 15; }
 void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
+
+// A control of `parent` carrying its name, placed in twips. Any further
+// arguments go to the control's constructor ahead of the parent (a caption,
+// a title).
+template <typename Control, typename... Args>
+Control* AddControl(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                    Args&&... args)
+{
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(name);
+    SetTwipsGeometry(control, left, top, width, height);
+    return control;
+}
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                 int height);
+// Enter on a button that has the focus presses it, as at the end of every
+// Enter chain.
+QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                       int height);
 
 // The yellow of every input box.
 inline QColor InputBoxColor() { return QColor(255, 255, 0); }

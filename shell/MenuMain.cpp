@@ -32,10 +32,7 @@ void paintBlue(QWidget* window)
 
 QPushButton* menuButton(QWidget* parent, const QString& name, const QString& caption, int top)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    SetTwipsGeometry(button, 1200, top, 4200, 495);
-    return button;
+    return AddButton(parent, name, caption, 1200, top, 4200, 495);
 }
 
 } // namespace

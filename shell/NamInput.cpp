@@ -19,26 +19,13 @@ NamInput::NamInput(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     setAutoFillBackground(true);
     SetTwipsGeometry(this, 0, 0, 5400, 2300);
 
-    FName = new QLabel(QStringLiteral(" Type in one line header information."), this);
-    FName->setObjectName(QStringLiteral("FName"));
-    SetTwipsGeometry(FName, 240, 200, 4900, 300);
-
-    InFName = new QLineEdit(this);
-    InFName->setObjectName(QStringLiteral("InFName"));
-    SetTwipsGeometry(InFName, 240, 600, 4900, 360);
-
-    Acept = new QPushButton(QStringLiteral("Continue &Printout"), this);
-    Acept->setObjectName(QStringLiteral("Acept"));
-    SetTwipsGeometry(Acept, 240, 1300, 2300, 450);
-
-    NAcept = new QPushButton(QStringLiteral("&Cancel"), this);
-    NAcept->setObjectName(QStringLiteral("NAcept"));
-    SetTwipsGeometry(NAcept, 2840, 1300, 2300, 450);
-
+    FName = AddLabel(this, QStringLiteral("FName"), QStringLiteral(" Type in one line header information."), 240, 200,
+                     4900, 300);
+    InFName = AddControl<QLineEdit>(this, QStringLiteral("InFName"), 240, 600, 4900, 360);
     // Enter in the box only moves the focus; a button with the focus takes
     // Enter itself, so no button is the dialog's default.
-    Acept->setAutoDefault(true);
-    NAcept->setAutoDefault(true);
+    Acept = AddButton(this, QStringLiteral("Acept"), QStringLiteral("Continue &Printout"), 240, 1300, 2300, 450);
+    NAcept = AddButton(this, QStringLiteral("NAcept"), QStringLiteral("&Cancel"), 2840, 1300, 2300, 450);
     connect(Acept, &QPushButton::clicked, this, &NamInput::Acept_Click);
     connect(NAcept, &QPushButton::clicked, this, &NamInput::NAcept_Click);
     OnKeyPress(InFName, [this](int& k) { InFName_KeyPress(k); });
