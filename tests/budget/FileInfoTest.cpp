@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,23 @@ TEST_F(FileDialog, StartsInTheHomeFolderWhenTheProgramDirectoryIsReadOnly)
     QDir::setCurrent(before);
     QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(dialog.directory(), QDir::homePath());
+}
+
+TEST_F(FileDialog, DirectoryTreeOpensDownToTheCurrentDirectory)
+{
+    FileInfo dialog(state);
+    test::Activate(&dialog);
+    auto* tree = Find<QTreeView>(&dialog, "DirsBox");
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const QString here = QDir(dir.path()).absolutePath();
+    // The tree is read in the background, level by level.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->filePath(tree->currentIndex()) == here; }, 5000))
+        << model->filePath(tree->currentIndex()).toStdString();
+    for (QModelIndex above = tree->currentIndex().parent(); above.isValid() && above != tree->rootIndex();
+         above = above.parent())
+        EXPECT_TRUE(tree->isExpanded(above)) << model->filePath(above).toStdString();
+    EXPECT_TRUE(tree->visualRect(tree->currentIndex()).intersects(tree->viewport()->rect()))
+        << "the current directory is scrolled into view";
 }
 
 TEST_F(FileDialog, AnInstalledCopyStartsInTheHomeFolder)
