@@ -104,12 +104,8 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     SetTwipsGeometry(this, 0, 0, 9510, 6825);
     setFixedSize(size());
 
-    Frame1 = new QGroupBox(QStringLiteral(" Annual Income "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    SetTwipsGeometry(Frame1, 60, 90, 4600, 5100);
-    Frame2 = new QGroupBox(QStringLiteral(" Annual Expenses "), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    SetTwipsGeometry(Frame2, 4800, 90, 4600, 5100);
+    Frame1 = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 60, 90, 4600, 5100, QStringLiteral(" Annual Income "));
+    Frame2 = AddControl<QGroupBox>(this, QStringLiteral("Frame2"), 4800, 90, 4600, 5100, QStringLiteral(" Annual Expenses "));
     income_.frame = Frame1;
     expense_.frame = Frame2;
 
@@ -151,12 +147,8 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     income_.addChanged->hide();
     expense_.addChanged->hide();
 
-    Grid2 = new QTableView(Frame1);
-    Grid2->setObjectName(QStringLiteral("Grid2"));
-    SetTwipsGeometry(Grid2, 90, 1800, 4425, 2745);
-    Grid3 = new QTableView(Frame2);
-    Grid3->setObjectName(QStringLiteral("Grid3"));
-    SetTwipsGeometry(Grid3, 90, 1800, 4425, 2745);
+    Grid2 = AddControl<QTableView>(Frame1, QStringLiteral("Grid2"), 90, 1800, 4425, 2745);
+    Grid3 = AddControl<QTableView>(Frame2, QStringLiteral("Grid3"), 90, 1800, 4425, 2745);
     income_.grid = Grid2;
     expense_.grid = Grid3;
 
@@ -170,15 +162,11 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     expense_.total = TotExp;
 
     makeLabel(this, QStringLiteral("Label13"), QStringLiteral(" Show for period"), 150, 5550, 1700, 255);
-    FreqPeriod = new QComboBox(this);
-    FreqPeriod->setObjectName(QStringLiteral("FreqPeriod"));
-    SetTwipsGeometry(FreqPeriod, 150, 5820, 1700, 315);
+    FreqPeriod = AddControl<QComboBox>(this, QStringLiteral("FreqPeriod"), 150, 5820, 1700, 315);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral(" Net Annual Balance"), 3810, 5550, 1905, 255);
     NetBalance = makeResultLabel(this, QStringLiteral("NetBalance"), 3810, 5820, 1905, 285);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Sorted by"), 7560, 5550, 1700, 255);
-    SortBy = new QComboBox(this);
-    SortBy->setObjectName(QStringLiteral("SortBy"));
-    SetTwipsGeometry(SortBy, 7560, 5820, 1700, 315);
+    SortBy = AddControl<QComboBox>(this, QStringLiteral("SortBy"), 7560, 5820, 1700, 315);
 
     QLabel* strip = makeLabel(this, QStringLiteral("Label14"), QString(), 0, 6360, 9500, 465);
     paint(strip, QPalette::Window, grey());

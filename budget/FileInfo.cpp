@@ -64,9 +64,7 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     SetTwipsGeometry(this, 0, 0, 7100, 4300);
 
     FileNameLabel = AddLabel(this, QStringLiteral("FileNameLabel"), QStringLiteral("File Name:"), 120, 120, 2700, 240);
-    TextBox = new QLineEdit(this);
-    TextBox->setObjectName(QStringLiteral("TextBox"));
-    SetTwipsGeometry(TextBox, 120, 380, 2700, 300);
+    TextBox = AddControl<QLineEdit>(this, QStringLiteral("TextBox"), 120, 380, 2700, 300);
 
     files_ = new QFileSystemModel(this);
     files_->setFilter(QDir::Files);
@@ -94,9 +92,7 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     FileTypes = AddLabel(this, QStringLiteral("FileTypes"), QString(), 120, 3420, 2700, 300);
     FileTypes->setFrameShape(QFrame::Box);
     DrivesLabel = AddLabel(this, QStringLiteral("DrivesLabel"), QStringLiteral("Drives:"), 3000, 3160, 2700, 240);
-    DriveDropDown = new QComboBox(this);
-    DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
-    SetTwipsGeometry(DriveDropDown, 3000, 3420, 2700, 315);
+    DriveDropDown = AddControl<QComboBox>(this, QStringLiteral("DriveDropDown"), 3000, 3420, 2700, 315);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid())
             DriveDropDown->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());

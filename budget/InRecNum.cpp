@@ -43,17 +43,11 @@ InRecNum::InRecNum(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     Label1->setPalette(cyan);
     SetTwipsGeometry(Label1, 240, 30, 1695, 465);
 
-    CurVal = new QLineEdit(this);
-    CurVal->setObjectName(QStringLiteral("CurVal"));
-    SetTwipsGeometry(CurVal, 720, 540, 735, 300);
+    CurVal = AddControl<QLineEdit>(this, QStringLiteral("CurVal"), 720, 540, 735, 300);
 
-    NoAccept = new QPushButton(QStringLiteral("&Cancel"), this);
-    NoAccept->setObjectName(QStringLiteral("NoAccept"));
-    SetTwipsGeometry(NoAccept, 90, 900, 975, 300);
+    NoAccept = AddControl<QPushButton>(this, QStringLiteral("NoAccept"), 90, 900, 975, 300, QStringLiteral("&Cancel"));
 
-    Accept = new QPushButton(QStringLiteral("&OK"), this);
-    Accept->setObjectName(QStringLiteral("Accept"));
-    SetTwipsGeometry(Accept, 1140, 900, 915, 300);
+    Accept = AddControl<QPushButton>(this, QStringLiteral("Accept"), 1140, 900, 915, 300, QStringLiteral("&OK"));
 
     // Enter in the box moves to OK; on a button it presses that button.
     Accept->setAutoDefault(true);

@@ -70,9 +70,7 @@ Graphics::Graphics(AppState& state, GraphSeries series, QWidget* opener)
     ExitBut = button("ExitBut", "E&xit to Menu", 7980);
 
     // Holds the print scale while a print is made; nothing to show the user.
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    SetTwipsGeometry(Label1, 120, 7750, 2400, 255);
+    Label1 = AddControl<QLabel>(this, QStringLiteral("Label1"), 120, 7750, 2400, 255);
     Label1->hide();
 
     connect(Sav2D, &QPushButton::clicked, this, &Graphics::Sav2D_Click);

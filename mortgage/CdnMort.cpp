@@ -217,15 +217,9 @@ void CdnMort::buildControls()
     ShowIRF = makeButton(this, QStringLiteral("ShowIRF"), QStringLiteral("Days in year"), 3960, row2);
     ExitButt = makeButton(this, QStringLiteral("ExitButt"), QStringLiteral("E&xit to Menu"), 5880, row2);
 
-    Frame1 = new QGroupBox(QStringLiteral(" Show Payments."), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    SetTwipsGeometry(Frame1, 7920, 6600, 4200, 1000);
-    Option1 = new QRadioButton(QStringLiteral(" All "), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    SetTwipsGeometry(Option1, 240, 420, 1600, 360);
-    Option2 = new QRadioButton(QStringLiteral(" Annual "), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    SetTwipsGeometry(Option2, 2160, 420, 1800, 360);
+    Frame1 = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 7920, 6600, 4200, 1000, QStringLiteral(" Show Payments."));
+    Option1 = AddControl<QRadioButton>(Frame1, QStringLiteral("Option1"), 240, 420, 1600, 360, QStringLiteral(" All "));
+    Option2 = AddControl<QRadioButton>(Frame1, QStringLiteral("Option2"), 2160, 420, 1800, 360, QStringLiteral(" Annual "));
 
     // An editable combo box keeps the focus itself and hands keys to its line edit.
     hookInputBox(InPrincipal, [this] { InPrincipal->clear(); }, true, InRate);

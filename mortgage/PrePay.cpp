@@ -69,12 +69,8 @@ PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* pa
                             Qt::AlignRight | Qt::AlignVCenter));
     }
 
-    UsePrePay = new QPushButton(QStringLiteral("&OK"), this);
-    UsePrePay->setObjectName(QStringLiteral("UsePrePay"));
-    SetTwipsGeometry(UsePrePay, 3600, 1080, 1600, 420);
-    DoNotUse = new QPushButton(QStringLiteral("&Erase all"), this);
-    DoNotUse->setObjectName(QStringLiteral("DoNotUse"));
-    SetTwipsGeometry(DoNotUse, 3600, 1620, 1600, 420);
+    UsePrePay = AddControl<QPushButton>(this, QStringLiteral("UsePrePay"), 3600, 1080, 1600, 420, QStringLiteral("&OK"));
+    DoNotUse = AddControl<QPushButton>(this, QStringLiteral("DoNotUse"), 3600, 1620, 1600, 420, QStringLiteral("&Erase all"));
     UsePrePay->setAutoDefault(false);
     DoNotUse->setAutoDefault(false);
 

@@ -102,9 +102,7 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
 
-    Grid1 = new QTableWidget(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    SetTwipsGeometry(Grid1, kGridLeft, kGridTop, kGridWidth, kGridHeight);
+    Grid1 = AddControl<QTableWidget>(this, QStringLiteral("Grid1"), kGridLeft, kGridTop, kGridWidth, kGridHeight);
 
     TxtBox = new QPlainTextEdit(this);
     TxtBox->setObjectName(QStringLiteral("TxtBox"));

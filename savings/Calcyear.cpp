@@ -46,26 +46,16 @@ Calcyear::Calcyear(AppState& state, SavingsInputs& inputs, int& editPending,
 
     DepositLabel = caption(this, QStringLiteral("DepositLabel"), QStringLiteral(" Amount of each Investment"), 120,
                            180, 2880);
-    inDeposit = new QLineEdit(this);
-    inDeposit->setObjectName(QStringLiteral("inDeposit"));
-    SetTwipsGeometry(inDeposit, 3060, 150, 2160, 360);
+    inDeposit = AddControl<QLineEdit>(this, QStringLiteral("inDeposit"), 3060, 150, 2160, 360);
 
     RateLabel = caption(this, QStringLiteral("RateLabel"), QStringLiteral(" Annual Interest/Growth (%)"), 120, 660,
                         2880);
-    inRate = new QLineEdit(this);
-    inRate->setObjectName(QStringLiteral("inRate"));
-    SetTwipsGeometry(inRate, 3060, 630, 2160, 360);
+    inRate = AddControl<QLineEdit>(this, QStringLiteral("inRate"), 3060, 630, 2160, 360);
 
     InvestedLabel = caption(this, QStringLiteral("InvestedLabel"), QStringLiteral("      Invested"), 120, 1140, 2880);
-    Option1 = new QRadioButton(QStringLiteral("Monthly"), this);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    SetTwipsGeometry(Option1, 240, 1500, 1560, 330);
-    Option2 = new QRadioButton(QStringLiteral("Quarterly"), this);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    SetTwipsGeometry(Option2, 1860, 1500, 1560, 330);
-    Option3 = new QRadioButton(QStringLiteral("Semiannually"), this);
-    Option3->setObjectName(QStringLiteral("Option3"));
-    SetTwipsGeometry(Option3, 3480, 1500, 1800, 330);
+    Option1 = AddControl<QRadioButton>(this, QStringLiteral("Option1"), 240, 1500, 1560, 330, QStringLiteral("Monthly"));
+    Option2 = AddControl<QRadioButton>(this, QStringLiteral("Option2"), 1860, 1500, 1560, 330, QStringLiteral("Quarterly"));
+    Option3 = AddControl<QRadioButton>(this, QStringLiteral("Option3"), 3480, 1500, 1800, 330, QStringLiteral("Semiannually"));
     Option1->setChecked(true);
 
     ResultLabel = caption(this, QStringLiteral("ResultLabel"), QStringLiteral(" Amount at end of Year"), 120, 2100,

@@ -46,9 +46,7 @@ MenuMain::MenuMain(AppState& state, Planners planners, const QString& programDir
     SetTwipsGeometry(this, 0, 0, 6600, 6600);
     setFixedSize(size());
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    SetTwipsGeometry(Label1, 240, 240, 6120, 60);
+    Label1 = AddControl<QLabel>(this, QStringLiteral("Label1"), 240, 240, 6120, 60);
     Label1->setStyleSheet(QStringLiteral("background: white;"));
 
     Label2 = new QLabel(kTitle, this);
@@ -59,9 +57,7 @@ MenuMain::MenuMain(AppState& state, Planners planners, const QString& programDir
     Label2->setAlignment(Qt::AlignCenter);
     SetTwipsGeometry(Label2, 240, 420, 6120, 600);
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    SetTwipsGeometry(Label3, 240, 1100, 6120, 60);
+    Label3 = AddControl<QLabel>(this, QStringLiteral("Label3"), 240, 1100, 6120, 60);
     Label3->setStyleSheet(QStringLiteral("background: white;"));
 
     MyName = new QLabel(this);
@@ -77,9 +73,7 @@ MenuMain::MenuMain(AppState& state, Planners planners, const QString& programDir
     PTrFnt = menuButton(this, QStringLiteral("PTrFnt"), QStringLiteral("Personali&ze Settings"), 4200);
     ExitButten = menuButton(this, QStringLiteral("ExitButten"), QStringLiteral("E&xit from Program"), 4800);
 
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    SetTwipsGeometry(Label4, 240, 5700, 6120, 60);
+    Label4 = AddControl<QLabel>(this, QStringLiteral("Label4"), 240, 5700, 6120, 60);
     Label4->setStyleSheet(QStringLiteral("background: white;"));
 
     connect(ToBudget, &QPushButton::clicked, this, &MenuMain::ToBudget_Click);
