@@ -140,6 +140,20 @@ TEST_F(MenuTest, HelpOpensTheGuideBesideTheProgramWithoutBlocking)
     EXPECT_TRUE(messages.requests.empty());
 }
 
+TEST_F(MenuTest, AMissingGuideIsReportedNotSilentlyIgnored)
+{
+    MenuMain menu(state, {}, dir.path());
+    test::MessageRecorder messages;
+    test::UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    QTest::mouseClick(Find<QPushButton>(&menu, "HowTo"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_TRUE(recorder.urls.empty());
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().title, "Help");
+    EXPECT_TRUE(messages.last().text.startsWith("The help file could not be opened: "));
+}
+
 TEST_F(MenuTest, SettingsWindowSavesAndTheMenuComesBack)
 {
     MenuMain menu(state, {}, dir.path());
