@@ -125,6 +125,14 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
         if (directory_.startsWith(dirs_->filePath(parent)))
             QMetaObject::invokeMethod(this, &FileInfo::showCurrentDirectory, Qt::QueuedConnection);
     });
+    // Each level read re-sorts the tree, which moves the current directory
+    // out of sight: keep it in view until the user takes the tree in hand.
+    connect(dirs_, &QFileSystemModel::layoutChanged, this, [this] {
+        if (followCurrent_)
+            DirsBox->scrollTo(DirsBox->currentIndex());
+    });
+    OnKeyDown(DirsBox, [this](int&) { followCurrent_ = false; });
+    OnMousePress(DirsBox->viewport(), [this] { followCurrent_ = false; });
     setTabOrder(TextBox, FileListBox);
     setTabOrder(FileListBox, DirsBox);
     setTabOrder(DirsBox, DriveDropDown);
@@ -155,6 +163,7 @@ void FileInfo::Form_Load()
 
 void FileInfo::moveTo(const QString& directory)
 {
+    followCurrent_ = true;
     directory_ = withoutSeparator(QDir(directory).absolutePath());
     PathSpec->setText(QDir::toNativeSeparators(directory_));
     FileListBox->setRootIndex(files_->setRootPath(directory_));

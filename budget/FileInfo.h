@@ -49,6 +49,7 @@ private:
 
     AppState& state_;
     QString directory_;
+    bool followCurrent_ = true; // keep the current directory in view while the tree is read
     QString pattern_;
     QFileSystemModel* files_;
     QFileSystemModel* dirs_;

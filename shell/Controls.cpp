@@ -161,6 +161,15 @@ void OnClick(QWidget* control, std::function<void()> handler)
     });
 }
 
+void OnMousePress(QWidget* control, std::function<void()> handler)
+{
+    new EventHook(control, [handler](QObject*, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel)
+            handler();
+        return false;
+    });
+}
+
 void OnDoubleClick(QWidget* control, std::function<void()> handler)
 {
     new EventHook(control, [handler](QObject*, QEvent* event) {

@@ -67,6 +67,8 @@ void OnKeyDown(QWidget* control, std::function<void(int& keyCode)> handler);
 void OnLostFocus(QWidget* control, std::function<void()> handler);
 void OnGotFocus(QWidget* control, std::function<void()> handler);
 void OnClick(QWidget* control, std::function<void()> handler);
+// Any mouse button pressed on the control (the wheel included).
+void OnMousePress(QWidget* control, std::function<void()> handler);
 void OnDoubleClick(QWidget* control, std::function<void()> handler);
 
 // Key filters of the numeric boxes. They return the code to keep (k or 0) and
