@@ -22,6 +22,7 @@ NamInput::NamInput(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     FName = AddLabel(this, QStringLiteral("FName"), QStringLiteral(" Type in one line header information."), 240, 200,
                      4900, 300);
     InFName = AddControl<QLineEdit>(this, QStringLiteral("InFName"), 240, 600, 4900, 360);
+    MakeInputBox(InFName);
     // Enter in the box only moves the focus; a button with the focus takes
     // Enter itself, so no button is the dialog's default.
     Acept = AddButton(this, QStringLiteral("Acept"), QStringLiteral("Continue &Printout"), 240, 1300, 2300, 450);
