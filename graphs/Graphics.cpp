@@ -59,10 +59,7 @@ Graphics::Graphics(AppState& state, GraphSeries series, QWidget* opener)
     SetTwipsGeometry(Graph1, 120, 120, 10260, 6900);
 
     auto button = [this](const char* name, const char* caption, int left) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromUtf8(name));
-        SetTwipsGeometry(b, left, 7200, 2400, 495);
-        return b;
+        return AddButton(this, QString::fromUtf8(name), QString::fromUtf8(caption), left, 7200, 2400, 495);
     };
     Sav2D = button("Sav2D", "Show Graph in &2D", 120);
     ThreeDee = button("ThreeDee", "Show Graph in &3D", 2740);

@@ -180,6 +180,28 @@ TEST_F(GraphicsWindow, SwitchingViewsDisablesTheShownViewsButtonAndFocusesTheOth
     }
 }
 
+TEST_F(GraphicsWindow, EnterPressesTheFocusedButton)
+{
+    openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
+    ASSERT_EQ(QApplication::focusWidget(), button("ThreeDee"));
+    QTest::keyClick(button("ThreeDee"), Qt::Key_Return);
+    EXPECT_EQ(window->graphView(), Graphics::View::ThreeD);
+    ASSERT_EQ(QApplication::focusWidget(), button("Sav2D"));
+    QTest::keyClick(button("Sav2D"), Qt::Key_Enter);
+    EXPECT_EQ(window->graphView(), Graphics::View::Flat);
+
+    messages.answers = {MsgResult::No};
+    button("Ptr")->setFocus();
+    QTest::keyClick(button("Ptr"), Qt::Key_Return);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.requests[0].text, QStringLiteral("Continue with Printout."));
+
+    button("ExitBut")->setFocus();
+    QTest::keyClick(button("ExitBut"), Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(window.isNull());
+}
+
 TEST_F(GraphicsWindow, KeepsItsPointsWhenThePlannerUnderneathIsCleared)
 {
     openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
