@@ -44,6 +44,7 @@ InRecNum::InRecNum(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     SetTwipsGeometry(Label1, 240, 30, 1695, 465);
 
     CurVal = AddControl<QLineEdit>(this, QStringLiteral("CurVal"), 720, 540, 735, 300);
+    MakeInputBox(CurVal);
 
     NoAccept = AddControl<QPushButton>(this, QStringLiteral("NoAccept"), 90, 900, 975, 300, QStringLiteral("&Cancel"));
 

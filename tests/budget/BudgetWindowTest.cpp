@@ -889,6 +889,8 @@ TEST(InRecNumPrompt, QuestionModeKeyFilterAndEnter)
     EXPECT_EQ(Find<QLabel>(&prompt, "Label1")->text(), " Type in record        number to delete");
     EXPECT_EQ(state.DeleteMode, 0);
     EXPECT_EQ(Find<QLabel>(&prompt, "Label1")->palette().color(QPalette::Window), QColor(0, 255, 255));
+    EXPECT_EQ(Find<QLineEdit>(&prompt, "CurVal")->palette().color(QPalette::Base), QColor(255, 255, 0))
+        << "an input box like every other";
     EXPECT_EQ(prompt.geometry().size(), QSize(Twips(2160), Twips(1245)));
     EXPECT_EQ(Find<QPushButton>(&prompt, "NoAccept")->text(), "&Cancel");
     EXPECT_EQ(Find<QPushButton>(&prompt, "Accept")->text(), "&OK");
