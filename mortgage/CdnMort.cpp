@@ -194,6 +194,8 @@ void CdnMort::buildControls()
     Grid4->setObjectName(QStringLiteral("Grid4"));
     Grid4->setModel(GridModel);
     Grid4->verticalHeader()->hide();
+    // The first cell stays current; a highlighted heading turns bold and no longer fits.
+    Grid4->horizontalHeader()->setHighlightSections(false);
     Grid4->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Grid4->verticalHeader()->setDefaultSectionSize(Twips(255));
     Grid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -294,9 +296,10 @@ void CdnMort::BuildGridHeader()
 {
     GridModel->setEmptyRows(TableRows - 1);
     static constexpr int growth[] = {550, 550, 650, 700, 700, 700};
-    // A grid column starts 975 twips wide.
+    // A grid column starts 1100 twips wide, as in the extra-payments grid: the
+    // widest heading ("  Payment   No.  Year") needs that in the program font.
     for (int c = 0; c < kGridColumns; ++c)
-        Grid4->setColumnWidth(c, Twips(975 + growth[c]));
+        Grid4->setColumnWidth(c, Twips(1100 + growth[c]));
     Grid4->horizontalHeader()->setFixedHeight(Twips(510));
     GridModel->setHeading(0, state_.CalcMode == 2 ? QStringLiteral("  Payment   No.  Year")
                                                   : QStringLiteral(" Year Number"));

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -127,6 +129,22 @@ TEST_F(MortgageWindowTest, SwitchingTablesClearsTheGrid)
     EXPECT_EQ(cell(300, 0), "");
     calculate();
     EXPECT_EQ(gridRows(), 29);
+}
+
+// The grid keeps its first cell current; a highlighted heading is drawn in bold,
+// which the widest heading of the payment table has no room for.
+TEST_F(MortgageWindowTest, HeadingsShowWholeAsDrawn)
+{
+    choose(get<QRadioButton>("Option1"));
+    calculate();
+    const QHeaderView* header = get<QTableView>("Grid4")->horizontalHeader();
+    QFont font = header->font();
+    font.setBold(header->highlightSections());
+    const QFontMetrics metrics(font);
+    for (int column = 0; column < kGridColumns; ++column) {
+        const QString heading = window->gridModel()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_LE(metrics.horizontalAdvance(heading), header->sectionSize(column) - 4) << column;
+    }
 }
 
 TEST_F(MortgageWindowTest, TypeOverInEachBox)
