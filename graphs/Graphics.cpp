@@ -41,6 +41,8 @@ QWidget* OpenGraphics(AppState& state, GraphSeries series, QWidget* opener)
     }
     auto* window = new Graphics(state, std::move(series), opener);
     window->show();
+    // The savings window stays visible under it: the keys must come here.
+    window->activateWindow();
     return window;
 }
 
