@@ -1,8 +1,9 @@
 #include "BudgetFile.h"
 
+#include "SafeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace tv {
 
@@ -25,14 +26,7 @@ bool SaveBudgetFile(const QString& path, const BudgetList& income, const BudgetL
     if (path.isEmpty())
         return false;
     const std::string text = WriteBudgetText(income, expenses);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileSafely(path, text);
 }
 
 } // namespace tv

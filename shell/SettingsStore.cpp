@@ -1,11 +1,11 @@
 #include "SettingsStore.h"
 
+#include "SafeFile.h"
 #include "SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace tv {
@@ -53,12 +53,7 @@ void SettingsStore::load(AppState& state) const
 
 bool SettingsStore::save(const AppState& state) const
 {
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const std::string line = SettingsLine(state);
-    file.write(line.data(), static_cast<qint64>(line.size()));
-    return file.commit();
+    return WriteFileSafely(path_, SettingsLine(state));
 }
 
 } // namespace tv

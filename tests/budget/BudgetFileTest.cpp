@@ -1,6 +1,7 @@
 #include "BudgetFile.h"
 #include "BudgetFileFormat.h"
 #include "Fields.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,10 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 
-#include <sys/resource.h>
 
 namespace tv {
 namespace {
@@ -186,24 +185,26 @@ TEST_F(BudgetFileIo, FailedSaveLeavesTheOldFileAsItWas)
     ASSERT_TRUE(SaveBudgetFile(path("plan.bgt"), income, {}));
     const QByteArray before = read(path("plan.bgt"));
 
+    // A large budget fails while it is written; a small one only when Qt's
+    // buffer is flushed at the end.
     BudgetList large;
     for (int i = 0; i < kBudgetCapacity; ++i)
         large.add("A record that makes the file large", M("1"), M("12"));
-    // A disk that fills up during the write: files may grow to 64 bytes only
-    // (this holds for every user, root included).
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = old;
-    tight.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool saved = SaveBudgetFile(path("plan.bgt"), large, large);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(read(path("plan.bgt")), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"plan.bgt"}) << "no temporary file left";
+    BudgetList small;
+    small.add("Salary and a long description", M("3100"), M("12"));
+    small.add("Bonus", M("500"), M("1"));
+    for (const BudgetList* budget : {&large, &small}) {
+        // A disk that fills up during the write: files may grow to 64 bytes only
+        // (this holds for every user, root included).
+        bool saved = true;
+        {
+            test::FileSizeLimit limit(64);
+            saved = SaveBudgetFile(path("plan.bgt"), *budget, *budget);
+        }
+        EXPECT_FALSE(saved) << budget->count();
+        EXPECT_EQ(read(path("plan.bgt")), before) << budget->count();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"plan.bgt"}) << "no temporary file left";
+    }
 }
 
 } // namespace

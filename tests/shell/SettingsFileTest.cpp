@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 #include "SettingsStore.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,23 +105,24 @@ TEST(SettingsStore, SavesAtomicallyBesideTheProgramAndReadsBack)
     EXPECT_EQ(reread.UserName, "Ann");
 }
 
-TEST(SettingsStore, AnUnwritableTargetKeepsTheOldFile)
+TEST(SettingsStore, AFailedWriteKeepsTheOldFile)
 {
     QTemporaryDir dir;
     SettingsStore store(dir.path());
     AppState state;
     state.UserName = "Old";
     ASSERT_TRUE(store.save(state));
-    // A directory in the way of the temporary file makes the write fail.
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    state.UserName = "New";
-    const bool saved = store.save(state);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (saved)
-        GTEST_SKIP() << "running as a user who can write anywhere";
+    state.UserName = std::string(200, 'N'); // longer than the disk lets the file grow
+    bool saved = true;
+    {
+        test::FileSizeLimit limit(64);
+        saved = store.save(state);
+    }
+    EXPECT_FALSE(saved);
     AppState reread;
     store.load(reread);
     EXPECT_EQ(reread.UserName, "Old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Personal.qmp"}) << "no temporary file left";
 }
 
 TEST(SettingsStore, MissingFileGivesDefaults)

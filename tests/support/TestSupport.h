@@ -60,6 +60,20 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
+// While alive, files may grow to `bytes` only and writing past that fails,
+// as on a disk that fills up (for every user, root included).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long previous_ = 0;
+    void (*previousHandler_)(int) = nullptr;
+};
+
 // Shows a window and makes it the active one, as a click on it would.
 void Activate(QWidget* window);
 
