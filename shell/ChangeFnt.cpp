@@ -136,7 +136,9 @@ void ChangeFnt::ExitFonts_Click()
     std::string symbol = InCurrency->text().toStdString();
     while (!symbol.empty() && symbol.back() == ' ')
         symbol.pop_back();
-    state_.CurrencySymbol = symbol;
+    // An emptied box (a click empties it) would leave amounts with no symbol
+    // for the rest of the run, while the next start reads "$": use "$" now.
+    state_.CurrencySymbol = symbol.empty() ? "$" : symbol;
     // An unwritable file is not reported: the settings still hold for this run.
     store_.save(state_);
     accept();

@@ -217,6 +217,25 @@ TEST_F(MenuTest, EmptyNameHidesTheLabelAndOneCharacterSymbolKeepsItsBlank)
     EXPECT_EQ(state.CurrencySymbol, " $");
 }
 
+// A click empties the currency box; leaving it empty must not leave the
+// amounts of this run without a symbol while the next start reads "$".
+TEST_F(MenuTest, AnEmptiedCurrencyBoxGivesTheDollar)
+{
+    writeSettings("\"US\",0,\"\"\r\n");
+    MenuMain menu(state, {}, dir.path());
+    menu.show();
+    test::WhenModal([&](QWidget* dialog) {
+        QTest::mouseClick(Find<QLineEdit>(dialog, "InCurrency"), Qt::LeftButton);
+        EXPECT_EQ(Find<QLineEdit>(dialog, "InCurrency")->text(), "");
+        QTest::mouseClick(Find<QPushButton>(dialog, "ExitFonts"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find<QPushButton>(&menu, "PTrFnt"), Qt::LeftButton);
+    EXPECT_EQ(state.CurrencySymbol, "$");
+    AppState next;
+    MenuMain again(next, {}, dir.path());
+    EXPECT_EQ(next.CurrencySymbol, state.CurrencySymbol) << "this run and the next agree";
+}
+
 TEST_F(MenuTest, ClosingTheSettingsFrameWritesNothing)
 {
     MenuMain menu(state, {}, dir.path());
