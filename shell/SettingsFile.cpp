@@ -3,13 +3,26 @@
 #include "Fields.h"
 
 #include <limits>
+#include <string>
 
 namespace tv {
 
+namespace {
+
+// The boxes refuse the typed double quote, but one can still be pasted in; in
+// the file it would end the field early and cut the text on the next start.
+std::string withoutQuotes(std::string text)
+{
+    std::erase(text, '"');
+    return text;
+}
+
+} // namespace
+
 std::string SettingsLine(const AppState& state)
 {
-    return '"' + state.CurrencySymbol + "\"," + std::to_string(state.PrtFontChoice) + ",\"" + state.UserName
-        + "\"\r\n";
+    return '"' + withoutQuotes(state.CurrencySymbol) + "\"," + std::to_string(state.PrtFontChoice) + ",\""
+        + withoutQuotes(state.UserName) + "\"\r\n";
 }
 
 bool ReadSettings(std::string_view contents, AppState& state)

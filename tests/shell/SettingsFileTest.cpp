@@ -37,6 +37,13 @@ TEST(SettingsFile, RoundTrip)
     EXPECT_EQ(read.CurrencySymbol, "US");
     EXPECT_EQ(read.PrtFontChoice, 1);
     EXPECT_EQ(read.UserName, "Pat Doe, Jr");
+
+    // A pasted double quote must not cut the name short on the next start.
+    written.CurrencySymbol = "\"$";
+    written.UserName = "Ann \"Q\" Lee, Jr";
+    ASSERT_TRUE(ReadSettings(SettingsLine(written), read));
+    EXPECT_EQ(read.CurrencySymbol, "$");
+    EXPECT_EQ(read.UserName, "Ann Q Lee, Jr");
 }
 
 struct BadFileRow {
