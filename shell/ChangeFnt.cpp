@@ -44,6 +44,13 @@ ChangeFnt::ChangeFnt(AppState& state, const SettingsStore& store, QWidget* paren
     OnLostFocus(InCurrency, [this] { InCurrency_LostFocus(); });
     OnKeyPress(InMyName, [this](int& k) { InMyName_KeyPress(k); });
     OnLostFocus(InMyName, [this] { InMyName_LostFocus(); });
+    // Only the exit button saves and leaves: Enter on an option must not reach
+    // the dialog, which would press its first button.
+    for (QRadioButton* option : {Option1, Option2})
+        OnKeyDown(option, [](int& key) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                key = 0;
+        });
     connect(Option1, &QRadioButton::clicked, this, &ChangeFnt::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &ChangeFnt::Option2_Click);
     connect(ExitFonts, &QPushButton::clicked, this, &ChangeFnt::ExitFonts_Click);

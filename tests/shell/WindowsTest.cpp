@@ -236,6 +236,22 @@ TEST_F(MenuTest, AnEmptiedCurrencyBoxGivesTheDollar)
     EXPECT_EQ(next.CurrencySymbol, state.CurrencySymbol) << "this run and the next agree";
 }
 
+// Only the exit button saves and leaves: Enter on a font option presses no
+// button of the window.
+TEST_F(MenuTest, EnterOnAFontOptionDoesNotLeaveTheWindow)
+{
+    SettingsStore store(dir.path());
+    for (const char* option : {"Option1", "Option2"}) {
+        ChangeFnt window(state, store);
+        test::Activate(&window);
+        auto* button = Find<QRadioButton>(&window, option);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_TRUE(window.isVisible()) << option;
+        EXPECT_FALSE(QFile::exists(store.path())) << option;
+    }
+}
+
 TEST_F(MenuTest, ClosingTheSettingsFrameWritesNothing)
 {
     MenuMain menu(state, {}, dir.path());
