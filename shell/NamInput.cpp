@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +46,15 @@ void NamInput::NAcept_Click()
 {
     state_.ReportHeaderText = "1";
     reject();
+}
+
+void NamInput::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        NAcept_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void NamInput::InFName_KeyPress(int& keyAscii)

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,7 +13,7 @@ namespace tv {
 
 // Asks for the one line printed at the top of a report. The answer goes to
 // ReportHeaderText: the typed line, or "1" when the printout is cancelled.
-// Closing the frame leaves ReportHeaderText as it was.
+// Escape cancels like Cancel; closing the frame leaves ReportHeaderText as it was.
 class NamInput : public QDialog {
 public:
     explicit NamInput(AppState& state, QWidget* parent = nullptr);
@@ -20,6 +21,10 @@ public:
     void Acept_Click();
     void NAcept_Click();
     void InFName_KeyPress(int& keyAscii);
+
+protected:
+    // Escape is the keyboard's Cancel; closing the frame keeps the last header.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     AppState& state_;

@@ -295,6 +295,20 @@ TEST(NamInputTest, ContinueCancelAndTheEnterChain)
     }
 }
 
+TEST(NamInputTest, EscapeCancelsThePrintout)
+{
+    AppState state;
+    state.ReportHeaderText = "previous";
+    NamInput prompt(state);
+    test::Activate(&prompt);
+    auto* box = Find<QLineEdit>(&prompt, "InFName");
+    box->setFocus();
+    QTest::keyClicks(box, "typed");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(prompt.isVisible());
+    EXPECT_EQ(state.ReportHeaderText, "1");
+}
+
 TEST(NamInputTest, ClosingTheFrameKeepsThePreviousHeader)
 {
     AppState state;
