@@ -29,8 +29,6 @@ namespace {
 const QString kHelpTitle = QStringLiteral("Help");
 const QString kQuickHelp = QStringLiteral("Quick &Help");
 const QString kCloseHelp = QStringLiteral("Close &Help");
-constexpr std::int16_t kBudgetFiles = 1;
-constexpr std::int16_t kDialogCancelled = 6;
 // The grid always shows ten blank rows below the last record (the heading row counts too).
 constexpr int kGridRowsAtStart = 12;
 constexpr int kGridRowsAfterRecords = 11;
@@ -667,7 +665,7 @@ void Budget::FilSave_Click()
         ShowMessage(this, QStringLiteral("No Records to Save"), kHelpTitle);
         budgetChanged_ = false; // nothing that could be lost
     } else {
-        state_.FileDialogMode = kBudgetFiles;
+        state_.FileDialogMode = kBudgetFileDialog;
         state_.DialogFileName = budgetFileName_;
         {
             FileInfo dialog(state_, this);
@@ -675,7 +673,7 @@ void Budget::FilSave_Click()
             dialog.DlgButton(0)->setText(QStringLiteral("&Save"));
             dialog.exec();
         }
-        if (state_.FileDialogMode != kDialogCancelled && !state_.DialogFileName.empty()) {
+        if (state_.FileDialogMode != kFileDialogCancelled && !state_.DialogFileName.empty()) {
             const QString path = qs(state_.DialogDirectory + state_.DialogFileName);
             if (SaveBudgetFile(path, income_.list, expense_.list)) {
                 budgetFileName_ = state_.DialogFileName;
@@ -696,14 +694,14 @@ void Budget::FilSave_Click()
 void Budget::FilOpen_Click()
 {
     hide();
-    state_.FileDialogMode = kBudgetFiles;
+    state_.FileDialogMode = kBudgetFileDialog;
     state_.DialogFileName = budgetFileName_;
     {
         FileInfo dialog(state_, this);
         dialog.setWindowTitle(QStringLiteral("Open"));
         dialog.exec();
     }
-    const bool cancelled = state_.FileDialogMode == kDialogCancelled || state_.DialogFileName.empty();
+    const bool cancelled = state_.FileDialogMode == kFileDialogCancelled || state_.DialogFileName.empty();
     state_.FileDialogMode = 0;
     show();
     if (cancelled)

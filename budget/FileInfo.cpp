@@ -22,7 +22,6 @@ namespace {
 const QString kPattern = QStringLiteral("*.bgt");
 const QString kFileTypes = QStringLiteral("Budget Database (*.bgt)");
 const QString kExtension = QStringLiteral(".BGT");
-constexpr std::int16_t kCancelled = 6;
 
 QString withSeparator(const QString& directory)
 {
@@ -300,7 +299,7 @@ void FileInfo::DlgButton_Click(int index)
 void FileInfo::reject()
 {
     state_.DialogDirectory = QString(QDir::separator()).toStdString();
-    state_.FileDialogMode = kCancelled;
+    state_.FileDialogMode = kFileDialogCancelled;
     QDialog::reject();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <cstdint>
+
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
@@ -13,6 +15,11 @@ class QPushButton;
 class QTreeView;
 
 namespace tv {
+
+// FileDialogMode as the caller sets it (budget files) and as the dialog
+// leaves it when the user cancels.
+constexpr std::int16_t kBudgetFileDialog = 1;
+constexpr std::int16_t kFileDialogCancelled = 6;
 
 // The program's own file dialog for budget files: drives, directories, the
 // files matching "*.bgt" and a name box. The caller sets FileDialogMode,
