@@ -917,14 +917,6 @@ TEST(InRecNumPrompt, QuestionModeKeyFilterAndEnter)
 namespace tv {
 namespace {
 
-Budget* openBudget()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* budget = dynamic_cast<Budget*>(top); budget && budget->isVisible())
-            return budget;
-    return nullptr;
-}
-
 // A new user's visit: from the menu, enter a budget by keyboard, save it,
 // leave, come back to an empty budget, open the file again, leave.
 TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
@@ -939,7 +931,7 @@ TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
     menu.show();
 
     QTest::mouseClick(Find<QPushButton>(&menu, "ToBudget"), Qt::LeftButton);
-    QPointer<Budget> budget = openBudget();
+    QPointer<Budget> budget = test::VisibleWindow<Budget>();
     ASSERT_TRUE(budget);
     EXPECT_FALSE(menu.isVisible());
     test::Activate(budget);
@@ -966,7 +958,7 @@ TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
     EXPECT_TRUE(budget.isNull());
 
     QTest::mouseClick(Find<QPushButton>(&menu, "ToBudget"), Qt::LeftButton);
-    budget = openBudget();
+    budget = test::VisibleWindow<Budget>();
     ASSERT_TRUE(budget);
     EXPECT_TRUE(budget->IncomeList().empty()) << "every visit starts empty";
     test::WhenModal([](QWidget* dialog) {

@@ -238,15 +238,10 @@ TEST_F(FileDialog, DirectoryTreeOpensDownToTheCurrentDirectory)
 
 TEST_F(FileDialog, AnInstalledCopyStartsInTheHomeFolder)
 {
-    // The installed layout: the guide in the shared data folder, not beside the program.
     QTemporaryDir prefix;
-    QDir(prefix.path()).mkpath("bin");
-    QDir(prefix.path()).mkpath("share/doc/tallyvane");
-    QFile guide(QDir(prefix.path()).filePath("share/doc/tallyvane/qmruse.html"));
-    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
-    guide.close();
+    const QString program = test::MakeInstalledLayout(prefix.path());
     const QString before = QDir::currentPath();
-    QDir::setCurrent(QDir(prefix.path()).filePath("bin"));
+    QDir::setCurrent(program);
     state.DialogDirectory.clear();
     FileInfo dialog(state);
     QDir::setCurrent(before);

@@ -16,14 +16,6 @@
 namespace tv {
 namespace {
 
-Graphics* OpenGraph()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* graph = dynamic_cast<Graphics*>(top); graph && graph->isVisible())
-            return graph;
-    return nullptr;
-}
-
 QStringList GridTexts(const QAbstractItemModel* model)
 {
     QStringList texts;
@@ -44,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        if (Graphics* graph = OpenGraph())
+        if (Graphics* graph = test::VisibleWindow<Graphics>())
             delete graph;
         delete guard.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -55,7 +47,7 @@ protected:
     Graphics* showGraph()
     {
         QTest::mouseClick(test::Find<QPushButton>(planner, QStringLiteral("Graphs")), Qt::LeftButton);
-        Graphics* graph = OpenGraph();
+        Graphics* graph = test::VisibleWindow<Graphics>();
         EXPECT_NE(graph, nullptr);
         EXPECT_FALSE(planner->isVisible());
         return graph;
@@ -104,7 +96,7 @@ TEST_F(MortgageGraph, AnnualTableOfTheDefaultsDrawsTheStartOfEveryYear)
 
     QTest::mouseClick(test::Find<QPushButton>(graph, QStringLiteral("ExitBut")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(OpenGraph(), nullptr);
+    EXPECT_EQ(test::VisibleWindow<Graphics>(), nullptr);
     EXPECT_TRUE(planner->isVisible());
     EXPECT_EQ(GridTexts(grid()), before);
 }

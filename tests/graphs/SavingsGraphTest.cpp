@@ -16,14 +16,6 @@
 namespace tv {
 namespace {
 
-Graphics* OpenGraph()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* graph = dynamic_cast<Graphics*>(top); graph && graph->isVisible())
-            return graph;
-    return nullptr;
-}
-
 QStringList GridTexts(QTableWidget* grid)
 {
     QStringList texts;
@@ -50,7 +42,7 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     const QStringList before = GridTexts(grid);
 
     QTest::mouseClick(test::Find<QPushButton>(planner, QStringLiteral("Graphs")), Qt::LeftButton);
-    Graphics* graph = OpenGraph();
+    Graphics* graph = test::VisibleWindow<Graphics>();
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(planner->isVisible());
     const GraphSeries& points = graph->chart()->shown().points;

@@ -20,14 +20,6 @@ namespace {
 
 using test::Find;
 
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
-
 QString cell(QWidget* window, const QString& grid, int row, int column)
 {
     auto* view = Find<QAbstractItemView>(window, grid);
@@ -100,7 +92,7 @@ protected:
             QTest::keyClick(Find<QPushButton>(menu.get(), "ToBudget"), Qt::Key_Space);
         else
             tv::accelerator(menu.get(), accelerator);
-        QWidget* planner = topLevel(name);
+        QWidget* planner = test::VisibleWindow(name);
         if (planner)
             test::Activate(planner);
         return planner;
@@ -151,7 +143,7 @@ TEST_F(Journey, BudgetFromTheMenuToAPrintedStatementAndBack)
     QTest::mouseClick(Find<QPushButton>(budget, "ExitBudget"), Qt::LeftButton);
     ASSERT_FALSE(messages.requests.empty());
     EXPECT_EQ(messages.last().title, "Changed File in Memory");
-    EXPECT_EQ(topLevel("Budget"), nullptr);
+    EXPECT_EQ(test::VisibleWindow("Budget"), nullptr);
     EXPECT_TRUE(menu->isVisible());
 }
 
@@ -176,7 +168,7 @@ TEST_F(Journey, MortgageFromTheMenuToAPrintedTableAndBack)
     EXPECT_TRUE(contains(text, payment)) << payment.toStdString() << "\n" << text;
 
     accelerator(mortgage, Qt::Key_X);
-    EXPECT_EQ(topLevel("CdnMort"), nullptr);
+    EXPECT_EQ(test::VisibleWindow("CdnMort"), nullptr);
     EXPECT_TRUE(menu->isVisible());
 }
 
@@ -203,7 +195,7 @@ TEST_F(Journey, SavingsFromTheMenuToAPrintedTableAndBack)
     EXPECT_TRUE(contains(text, lastValue)) << lastValue.toStdString() << "\n" << text;
 
     accelerator(savings, Qt::Key_X);
-    EXPECT_EQ(topLevel("CalcInpt"), nullptr);
+    EXPECT_EQ(test::VisibleWindow("CalcInpt"), nullptr);
     EXPECT_TRUE(menu->isVisible());
 }
 

@@ -95,14 +95,6 @@ std::string joined(const std::vector<std::string>& lines)
     return text;
 }
 
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
-
 class WindowLayout : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -133,7 +125,7 @@ protected:
     QWidget* openPlanner(const QString& button, const QString& name)
     {
         QTest::mouseClick(Find<QPushButton>(menu.get(), button), Qt::LeftButton);
-        QWidget* planner = topLevel(name);
+        QWidget* planner = test::VisibleWindow(name);
         if (planner)
             test::Activate(planner);
         return planner;
@@ -168,7 +160,7 @@ TEST_F(WindowLayout, MortgageAndItsWindows)
     QTest::mouseClick(Find<QPushButton>(mortgage, "Calc4"), Qt::LeftButton);
     bool graphShown = false;
     QTest::mouseClick(Find<QPushButton>(mortgage, "Graphs"), Qt::LeftButton);
-    if (QWidget* graph = topLevel("Graphics")) {
+    if (QWidget* graph = test::VisibleWindow("Graphics")) {
         graphShown = true;
         EXPECT_EQ(joined(layoutProblems(graph)), "");
         graph->close();

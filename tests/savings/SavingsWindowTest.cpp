@@ -495,10 +495,7 @@ TEST_F(SavingsWindow, ShowGraphOpensTheGraphOverTheWindow)
     calculate();
     QTest::mouseClick(button("Graphs"), Qt::LeftButton);
     EXPECT_EQ(state.GraphSource, 1);
-    QWidget* graph = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "Graphics" && w->isVisible())
-            graph = w;
+    QWidget* graph = test::VisibleWindow("Graphics");
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->windowTitle(), "Graphs");
     EXPECT_TRUE(window->isVisible()) << "the savings window stays open underneath";
@@ -533,10 +530,7 @@ TEST(SavingsFromTheMenu, OpensAndReturns)
     MenuMain menu(state, planners, dir.path());
     menu.show();
     QTest::mouseClick(Find<QPushButton>(&menu, "Savings"), Qt::LeftButton);
-    CalcInpt* window = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* c = dynamic_cast<CalcInpt*>(w); c && c->isVisible())
-            window = c;
+    CalcInpt* window = test::VisibleWindow<CalcInpt>();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(state.CalcMode, 1);

@@ -154,12 +154,7 @@ TEST(SettingsStore, AnInstalledCopyKeepsItsSettingsInTheUsersFolder)
 {
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir prefix;
-    QDir(prefix.path()).mkpath("bin");
-    QDir(prefix.path()).mkpath("share/doc/tallyvane");
-    QFile guide(QDir(prefix.path()).filePath("share/doc/tallyvane/qmruse.html"));
-    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
-    guide.close();
-    const QString program = QDir(prefix.path()).filePath("bin");
+    const QString program = test::MakeInstalledLayout(prefix.path());
     EXPECT_FALSE(IsPortableCopy(program));
     const SettingsStore store(program);
     EXPECT_EQ(QFileInfo(store.path()).absolutePath(),

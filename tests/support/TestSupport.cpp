@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -109,6 +111,24 @@ void WhenModal(std::function<void(QWidget*)> action)
         action(modal);
     });
     timer->start();
+}
+
+QWidget* VisibleWindow(const QString& objectName)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == objectName && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+QString MakeInstalledLayout(const QString& prefix)
+{
+    const QDir root(prefix);
+    root.mkpath(QStringLiteral("bin"));
+    root.mkpath(QStringLiteral("share/doc/tallyvane"));
+    QFile guide(root.filePath(QStringLiteral("share/doc/tallyvane/qmruse.html")));
+    guide.open(QIODevice::WriteOnly);
+    return root.filePath(QStringLiteral("bin"));
 }
 
 std::string PdfText(const QString& path)

@@ -4,6 +4,7 @@
 #include "Printout.h"
 #include "ReportPrinter.h"
 
+#include <QApplication>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -80,6 +81,22 @@ void Activate(QWidget* window);
 // Runs `action` on the next modal dialog that opens (polling the event loop),
 // then returns. Use before the call that opens the dialog.
 void WhenModal(std::function<void(QWidget* dialog)> action);
+
+// The visible top-level window of class T, or nullptr.
+template <typename T>
+T* VisibleWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<T*>(top); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+// The visible top-level window with that objectName, or nullptr.
+QWidget* VisibleWindow(const QString& objectName);
+
+// The layout of an installed copy under `prefix`: bin/ for the program and
+// the user guide in share/doc/tallyvane, not beside it. Returns bin/.
+QString MakeInstalledLayout(const QString& prefix);
 
 // Finds a child by its objectName; fails the test when missing.
 template <typename T>
