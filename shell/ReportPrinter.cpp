@@ -50,6 +50,12 @@ std::unique_ptr<QPrinter> defaultChoice(QWidget* parent)
     return printer;
 }
 
+// A job the printer (or the PDF file) did not take is never passed for printed.
+void reportPrintFailure(QWidget* parent)
+{
+    ShowMessage(parent, QStringLiteral("The report could not be printed."), QStringLiteral("Printer"));
+}
+
 // The printer's standard font when the user did not ask for Courier New.
 QFont standardFont()
 {
@@ -192,7 +198,7 @@ void PrinterTextDevice::endDocument()
     if (impl_->painter.isActive())
         impl_->painter.end();
     if (impl_->failed)
-        ShowMessage(nullptr, QStringLiteral("The report could not be printed."), QStringLiteral("Printer"));
+        reportPrintFailure(nullptr);
 }
 
 std::shared_ptr<TextDevice> OpenReportDevice(QWidget* parent)
@@ -223,7 +229,7 @@ bool PrintImage(QWidget* parent, const QImage& image, bool colour, double scale)
     printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
     QPainter painter;
     if (!painter.begin(printer.get())) {
-        ShowMessage(parent, QStringLiteral("The report could not be printed."), QStringLiteral("Printer"));
+        reportPrintFailure(parent);
         return false;
     }
     const QImage page = colour ? image : image.convertToFormat(QImage::Format_Grayscale8);
