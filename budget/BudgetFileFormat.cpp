@@ -60,8 +60,8 @@ std::optional<BudgetRecord> readRecord(FieldReader& reader)
     if (!number || !description || !annual || !payments || !reader.atLineEnd())
         return std::nullopt;
     const auto n = ParsePlainInteger(*number);
-    const auto amount = ParsePlainMoney(*annual);
-    const auto perYear = ParsePlainMoney(*payments);
+    const auto amount = Money::parse(*annual);
+    const auto perYear = Money::parse(*payments);
     if (!n || *n < std::numeric_limits<std::int16_t>::min() || *n > std::numeric_limits<std::int16_t>::max()
         || !amount || !perYear)
         return std::nullopt;

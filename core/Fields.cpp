@@ -1,7 +1,6 @@
 #include "Fields.h"
 
 #include <charconv>
-#include <limits>
 
 namespace tv {
 
@@ -131,39 +130,6 @@ std::optional<double> ParsePlainNumber(std::string_view text)
     if (result.ec != std::errc())
         return std::nullopt;
     return parts->negative ? -value : value;
-}
-
-std::optional<Money> ParsePlainMoney(std::string_view text)
-{
-    const auto parts = splitPlain(text);
-    if (!parts)
-        return std::nullopt;
-    std::string_view whole = parts->whole;
-    while (whole.size() > 1 && whole.front() == '0')
-        whole.remove_prefix(1);
-    // 19 digits and more cannot fit once scaled by ten thousand.
-    if (whole.size() > 18)
-        return std::nullopt;
-    WideInt raw = 0;
-    for (const char c : whole)
-        raw = raw * 10 + (c - '0');
-    std::string fraction(parts->fraction.substr(0, std::min<std::size_t>(parts->fraction.size(), 4)));
-    fraction.append(4 - fraction.size(), '0');
-    for (const char c : fraction)
-        raw = raw * 10 + (c - '0');
-    if (parts->fraction.size() > 4) {
-        const std::string_view rest = parts->fraction.substr(4);
-        const bool moreThanHalf = rest.front() > '5'
-            || (rest.front() == '5' && rest.find_first_not_of('0', 1) != std::string_view::npos);
-        const bool half = rest.front() == '5' && !moreThanHalf;
-        if (moreThanHalf || (half && (raw & 1) != 0))
-            ++raw;
-    }
-    if (parts->negative)
-        raw = -raw;
-    if (raw > std::numeric_limits<std::int64_t>::max() || raw < std::numeric_limits<std::int64_t>::min())
-        return std::nullopt;
-    return Money::fromRaw(static_cast<std::int64_t>(raw));
 }
 
 std::optional<long long> ParsePlainInteger(std::string_view text)

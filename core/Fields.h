@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Money.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +35,7 @@ private:
 // optional minus, digits, optional point and digits; surrounding blanks allowed.
 // Anything else (letters, exponents, a second point, empty text) is nullopt.
 std::optional<double> ParsePlainNumber(std::string_view text);
-// The same form read exactly as money; more than four decimals round half to
-// even; a value outside the money range is nullopt.
-std::optional<Money> ParsePlainMoney(std::string_view text);
+// (Money::parse reads the same form exactly as money.)
 // A whole number in decimal digits, optional minus, within int range.
 std::optional<long long> ParsePlainInteger(std::string_view text);
 

@@ -1,6 +1,5 @@
 #include "Money.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -9,9 +8,54 @@ namespace tv {
 
 namespace {
 
+// 128-bit arithmetic for exact products and readings before the range check.
+__extension__ using WideInt = __int128;
+
 [[noreturn]] void throwOverflow(const char* what)
 {
     throw std::overflow_error(std::string("money overflow: ") + what);
+}
+
+bool fitsRaw(WideInt value)
+{
+    return value <= std::numeric_limits<std::int64_t>::max() && value >= std::numeric_limits<std::int64_t>::min();
+}
+
+// value / divisor (divisor > 0) brought to a whole number by the rounding rule.
+WideInt divideRounded(WideInt value, WideInt divisor, Rounding rounding)
+{
+    WideInt quotient = value / divisor; // towards zero
+    const WideInt remainder = value % divisor; // same sign as value
+    if (rounding == Rounding::HalfUp) {
+        // floor(value / divisor + 1/2)
+        if (remainder < 0)
+            --quotient;
+        const WideInt above = remainder < 0 ? remainder + divisor : remainder; // value - quotient * divisor
+        if (above * 2 >= divisor)
+            ++quotient;
+        return quotient;
+    }
+    const WideInt twice = (remainder < 0 ? -remainder : remainder) * 2;
+    if (twice > divisor || (twice == divisor && (quotient & 1) != 0))
+        quotient += value < 0 ? -1 : 1;
+    return quotient;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool allDigits(std::string_view text)
+{
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
 }
 
 } // namespace
@@ -35,6 +79,56 @@ Money Money::fromWhole(std::int64_t units)
     if (__builtin_mul_overflow(units, kScale, &raw))
         throwOverflow("whole amount out of range");
     return fromRaw(raw);
+}
+
+std::optional<Money> Money::parse(std::string_view text)
+{
+    text = trimmed(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    const auto point = text.find('.');
+    std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if ((whole.empty() && fraction.empty()) || !allDigits(whole) || !allDigits(fraction))
+        return std::nullopt;
+    while (whole.size() > 1 && whole.front() == '0')
+        whole.remove_prefix(1);
+    // 19 digits and more cannot fit once scaled by ten thousand.
+    if (whole.size() > 18)
+        return std::nullopt;
+    WideInt raw = 0;
+    for (const char c : whole)
+        raw = raw * 10 + (c - '0');
+    for (std::size_t i = 0; i < 4; ++i)
+        raw = raw * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    if (fraction.size() > 4) {
+        // Half to even on the dropped digits.
+        const std::string_view rest = fraction.substr(4);
+        const bool moreThanHalf
+            = rest.front() > '5' || (rest.front() == '5' && rest.find_first_not_of('0', 1) != std::string_view::npos);
+        const bool half = rest.front() == '5' && !moreThanHalf;
+        if (moreThanHalf || (half && (raw & 1) != 0))
+            ++raw;
+    }
+    if (negative)
+        raw = -raw;
+    if (!fitsRaw(raw))
+        return std::nullopt;
+    return fromRaw(static_cast<std::int64_t>(raw));
+}
+
+Money Money::round(int places, Rounding rounding) const
+{
+    if (places >= 4)
+        return *this;
+    WideInt divisor = 1;
+    for (int p = places < 0 ? 0 : places; p < 4; ++p)
+        divisor *= 10;
+    const WideInt rounded = divideRounded(raw_, divisor, rounding) * divisor;
+    if (!fitsRaw(rounded))
+        throwOverflow("rounded amount out of range");
+    return fromRaw(static_cast<std::int64_t>(rounded));
 }
 
 std::string Money::toPlainString() const
@@ -74,14 +168,8 @@ Money operator-(Money a, Money b)
 Money operator*(Money a, Money b)
 {
     const WideInt product = static_cast<WideInt>(a.raw_) * b.raw_;
-    WideInt quotient = product / Money::kScale;
-    const WideInt remainder = product % Money::kScale;
-    // Round half to even on the dropped four places.
-    const WideInt twice = (remainder < 0 ? -remainder : remainder) * 2;
-    if (twice > Money::kScale || (twice == Money::kScale && (quotient & 1) != 0))
-        quotient += product < 0 ? -1 : 1;
-    if (quotient > std::numeric_limits<std::int64_t>::max()
-        || quotient < std::numeric_limits<std::int64_t>::min())
+    const WideInt quotient = divideRounded(product, Money::kScale, Rounding::HalfEven);
+    if (!fitsRaw(quotient))
         throwOverflow("product out of range");
     return Money::fromRaw(static_cast<std::int64_t>(quotient));
 }

@@ -2,12 +2,17 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tv {
 
-// 128-bit arithmetic for exact products and readings before the range check.
-__extension__ using WideInt = __int128;
+// How a value is brought to fewer decimal places.
+enum class Rounding {
+    HalfEven, // a half goes to the even neighbour, as a currency register rounds
+    HalfUp,   // a half goes towards plus infinity: floor(x + 1/2), also for negative values
+};
 
 // A signed amount of money held as a count of ten-thousandths (four decimal
 // places), range -922,337,203,685,477.5808 to 922,337,203,685,477.5807.
@@ -33,9 +38,19 @@ public:
     }
     static Money fromDouble(double value);
     static Money fromWhole(std::int64_t units);
+    // A plain decimal as the program writes it ("-1234.5", "0.0001"): an
+    // optional minus, digits, an optional point and digits, blanks around.
+    // Read exactly; more than four decimals round half to even. Anything else
+    // (letters, exponents, a second point, empty text) and a value outside
+    // the range give nullopt.
+    static std::optional<Money> parse(std::string_view text);
 
     constexpr std::int64_t raw() const noexcept { return raw_; }
     double toDouble() const noexcept { return static_cast<double>(raw_) / kScale; }
+
+    // The value with at most `places` decimals (0 to 4). Throws
+    // std::overflow_error when the rounded value leaves the range.
+    Money round(int places, Rounding rounding) const;
 
     // Shortest plain decimal text that reads back to the same value: "-1234.5", "0", "0.0001".
     std::string toPlainString() const;

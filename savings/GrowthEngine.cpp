@@ -13,13 +13,10 @@ Money GrowthOf(double amount, double rate)
 
 std::int64_t WholeYears(Money term)
 {
-    const std::int64_t raw = term.raw();
-    std::int64_t whole = raw / Money::kScale;
-    const std::int64_t rest = raw % Money::kScale; // same sign as raw
-    const std::int64_t twice = (rest < 0 ? -rest : rest) * 2;
-    if (twice > Money::kScale || (twice == Money::kScale && whole % 2 != 0))
-        whole += raw < 0 ? -1 : 1;
-    return whole;
+    // Far beyond any term, where rounding could leave the money range; callers
+    // only compare the result with the limit.
+    constexpr Money kFar = Money::fromRaw(1'000'000'000'000 * Money::kScale);
+    return std::clamp(term, Money::fromRaw(-kFar.raw()), kFar).round(0, Rounding::HalfEven).raw() / Money::kScale;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "BudgetFile.h"
 #include "BudgetFileFormat.h"
-#include "Fields.h"
 #include "TestSupport.h"
+#include "MoneyText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,10 +17,7 @@
 namespace tv {
 namespace {
 
-Money M(const char* text)
-{
-    return *ParsePlainMoney(text);
-}
+using test::M;
 
 const std::string kExample = "2\r\n"
                              "1,\"Salary\",36000,12\r\n"

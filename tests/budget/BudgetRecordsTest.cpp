@@ -1,5 +1,5 @@
 #include "BudgetRecords.h"
-#include "Fields.h"
+#include "MoneyText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,7 @@
 namespace tv {
 namespace {
 
-Money M(const char* text)
-{
-    return *ParsePlainMoney(text);
-}
+using test::M;
 
 struct PeriodRow {
     const char* name;

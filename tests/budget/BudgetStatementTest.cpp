@@ -1,5 +1,5 @@
 #include "BudgetStatement.h"
-#include "Fields.h"
+#include "MoneyText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,7 @@
 namespace tv {
 namespace {
 
-Money M(const char* text)
-{
-    return *ParsePlainMoney(text);
-}
+using test::M;
 
 // A line as the recording device renders it: each text at its column.
 std::string at(std::initializer_list<std::pair<int, std::string>> parts)

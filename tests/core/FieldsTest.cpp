@@ -47,19 +47,6 @@ TEST(PlainNumbers, StrictFormsOnly)
         EXPECT_EQ(ParsePlainNumber(bad), std::nullopt) << bad;
 }
 
-TEST(PlainNumbers, MoneyIsExactAndRangeChecked)
-{
-    EXPECT_EQ(ParsePlainMoney("99.9999")->raw(), 999'999);
-    EXPECT_EQ(ParsePlainMoney("-922337203685477.5808")->raw(), std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(ParsePlainMoney("922337203685477.5807")->raw(), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(ParsePlainMoney("922337203685477.5808"), std::nullopt);
-    EXPECT_EQ(ParsePlainMoney(std::string(30, '9')), std::nullopt);
-    EXPECT_EQ(ParsePlainMoney("0.00005")->raw(), 0);
-    EXPECT_EQ(ParsePlainMoney("0.00015")->raw(), 2);
-    EXPECT_EQ(ParsePlainMoney("0.000051")->raw(), 1);
-    EXPECT_EQ(ParsePlainMoney("1e3"), std::nullopt);
-}
-
 TEST(PlainNumbers, Integers)
 {
     EXPECT_EQ(ParsePlainInteger("12"), 12);

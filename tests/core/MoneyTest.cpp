@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace tv {
@@ -79,6 +80,92 @@ TEST(Money, PlainTextIsShortAndExact)
     EXPECT_EQ(Money::fromRaw(kMin).toPlainString(), "-922337203685477.5808");
     EXPECT_EQ(Money::fromRaw(kMax).toPlainString(), "922337203685477.5807");
     EXPECT_EQ(Money().toPlainString(), "0");
+}
+
+struct ParseRow {
+    const char* name;
+    const char* text;
+    std::optional<std::int64_t> raw; // nullopt: refused
+};
+
+class MoneyParse : public ::testing::TestWithParam<ParseRow> {};
+
+TEST_P(MoneyParse, ReadsThePlainFormExactly)
+{
+    const auto value = Money::parse(GetParam().text);
+    ASSERT_EQ(value.has_value(), GetParam().raw.has_value());
+    if (value) {
+        EXPECT_EQ(value->raw(), *GetParam().raw);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MoneyParse,
+    ::testing::ValuesIn(std::vector<ParseRow>{
+        {"four_decimals", "99.9999", 999'999},
+        {"blanks_around", "  -12.5 ", -125'000},
+        {"no_whole_digits", ".5", 5'000},
+        {"no_decimals_after_point", "7.", 70'000},
+        {"leading_zeros", "000000000000000000000001", 10'000},
+        {"lowest", "-922337203685477.5808", kMin},
+        {"highest", "922337203685477.5807", kMax},
+        {"one_past_highest", "922337203685477.5808", std::nullopt},
+        {"thirty_nines", "999999999999999999999999999999", std::nullopt},
+        {"fifth_decimal_half_to_even_down", "0.00005", 0},
+        {"fifth_decimal_half_to_even_up", "0.00015", 2},
+        {"above_half", "0.000051", 1},
+        {"negative_half_to_even", "-0.00015", -2},
+        {"exponent", "1e3", std::nullopt},
+        {"second_point", "1.2.3", std::nullopt},
+        {"grouping", "1,000", std::nullopt},
+        {"plus_sign", "+1", std::nullopt},
+        {"lone_minus", "-", std::nullopt},
+        {"lone_point", ".", std::nullopt},
+        {"empty", "", std::nullopt},
+        {"currency_symbol", "$5", std::nullopt},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RoundRow {
+    const char* name;
+    std::int64_t raw;
+    int places;
+    Rounding rounding;
+    std::int64_t rounded;
+};
+
+class MoneyRound : public ::testing::TestWithParam<RoundRow> {};
+
+TEST_P(MoneyRound, BringsTheValueToThePlaces)
+{
+    const RoundRow& row = GetParam();
+    EXPECT_EQ(Money::fromRaw(row.raw).round(row.places, row.rounding).raw(), row.rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MoneyRound,
+    ::testing::ValuesIn(std::vector<RoundRow>{
+        {"cents_half_up", 12'345'050, 2, Rounding::HalfUp, 12'345'100},
+        {"cents_below_half_up", 12'345'049, 2, Rounding::HalfUp, 12'345'000},
+        {"negative_half_goes_up_towards_zero", -12'345'050, 2, Rounding::HalfUp, -12'345'000},
+        {"negative_above_half_goes_down", -12'345'051, 2, Rounding::HalfUp, -12'345'100},
+        {"cents_half_even_down", 12'345'050, 2, Rounding::HalfEven, 12'345'000},
+        {"cents_half_even_up", 12'345'150, 2, Rounding::HalfEven, 12'345'200},
+        {"negative_half_even", -12'345'150, 2, Rounding::HalfEven, -12'345'200},
+        {"whole_half_even", 125'000, 0, Rounding::HalfEven, 120'000},
+        {"whole_odd_half_even", 135'000, 0, Rounding::HalfEven, 140'000},
+        {"whole_half_up", 125'000, 0, Rounding::HalfUp, 130'000},
+        {"negative_whole_half_up", -25'000, 0, Rounding::HalfUp, -20'000},
+        {"four_places_unchanged", 12'345, 4, Rounding::HalfUp, 12'345},
+        {"already_whole", 70'000, 0, Rounding::HalfEven, 70'000},
+        {"lowest_to_cents", kMin, 2, Rounding::HalfUp, kMin + 8},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Money, RoundingPastTheRangeThrows)
+{
+    EXPECT_THROW(Money::fromRaw(kMax).round(1, Rounding::HalfUp), std::overflow_error);
+    EXPECT_THROW(Money::fromRaw(kMax).round(0, Rounding::HalfEven), std::overflow_error);
+    EXPECT_THROW(Money::fromRaw(kMin).round(0, Rounding::HalfEven), std::overflow_error);
+    EXPECT_EQ(Money::fromRaw(kMax).round(4, Rounding::HalfEven).raw(), kMax);
 }
 
 TEST(Money, ComparisonsFollowTheValue)

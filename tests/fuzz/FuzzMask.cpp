@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)tv::Format(money, mask);
 
     // Exact money shows with four decimals and reads back unchanged.
-    const auto back = tv::ParsePlainMoney(tv::Format(money, "0.0000"));
+    const auto back = tv::Money::parse(tv::Format(money, "0.0000"));
     if (!back || *back != money)
         __builtin_trap();
     if (std::isfinite(value) && std::fabs(value) < 1e15) {

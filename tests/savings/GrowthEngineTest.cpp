@@ -1,4 +1,5 @@
 #include "GrowthEngine.h"
+#include "MoneyText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,7 @@
 namespace tv {
 namespace {
 
-Money M(const char* text)
-{
-    // Exact decimal reading: "1234.5678" -> 12345678 ten-thousandths.
-    std::string digits(text);
-    const bool negative = !digits.empty() && digits.front() == '-';
-    if (negative)
-        digits.erase(0, 1);
-    const auto point = digits.find('.');
-    std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
-    fraction.resize(4, '0');
-    const long long raw = std::stoll(digits.substr(0, point)) * 10000 + std::stoll(fraction);
-    return Money::fromRaw(negative ? -raw : raw);
-}
+using test::M;
 
 SavingsInputs Inputs(const char* lump, const char* annual, const char* rate, const char* years,
                      const char* inflation, const char* increase)
@@ -142,6 +131,9 @@ TEST(GrowthEngine, WholeYearsRoundsToNearestHalvesToEven)
     EXPECT_EQ(WholeYears(M("50.5")), 50);
     EXPECT_EQ(WholeYears(M("-2.5")), -2);
     EXPECT_EQ(WholeYears(M("-2.6")), -3);
+    // A term at the edge of the money range is far over the limit, not an overflow.
+    EXPECT_GT(WholeYears(Money::fromRaw(std::numeric_limits<std::int64_t>::max())), kMaxSavingsYears);
+    EXPECT_LT(WholeYears(Money::fromRaw(std::numeric_limits<std::int64_t>::min())), 0);
 }
 
 class GrowthRefusals : public ::testing::Test {
