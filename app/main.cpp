@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyvane"));
-    tv::InstallAccessibleNames(app);
+    tv::InstallAccessibility(app);
     tv::UseProgramFont(app);
 
     tv::AppState state;

@@ -2,11 +2,13 @@
 
 #include "BudgetFile.h"
 #include "BudgetGrid.h"
+#include "Accessibility.h"
 #include "BudgetStatement.h"
 #include "Controls.h"
 #include "FileInfo.h"
 #include "Format.h"
 #include "InRecNum.h"
+#include "Keyboard.h"
 #include "Messages.h"
 #include "ReportPrinter.h"
 
@@ -107,14 +109,14 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     income_.frame = Frame1;
     expense_.frame = Frame2;
 
-    makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral(" Description of the source of income"), 90, 540,
+    QLabel* label1 = makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral(" Description of the source of income"), 90, 540,
               2385, 465);
-    makeLabel(Frame2, QStringLiteral("Label2"), QStringLiteral(" Description of the purpose for the expense"), 90,
+    QLabel* label2 = makeLabel(Frame2, QStringLiteral("Label2"), QStringLiteral(" Description of the purpose for the expense"), 90,
               540, 2385, 465);
-    makeLabel(Frame1, QStringLiteral("Label9"), QStringLiteral("Amount of payment"), 2460, 540, 1065, 465);
-    makeLabel(Frame2, QStringLiteral("Label11"), QStringLiteral(" Amount to pay"), 2460, 540, 1065, 465);
-    makeLabel(Frame1, QStringLiteral("Label10"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
-    makeLabel(Frame2, QStringLiteral("Label12"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
+    QLabel* label9 = makeLabel(Frame1, QStringLiteral("Label9"), QStringLiteral("Amount of payment"), 2460, 540, 1065, 465);
+    QLabel* label11 = makeLabel(Frame2, QStringLiteral("Label11"), QStringLiteral(" Amount to pay"), 2460, 540, 1065, 465);
+    QLabel* label10 = makeLabel(Frame1, QStringLiteral("Label10"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
+    QLabel* label12 = makeLabel(Frame2, QStringLiteral("Label12"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
 
     InIncDesc = makeBox(Frame1, QStringLiteral("InIncDesc"), 90, 990, 2385, 285);
     InIncAmt = makeBox(Frame1, QStringLiteral("InIncAmt"), 2460, 990, 1065, 285);
@@ -159,11 +161,11 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     expense_.caption = Label4;
     expense_.total = TotExp;
 
-    makeLabel(this, QStringLiteral("Label13"), QStringLiteral(" Show for period"), 150, 5550, 1700, 255);
+    QLabel* label13 = makeLabel(this, QStringLiteral("Label13"), QStringLiteral(" Show for period"), 150, 5550, 1700, 255);
     FreqPeriod = AddControl<QComboBox>(this, QStringLiteral("FreqPeriod"), 150, 5820, 1700, 315);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral(" Net Annual Balance"), 3810, 5550, 1905, 255);
+    QLabel* label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral(" Net Annual Balance"), 3810, 5550, 1905, 255);
     NetBalance = makeResultLabel(this, QStringLiteral("NetBalance"), 3810, 5820, 1905, 285);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Sorted by"), 7560, 5550, 1700, 255);
+    QLabel* label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Sorted by"), 7560, 5550, 1700, 255);
     SortBy = AddControl<QComboBox>(this, QStringLiteral("SortBy"), 7560, 5820, 1700, 315);
 
     QLabel* strip = makeLabel(this, QStringLiteral("Label14"), QString(), 0, 6360, 9500, 465);
@@ -220,12 +222,30 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     OnLostFocus(InExpAmt, [this] { InExpAmt_LostFocus(); });
     OnLostFocus(InExpFreq, [this] { InExpFreq_LostFocus(); });
 
-    QWidget* chain[] = {InIncDesc, InIncAmt, InIncFreq, income_.add, income_.whatIf, income_.remove,
-                        income_.addChanged, Grid2, InExpDesc, InExpAmt, InExpFreq, expense_.add,
-                        expense_.whatIf, expense_.remove, expense_.addChanged, Grid3, FreqPeriod, SortBy,
-                        ExitBudget, Ptr2, Help2, FilOpen, FilSave};
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+    // Keyboard and screen reader: each box and figure tied to its label; Tab
+    // follows each frame's Enter chain, then its buttons and grid, then the
+    // lists and the commands.
+    label1->setBuddy(InIncDesc);
+    label9->setBuddy(InIncAmt);
+    label10->setBuddy(InIncFreq);
+    label2->setBuddy(InExpDesc);
+    label11->setBuddy(InExpAmt);
+    label12->setBuddy(InExpFreq);
+    Label3->setBuddy(TotInc);
+    Label4->setBuddy(TotExp);
+    label13->setBuddy(FreqPeriod);
+    label7->setBuddy(NetBalance);
+    label5->setBuddy(SortBy);
+    Grid2->setAccessibleName(QStringLiteral("Income records"));
+    Grid3->setAccessibleName(QStringLiteral("Expense records"));
+    HelpTxt->setAccessibleName(QStringLiteral("Quick Help"));
+    MarkDecorative(strip);
+    TabLeaves(Grid2);
+    TabLeaves(Grid3);
+    TabLeaves(HelpTxt);
+    SetTabOrder({InIncDesc, InIncAmt, InIncFreq, income_.addChanged, income_.add, income_.whatIf, income_.remove,
+                 Grid2, InExpDesc, InExpAmt, InExpFreq, expense_.addChanged, expense_.add, expense_.whatIf,
+                 expense_.remove, Grid3, FreqPeriod, SortBy, ExitBudget, Ptr2, Help2, HelpTxt, FilOpen, FilSave});
 
     Form_Load();
 }
@@ -401,8 +421,10 @@ bool Budget::complete(const Frame& f)
 {
     const bool ok = !f.desc->text().isEmpty() && LeadingNumber(f.amount->text().toStdString()) != 0
         && LeadingNumber(f.payments->text().toStdString()) != 0;
-    if (!ok)
+    if (!ok) {
         ShowMessage(this, QStringLiteral(" Not complete. All three boxes must have data."), kHelpTitle);
+        f.desc->setFocus();
+    }
     return ok;
 }
 
@@ -420,6 +442,7 @@ void Budget::addRecord(Frame& f)
         const QString first = f.list.empty() ? QString() : qs(f.list.record(1).Description);
         ShowMessage(this, QStringLiteral("Wrong entry: ") + first, QStringLiteral("Entry Error"));
         lastEditedList_ = 0;
+        f.desc->setFocus();
         return;
     }
     f.desc->clear();
@@ -454,6 +477,7 @@ void Budget::whatIf(Frame& f)
 {
     if (f.list.empty()) {
         ShowMessage(this, QStringLiteral(" No records to change "), kHelpTitle);
+        f.desc->setFocus();
         return;
     }
     const int n = askRecordNumber(f, false);
@@ -461,6 +485,7 @@ void Budget::whatIf(Frame& f)
         return;
     if (n > f.list.count()) {
         ShowMessage(this, QStringLiteral(" Record Number does not exist."), kHelpTitle);
+        f.desc->setFocus();
         return;
     }
     const BudgetRecord& record = f.list.record(n);
@@ -492,6 +517,7 @@ void Budget::addChangedRecord(Frame& f)
         if (!f.changing
             || !f.list.change(*f.changing, descriptionText(f.desc), f.pendingAmount, f.pendingPayments)) {
             wrongEntry(this);
+            f.desc->setFocus();
             return;
         }
         f.desc->clear();
@@ -515,6 +541,7 @@ void Budget::deleteRecord(Frame& f)
                     f.side == Side::Income ? QStringLiteral(" No records to delete ")
                                            : QStringLiteral(" No records to delete"),
                     kHelpTitle);
+        f.desc->setFocus();
         return;
     }
     const int n = askRecordNumber(f, true);
@@ -522,16 +549,19 @@ void Budget::deleteRecord(Frame& f)
         return;
     if (n > f.list.count()) {
         ShowMessage(this, QStringLiteral(" Record Number does not exist."), kHelpTitle);
+        f.desc->setFocus();
         return;
     }
     // The number in signed-number form: a blank for the sign, then the digits.
     const QString question = QStringLiteral("Are you sure you wish to delete record  %1").arg(n);
     if (ShowMessage(this, question, kHelpTitle, MsgButtons::OkCancel) != MsgResult::Ok) {
         state_.SelectedRecord = 0;
+        f.desc->setFocus();
         return;
     }
     if (!f.list.remove(n)) {
         wrongEntry(this);
+        f.desc->setFocus();
         return;
     }
     lastEditedList_ = static_cast<int>(f.side);
@@ -643,6 +673,7 @@ void Budget::Ptr2_Click()
 {
     if (income_.list.empty() && expense_.list.empty()) {
         ShowMessage(this, QStringLiteral("No data to print."), kHelpTitle);
+        InIncDesc->setFocus();
         return;
     }
     const std::shared_ptr<TextDevice> device = BeginReport(this, state_);
@@ -689,6 +720,7 @@ void Budget::FilSave_Click()
     }
     state_.FileDialogMode = 0;
     show();
+    InIncDesc->setFocus();
 }
 
 void Budget::FilOpen_Click()
@@ -721,6 +753,7 @@ void Budget::OpenFile(const std::string& directory, const std::string& fileName)
         // The budget in memory, its name and its mark stay as they were.
         ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
                     QStringLiteral("Load File"));
+        InIncDesc->setFocus();
         return;
     }
     replaceBudget(std::move(*data));

@@ -1,6 +1,7 @@
 #include "FileInfo.h"
 
 #include "Controls.h"
+#include "Keyboard.h"
 #include "Messages.h"
 #include "SettingsStore.h"
 
@@ -132,11 +133,15 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     });
     OnKeyDown(DirsBox, [this](int&) { followCurrent_ = false; });
     OnMousePress(DirsBox->viewport(), [this] { followCurrent_ = false; });
-    setTabOrder(TextBox, FileListBox);
-    setTabOrder(FileListBox, DirsBox);
-    setTabOrder(DirsBox, DriveDropDown);
-    setTabOrder(DriveDropDown, buttons_[0]);
-    setTabOrder(buttons_[0], buttons_[1]);
+    // Keyboard and screen reader: each list tied to its label.
+    FileNameLabel->setBuddy(TextBox);
+    DirectoryLabel->setBuddy(DirsBox);
+    TypesLabel->setBuddy(FileTypes);
+    DrivesLabel->setBuddy(DriveDropDown);
+    // A list is not named by its label's buddy link: name it so.
+    FileListBox->setAccessibleName(QStringLiteral("Files"));
+    DirsBox->setAccessibleName(DirectoryLabel->text());
+    SetTabOrder({TextBox, FileListBox, DirsBox, DriveDropDown, buttons_[0], buttons_[1]});
 
     Form_Load();
 }

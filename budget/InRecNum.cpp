@@ -1,6 +1,7 @@
 #include "InRecNum.h"
 
 #include "Controls.h"
+#include "Keyboard.h"
 #include "Format.h"
 
 #include <QLabel>
@@ -56,8 +57,9 @@ InRecNum::InRecNum(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     connect(Accept, &QPushButton::clicked, this, &InRecNum::Accept_Click);
     connect(NoAccept, &QPushButton::clicked, this, &InRecNum::NoAccept_Click);
     OnKeyPress(CurVal, [this](int& k) { CurVal_KeyPress(k); });
-    setTabOrder(CurVal, NoAccept);
-    setTabOrder(NoAccept, Accept);
+    // Tab follows the Enter chain, then the other button.
+    Label1->setBuddy(CurVal);
+    SetTabOrder({CurVal, Accept, NoAccept});
     CurVal->setFocus();
 
     Form_Load();

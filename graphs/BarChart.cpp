@@ -1,7 +1,9 @@
 #include "BarChart.h"
 
+#include "ChartAccessible.h"
 #include "Format.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -99,6 +101,8 @@ BarChart::BarChart(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    InstallChartAccessibility();
 }
 
 void BarChart::setDataSets(int sets)
@@ -168,6 +172,11 @@ void BarChart::draw(DrawAction action)
     shown_.type = action == DrawAction::ThreeD ? ChartType::ThreeDBars : type_;
     shown_.printColour = printColour_ == 1;
     update();
+    // A reader hears the new title and bars.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent bars(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&bars);
 }
 
 void BarChart::setCurrencySymbol(const QString& symbol)

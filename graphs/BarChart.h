@@ -67,6 +67,7 @@ public:
 
     // The money sign before the value axis labels.
     void setCurrencySymbol(const QString& symbol);
+    const QString& currencySymbol() const { return currency_; }
 
     // What the last draw action showed.
     struct Drawing {

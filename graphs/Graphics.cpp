@@ -1,5 +1,6 @@
 #include "Graphics.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Messages.h"
 #include "ReportPrinter.h"
@@ -71,6 +72,7 @@ Graphics::Graphics(AppState& state, GraphSeries series, QWidget* opener)
     // Holds the print scale while a print is made; nothing to show the user.
     Label1 = AddControl<QLabel>(this, QStringLiteral("Label1"), 120, 7750, 2400, 255);
     Label1->hide();
+    MarkDecorative(Label1);
 
     connect(Sav2D, &QPushButton::clicked, this, &Graphics::Sav2D_Click);
     connect(ThreeDee, &QPushButton::clicked, this, &Graphics::ThreeDee_Click);

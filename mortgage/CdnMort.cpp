@@ -5,6 +5,7 @@
 #include "Format.h"
 #include "Graphics.h"
 #include "IrfTable.h"
+#include "Keyboard.h"
 #include "Messages.h"
 #include "MortgagePrintout.h"
 #include "PayDate.h"
@@ -149,10 +150,10 @@ void CdnMort::buildControls()
     PrincipalLabel = makeLabel(this, QStringLiteral("Label11"), {}, 120, 90, 2200, 480);
     RateLabel = makeLabel(this, QStringLiteral("Label12"), {}, 2520, 90, 2200, 480);
     TermLabel = makeLabel(this, QStringLiteral("Label13"), {}, 4920, 90, 2200, 480);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral(" Interest compounding  periods per year."), 7320, 90,
-              2200, 480);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Frequency and type    of each payment."), 9720, 90,
-              2200, 480);
+    QLabel* compoundingLabel = makeLabel(this, QStringLiteral("Label8"),
+                                         QStringLiteral(" Interest compounding  periods per year."), 7320, 90, 2200, 480);
+    QLabel* frequencyLabel = makeLabel(this, QStringLiteral("Label5"),
+                                       QStringLiteral(" Frequency and type    of each payment."), 9720, 90, 2200, 480);
 
     InPrincipal = new QLineEdit(this);
     InPrincipal->setObjectName(QStringLiteral("InPrincipal"));
@@ -184,8 +185,10 @@ void CdnMort::buildControls()
     };
     int left = 120;
     for (const auto& r : results) {
-        makeLabel(this, QString::fromLatin1(r.label), QString::fromLatin1(r.caption), left, labelsTop, 1650, 480);
+        QLabel* caption =
+            makeLabel(this, QString::fromLatin1(r.label), QString::fromLatin1(r.caption), left, labelsTop, 1650, 480);
         *r.target = makeResultField(this, QString::fromLatin1(r.field), left, fieldsTop);
+        caption->setBuddy(*r.target);
         left += 1720;
     }
 
@@ -253,6 +256,20 @@ void CdnMort::buildControls()
     connect(AddPrePay, &QPushButton::clicked, this, &CdnMort::AddPrePay_Click);
     connect(DateNumber, &QPushButton::clicked, this, &CdnMort::DateNumber_Click);
     connect(ShowIRF, &QPushButton::clicked, this, &CdnMort::ShowIRF_Click);
+
+    // Keyboard and screen reader: each box tied to its label; Tab follows the
+    // Enter chain, then the commands, the table mode and the schedule.
+    PrincipalLabel->setBuddy(InPrincipal);
+    RateLabel->setBuddy(InRate);
+    TermLabel->setBuddy(InTerm);
+    compoundingLabel->setBuddy(Comperiod);
+    frequencyLabel->setBuddy(FreqPmt);
+    Grid4->setAccessibleName(QStringLiteral("Amortization schedule"));
+    TxtBox->setAccessibleName(QStringLiteral("Quick Help"));
+    TabLeaves(Grid4);
+    TabLeaves(TxtBox);
+    SetTabOrder({InPrincipal, InRate, InTerm, Comperiod, FreqPmt, Calc4, Help4, Ptr3, Graphs, AddPrePay, DateNumber,
+                 ShowIRF, ExitButt, Option1, Option2, Grid4, TxtBox});
 }
 
 void CdnMort::hookInputBox(QWidget* box, std::function<void()> clearBox, bool decimal, QWidget* next)
@@ -508,6 +525,7 @@ void CdnMort::Calc4_Click()
     ExtraListed = 0;
     ExtraPayText.clear();
     Calculate();
+    InPrincipal->setFocus();
 }
 
 void CdnMort::Help4_Click()
@@ -533,6 +551,7 @@ void CdnMort::Ptr3_Click()
 {
     if (state_.GraphPointCount == 0) {
         ShowMessage(this, QString::fromLatin1(kNoPrintData), QStringLiteral("Help"));
+        InPrincipal->setFocus();
         return;
     }
     const std::shared_ptr<TextDevice> device = BeginReport(this, state_);
@@ -549,6 +568,7 @@ void CdnMort::Graphs_Click()
 {
     if (state_.GraphPointCount == 0) {
         ShowMessage(this, QString::fromLatin1(kNoGraphData), QStringLiteral("Advisory"));
+        InPrincipal->setFocus();
         return;
     }
     state_.GraphSource = 4;

@@ -46,6 +46,7 @@ DateInput::DateInput(AppState& state, QWidget* parent) : QDialog(parent), state_
     });
     OnLostFocus(InDate, [this] { InDate_LostFocus(); });
     connect(OkExit, &QPushButton::clicked, this, &DateInput::OkExit_Click);
+    Label1->setBuddy(InDate);
 }
 
 QString DateInput::shownDate() const

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Format.h"
+#include "Keyboard.h"
 #include "Messages.h"
 
 #include <QHeaderView>
@@ -94,6 +95,14 @@ PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* pa
     OnLostFocus(InPayment, [this] { InPayment_LostFocus(); });
     connect(UsePrePay, &QPushButton::clicked, this, &PrePay::UsePrePay_Click);
     connect(DoNotUse, &QPushButton::clicked, this, &PrePay::DoNotUse_Click);
+
+    // Keyboard and screen reader: the one label names the year box; the
+    // amount box is named as the grid column it fills.
+    Label1->setBuddy(InYear);
+    InPayment->setAccessibleName(Grid5->horizontalHeaderItem(1)->text());
+    Grid5->setAccessibleName(QStringLiteral("Additional payments"));
+    TabLeaves(Grid5);
+    SetTabOrder({InYear, InPayment, UsePrePay, DoNotUse, Grid5});
 }
 
 void PrePay::InYear_LostFocus()

@@ -2,6 +2,7 @@
 
 #include "Calcyear.h"
 #include "Controls.h"
+#include "Keyboard.h"
 #include "Format.h"
 #include "GraphSeries.h"
 #include "Graphics.h"
@@ -153,12 +154,17 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
     ExitButton = commandButton(this, "ExitButton", QStringLiteral("E&xit to Menu"), kLabelLeft + 4 * kButtonStep,
                                kButtonTop, kButtonWidth);
 
-    // The Enter chain is also the tab order.
-    QWidget* chain[] = {boxes_[LumpInv], boxes_[Invest], boxes_[IncrRate], boxes_[Rate], boxes_[InflatRate],
-                        boxes_[Term],    Calc,           SmalSav,          Graphs,       Prt,
-                        Help1,           ExitButton};
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+    // Keyboard and screen reader: each box tied to its label; Tab follows the
+    // Enter chain, then the commands and the results.
+    for (int i = 0; i < BoxCount; ++i)
+        labels_[i]->setBuddy(boxes_[i]);
+    SmalSavLabel->setBuddy(SmalSav);
+    Grid1->setAccessibleName(QStringLiteral("Growth by year"));
+    TxtBox->setAccessibleName(QStringLiteral("Quick Help"));
+    TabLeaves(Grid1);
+    TabLeaves(TxtBox);
+    SetTabOrder({boxes_[LumpInv], boxes_[Invest], boxes_[IncrRate], boxes_[Rate], boxes_[InflatRate], boxes_[Term],
+                 Calc, SmalSav, Graphs, Prt, Help1, ExitButton, Grid1, TxtBox});
 
     for (int i = 0; i < BoxCount; ++i) {
         const auto box = static_cast<Box>(i);
@@ -405,6 +411,8 @@ void CalcInpt::Calc_Click()
     setGridRows(std::max<int>(kMinGridRows, static_cast<int>(years) + kGridRowsBeyondYears));
     emptyGrid();
 
+    // After the calculation, or its message, the next entry starts in the first box.
+    boxes_[LumpInv]->setFocus();
     const GrowthResult result = CalculateGrowth(inputs_, table_);
     if (result.outcome == GrowthOutcome::OverYearLimit) {
         ShowMessage(this, QStringLiteral("Wrong entry, 50 Years limit."), kCaption);
@@ -438,6 +446,7 @@ void CalcInpt::Graphs_Click()
 {
     if (state_.GraphPointCount == 0) {
         ShowMessage(this, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
+        boxes_[LumpInv]->setFocus();
         return;
     }
     state_.GraphSource = 1;
@@ -454,6 +463,7 @@ void CalcInpt::Prt_Click()
 {
     if (state_.GraphPointCount == 0) {
         ShowMessage(this, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
+        boxes_[LumpInv]->setFocus();
         return;
     }
     const std::shared_ptr<TextDevice> device = BeginReport(this, state_);
@@ -476,6 +486,7 @@ void CalcInpt::SmalSav_Click()
     }
     ClearResults();
     EditPending = 0;
+    boxes_[LumpInv]->setFocus();
 }
 
 void CalcInpt::Help1_Click()

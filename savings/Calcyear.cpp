@@ -1,6 +1,7 @@
 #include "Calcyear.h"
 
 #include "Controls.h"
+#include "Keyboard.h"
 #include "Format.h"
 #include "Messages.h"
 #include "WithinYear.h"
@@ -75,11 +76,13 @@ Calcyear::Calcyear(AppState& state, SavingsInputs& inputs, int& editPending,
         MakeInputBox(box);
         box->setFont(fixed);
     }
-    setTabOrder(inDeposit, inRate);
-    setTabOrder(inRate, Option1);
-    setTabOrder(Option1, Calc);
-    setTabOrder(Calc, Insert);
-    setTabOrder(Insert, ExitBut);
+    // Keyboard and screen reader: the boxes and the result tied to their
+    // labels. Tab goes from the rate to the options, as the savings help
+    // tells ("Use Tab and DnArrow to select Option"), then to the commands.
+    DepositLabel->setBuddy(inDeposit);
+    RateLabel->setBuddy(inRate);
+    ResultLabel->setBuddy(ResultAnt);
+    SetTabOrder({inDeposit, inRate, Option1, Option2, Option3, Calc, Insert, ExitBut});
 
     OnKeyPress(inDeposit, [this](int& k) { boxKeyPress(inDeposit, inRate, k); });
     OnKeyPress(inRate, [this](int& k) { boxKeyPress(inRate, Calc, k); });

@@ -1,52 +1,171 @@
 #include "Accessibility.h"
 
-#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QFocusFrame>
 #include <QFont>
 #include <QFontDatabase>
-#include <QGroupBox>
-#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace tv {
 
 namespace {
 
-QString captionOf(QWidget* widget)
+constexpr char kDecorative[] = "tvDecorative";
+
+// A drop-down list read as its label names it, its shown entry as its value.
+// (Qt's own interface names it by the entry on Linux and leaves the label to
+// the relation, so a reader says "Monthly" twice for two different lists.)
+class DropDownAccessible : public QAccessibleWidget {
+public:
+    explicit DropDownAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QComboBox* list() const { return static_cast<QComboBox*>(object()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view()->isVisible();
+        s.editable = list()->isEditable();
+        return s;
+    }
+
+    // The entries, then the box typed into when the list is editable.
+    int childCount() const override { return list()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1 && list()->isEditable())
+            return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == list()->view())
+            return 0;
+        if (list()->isEditable() && child->object() == list()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return {QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()};
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != QAccessibleActionInterface::showMenuAction()
+            && actionName != QAccessibleActionInterface::pressAction())
+            return;
+        if (list()->view()->isVisible())
+            list()->hidePopup();
+        else
+            list()->showPopup();
+    }
+};
+
+// The children a reader visits: the controls, without decorative labels and
+// without the helpers Qt leaves out too.
+QWidgetList readableChildren(const QWidget* widget)
 {
-    QString caption;
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        caption = button->text();
-    else if (auto* frame = qobject_cast<QGroupBox*>(widget))
-        caption = frame->title();
-    else if (auto* label = qobject_cast<QLabel*>(widget); label && label->textFormat() != Qt::RichText)
-        caption = label->text();
-    caption.remove(QLatin1Char('&'));
-    return caption.simplified();
+    QWidgetList children;
+    for (QObject* object : widget->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow() || IsDecorative(child) || qobject_cast<QFocusFrame*>(child)
+            || qobject_cast<QMenu*>(child) || child->objectName() == QLatin1String("qt_rubberband"))
+            continue;
+        children.append(child);
+    }
+    return children;
 }
 
-void nameOne(QWidget* widget)
+// A window that holds decorative labels (and a plain window's role).
+class WindowAccessible : public QAccessibleWidget {
+public:
+    WindowAccessible(QWidget* window, QAccessible::Role role) : QAccessibleWidget(window, role) {}
+
+    int childCount() const override { return static_cast<int>(readableChildren(widget()).size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QWidgetList children = readableChildren(widget());
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(readableChildren(widget()).indexOf(static_cast<QWidget*>(child->object())));
+    }
+};
+
+bool holdsDecorative(const QWidget* widget)
 {
-    if (!widget->accessibleName().isEmpty())
-        return;
-    const QString caption = captionOf(widget);
-    const QString name = caption.isEmpty() ? widget->objectName() : caption;
-    if (!name.isEmpty())
-        widget->setAccessibleName(name);
+    for (QObject* object : widget->children())
+        if (object->isWidgetType() && IsDecorative(static_cast<QWidget*>(object)))
+            return true;
+    return false;
 }
 
-class NamingFilter : public QObject {
+QAccessibleInterface* programInterfaces(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        return new DropDownAccessible(list);
+    // Asked class by class from the most derived one: answering at the plain
+    // QWidget and QDialog levels leaves Qt's own windows (message boxes,
+    // pop-ups) to Qt.
+    if (className == QLatin1String("QWidget") && widget->isWindow())
+        return new WindowAccessible(widget, QAccessible::Window);
+    if (className == QLatin1String("QDialog") && holdsDecorative(widget))
+        return new WindowAccessible(widget, QAccessible::Dialog);
+    return nullptr;
+}
+
+// Tab enters an option group where Qt's focus chain reaches it first, which
+// may be an option that is not selected; the selected one is the group's stop.
+class OptionGroupEntry : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow())
-                NameForAccessibility(widget);
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        auto* option = qobject_cast<QRadioButton*>(watched);
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!option || option->isChecked() || !option->autoExclusive()
+            || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || !option->parentWidget())
+            return false;
+        for (QRadioButton* sibling : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling->isChecked() && sibling->autoExclusive() && sibling->isVisible() && sibling->isEnabled()) {
+                sibling->setFocus(reason);
+                break;
+            }
         }
         return false;
     }
@@ -54,21 +173,21 @@ protected:
 
 } // namespace
 
-void NameForAccessibility(QWidget* window)
+void MarkDecorative(QWidget* label)
 {
-    nameOne(window);
-    for (QWidget* child : window->findChildren<QWidget*>())
-        nameOne(child);
+    label->setProperty(kDecorative, true);
 }
 
-void InstallAccessibleNames(QApplication& app)
+bool IsDecorative(const QWidget* widget)
 {
-    app.installEventFilter(new NamingFilter(&app));
+    return widget->property(kDecorative).toBool();
 }
 
-} // namespace tv
-
-namespace tv {
+void InstallAccessibility(QApplication& app)
+{
+    QAccessible::installFactory(programInterfaces);
+    app.installEventFilter(new OptionGroupEntry(&app));
+}
 
 void UseProgramFont(QApplication& app)
 {

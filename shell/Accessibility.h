@@ -5,13 +5,19 @@ class QWidget;
 
 namespace tv {
 
-// Gives every control of every window an accessible name when it has none:
-// its caption without the accelerator mark, else its objectName (the control's
-// name in the program, such as "InPrincipal"). Screen readers and test tools
-// find each control by that name.
-void InstallAccessibleNames(QApplication& app);
-// The same for one window and its controls, at once.
-void NameForAccessibility(QWidget* window);
+// What a screen reader reads comes from what the user sees, live: windows by
+// their titles, buttons and labels by their current captions, input boxes and
+// drop-down lists by the label tied to them with QLabel::setBuddy (a drop-down
+// list's shown entry is its value), result fields by the figure they show.
+// This installs the few interfaces where Qt's own would read otherwise: the
+// drop-down lists (Qt names them by their entry) and windows holding
+// decorative labels, which leave those labels out. Also, Tab and Shift+Tab
+// enter an option group on its selected option.
+void InstallAccessibility(QApplication& app);
+
+// A label that only paints a colour (a strip, a frame): no reader visits it.
+void MarkDecorative(QWidget* label);
+bool IsDecorative(const QWidget* widget);
 
 // The windows are laid out in twips for a small sans-serif font of 8 points;
 // the program uses Liberation Sans (Arial's metric twin) at that size where

@@ -1,7 +1,9 @@
 #include "ChangeFnt.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Format.h"
+#include "Keyboard.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -54,10 +56,11 @@ ChangeFnt::ChangeFnt(AppState& state, const SettingsStore& store, QWidget* paren
     connect(Option1, &QRadioButton::clicked, this, &ChangeFnt::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &ChangeFnt::Option2_Click);
     connect(ExitFonts, &QPushButton::clicked, this, &ChangeFnt::ExitFonts_Click);
-    setTabOrder(InCurrency, InMyName);
-    setTabOrder(InMyName, Option2);
-    setTabOrder(Option2, Option1);
-    setTabOrder(Option1, ExitFonts);
+    // Keyboard and screen reader: Tab follows the Enter chain, then the options.
+    MarkDecorative(Label1);
+    Label3->setBuddy(InCurrency);
+    Label2->setBuddy(InMyName);
+    SetTabOrder({InCurrency, InMyName, ExitFonts, Option2, Option1});
 
     Form_Load();
 }

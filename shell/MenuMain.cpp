@@ -1,6 +1,7 @@
 #include "MenuMain.h"
 
 #include "ChangeFnt.h"
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Help.h"
 
@@ -75,6 +76,8 @@ MenuMain::MenuMain(AppState& state, Planners planners, const QString& programDir
 
     Label4 = AddControl<QLabel>(this, QStringLiteral("Label4"), 240, 5700, 6120, 60);
     Label4->setStyleSheet(QStringLiteral("background: white;"));
+    for (QLabel* rule : {Label1, Label3, Label4})
+        MarkDecorative(rule);
 
     connect(ToBudget, &QPushButton::clicked, this, &MenuMain::ToBudget_Click);
     connect(Savings, &QPushButton::clicked, this, &MenuMain::Savings_Click);

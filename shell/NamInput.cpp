@@ -1,6 +1,7 @@
 #include "NamInput.h"
 
 #include "Controls.h"
+#include "Keyboard.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,8 +32,8 @@ NamInput::NamInput(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     connect(Acept, &QPushButton::clicked, this, &NamInput::Acept_Click);
     connect(NAcept, &QPushButton::clicked, this, &NamInput::NAcept_Click);
     OnKeyPress(InFName, [this](int& k) { InFName_KeyPress(k); });
-    setTabOrder(InFName, Acept);
-    setTabOrder(Acept, NAcept);
+    FName->setBuddy(InFName);
+    SetTabOrder({InFName, Acept, NAcept});
     InFName->setFocus();
 }
 

@@ -1,5 +1,6 @@
-// Every window at any scale: each control named for assistive tools, inside its
-// parent, and its caption not cut off. Screenshots land in TALLYVANE_SHOTS.
+// Every window at any scale: each control named for assistive tools by what
+// the user reads, inside its parent, and its caption not cut off. Screenshots
+// land in TALLYVANE_SHOTS.
 #include "AppState.h"
 #include "MenuMain.h"
 #include "Planners.h"
@@ -48,8 +49,8 @@ std::vector<std::string> layoutProblems(QWidget* window)
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!isOurControl(widget) || !widget->isVisibleTo(window))
             continue;
-        if (widget->accessibleName().isEmpty())
-            report(widget, "no accessible name");
+        if (const std::string naming = test::NamingFault(widget); !naming.empty())
+            report(widget, naming);
         if (QWidget* parent = widget->parentWidget();
             parent && !parent->rect().adjusted(-1, -1, 1, 1).contains(widget->geometry()))
             report(widget, "reaches outside its parent");

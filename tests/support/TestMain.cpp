@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    tv::InstallAccessibleNames(app);
+    tv::InstallAccessibility(app);
     tv::UseProgramFont(app);
     // Texts and dates are checked in one known locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -1,6 +1,11 @@
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -119,6 +124,54 @@ QWidget* VisibleWindow(const QString& objectName)
         if (top->objectName() == objectName && top->isVisible())
             return top;
     return nullptr;
+}
+
+namespace {
+
+// The words the user reads on or beside a control.
+QString shownText(QWidget* control)
+{
+    QString text;
+    if (control->isWindow())
+        text = control->windowTitle();
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        text = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        text = label->text();
+    else if (auto* frame = qobject_cast<QGroupBox*>(control))
+        text = frame->title();
+    else if (control->parentWidget())
+        for (QLabel* label : control->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == control)
+                text = label->text();
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+std::string NamingFault(QWidget* control)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    if (!iface)
+        return "no accessible interface";
+    const QString name = iface->text(QAccessible::Name);
+    QStringList identifiers;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        identifiers.append(top->objectName());
+    for (QWidget* widget : control->window()->findChildren<QWidget*>())
+        identifiers.append(widget->objectName());
+    identifiers.removeAll(QString());
+    if (!name.isEmpty() && identifiers.contains(name) && name != shownText(control))
+        return "named by an identifier: \"" + name.toStdString() + "\"";
+    static const QList<QAccessible::Role> interactive = {
+        QAccessible::Button,   QAccessible::RadioButton, QAccessible::CheckBox, QAccessible::ComboBox,
+        QAccessible::EditableText, QAccessible::Table,   QAccessible::List,     QAccessible::Tree,
+        QAccessible::Chart};
+    // The box inside an editable drop-down list is read as part of the list.
+    const bool insideList = qobject_cast<QComboBox*>(control->parentWidget()) != nullptr;
+    if (name.trimmed().isEmpty() && interactive.contains(iface->role()) && !insideList)
+        return "no accessible name";
+    return {};
 }
 
 QString MakeInstalledLayout(const QString& prefix)

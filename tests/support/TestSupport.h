@@ -94,6 +94,12 @@ T* VisibleWindow()
 // The visible top-level window with that objectName, or nullptr.
 QWidget* VisibleWindow(const QString& objectName);
 
+// What is wrong with the name a screen reader gives `control`, "" when
+// nothing is: a control the user works with (a button, box, list, grid or
+// chart) must have a name, and no control may be named by an identifier (the
+// objectName of a control or window, such as "InIncAmt" or "Grid4").
+std::string NamingFault(QWidget* control);
+
 // The layout of an installed copy under `prefix`: bin/ for the program and
 // the user guide in share/doc/tallyvane, not beside it. Returns bin/.
 QString MakeInstalledLayout(const QString& prefix);
