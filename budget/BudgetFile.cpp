@@ -26,6 +26,10 @@ bool SaveBudgetFile(const QString& path, const BudgetList& income, const BudgetL
     if (path.isEmpty())
         return false;
     const std::string text = WriteBudgetText(income, expenses);
+    // Only a text the reader takes back is written (a record too long for a
+    // line cannot come from the window, but a file would then never reopen).
+    if (!ReadBudgetText(text))
+        return false;
     return WriteFileSafely(path, text);
 }
 

@@ -14,28 +14,9 @@ void writeList(std::string& out, const BudgetList& list)
     out += std::to_string(list.count());
     out += "\r\n";
     for (const BudgetRecord& record : list.records()) {
-        out += std::to_string(record.RecordNumber);
-        out += ",\"";
-        out += record.Description;
-        out += "\",";
-        out += record.AnnualAmount.toPlainString();
-        out += ',';
-        out += record.PaymentsPerYear.toPlainString();
+        out += BudgetRecordLine(record);
         out += "\r\n";
     }
-}
-
-bool lineTooLong(std::string_view text)
-{
-    std::size_t run = 0;
-    for (const char c : text) {
-        if (c == '\r' || c == '\n') {
-            run = 0;
-        } else if (++run > kMaxBudgetLineBytes) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // A line holding exactly one whole number in 0..kBudgetCapacity.
@@ -75,6 +56,10 @@ std::optional<BudgetRecord> readRecord(FieldReader& reader)
     record.Description = std::move(*description);
     record.AnnualAmount = *amount;
     record.PaymentsPerYear = *perYear;
+    // Judged as it would be written back (quoted, numbers reformatted), not
+    // as it was spelled, so that a save never makes a line the reader refuses.
+    if (!FitsBudgetLine(record))
+        return std::nullopt;
     return record;
 }
 
@@ -96,6 +81,23 @@ std::optional<BudgetList> readList(FieldReader& reader)
 
 } // namespace
 
+std::string BudgetRecordLine(const BudgetRecord& record)
+{
+    std::string line = std::to_string(record.RecordNumber);
+    line += ",\"";
+    line += record.Description;
+    line += "\",";
+    line += record.AnnualAmount.toPlainString();
+    line += ',';
+    line += record.PaymentsPerYear.toPlainString();
+    return line;
+}
+
+bool FitsBudgetLine(const BudgetRecord& record)
+{
+    return BudgetRecordLine(record).size() <= kMaxBudgetLineBytes;
+}
+
 std::string WriteBudgetText(const BudgetList& income, const BudgetList& expenses)
 {
     std::string out;
@@ -107,7 +109,7 @@ std::string WriteBudgetText(const BudgetList& income, const BudgetList& expenses
 
 std::optional<BudgetData> ReadBudgetText(std::string_view text)
 {
-    if (text.size() > kMaxBudgetFileBytes || lineTooLong(text))
+    if (text.size() > kMaxBudgetFileBytes)
         return std::nullopt;
     FieldReader reader(text);
     auto income = readList(reader);

@@ -16,9 +16,20 @@ struct BudgetData {
 
 // The limits of what a budget file may be: far above any budget the window
 // can make (500 + 500 records of short lines), low enough that a stray large
-// file is refused at once.
+// file is refused at once. The line limit holds for a record as it is
+// written (quotes and numbers in the writer's form), and the reader applies
+// it to that form too: whatever it accepts is saved within the limit and
+// reopens unchanged. 1,000 records of the longest line stay below the file
+// limit.
 constexpr std::size_t kMaxBudgetFileBytes = 1 << 20;
 constexpr std::size_t kMaxBudgetLineBytes = 1024;
+static_assert(2 * kBudgetCapacity * (kMaxBudgetLineBytes + 2) + 16 < kMaxBudgetFileBytes);
+
+// One record's line as the file holds it, without the line end:
+// `number,"description",annual,payments`.
+std::string BudgetRecordLine(const BudgetRecord& record);
+// True when the record's written line keeps within kMaxBudgetLineBytes.
+bool FitsBudgetLine(const BudgetRecord& record);
 
 // The .BGT text: the income count, its records, the expense count, its
 // records; each record `number,"description",annual,payments`; lines end in
@@ -28,7 +39,8 @@ std::string WriteBudgetText(const BudgetList& income, const BudgetList& expenses
 // Reads a whole .BGT text into fresh lists. nullopt for anything that is not
 // exactly such a file: a count outside 0..500 or not a whole number, a
 // record without exactly four fields, a number that is not plain decimal or
-// leaves the money range, a line too long, or anything after the last record.
+// leaves the money range, a record whose written line would pass
+// kMaxBudgetLineBytes, or anything after the last record.
 std::optional<BudgetData> ReadBudgetText(std::string_view text);
 
 } // namespace tv

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 
 namespace tv {
@@ -140,6 +141,48 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"CountLineOfMegabytes", std::string(2 << 20, '7') + "\r\n0\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A description near the line limit, written plain or in quotes: the reader
+// takes it exactly when its line, as written back with the quotes, fits, and
+// then a save and a second read give the same text.
+struct LongDescription {
+    std::size_t bytes;
+    bool quoted;
+};
+
+class LongDescriptions : public ::testing::TestWithParam<LongDescription> {};
+
+TEST_P(LongDescriptions, AreReadOnlyWhenTheyCanBeWrittenBack)
+{
+    const std::string description(GetParam().bytes, 'U');
+    const std::string field = GetParam().quoted ? '"' + description + '"' : description;
+    const std::string text = "1\r\n1," + field + ",5,1\r\n0\r\n";
+    const std::size_t writtenLine = std::string("1,\"\",5,1").size() + GetParam().bytes;
+    const auto data = ReadBudgetText(text);
+    ASSERT_EQ(data.has_value(), writtenLine <= kMaxBudgetLineBytes) << GetParam().bytes << " bytes";
+    if (!data)
+        return;
+    EXPECT_EQ(data->income.record(1).Description, description);
+    const std::string written = WriteBudgetText(data->income, data->expenses);
+    const auto again = ReadBudgetText(written);
+    ASSERT_TRUE(again) << "a budget read could not be read after writing it";
+    EXPECT_EQ(WriteBudgetText(again->income, again->expenses), written);
+    EXPECT_EQ(again->income.record(1).Description, description);
+}
+
+std::vector<LongDescription> longDescriptions()
+{
+    std::vector<LongDescription> rows;
+    for (std::size_t bytes = 1010; bytes <= 1030; ++bytes)
+        for (const bool quoted : {false, true})
+            rows.push_back({bytes, quoted});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(NearTheLineLimit, LongDescriptions, ::testing::ValuesIn(longDescriptions()),
+                         [](const auto& info) {
+                             return std::to_string(info.param.bytes) + (info.param.quoted ? "Quoted" : "Plain");
+                         });
+
 class BudgetFileIo : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -164,6 +207,14 @@ TEST_F(BudgetFileIo, SaveThenLoadGivesTheSameBudget)
     ASSERT_TRUE(data);
     EXPECT_EQ(data->income.record(2).Description, "Interest, savings");
     EXPECT_EQ(data->expenses.record(1).AnnualAmount, M("9600"));
+}
+
+TEST_F(BudgetFileIo, ARecordTooLongForALineIsNeverWritten)
+{
+    BudgetList income;
+    income.add(std::string(kMaxBudgetLineBytes, 'x'), M("1"), M("1"));
+    EXPECT_FALSE(SaveBudgetFile(path("long.bgt"), income, {}));
+    EXPECT_FALSE(QFileInfo::exists(path("long.bgt")));
 }
 
 TEST_F(BudgetFileIo, MissingDirectoryAndEmptyPathsAreRefused)
