@@ -198,27 +198,27 @@ std::optional<SortKey> FindSortKey(std::string_view text)
 
 std::string PeriodAmountText(Money annual, int divisor)
 {
-    return RightAlign(Format(annual.toDouble() / divisor, kMoneyMask), 10);
+    return RightAlignFigure(Format(annual.toDouble() / divisor, kMoneyMask), 10);
 }
 
 std::string PeriodTotalText(Money annualTotal, int divisor, std::string_view currencySymbol)
 {
-    return RightAlign(std::string(currencySymbol) + Format(annualTotal.toDouble() / divisor, kMoneyMask), 12);
+    return RightAlignFigure(std::string(currencySymbol) + Format(annualTotal.toDouble() / divisor, kMoneyMask), 12);
 }
 
 std::string BalanceText(Money balance, std::string_view currencySymbol)
 {
-    return RightAlign(std::string(currencySymbol) + Format(balance, kMoneyMask), 12);
+    return RightAlignFigure(std::string(currencySymbol) + Format(balance, kMoneyMask), 12);
 }
 
 std::string AmountBoxText(double amount)
 {
-    return RightAlign(Format(amount, kMoneyMask), 10);
+    return RightAlignFigure(Format(amount, kMoneyMask), 10);
 }
 
 std::string PaymentsBoxText(double payments, std::string_view mask)
 {
-    return RightAlign(Format(payments, mask), 12);
+    return RightAlignFigure(Format(payments, mask), 12);
 }
 
 const std::string& QuickHelpText()

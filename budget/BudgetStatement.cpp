@@ -35,7 +35,7 @@ void columnHeadings(Printout& out)
 std::string amountColumn(const BudgetList& list, int row, int divisor)
 {
     const Money annual = row <= list.count() ? list.record(row).AnnualAmount : Money();
-    return RightAlign(Format(annual.toDouble() / divisor, kPrintMask), 11);
+    return Format(annual.toDouble() / divisor, kPrintMask);
 }
 
 std::string descriptionColumn(const BudgetList& list, int row)
@@ -51,7 +51,7 @@ std::string withoutLeadingBlanks(const std::string& text)
 
 std::string moneyField(std::string_view symbol, double value)
 {
-    return RightAlign(std::string(symbol) + Format(value, kPrintMask), 13);
+    return std::string(symbol) + Format(value, kPrintMask);
 }
 
 } // namespace
@@ -84,9 +84,9 @@ void PrintBudgetStatement(TextDevice& device, AppState& state, const StatementIn
     const int rows = std::max(input.income.count(), input.expenses.count());
     for (int row = 1; row <= rows; ++row) {
         out.tab(2).text(descriptionColumn(input.income, row));
-        out.tab(27).text(amountColumn(input.income, row, divisor));
+        out.tab(27).figure(amountColumn(input.income, row, divisor), 11);
         out.tab(42).text(descriptionColumn(input.expenses, row));
-        out.tab(67).text(amountColumn(input.expenses, row, divisor));
+        out.tab(67).figure(amountColumn(input.expenses, row, divisor), 11);
         out.endLine();
         ++line;
         if (line % state.LinesPerPage == 0) {
@@ -103,13 +103,13 @@ void PrintBudgetStatement(TextDevice& device, AppState& state, const StatementIn
     out.endLine();
 
     out.tab(2).text(withoutLeadingBlanks(input.incomeCaption));
-    out.tab(25).text(moneyField(state.CurrencySymbol, incomeTotal.toDouble() / divisor));
+    out.tab(25).figure(moneyField(state.CurrencySymbol, incomeTotal.toDouble() / divisor), 13);
     out.tab(42).text(withoutLeadingBlanks(input.expenseCaption));
-    out.tab(65).text(moneyField(state.CurrencySymbol, expenseTotal.toDouble() / divisor));
+    out.tab(65).figure(moneyField(state.CurrencySymbol, expenseTotal.toDouble() / divisor), 13);
     out.endLine();
     out.endLine();
     out.endLine();
-    out.tab(25).text("Net Annual Balance =").text(RightAlign(state.CurrencySymbol + Format(balance, kPrintMask), 13));
+    out.tab(25).text("Net Annual Balance =").figure(state.CurrencySymbol + Format(balance, kPrintMask), 13);
     out.endLine();
     EndPrintout(out);
 }

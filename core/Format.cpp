@@ -244,4 +244,12 @@ std::string RightAlign(std::string_view s, int n)
     return std::string(static_cast<std::size_t>(n - length), ' ') + std::string(s);
 }
 
+std::string RightAlignFigure(std::string_view figure, int n)
+{
+    const int length = CharCount(figure);
+    if (length >= n)
+        return std::string(figure);
+    return std::string(static_cast<std::size_t>(n - length), ' ') + std::string(figure);
+}
+
 } // namespace tv

@@ -37,5 +37,8 @@ std::string LeftChars(std::string_view text, int n);
 // Exactly n characters: s right-justified in n blanks, or the leftmost n
 // characters of s when it is n characters or longer. n <= 0 gives "".
 std::string RightAlign(std::string_view s, int n);
+// A figure (money, rate, count, year) right-justified in n blanks. A figure
+// longer than n comes back whole: its digits are never cut.
+std::string RightAlignFigure(std::string_view figure, int n);
 
 } // namespace tv

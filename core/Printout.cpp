@@ -2,6 +2,8 @@
 
 #include "Format.h"
 
+#include <algorithm>
+
 namespace tv {
 
 std::string RenderLine(const PrintLine& line)
@@ -12,6 +14,11 @@ std::string RenderLine(const PrintLine& line)
         if (segment.column - 1 > width) {
             text.append(static_cast<std::size_t>(segment.column - 1 - width), ' ');
             width = segment.column - 1;
+        }
+        // A figure grown to the left takes the blanks it was placed over.
+        while (width > segment.column - 1 && !text.empty() && text.back() == ' ') {
+            text.pop_back();
+            --width;
         }
         text += segment.text;
         width += CharCount(segment.text);
@@ -46,6 +53,7 @@ Printout& Printout::tab(int column)
 {
     if (column < 1)
         column = 1;
+    column += shift_;
     if (cursor_ > column)
         endLine();
     line_.push_back({column, {}});
@@ -57,8 +65,37 @@ Printout& Printout::text(std::string_view text)
 {
     if (line_.empty())
         line_.push_back({cursor_, {}});
+    else if (line_.back().figure)
+        line_.push_back({cursor_, {}, false, true});
+    const auto lastInk = text.find_last_not_of(' ');
+    if (lastInk != std::string_view::npos)
+        inkEnd_ = cursor_ + CharCount(text.substr(0, lastInk + 1)) - 1;
     line_.back().text += text;
     cursor_ += CharCount(text);
+    return *this;
+}
+
+Printout& Printout::figure(std::string_view figure, int width)
+{
+    width = std::max(width, 0);
+    const int length = CharCount(figure);
+    const int fieldEnd = cursor_ + width - 1;
+    int first = cursor_ + width - length;
+    if (first < cursor_) {
+        // Into the blanks on the left, one blank kept after what stands there.
+        first = std::max(first, inkEnd_ > 0 ? inkEnd_ + 2 : 1);
+    }
+    const int start = std::min(first, cursor_);
+    std::string placed = std::string(static_cast<std::size_t>(first - start), ' ') + std::string(figure);
+    if (!line_.empty() && line_.back().text.empty() && !line_.back().figure && line_.back().column == cursor_)
+        line_.back() = {start, std::move(placed), true, line_.back().joined};
+    else
+        line_.push_back({start, std::move(placed), true, !line_.empty()});
+    if (figure.find_first_not_of(' ') != std::string_view::npos)
+        inkEnd_ = first + length - 1;
+    cursor_ = first + length;
+    if (cursor_ - 1 > fieldEnd)
+        shift_ += cursor_ - 1 - fieldEnd;
     return *this;
 }
 
@@ -73,6 +110,8 @@ void Printout::endLine()
     device_.writeLine(line_);
     line_.clear();
     cursor_ = 1;
+    inkEnd_ = 0;
+    shift_ = 0;
 }
 
 void StartPrintout(Printout& out, AppState& state)

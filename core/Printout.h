@@ -12,6 +12,12 @@ namespace tv {
 struct PrintSegment {
     int column = 1;
     std::string text;
+    // A right-aligned figure: in any font its right edge belongs at the end
+    // of its columns, and it is never cut. Other runs are texts, cut before
+    // the next run when the font is too wide for their columns.
+    bool figure = false;
+    // Printed straight after the run before it, without a tab of its own.
+    bool joined = false;
 };
 using PrintLine = std::vector<PrintSegment>;
 
@@ -65,6 +71,10 @@ std::string RenderLine(const PrintLine& line);
 // - text() items follow each other without blanks;
 // - number() prints a number in signed-number form: a leading blank for the
 //   sign (or "-") and a trailing blank;
+// - figure() prints a figure right-aligned in a field of `width` columns. A
+//   figure wider than its field is printed whole: it grows to the left into
+//   the blanks there (keeping one blank after what stands before it) and,
+//   only where those are too few, pushes the rest of the line to the right;
 // - endLine() ends the line (an empty line when nothing was printed).
 class Printout {
 public:
@@ -73,6 +83,7 @@ public:
     Printout& tab(int column);
     Printout& text(std::string_view text);
     Printout& number(long long value);
+    Printout& figure(std::string_view figure, int width);
     void endLine();
 
     int pageNumber() const { return device_.pageNumber(); }
@@ -82,6 +93,8 @@ private:
     TextDevice& device_;
     PrintLine line_;
     int cursor_ = 1; // column the next character lands in
+    int inkEnd_ = 0; // last column of the line holding a character other than a blank
+    int shift_ = 0;  // columns the rest of the line moved right for a wide figure
 };
 
 // Opens the job (or the page after a page break) with one empty line in the

@@ -371,7 +371,7 @@ void CdnMort::InPrincipal_LostFocus()
         showWrongEntry();
     }
     InPrincipal->setText(
-        q(RightAlign(state_.CurrencySymbol + Format(Inputs.principal, "####,,###.00"), 16)));
+        q(RightAlignFigure(state_.CurrencySymbol + Format(Inputs.principal, "####,,###.00"), 16)));
 }
 
 void CdnMort::InRate_LostFocus()
@@ -384,7 +384,7 @@ void CdnMort::InRate_LostFocus()
     } catch (const std::overflow_error&) {
         showWrongEntry();
     }
-    InRate->setEditText(q(RightAlign(Format(Inputs.rate, "###.000"), 14) + "%"));
+    InRate->setEditText(q(RightAlignFigure(Format(Inputs.rate, "###.000"), 14) + "%"));
 }
 
 void CdnMort::InTerm_LostFocus()
@@ -399,7 +399,7 @@ void CdnMort::InTerm_LostFocus()
         return;
     EditPending = 0;
     Inputs.years = Money::fromDouble(capped ? kMaxMortgageYears : typed);
-    InTerm->setEditText(q(RightAlign(Format(Inputs.years, "###"), 16)));
+    InTerm->setEditText(q(RightAlignFigure(Format(Inputs.years, "###"), 16)));
 }
 
 void CdnMort::InRate_Click()

@@ -35,7 +35,7 @@ long long roundEven(double value)
 
 std::string moneyField(const std::string& symbol, double value, int width)
 {
-    return RightAlign(symbol + Format(value, "###,,###.00"), width);
+    return RightAlignFigure(symbol + Format(value, "###,,###.00"), width);
 }
 
 // The date stepping of one frequency: unit month or day, step, starting offset.
@@ -114,7 +114,7 @@ void runPaymentEngine(const MortgageRequest& request, const AppState& state, Mor
     out.periodPayment = divide(P * out.paymentRate, oneLessDiscount);
     out.scheduleRate = (f.freqClass == 2 || f.freqClass == 4) ? periodRate8 : monthlyRate8;
 
-    out.NumPmtsYear = RightAlign(Format(static_cast<double>(f.paymentsPerYear), "###"), 12);
+    out.NumPmtsYear = RightAlignFigure(Format(static_cast<double>(f.paymentsPerYear), "###"), 12);
     out.InMonthPI = moneyField(state.CurrencySymbol, out.periodPayment, 12);
 
     if (f.freqClass == 2)
@@ -207,7 +207,7 @@ void runSchedule(const MortgageRequest& request, const AppState& state, Mortgage
     rows.resize(static_cast<std::size_t>(out.lastRow) + 1);
 
     out.yearsToFinal = static_cast<double>(out.lastRow) / p;
-    out.EndMortYear = RightAlign(Format(out.yearsToFinal, "###.00"), 12);
+    out.EndMortYear = RightAlignFigure(Format(out.yearsToFinal, "###.00"), 12);
 
     if (request.calcMode != 2) {
         // A started year counts as a year.
@@ -258,8 +258,8 @@ void runSchedule(const MortgageRequest& request, const AppState& state, Mortgage
     if (request.extraPayCount > 0) {
         out.extraPayText = "Additional  Payments     Applied\r\n\r\n";
         for (const AppliedExtra& extra : out.applied) {
-            out.extraPayText += " Year   " + RightAlign(Format(static_cast<double>(extra.year), "###"), 3)
-                + std::string(10, ' ') + RightAlign(Format(extra.amount, "###,,###.00"), 12) + "\r\n";
+            out.extraPayText += " Year   " + RightAlignFigure(Format(static_cast<double>(extra.year), "###"), 3)
+                + std::string(10, ' ') + RightAlignFigure(Format(extra.amount, "###,,###.00"), 12) + "\r\n";
             ++out.extraListed;
         }
     }
@@ -395,10 +395,10 @@ ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageReque
         if (request.showDates)
             first = locale.toString(row.date, dateFormat);
         else if (request.calcMode != 2)
-            first = QString::fromStdString(RightAlign(Format(row.number, "####"), 4));
+            first = QString::fromStdString(RightAlignFigure(Format(row.number, "####"), 4));
         else
-            first = QString::fromStdString(RightAlign(Format(row.number, "####"), 4)
-                                           + RightAlign(Format(row.year, "###"), 8));
+            first = QString::fromStdString(RightAlignFigure(Format(row.number, "####"), 4)
+                                           + RightAlignFigure(Format(row.year, "###"), 8));
         put(r, 0, std::move(first));
         put(r, 1, amount(row.interest));
         put(r, 2, amount(row.principal));
@@ -423,7 +423,7 @@ ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageReque
         int row = result.tableRows + 6;
         for (const AppliedExtra& extra : result.applied) {
             put(row, 0, QStringLiteral("Year  ")
-                            + QString::fromStdString(RightAlign(Format(static_cast<double>(extra.year), "###"), 3)));
+                            + QString::fromStdString(RightAlignFigure(Format(static_cast<double>(extra.year), "###"), 3)));
             put(row, 2, QString::fromStdString(Format(extra.amount, "###,,###.00")));
             ++row;
         }

@@ -26,10 +26,7 @@ std::string trimLeft(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::string amount(Money value, int width)
-{
-    return RightAlign(Format(value, "####,,###.00"), width);
-}
+constexpr char kAmountMask[] = "####,,###.00";
 
 class TableLayout {
 public:
@@ -79,9 +76,9 @@ private:
         line("amount of      interest      period in      compounding        and type of");
         line("mortgage.      rate(%).      years.         periods in year.   each payment");
         out_.endLine();
-        out_.tab(2).text(RightAlign(symbol + Format(request_.inputs.principal, "###,,###.00"), 11));
-        out_.tab(15).text(RightAlign(Format(request_.inputs.rate, "###.000"), 8)).text("%");
-        out_.tab(29).text(RightAlign(Format(request_.inputs.years, "###"), 4));
+        out_.tab(2).figure(symbol + Format(request_.inputs.principal, "###,,###.00"), 11);
+        out_.tab(15).figure(Format(request_.inputs.rate, "###.000"), 8).text("%");
+        out_.tab(29).figure(Format(request_.inputs.years, "###"), 4);
         out_.tab(40).text(RightAlign(trimLeft(request_.compounding), 16));
         out_.tab(61).text(RightAlign(trimLeft(request_.frequency), 16));
         out_.endLine();
@@ -92,12 +89,12 @@ private:
         line("year   factor      each year  payment    payment     of mortgage   savings");
         out_.endLine();
         out_.tab(2).text(result_.InDays);
-        out_.tab(9).text(RightAlign(Format(result_.periodRate, "0.########"), 10));
-        out_.tab(19).text(RightAlign(Format(static_cast<double>(result_.frequency.paymentsPerYear), "###.00"), 7));
-        out_.tab(31).text(RightAlign(Format(result_.yearsToFinal, "###.00"), 6));
-        out_.tab(40).text(RightAlign(symbol + Format(result_.periodPayment, "##,,###.00"), 10));
-        out_.tab(53).text(RightAlign(symbol + Format(result_.totalPaid, "###,,###.00"), 12));
-        out_.tab(65).text(RightAlign(symbol + Format(result_.savings, "####,,###.00"), 12));
+        out_.tab(9).figure(Format(result_.periodRate, "0.########"), 10);
+        out_.tab(19).figure(Format(static_cast<double>(result_.frequency.paymentsPerYear), "###.00"), 7);
+        out_.tab(31).figure(Format(result_.yearsToFinal, "###.00"), 6);
+        out_.tab(40).figure(symbol + Format(result_.periodPayment, "##,,###.00"), 10);
+        out_.tab(53).figure(symbol + Format(result_.totalPaid, "###,,###.00"), 12);
+        out_.tab(65).figure(symbol + Format(result_.savings, "####,,###.00"), 12);
         out_.endLine();
         line(kRule);
         out_.endLine();
@@ -122,14 +119,14 @@ private:
             if (request_.showDates)
                 out_.text(locale_.toString(row.date, dateFormat).toStdString());
             else if (request_.calcMode != 2)
-                out_.text(RightAlign(Format(row.number, "####"), 5));
+                out_.figure(Format(row.number, "####"), 5);
             else
-                out_.text(RightAlign(Format(row.number, "####"), 4) + RightAlign(Format(row.year, "###"), 3));
-            out_.tab(13).text(amount(row.interest, 9));
-            out_.tab(25).text(amount(row.principal, 9));
-            out_.tab(36).text(amount(row.balance, 12));
-            out_.tab(50).text(amount(row.cumInterest, 12));
-            out_.tab(65).text(amount(row.cumPrincipal, 12));
+                out_.figure(Format(row.number, "####"), 4).figure(Format(row.year, "###"), 3);
+            out_.tab(13).figure(Format(row.interest, kAmountMask), 9);
+            out_.tab(25).figure(Format(row.principal, kAmountMask), 9);
+            out_.tab(36).figure(Format(row.balance, kAmountMask), 12);
+            out_.tab(50).figure(Format(row.cumInterest, kAmountMask), 12);
+            out_.tab(65).figure(Format(row.cumPrincipal, kAmountMask), 12);
             out_.endLine();
             if (lineCounter_ % state_.LinesPerPage == 0) {
                 PrintPageFooter(out_, state_);
@@ -148,9 +145,9 @@ private:
         out_.tab(2).text("Total:");
         if (!result_.rows.empty()) {
             const AmortRow& last = result_.rows[static_cast<std::size_t>(result_.lastRow)];
-            out_.tab(36).text(RightAlign(symbol + Format(last.balance, "####,,###.00"), 12));
-            out_.tab(50).text(RightAlign(symbol + Format(last.cumInterest, "####,,###.00"), 12));
-            out_.tab(65).text(RightAlign(symbol + Format(last.cumPrincipal, "####,,###.00"), 12));
+            out_.tab(36).figure(symbol + Format(last.balance, kAmountMask), 12);
+            out_.tab(50).figure(symbol + Format(last.cumInterest, kAmountMask), 12);
+            out_.tab(65).figure(symbol + Format(last.cumPrincipal, kAmountMask), 12);
         }
         out_.endLine();
     }

@@ -81,7 +81,7 @@ QString qs(const std::string& text)
 
 QString rateText(Money value)
 {
-    return qs(RightAlign(Format(value, "###.00"), 14) + "%");
+    return qs(RightAlignFigure(Format(value, "###.00"), 14) + "%");
 }
 
 QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)
@@ -222,10 +222,10 @@ void CalcInpt::Form_Load()
     inputs_[InflationSlot] = Money();
     inputs_[IncreaseSlot] = Money();
     const std::string& symbol = state_.CurrencySymbol;
-    boxes_[LumpInv]->setEditText(qs(RightAlign(symbol + Format(inputs_[LumpSumSlot], "###,,###.00"), 16)));
-    boxes_[Invest]->setEditText(qs(RightAlign(symbol + Format(inputs_[AnnualAmountSlot], "###,,###.00"), 13)));
+    boxes_[LumpInv]->setEditText(qs(RightAlignFigure(symbol + Format(inputs_[LumpSumSlot], "###,,###.00"), 16)));
+    boxes_[Invest]->setEditText(qs(RightAlignFigure(symbol + Format(inputs_[AnnualAmountSlot], "###,,###.00"), 13)));
     boxes_[Rate]->setEditText(rateText(inputs_[RateSlot]));
-    boxes_[Term]->setEditText(qs(RightAlign(Format(inputs_[YearsSlot], "###"), 17)));
+    boxes_[Term]->setEditText(qs(RightAlignFigure(Format(inputs_[YearsSlot], "###"), 17)));
     boxes_[InflatRate]->setEditText(rateText(inputs_[InflationSlot]));
     boxes_[IncrRate]->setEditText(rateText(inputs_[IncreaseSlot]));
 }
@@ -301,10 +301,10 @@ void CalcInpt::showInput(Box box)
     QString text;
     switch (box) {
     case LumpInv:
-        text = qs(RightAlign(symbol + Format(value, "###,,###.00"), 13));
+        text = qs(RightAlignFigure(symbol + Format(value, "###,,###.00"), 13));
         break;
     case Invest:
-        text = qs(RightAlign(symbol + Format(value, "####,,###.00"), 13));
+        text = qs(RightAlignFigure(symbol + Format(value, "####,,###.00"), 13));
         break;
     case IncrRate:
     case Rate:
@@ -312,7 +312,7 @@ void CalcInpt::showInput(Box box)
         text = rateText(value);
         break;
     case Term:
-        text = qs(RightAlign(Format(value, "###"), 17));
+        text = qs(RightAlignFigure(Format(value, "###"), 17));
         break;
     case BoxCount:
         break;
@@ -480,7 +480,7 @@ void CalcInpt::SmalSav_Click()
     {
         Calcyear calculator(state_, inputs_, EditPending, [this](Money amount) {
             boxes_[Invest]->setEditText(
-                qs(RightAlign(state_.CurrencySymbol + Format(amount, "####,,###.00"), 13)));
+                qs(RightAlignFigure(state_.CurrencySymbol + Format(amount, "####,,###.00"), 13)));
         }, this);
         calculator.exec();
     }

@@ -30,7 +30,7 @@ void printHeadings(Printout& out)
 
 void printInput(Printout& out, const char* label, const std::string& value, const char* unit = "")
 {
-    out.tab(2).text(label).tab(52).text(RightAlign(value, 14)).text(unit);
+    out.tab(2).text(label).tab(52).figure(value, 14).text(unit);
     out.endLine();
     out.endLine();
 }
@@ -65,10 +65,10 @@ void PrintGrowthReport(Printout& out, AppState& state, const SavingsInputs& inpu
     const auto years = static_cast<int>(std::clamp<std::int64_t>(WholeYears(inputs[YearsSlot]), 0, kMaxSavingsYears));
     for (int year = 1; year <= years; ++year) {
         const auto& row = table[static_cast<std::size_t>(year)];
-        out.tab(2).text(RightAlign(Format(row[YearColumn], kYearMask), 3));
-        out.tab(17).text(RightAlign(Format(row[InvestedColumn], kAmountMask), 14));
-        out.tab(39).text(RightAlign(Format(row[GrowthColumn], kAmountMask), 13));
-        out.tab(61).text(RightAlign(Format(row[ValueColumn], kAmountMask), 13));
+        out.tab(2).figure(Format(row[YearColumn], kYearMask), 3);
+        out.tab(17).figure(Format(row[InvestedColumn], kAmountMask), 14);
+        out.tab(39).figure(Format(row[GrowthColumn], kAmountMask), 13);
+        out.tab(61).figure(Format(row[ValueColumn], kAmountMask), 13);
         out.endLine();
         ++lineCount;
         if (lineCount % state.LinesPerPage == 0) {
@@ -85,9 +85,9 @@ void PrintGrowthReport(Printout& out, AppState& state, const SavingsInputs& inpu
     out.endLine();
     const auto& totals = table[static_cast<std::size_t>(years) + 1];
     out.tab(2).text("Total:");
-    out.tab(17).text(RightAlign(symbol + Format(totals[InvestedColumn], kAmountMask), 14));
-    out.tab(39).text(RightAlign(symbol + Format(totals[GrowthColumn], kAmountMask), 13));
-    out.tab(61).text(RightAlign(symbol + Format(totals[ValueColumn], kAmountMask), 13));
+    out.tab(17).figure(symbol + Format(totals[InvestedColumn], kAmountMask), 14);
+    out.tab(39).figure(symbol + Format(totals[GrowthColumn], kAmountMask), 13);
+    out.tab(61).figure(symbol + Format(totals[ValueColumn], kAmountMask), 13);
     out.endLine();
     EndPrintout(out);
 }

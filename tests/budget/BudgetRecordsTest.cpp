@@ -46,8 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         PeriodRow{"HalfTwiceAYearAnnual", "0.50", "2", "       Annual", "      1.00", "       $1.00"},
         PeriodRow{"HalfTwiceAYearQuarterlyHasNoLeadingZero", "0.50", "2", "    Quarterly", "       .25",
                   "        $.25"},
-        PeriodRow{"MillionIsCutToTenCharacters", "1234567.89", "1", "       Annual", "1,234,567.",
-                  "$1,234,567.8"}),
+        PeriodRow{"MillionKeepsEveryDigit", "1234567.89", "1", "       Annual", "1,234,567.89",
+                  "$1,234,567.89"},
+        PeriodRow{"TenDigitsWeeklyKeepEveryDigit", "9999999999", "52", "       Annual", "519,999,999,948.00",
+                  "$519,999,999,948.00"},
+        PeriodRow{"HundredThousandMonthlyKeepsEveryDigit", "100000", "12", "       Annual", "1,200,000.00",
+                  "$1,200,000.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PeriodChoices, TextsDivisorsAndCaptions)

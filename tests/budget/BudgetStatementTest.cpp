@@ -80,7 +80,7 @@ TEST_F(Statement, WholeLayoutWithTheShorterListPaddedByZeroAmounts)
         "",
         at({{2, "Salary"}, {27, "   3,000.00"}, {42, "Expense 1"}, {67, "      10.00"}}),
         at({{2, "A description longer than"}, {27, "      50.00"}, {42, "Expense 2"}, {67, "      10.00"}}),
-        at({{2, "Consulting"}, {27, "1,234,567.8"}, {42, "Expense 3"}, {67, "      10.00"}}),
+        at({{2, "Consulting"}, {26, "1,234,567.89"}, {42, "Expense 3"}, {67, "      10.00"}}),
         at({{2, ""}, {27, "        .00"}, {42, "Expense 4"}, {67, "      10.00"}}),
         at({{2, ""}, {27, "        .00"}, {42, "Expense 5"}, {67, "      10.00"}}),
         at({{2, kRule}}),
@@ -88,7 +88,7 @@ TEST_F(Statement, WholeLayoutWithTheShorterListPaddedByZeroAmounts)
         at({{2, "Total monthly income"}, {25, "$1,237,617.89"}, {42, "Total monthly expense"}, {65, "       $50.00"}}),
         "",
         "",
-        at({{25, "Net Annual Balance =$14,850,814.6"}}),
+        at({{25, "Net Annual Balance = $14,850,814.68"}}),
     };
     EXPECT_EQ(device.pages()[0], expected);
     EXPECT_TRUE(device.ended());

@@ -149,5 +149,29 @@ INSTANTIATE_TEST_SUITE_P(Rows, RightAlignment,
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
+class FigureAlignment : public ::testing::TestWithParam<AlignRow> {};
+
+// Texts keep their cut; a figure wider than its field keeps every digit.
+TEST_P(FigureAlignment, PadsOnTheLeftAndNeverCutsADigit)
+{
+    EXPECT_EQ(RightAlignFigure(GetParam().text, GetParam().width), GetParam().aligned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FigureAlignment,
+    ::testing::ValuesIn(std::vector<AlignRow>{
+        {"pads_on_the_left", "917.53", 10, "    917.53"},
+        {"exact_width", "1,234.56", 8, "1,234.56"},
+        {"total_paid_of_a_large_mortgage", "$4,128,873.02", 12, "$4,128,873.02"},
+        {"principal_in_the_printout", "$1,500,000.00", 11, "$1,500,000.00"},
+        {"grid_amount", "1,200,000.00", 10, "1,200,000.00"},
+        {"weekly_income_total", "$519,999,999,948.00", 12, "$519,999,999,948.00"},
+        {"rate_with_percent_field", "1,234.125", 8, "1,234.125"},
+        {"multibyte_symbol_counts_as_one", "\xE2\x82\xAC" "1,000.00", 9, "\xE2\x82\xAC" "1,000.00"},
+        {"multibyte_symbol_padded", "\xE2\x82\xAC" "5.00", 7, "  \xE2\x82\xAC" "5.00"},
+        {"zero_width", "12", 0, "12"},
+        {"empty_gives_blanks", "", 3, "   "},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tv

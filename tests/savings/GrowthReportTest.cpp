@@ -128,7 +128,7 @@ TEST_F(GrowthReport, BreakAfterTheLastYearStillPrintsTotalsUnderHeadings)
         EXPECT_EQ(pages[1][i], second[i]) << "line " << i;
 }
 
-TEST_F(GrowthReport, TotalsCarryTheSymbolAndATooLongValueIsCut)
+TEST_F(GrowthReport, TotalsCarryTheSymbolAndATooLongValueGrowsToTheLeft)
 {
     inputs[LumpSumSlot] = Money::fromWhole(10'000'000);
     inputs[AnnualAmountSlot] = Money();
@@ -139,8 +139,8 @@ TEST_F(GrowthReport, TotalsCarryTheSymbolAndATooLongValueIsCut)
     const auto& page = pages[0];
     EXPECT_EQ(page[6], " Amount of Lump Sum Invested at Start              $10,000,000.00");
     EXPECT_EQ(page[22], "   1             10,000,000.00                  .00         10,000,000.00");
-    // "$10,000,000.00" is 14 characters: the 13-wide value column loses its last digit.
-    EXPECT_EQ(page.back(), " Total:         $10,000,000.00                 $.00         $10,000,000.0");
+    // "$10,000,000.00" is 14 characters: the 13-wide value column grows one to the left.
+    EXPECT_EQ(page.back(), " Total:         $10,000,000.00                 $.00        $10,000,000.00");
 }
 
 } // namespace
