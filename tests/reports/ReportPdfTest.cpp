@@ -29,7 +29,7 @@ namespace {
 
 Money M(const char* text)
 {
-    return *ParsePlainMoney(text);
+    return *Money::parse(text);
 }
 
 // A word of a PDF with its whole box, in points.
