@@ -4,6 +4,7 @@
 #include "DateInput.h"
 #include "Format.h"
 #include "Graphics.h"
+#include "InputBox.h"
 #include "IrfTable.h"
 #include "Keyboard.h"
 #include "Messages.h"
@@ -32,7 +33,10 @@ namespace tv {
 
 namespace {
 
-constexpr int kDeleteKey = Qt::Key_Delete;
+// How the three boxes show what they hold.
+constexpr NumberForm kPrincipalForm{true, "####,,###.00", 16, ""};
+constexpr NumberForm kRateForm{false, "###.000", 14, "%"};
+constexpr NumberForm kTermForm{false, "###", 16, ""};
 constexpr char kNoGraphData[] = "No Data to work with. Calculate.";
 constexpr char kNoPrintData[] = " No data to Print. Calculate.";
 const QString kQuickHelp = QStringLiteral("Quick &Help");
@@ -99,9 +103,10 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 QComboBox* makeList(QWidget* parent, const QString& name, bool editable, int left, int top)
 {
     auto* list = AddControl<QComboBox>(parent, name, left, top, 2200, 360);
-    list->setEditable(editable);
     if (editable)
-        MakeInputBox(list->lineEdit());
+        InputBox::InList(list)->setAlignment(Qt::AlignRight);
+    else
+        MakeDropDown(list);
     return list;
 }
 
@@ -155,15 +160,10 @@ void CdnMort::buildControls()
     QLabel* frequencyLabel = makeLabel(this, QStringLiteral("Label5"),
                                        QStringLiteral(" Frequency and type    of each payment."), 9720, 90, 2200, 480);
 
-    InPrincipal = new QLineEdit(this);
-    InPrincipal->setObjectName(QStringLiteral("InPrincipal"));
-    MakeInputBox(InPrincipal);
+    InPrincipal = AddControl<InputBox>(this, QStringLiteral("InPrincipal"), 120, 600, 2200, 360);
     InPrincipal->setAlignment(Qt::AlignRight);
-    SetTwipsGeometry(InPrincipal, 120, 600, 2200, 360);
     InRate = makeList(this, QStringLiteral("InRate"), true, 2520, 600);
-    InRate->lineEdit()->setAlignment(Qt::AlignRight);
     InTerm = makeList(this, QStringLiteral("InTerm"), true, 4920, 600);
-    InTerm->lineEdit()->setAlignment(Qt::AlignRight);
     Comperiod = makeList(this, QStringLiteral("Comperiod"), false, 7320, 600);
     FreqPmt = makeList(this, QStringLiteral("FreqPmt"), false, 9720, 600);
 
@@ -226,13 +226,9 @@ void CdnMort::buildControls()
     Option1 = AddControl<QRadioButton>(Frame1, QStringLiteral("Option1"), 240, 420, 1600, 360, QStringLiteral(" All "));
     Option2 = AddControl<QRadioButton>(Frame1, QStringLiteral("Option2"), 2160, 420, 1800, 360, QStringLiteral(" Annual "));
 
-    // An editable combo box keeps the focus itself and hands keys to its line edit.
-    hookInputBox(InPrincipal, [this] { InPrincipal->clear(); }, true, InRate);
-    hookInputBox(InRate, [this] { InRate->clearEditText(); }, true, InTerm);
-    hookInputBox(InTerm, [this] { InTerm->clearEditText(); }, false, Comperiod);
-    OnLostFocus(InPrincipal, [this] { InPrincipal_LostFocus(); });
-    OnLostFocus(InRate, [this] { InRate_LostFocus(); });
-    OnLostFocus(InTerm, [this] { InTerm_LostFocus(); });
+    hookInputBox(InPrincipal, KeyFilter::Decimal, InRate, &CdnMort::InPrincipal_LostFocus);
+    hookInputBox(static_cast<InputBox*>(InRate->lineEdit()), KeyFilter::Decimal, InTerm, &CdnMort::InRate_LostFocus);
+    hookInputBox(static_cast<InputBox*>(InTerm->lineEdit()), KeyFilter::Digit, Comperiod, &CdnMort::InTerm_LostFocus);
     connect(InRate, &QComboBox::activated, this, &CdnMort::InRate_Click);
     connect(InTerm, &QComboBox::activated, this, &CdnMort::InTerm_Click);
     hookChoiceList(Comperiod, FreqPmt);
@@ -272,27 +268,16 @@ void CdnMort::buildControls()
                  ShowIRF, ExitButt, Option1, Option2, Grid4, TxtBox});
 }
 
-void CdnMort::hookInputBox(QWidget* box, std::function<void()> clearBox, bool decimal, QWidget* next)
+void CdnMort::hookInputBox(InputBox* box, KeyFilter filter, QWidget* next, void (CdnMort::*leave)())
 {
-    OnKeyPress(box, [this, clearBox, decimal, next](int& key) {
-        if (key == KeyEnter) {
-            key = 0;
-            next->setFocus();
-            return;
-        }
-        if ((decimal ? FilterDecimalKey(key) : FilterDigitKey(key)) == 0)
-            return;
-        // The first key of a new entry replaces the shown value.
-        if (EditPending == 0) {
-            clearBox();
-            ClearResults();
-        }
-    });
-    // Installed after the key-press hook, so it sees Delete first.
-    OnKeyDown(box, [this](int& key) {
-        if (key == kDeleteKey)
-            ClearResults();
-    });
+    box->setFilter(filter);
+    box->setTypeOver(true);
+    box->setNext(next);
+    // The first key of a new entry replaces the shown value and clears the results;
+    // so does the Delete key, which edits the value in place.
+    box->onEditing([this] { return EditPending == 1; });
+    box->onStartEdit([this] { ClearResults(); });
+    box->onLeave([this, leave] { (this->*leave)(); });
 }
 
 void CdnMort::hookChoiceList(QComboBox* list, QWidget* next)
@@ -365,13 +350,11 @@ void CdnMort::InPrincipal_LostFocus()
     if (EditPending != 1)
         return;
     EditPending = 0;
-    try {
-        Inputs.principal = Money::fromDouble(LeadingNumber(InPrincipal->text().toStdString()));
-    } catch (const std::overflow_error&) {
+    if (const auto value = CaptureNumber(InPrincipal->text().toStdString(), state_.CurrencySymbol))
+        Inputs.principal = *value;
+    else
         showWrongEntry();
-    }
-    InPrincipal->setText(
-        q(RightAlignFigure(state_.CurrencySymbol + Format(Inputs.principal, "####,,###.00"), 16)));
+    InPrincipal->setText(q(ShowNumber(Inputs.principal, kPrincipalForm, state_.CurrencySymbol)));
 }
 
 void CdnMort::InRate_LostFocus()
@@ -379,18 +362,17 @@ void CdnMort::InRate_LostFocus()
     if (EditPending != 1)
         return;
     EditPending = 0;
-    try {
-        Inputs.rate = Money::fromDouble(LeadingNumber(InRate->currentText().toStdString()));
-    } catch (const std::overflow_error&) {
+    if (const auto value = CaptureNumber(InRate->currentText().toStdString(), state_.CurrencySymbol))
+        Inputs.rate = *value;
+    else
         showWrongEntry();
-    }
-    InRate->setEditText(q(RightAlignFigure(Format(Inputs.rate, "###.000"), 14) + "%"));
+    InRate->setEditText(q(ShowNumber(Inputs.rate, kRateForm, state_.CurrencySymbol)));
 }
 
 void CdnMort::InTerm_LostFocus()
 {
-    const double typed = LeadingNumber(InTerm->currentText().toStdString());
-    const bool capped = typed > kMaxMortgageYears;
+    const std::string text = InTerm->currentText().toStdString();
+    const bool capped = !(ReadBoxNumber(text, state_.CurrencySymbol) <= kMaxMortgageYears);
     if (capped) {
         ShowMessage(this, QString::fromLatin1(kYearsLimitMessage), QStringLiteral("Help"));
         InTerm->setEditText(QStringLiteral("40"));
@@ -398,8 +380,11 @@ void CdnMort::InTerm_LostFocus()
     if (EditPending != 1 && !capped)
         return;
     EditPending = 0;
-    Inputs.years = Money::fromDouble(capped ? kMaxMortgageYears : typed);
-    InTerm->setEditText(q(RightAlignFigure(Format(Inputs.years, "###"), 16)));
+    if (capped)
+        Inputs.years = Money::fromWhole(kMaxMortgageYears);
+    else if (const auto value = CaptureNumber(text, state_.CurrencySymbol))
+        Inputs.years = *value;
+    InTerm->setEditText(q(ShowNumber(Inputs.years, kTermForm, state_.CurrencySymbol)));
 }
 
 void CdnMort::InRate_Click()
@@ -496,8 +481,11 @@ void CdnMort::Calculate()
 
     LastRequest = currentRequest();
     Result = CalculateMortgage(LastRequest, state_);
-    showResultFields(Result);
     if (Result.fault != CalcFault::None) {
+        // No figure of a failed run stays on the screen or reaches the printout.
+        const CalcFault fault = Result.fault;
+        Result = MortgageResult{};
+        Result.fault = fault;
         GridModel->clearCells();
         hourGlass.reset();
         ShowMessage(this,
@@ -506,6 +494,7 @@ void CdnMort::Calculate()
                     QStringLiteral("Help"));
         return;
     }
+    showResultFields(Result);
     TableRows = Result.tableRows;
     ResetGrid();
     GridModel->setGrid(BuildScheduleGrid(Result, LastRequest, state_.CurrencySymbol));
@@ -557,8 +546,11 @@ void CdnMort::Ptr3_Click()
     const std::shared_ptr<TextDevice> device = BeginReport(this, state_);
     if (!device)
         return;
-    // The figures are worked out again, so the printout matches the inputs.
+    // The figures are worked out again, so the printout matches the inputs;
+    // a run that fails prints nothing.
     Calculate();
+    if (Result.fault != CalcFault::None || state_.GraphPointCount == 0)
+        return;
     HourGlass hourGlass;
     Printout out(*device);
     PrintMortgageTable(out, state_, LastRequest, Result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "InputRules.h"
 #include "MortgageEngine.h"
 
 #include <QWidget>
@@ -19,6 +20,7 @@ class QTableView;
 
 namespace tv {
 
+class InputBox;
 class ScheduleModel;
 
 // The mortgage planner: inputs, the two choice lists, the computed figures
@@ -62,7 +64,7 @@ protected:
 
 private:
     void buildControls();
-    void hookInputBox(QWidget* box, std::function<void()> clearBox, bool decimal, QWidget* next);
+    void hookInputBox(InputBox* box, KeyFilter filter, QWidget* next, void (CdnMort::*leave)());
     void hookChoiceList(QComboBox* list, QWidget* next);
     // Runs the engine on the current inputs and shows what it returns.
     void Calculate();
@@ -86,7 +88,7 @@ private:
     int HelpShown = 0;
     bool leaving_ = false;
 
-    QLineEdit* InPrincipal;
+    InputBox* InPrincipal;
     QComboBox* InRate;
     QComboBox* InTerm;
     QComboBox* Comperiod;

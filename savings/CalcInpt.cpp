@@ -6,6 +6,8 @@
 #include "Format.h"
 #include "GraphSeries.h"
 #include "Graphics.h"
+#include "InputBox.h"
+#include "InputRules.h"
 #include "GrowthReport.h"
 #include "Messages.h"
 #include "ReportPrinter.h"
@@ -79,10 +81,15 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QString rateText(Money value)
-{
-    return qs(RightAlignFigure(Format(value, "###.00"), 14) + "%");
-}
+// How each box shows its value once it has been left, in the order of Box.
+constexpr NumberForm kRateForm{false, "###.00", 14, "%"};
+constexpr NumberForm kShownForms[] = {
+    {true, "###,,###.00", 13, ""}, {true, "####,,###.00", 13, ""}, kRateForm, kRateForm, kRateForm,
+    {false, "###", 17, ""},
+};
+// The lump sum is wider at the start, before it is first left.
+constexpr NumberForm kLumpSumAtStart{true, "###,,###.00", 16, ""};
+constexpr NumberForm kInvestAtStart{true, "###,,###.00", 13, ""};
 
 QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)
 {
@@ -122,12 +129,8 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
 
         auto* box = new QComboBox(this);
         box->setObjectName(QString::fromLatin1(layout.name));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        // Typing must replace the value, never complete it from the list.
-        box->setCompleter(nullptr);
+        InputBox::InList(box);
         box->setFont(fixed);
-        MakeInputBox(box->lineEdit());
         for (const char* entry : layout.entries)
             if (entry)
                 box->addItem(QString::fromLatin1(entry));
@@ -170,13 +173,17 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
         const auto box = static_cast<Box>(i);
         QComboBox* control = boxes_[i];
         connect(control, &QComboBox::activated, this, [this] { ClearResults(); });
-        OnKeyPress(control, [this, box](int& k) { inputKeyPress(box, k); });
-        // Installed after the key-press hook so that it sees each key first.
-        OnKeyDown(control, [this](int& key) {
-            if (key == Qt::Key_Delete)
-                ClearResults();
-        });
-        OnLostFocus(control, [this, box] { inputLostFocus(box); });
+        auto* line = static_cast<InputBox*>(control->lineEdit());
+        // A negative increase or inflation starts with its minus sign.
+        line->setFilter(box == Term                             ? KeyFilter::Digit
+                        : box == IncrRate || box == InflatRate ? KeyFilter::SignedDecimal
+                                                                : KeyFilter::Decimal);
+        line->setTypeOver(true);
+        line->setNext(box == Term ? static_cast<QWidget*>(Calc) : boxes_[box + 1]);
+        // The first key of an entry (or the Delete key) clears the results.
+        line->onEditing([this] { return EditPending == 1; });
+        line->onStartEdit([this] { ClearResults(); });
+        line->onLeave([this, box] { inputLostFocus(box); });
     }
     OnKeyPress(TxtBox, [this](int& k) { TxtBox_KeyPress(k); });
 
@@ -222,12 +229,10 @@ void CalcInpt::Form_Load()
     inputs_[InflationSlot] = Money();
     inputs_[IncreaseSlot] = Money();
     const std::string& symbol = state_.CurrencySymbol;
-    boxes_[LumpInv]->setEditText(qs(RightAlignFigure(symbol + Format(inputs_[LumpSumSlot], "###,,###.00"), 16)));
-    boxes_[Invest]->setEditText(qs(RightAlignFigure(symbol + Format(inputs_[AnnualAmountSlot], "###,,###.00"), 13)));
-    boxes_[Rate]->setEditText(rateText(inputs_[RateSlot]));
-    boxes_[Term]->setEditText(qs(RightAlignFigure(Format(inputs_[YearsSlot], "###"), 17)));
-    boxes_[InflatRate]->setEditText(rateText(inputs_[InflationSlot]));
-    boxes_[IncrRate]->setEditText(rateText(inputs_[IncreaseSlot]));
+    boxes_[LumpInv]->setEditText(qs(ShowNumber(inputs_[LumpSumSlot], kLumpSumAtStart, symbol)));
+    boxes_[Invest]->setEditText(qs(ShowNumber(inputs_[AnnualAmountSlot], kInvestAtStart, symbol)));
+    for (const Box box : {Rate, Term, InflatRate, IncrRate})
+        showInput(box);
 }
 
 void CalcInpt::SetupGrid()
@@ -296,97 +301,26 @@ void CalcInpt::ClearResults()
 
 void CalcInpt::showInput(Box box)
 {
-    const Money value = inputs_[kBoxes[box].slot];
-    const std::string& symbol = state_.CurrencySymbol;
-    QString text;
-    switch (box) {
-    case LumpInv:
-        text = qs(RightAlignFigure(symbol + Format(value, "###,,###.00"), 13));
-        break;
-    case Invest:
-        text = qs(RightAlignFigure(symbol + Format(value, "####,,###.00"), 13));
-        break;
-    case IncrRate:
-    case Rate:
-    case InflatRate:
-        text = rateText(value);
-        break;
-    case Term:
-        text = qs(RightAlignFigure(Format(value, "###"), 17));
-        break;
-    case BoxCount:
-        break;
-    }
-    boxes_[box]->setEditText(text);
-}
-
-void CalcInpt::inputKeyPress(Box box, int& keyAscii)
-{
-    QComboBox* control = boxes_[box];
-    const bool signedBox = box == IncrRate || box == InflatRate;
-    if (signedBox && keyAscii == '-') {
-        // A negative rate starts in an empty box; the sign itself is typed.
-        control->clearEditText();
-        ClearResults();
-        return;
-    }
-    if (keyAscii == KeyEnter) {
-        if (!signedBox)
-            keyAscii = 0;
-        QWidget* next = box == Term ? static_cast<QWidget*>(Calc) : boxes_[box + 1];
-        next->setFocus();
-        return;
-    }
-    const int kept = box == Term ? FilterDigitKey(keyAscii) : FilterDecimalKey(keyAscii);
-    if (kept == 0)
-        return;
-    if (EditPending == 0) {
-        control->clearEditText();
-        ClearResults();
-    }
-}
-
-// The number in a box. Typed text holds neither a currency symbol nor
-// commas (the key filters refuse them): when they are there, the text is the
-// box's own formatted value, left in place by the Delete key, and reads as
-// that value instead of as 0.
-double CalcInpt::readBox(const QString& text) const
-{
-    QString plain = text.trimmed();
-    const QString symbol = QString::fromStdString(state_.CurrencySymbol);
-    if (!symbol.isEmpty() && plain.startsWith(symbol))
-        plain.remove(0, symbol.size());
-    plain.remove(QLatin1Char(','));
-    return LeadingNumber(plain.toStdString());
+    boxes_[box]->setEditText(qs(ShowNumber(inputs_[kBoxes[box].slot], kShownForms[box], state_.CurrencySymbol)));
 }
 
 void CalcInpt::inputLostFocus(Box box)
 {
     QComboBox* control = boxes_[box];
-    if (box == Term && LeadingNumber(control->currentText().toStdString()) > kMaxSavingsYears) {
+    const std::string text = control->currentText().toStdString();
+    if (box == Term && !(ReadBoxNumber(text, state_.CurrencySymbol) <= kMaxSavingsYears)) {
         ShowMessage(this, QStringLiteral("Wrong entry, 50 year limit."), QStringLiteral("Help"));
         control->setEditText(QStringLiteral("50"));
     }
     if (EditPending != 1)
         return;
     Money& slot = inputs_[kBoxes[box].slot];
-    try {
-        slot = Money::fromDouble(readBox(control->currentText()));
-    } catch (const std::overflow_error&) {
-        // Too many digits for any amount: keep what was stored.
+    if (const auto value = CaptureNumber(control->currentText().toStdString(), state_.CurrencySymbol))
+        slot = *value;
+    else // too many digits for any amount: keep what was stored
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
-    }
     showInput(box);
     EditPending = 0;
-}
-
-// A button pressed by its access key leaves the focus in the box being
-// edited; what was typed there must count all the same.
-void CalcInpt::commitPendingEdit()
-{
-    for (int i = 0; i < BoxCount; ++i)
-        if (boxes_[i]->hasFocus())
-            inputLostFocus(static_cast<Box>(i));
 }
 
 void CalcInpt::TxtBox_KeyPress(int& keyAscii)
@@ -400,7 +334,6 @@ void CalcInpt::TxtBox_KeyPress(int& keyAscii)
 
 void CalcInpt::Calc_Click()
 {
-    commitPendingEdit();
     HelpShown = 0;
     ClearResults();
     state_.GraphPointCount = 0;
@@ -476,12 +409,8 @@ void CalcInpt::Prt_Click()
 
 void CalcInpt::SmalSav_Click()
 {
-    commitPendingEdit();
     {
-        Calcyear calculator(state_, inputs_, EditPending, [this](Money amount) {
-            boxes_[Invest]->setEditText(
-                qs(RightAlignFigure(state_.CurrencySymbol + Format(amount, "####,,###.00"), 13)));
-        }, this);
+        Calcyear calculator(state_, inputs_, EditPending, [this](Money) { showInput(Invest); }, this);
         calculator.exec();
     }
     ClearResults();

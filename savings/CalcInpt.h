@@ -47,10 +47,7 @@ private:
     void emptyGrid();
     void setCell(int row, int column, const QString& text);
     void showInput(Box box);
-    void inputKeyPress(Box box, int& keyAscii);
     void inputLostFocus(Box box);
-    double readBox(const QString& text) const;
-    void commitPendingEdit();
     void TxtBox_KeyPress(int& keyAscii);
     void placeInputsLevelWithHelp();
 

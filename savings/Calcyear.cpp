@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Keyboard.h"
 #include "Format.h"
+#include "InputBox.h"
 #include "Messages.h"
 #include "WithinYear.h"
 
@@ -47,11 +48,11 @@ Calcyear::Calcyear(AppState& state, SavingsInputs& inputs, int& editPending,
 
     DepositLabel = caption(this, QStringLiteral("DepositLabel"), QStringLiteral(" Amount of each Investment"), 120,
                            180, 2880);
-    inDeposit = AddControl<QLineEdit>(this, QStringLiteral("inDeposit"), 3060, 150, 2160, 360);
+    inDeposit = AddControl<InputBox>(this, QStringLiteral("inDeposit"), 3060, 150, 2160, 360);
 
     RateLabel = caption(this, QStringLiteral("RateLabel"), QStringLiteral(" Annual Interest/Growth (%)"), 120, 660,
                         2880);
-    inRate = AddControl<QLineEdit>(this, QStringLiteral("inRate"), 3060, 630, 2160, 360);
+    inRate = AddControl<InputBox>(this, QStringLiteral("inRate"), 3060, 630, 2160, 360);
 
     InvestedLabel = caption(this, QStringLiteral("InvestedLabel"), QStringLiteral("      Invested"), 120, 1140, 2880);
     Option1 = AddControl<QRadioButton>(this, QStringLiteral("Option1"), 240, 1500, 1560, 330, QStringLiteral("Monthly"));
@@ -72,9 +73,16 @@ Calcyear::Calcyear(AppState& state, SavingsInputs& inputs, int& editPending,
     Insert = button(this, QStringLiteral("Insert"), QStringLiteral("&Insert"), 1920);
     ExitBut = button(this, QStringLiteral("ExitBut"), QStringLiteral("E&xit"), 3660);
 
-    for (QLineEdit* box : {inDeposit, inRate}) {
-        MakeInputBox(box);
+    for (InputBox* box : {inDeposit, inRate}) {
         box->setFont(fixed);
+        box->setFilter(KeyFilter::Decimal);
+        box->setTypeOver(true);
+        // The first key of an entry empties the result too.
+        box->onEditing([this] { return EditPending == 1; });
+        box->onStartEdit([this] {
+            ResultAnt->clear();
+            EditPending = 1;
+        });
     }
     // Keyboard and screen reader: the boxes and the result tied to their
     // labels. Tab goes from the rate to the options, as the savings help
@@ -82,12 +90,12 @@ Calcyear::Calcyear(AppState& state, SavingsInputs& inputs, int& editPending,
     DepositLabel->setBuddy(inDeposit);
     RateLabel->setBuddy(inRate);
     ResultLabel->setBuddy(ResultAnt);
+    inDeposit->setNext(inRate);
+    inRate->setNext(Calc);
+    inDeposit->onLeave([this] { inDeposit_LostFocus(); });
+    inRate->onLeave([this] { inRate_LostFocus(); });
     SetTabOrder({inDeposit, inRate, Option1, Option2, Option3, Calc, Insert, ExitBut});
 
-    OnKeyPress(inDeposit, [this](int& k) { boxKeyPress(inDeposit, inRate, k); });
-    OnKeyPress(inRate, [this](int& k) { boxKeyPress(inRate, Calc, k); });
-    OnLostFocus(inDeposit, [this] { inDeposit_LostFocus(); });
-    OnLostFocus(inRate, [this] { inRate_LostFocus(); });
     connect(Calc, &QPushButton::clicked, this, &Calcyear::Calc_Click);
     for (QRadioButton* option : {Option1, Option2, Option3})
         connect(option, &QRadioButton::clicked, this, &Calcyear::Calc_Click);
@@ -95,34 +103,16 @@ Calcyear::Calcyear(AppState& state, SavingsInputs& inputs, int& editPending,
     connect(ExitBut, &QPushButton::clicked, this, &Calcyear::ExitBut_Click);
 }
 
-void Calcyear::boxKeyPress(QLineEdit* box, QWidget* next, int& keyAscii)
-{
-    if (keyAscii == KeyEnter) {
-        keyAscii = 0;
-        next->setFocus();
-        return;
-    }
-    if (FilterDecimalKey(keyAscii) == 0)
-        return;
-    // The first key typed replaces what the box showed.
-    if (EditPending == 0) {
-        box->clear();
-        ResultAnt->clear();
-        EditPending = 1;
-    }
-}
-
 void Calcyear::inDeposit_LostFocus()
 {
     if (EditPending != 1)
         return;
-    try {
-        inputs_[CalculatorDepositSlot] = Money::fromDouble(LeadingNumber(inDeposit->text().toStdString()));
-    } catch (const std::overflow_error&) {
+    if (const auto value = CaptureNumber(inDeposit->text().toStdString(), state_.CurrencySymbol))
+        inputs_[CalculatorDepositSlot] = *value;
+    else
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
-    }
     inDeposit->setText(QString::fromStdString(
-        RightAlign(state_.CurrencySymbol + Format(inputs_[CalculatorDepositSlot], "####,,###.00"), 13)));
+        ShowNumber(inputs_[CalculatorDepositSlot], {true, "####,,###.00", 13, ""}, state_.CurrencySymbol)));
     EditPending = 0;
 }
 
@@ -130,28 +120,17 @@ void Calcyear::inRate_LostFocus()
 {
     if (EditPending != 1)
         return;
-    try {
-        inputs_[CalculatorRateSlot] = Money::fromDouble(LeadingNumber(inRate->text().toStdString()));
-    } catch (const std::overflow_error&) {
+    if (const auto value = CaptureNumber(inRate->text().toStdString(), state_.CurrencySymbol))
+        inputs_[CalculatorRateSlot] = *value;
+    else
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
-    }
-    inRate->setText(QString::fromStdString(RightAlign(Format(inputs_[CalculatorRateSlot], "###.00"), 15) + "%"));
+    inRate->setText(QString::fromStdString(
+        ShowNumber(inputs_[CalculatorRateSlot], {false, "###.00", 15, "%"}, state_.CurrencySymbol)));
     EditPending = 0;
-}
-
-// A button pressed by its access key leaves the focus where it was; what
-// is being typed must count all the same.
-void Calcyear::commitPendingEdit()
-{
-    if (inDeposit->hasFocus())
-        inDeposit_LostFocus();
-    else if (inRate->hasFocus())
-        inRate_LostFocus();
 }
 
 void Calcyear::Calc_Click()
 {
-    commitPendingEdit();
     CalculatorAmount = Money();
     const DepositFrequency frequency = Option1->isChecked()   ? DepositFrequency::Monthly
                                        : Option2->isChecked() ? DepositFrequency::Quarterly
@@ -163,6 +142,8 @@ void Calcyear::Calc_Click()
             return;
         CalculatorAmount = *amount;
     } catch (const std::overflow_error&) {
+        // No result of the failed run stays shown.
+        ResultAnt->clear();
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
         return;
     }

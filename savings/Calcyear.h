@@ -14,6 +14,8 @@ class QRadioButton;
 
 namespace tv {
 
+class InputBox;
+
 // The within-year calculator: what the same amount invested monthly,
 // quarterly or semi-annually is worth at the end of the year, ready to be
 // inserted as the savings planner's annual amount. Modal over the savings
@@ -34,10 +36,8 @@ public:
     void reject() override;
 
 private:
-    void boxKeyPress(QLineEdit* box, QWidget* next, int& keyAscii);
     void inDeposit_LostFocus();
     void inRate_LostFocus();
-    void commitPendingEdit();
 
     AppState& state_;
     SavingsInputs& inputs_;
@@ -46,9 +46,9 @@ private:
     Money CalculatorAmount;
 
     QLabel* DepositLabel;
-    QLineEdit* inDeposit;
+    InputBox* inDeposit;
     QLabel* RateLabel;
-    QLineEdit* inRate;
+    InputBox* inRate;
     QLabel* InvestedLabel;
     QRadioButton* Option1;
     QRadioButton* Option2;

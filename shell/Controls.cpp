@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "InputRules.h"
 #include "Messages.h"
 
 #include <QEvent>
@@ -179,26 +180,24 @@ void OnDoubleClick(QWidget* control, std::function<void()> handler)
     });
 }
 
-int FilterDecimalKey(int& k)
+// The same rules as the input boxes' (one place for them).
+static int filterKey(KeyFilter filter, int& k)
 {
-    if (k == KeyBackspace || k == 127 || k == '.')
-        return k;
-    if (k < '0' || k > '9') {
+    if (k < 0 || FilterKey(filter, static_cast<char32_t>(k)) != KeyVerdict::Keep) {
         k = 0;
         Beep();
     }
     return k;
 }
 
+int FilterDecimalKey(int& k)
+{
+    return filterKey(KeyFilter::Decimal, k);
+}
+
 int FilterDigitKey(int& k)
 {
-    if (k == KeyBackspace || k == 127)
-        return k;
-    if (k < '0' || k > '9') {
-        k = 0;
-        Beep();
-    }
-    return k;
+    return filterKey(KeyFilter::Digit, k);
 }
 
 } // namespace tv

@@ -182,13 +182,18 @@ TEST_F(SavingsWindow, MinusStartsANegativeRateOnlyInIncreaseAndInflation)
     EXPECT_EQ(window->savingsInputs()[IncreaseSlot], Money::fromRaw(-25000));
     EXPECT_EQ(BeepCount(), beeps);
 
-    for (const char* name : {"InLumpInv", "InInvest", "InRate", "InTerm"}) {
+    // Elsewhere the minus is a refused key: as the first key it still empties the box.
+    const struct {
+        const char* name;
+        const char* value;
+    } others[] = {{"InLumpInv", "0"}, {"InInvest", "1000"}, {"InRate", "20"}, {"InTerm", "25"}};
+    for (const auto& other : others) {
         const int before = BeepCount();
-        const QString text = box(name)->currentText();
-        box(name)->setFocus();
-        QTest::keyClicks(box(name), "-");
-        EXPECT_EQ(BeepCount(), before + 1) << name;
-        EXPECT_EQ(box(name)->currentText(), text) << name << ": a refused key changes nothing";
+        box(other.name)->setFocus();
+        QTest::keyClicks(box(other.name), "-");
+        EXPECT_EQ(BeepCount(), before + 1) << other.name;
+        EXPECT_EQ(box(other.name)->currentText(), "") << other.name << ": a refused first key empties the box";
+        QTest::keyClicks(box(other.name), other.value);
     }
     // The term box takes digits only.
     const int before = BeepCount();
