@@ -34,8 +34,8 @@ tv::MortgageRequest LongestRequest()
 {
     tv::MortgageRequest request;
     request.inputs.years = tv::Money::fromWhole(40);
-    request.frequency = "      1 Week";
-    request.calcMode = 2;
+    request.frequency = tv::PaymentFrequency::OneWeek;
+    request.mode = tv::TableMode::EveryPayment;
     request.showDates = true;
     request.firstPayDate = QDate(2027, 1, 31);
     return request;

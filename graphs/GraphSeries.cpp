@@ -32,7 +32,7 @@ Money BalanceAt(const std::vector<Money>& balances, long long r)
 
 } // namespace
 
-GraphSeries BuildYearlyBalanceSeries(int calcMode, const std::vector<Money>& balances, int paymentsPerYear,
+GraphSeries BuildYearlyBalanceSeries(bool everyPayment, const std::vector<Money>& balances, int paymentsPerYear,
                                      double yearsToFinal, Money principal, std::int16_t& graphPointCount)
 {
     const int years = GraphYears(yearsToFinal);
@@ -42,7 +42,7 @@ GraphSeries BuildYearlyBalanceSeries(int calcMode, const std::vector<Money>& bal
     series.reserve(static_cast<std::size_t>(years) + 1);
     series.push_back({"1", principal});
 
-    if (calcMode == 2) {
+    if (everyPayment) {
         const long long p = paymentsPerYear;
         long long first = 1;
         long long last = p;

@@ -23,10 +23,10 @@ int GraphYears(double yearsToFinal);
 // Mortgage: one point per year. Point 1 is the principal; point y + 1 is the
 // balance at the end of year y. `balances` is the balance column of the
 // amortization table, rows 1..n in order: one row per payment when
-// calcMode == 2, one per year otherwise. Rows past the end of the table read
+// everyPayment, one per year otherwise. Rows past the end of the table read
 // as a paid-off balance of 0. Sets graphPointCount to the number of years
 // (0 when there is none, and then only point 1 is returned).
-GraphSeries BuildYearlyBalanceSeries(int calcMode, const std::vector<Money>& balances, int paymentsPerYear,
+GraphSeries BuildYearlyBalanceSeries(bool everyPayment, const std::vector<Money>& balances, int paymentsPerYear,
                                      double yearsToFinal, Money principal, std::int16_t& graphPointCount);
 
 // Savings: the growth table's rows 1.. including the totals row, each with the

@@ -447,9 +447,9 @@ MortgageRequest CdnMort::currentRequest() const
 {
     MortgageRequest request;
     request.inputs = Inputs;
-    request.compounding = Comperiod->currentText().toStdString();
-    request.frequency = FreqPmt->currentText().toStdString();
-    request.calcMode = state_.CalcMode;
+    request.compounding = CompoundingOf(Comperiod->currentText().toStdString()).value_or(Compounding::Monthly);
+    request.frequency = PaymentFrequencyOf(FreqPmt->currentText().toStdString()).value_or(PaymentFrequency::Monthly);
+    request.mode = state_.CalcMode == 2 ? TableMode::EveryPayment : TableMode::Yearly;
     request.showDates = ShowDates == 1;
     request.firstPayDate = ReadDateText(QString::fromStdString(state_.FirstPayDate));
     if (!request.firstPayDate.isValid())
@@ -565,7 +565,7 @@ void CdnMort::Graphs_Click()
     }
     state_.GraphSource = 4;
     state_.GraphTitle = kMortgageGraphTitle;
-    GraphSeries series = BuildYearlyBalanceSeries(LastRequest.calcMode, BalanceColumn(Result),
+    GraphSeries series = BuildYearlyBalanceSeries(LastRequest.mode == TableMode::EveryPayment, BalanceColumn(Result),
                                                   Result.frequency.paymentsPerYear, Result.yearsToFinal,
                                                   LastRequest.inputs.principal, state_.GraphPointCount);
     hide();

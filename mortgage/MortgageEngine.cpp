@@ -9,8 +9,9 @@ namespace tv {
 
 namespace {
 
-// C++ does not trap where the original arithmetic did: a division by zero or
-// an overflow turns into inf or nan and runs on silently. Every step checks.
+// Floating-point arithmetic does not trap: a division by zero or an overflow
+// turns into inf or nan and would run on silently. Every step checks, and a
+// fault ends the calculation with "Wrong entry, try again".
 struct ArithmeticFault {};
 
 double checked(double value)
@@ -45,14 +46,21 @@ struct DateStep {
     int offset = -1;
 };
 
-DateStep dateStepOf(const std::string& frequency, int calcMode)
+DateStep dateStepOf(PaymentFrequency frequency, TableMode mode)
 {
-    if (calcMode != 2)
+    if (mode != TableMode::EveryPayment)
         return {true, 12, -12};
-    if (frequency == "      2 Weeks" || frequency == " Biweekly(Acc)")
+    switch (frequency) {
+    case PaymentFrequency::TwoWeeks:
+    case PaymentFrequency::BiweeklyAcc:
         return {false, 14, -14};
-    if (frequency == "      1 Week" || frequency == "   Weekly(Acc)")
+    case PaymentFrequency::OneWeek:
+    case PaymentFrequency::WeeklyAcc:
         return {false, 7, -7};
+    case PaymentFrequency::Monthly:
+    case PaymentFrequency::Semimonthly:
+        break;
+    }
     return {true, 1, -1};
 }
 
@@ -67,13 +75,11 @@ void runPaymentEngine(const MortgageRequest& request, const AppState& state, Mor
     const double R = request.inputs.rate.toDouble();
     const double Y = request.inputs.years.toDouble();
 
-    const auto m = CompoundsPerYearOf(request.compounding);
-    const auto frequency = FrequencyOf(request.frequency, state);
-    if (!m || !frequency)
-        throw ArithmeticFault{};
-    out.compoundsPerYear = *m;
-    out.frequency = *frequency;
+    const int m = CompoundsPerYear(request.compounding);
+    out.compoundsPerYear = m;
+    out.frequency = FrequencyOf(request.frequency, state);
     const Frequency& f = out.frequency;
+    const bool subMonthly = f.freqClass != FreqClass::Monthly;
 
     if (Y >= kMaxMortgageYears + 1) {
         out.fault = CalcFault::YearsLimit;
@@ -81,45 +87,47 @@ void runPaymentEngine(const MortgageRequest& request, const AppState& state, Mor
     }
 
     const double r = R / 100;
-    const double base = 1 + r / *m;
-    out.monthlyRate = checked(std::pow(base, *m / 12.0) - 1);
+    const double base = 1 + r / m;
+    out.monthlyRate = checked(std::pow(base, m / 12.0) - 1);
     const double monthlyRate8 = Round8(out.monthlyRate);
-    out.periodRate = checked(std::pow(base, divide(*m, f.periodsPerYear)) - 1);
+    out.periodRate = checked(std::pow(base, divide(m, f.periodsPerYear)) - 1);
     const double periodRate8 = Round8(out.periodRate);
 
-    if (f.freqClass == 0)
+    if (!subMonthly)
         out.InDays = "Normal";
     else
         out.InDays = Format(state.DaysInYear, state.DaysInYear == 365.25 ? "###.##" : "###");
     out.PeriodicR = Format(out.periodRate, "0.########");
 
-    out.termDiscount = Round8(divide(1, checked(std::pow(base, Y * *m))));
+    out.termDiscount = Round8(divide(1, checked(std::pow(base, Y * m))));
     const double oneLessDiscount = 1 - out.termDiscount;
     out.monthlyPlanTotal = checked(divide(P * out.monthlyRate, oneLessDiscount) * 12 * Y);
     out.paymentCount = Y * 12;
 
-    if (f.regularKind == 1)
+    // The regular kinds pay the monthly plan's yearly amount; the accelerated
+    // ones half or a quarter of the monthly payment at each payment.
+    if (f.regularKind == RegularKind::Semimonthly)
         out.paymentRate = out.monthlyRate / 2;
-    else if (f.regularKind == 2)
+    else if (f.regularKind == RegularKind::TwoWeeks)
         out.paymentRate = out.monthlyRate * 12 / 26;
-    else if (f.regularKind == 3)
+    else if (f.regularKind == RegularKind::OneWeek)
         out.paymentRate = out.monthlyRate * 12 / 52;
-    else if (f.freqClass == 2)
+    else if (f.freqClass == FreqClass::TwiceMonthly)
         out.paymentRate = out.monthlyRate / 2;
-    else if (f.freqClass == 4)
+    else if (f.freqClass == FreqClass::Weekly)
         out.paymentRate = out.monthlyRate / 4;
     else
         out.paymentRate = out.monthlyRate;
 
     out.periodPayment = divide(P * out.paymentRate, oneLessDiscount);
-    out.scheduleRate = (f.freqClass == 2 || f.freqClass == 4) ? periodRate8 : monthlyRate8;
+    out.scheduleRate = subMonthly ? periodRate8 : monthlyRate8;
 
     out.NumPmtsYear = RightAlignFigure(Format(static_cast<double>(f.paymentsPerYear), "###"), 12);
     out.InMonthPI = moneyField(state.CurrencySymbol, out.periodPayment, 12);
 
-    if (f.freqClass == 2)
+    if (f.freqClass == FreqClass::TwiceMonthly)
         out.paymentCount = out.paymentCount / 12 * 26;
-    else if (f.freqClass == 4)
+    else if (f.freqClass == FreqClass::Weekly)
         out.paymentCount = out.paymentCount / 12 * 52;
 }
 
@@ -140,8 +148,9 @@ void runSchedule(const MortgageRequest& request, const AppState& state, Mortgage
     double cumInterest = 0;
     double cumPrincipal = 0;
 
-    const bool datesInTable = request.calcMode == 2 && request.showDates;
-    const DateStep dates = dateStepOf(request.frequency, request.calcMode);
+    const bool everyPayment = request.mode == TableMode::EveryPayment;
+    const bool datesInTable = everyPayment && request.showDates;
+    const DateStep dates = dateStepOf(request.frequency, request.mode);
     int dateOffset = dates.offset;
     int datedRows = 0;
     Money yearOfRow;
@@ -187,7 +196,7 @@ void runSchedule(const MortgageRequest& request, const AppState& state, Mortgage
                 row.date = stepDate(request.firstPayDate, dates, dates.step + dateOffset);
                 dateOffset += dates.step;
             }
-        } else if (request.calcMode == 2) {
+        } else if (everyPayment) {
             if (yearStarts)
                 yearOfRow = Money::fromDouble(static_cast<double>(i) / p + 1);
             row.year = yearOfRow;
@@ -209,7 +218,7 @@ void runSchedule(const MortgageRequest& request, const AppState& state, Mortgage
     out.yearsToFinal = static_cast<double>(out.lastRow) / p;
     out.EndMortYear = RightAlignFigure(Format(out.yearsToFinal, "###.00"), 12);
 
-    if (request.calcMode != 2) {
+    if (!everyPayment) {
         // A started year counts as a year.
         const long long years = roundEven(out.yearsToFinal + 0.49);
         std::vector<AmortRow> yearRows(static_cast<std::size_t>(years) + 1);
@@ -245,7 +254,7 @@ void runSchedule(const MortgageRequest& request, const AppState& state, Mortgage
 
     out.tableRows = out.lastRow;
     out.graphPointCount = static_cast<std::int16_t>(
-        request.calcMode == 2 ? out.tableRows + 1 : roundEven(out.yearsToFinal));
+        everyPayment ? out.tableRows + 1 : roundEven(out.yearsToFinal));
 
     const AmortRow& last = rows[static_cast<std::size_t>(out.lastRow)];
     out.totalPaid = last.cumInterest + last.cumPrincipal;
@@ -281,34 +290,69 @@ const std::vector<std::string>& FrequencyTexts()
     return texts;
 }
 
-std::optional<int> CompoundsPerYearOf(std::string_view text)
+const std::string& ListText(Compounding compounding)
 {
-    // Quarterly compounds three times a year: the figures the planner has
-    // always shown are built on that count.
-    static constexpr int counts[] = {12, 6, 3, 2, 1};
+    return CompoundingTexts()[static_cast<std::size_t>(compounding)];
+}
+
+const std::string& ListText(PaymentFrequency frequency)
+{
+    return FrequencyTexts()[static_cast<std::size_t>(frequency)];
+}
+
+std::optional<Compounding> CompoundingOf(std::string_view listText)
+{
     const auto& texts = CompoundingTexts();
     for (std::size_t i = 0; i < texts.size(); ++i)
-        if (texts[i] == text)
-            return counts[i];
+        if (texts[i] == listText)
+            return static_cast<Compounding>(i);
     return std::nullopt;
 }
 
-std::optional<Frequency> FrequencyOf(std::string_view text, const AppState& days)
+std::optional<PaymentFrequency> PaymentFrequencyOf(std::string_view listText)
 {
     const auto& texts = FrequencyTexts();
-    if (text == texts[0])
-        return Frequency{0, 0, 12, 12};
-    if (text == texts[1])
-        return Frequency{2, 1, 24, 24};
-    if (text == texts[2])
-        return Frequency{2, 2, 26, days.BiweeklyPeriods};
-    if (text == texts[3])
-        return Frequency{4, 3, 52, days.WeeklyPeriods};
-    if (text == texts[4])
-        return Frequency{2, 0, 26, days.BiweeklyPeriods};
-    if (text == texts[5])
-        return Frequency{4, 0, 52, days.WeeklyPeriods};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] == listText)
+            return static_cast<PaymentFrequency>(i);
     return std::nullopt;
+}
+
+int CompoundsPerYear(Compounding compounding)
+{
+    switch (compounding) {
+    case Compounding::Monthly:
+        return 12;
+    case Compounding::Bimonthly:
+        return 6;
+    case Compounding::Quarterly:
+        // The figures the planner has always shown are built on this count.
+        return 3;
+    case Compounding::Semiannual:
+        return 2;
+    case Compounding::Annual:
+        return 1;
+    }
+    return 12;
+}
+
+Frequency FrequencyOf(PaymentFrequency frequency, const AppState& days)
+{
+    switch (frequency) {
+    case PaymentFrequency::Monthly:
+        return {FreqClass::Monthly, RegularKind::None, 12, 12};
+    case PaymentFrequency::Semimonthly:
+        return {FreqClass::TwiceMonthly, RegularKind::Semimonthly, 24, 24};
+    case PaymentFrequency::TwoWeeks:
+        return {FreqClass::TwiceMonthly, RegularKind::TwoWeeks, 26, days.BiweeklyPeriods};
+    case PaymentFrequency::OneWeek:
+        return {FreqClass::Weekly, RegularKind::OneWeek, 52, days.WeeklyPeriods};
+    case PaymentFrequency::BiweeklyAcc:
+        return {FreqClass::TwiceMonthly, RegularKind::None, 26, days.BiweeklyPeriods};
+    case PaymentFrequency::WeeklyAcc:
+        return {FreqClass::Weekly, RegularKind::None, 52, days.WeeklyPeriods};
+    }
+    return {};
 }
 
 int ExtraPayments::nonZeroYears(int lastYear) const
@@ -363,18 +407,18 @@ int GridRowCount(int tableRows, int extraPayCount)
     return std::max(23, tableRows + 4 + extra);
 }
 
-QString GridHeading0(int calcMode, bool showDates)
+QString GridHeading0(TableMode mode, bool showDates)
 {
     if (showDates)
         return QStringLiteral(" Payment  Date");
-    return calcMode == 2 ? QStringLiteral("  Payment   No.  Year") : QStringLiteral(" Payment  Year");
+    return mode == TableMode::EveryPayment ? QStringLiteral("  Payment   No.  Year") : QStringLiteral(" Payment  Year");
 }
 
 ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageRequest& request,
                                const std::string& currencySymbol, const QLocale& locale)
 {
     ScheduleGrid grid;
-    grid.heading0 = GridHeading0(request.calcMode, request.showDates);
+    grid.heading0 = GridHeading0(request.mode, request.showDates);
     // The heading row is not one of the cells.
     grid.rowCount = GridRowCount(result.tableRows, request.extraPayCount) - 1;
     const int lastListingRow = result.tableRows + 5 + static_cast<int>(result.applied.size());
@@ -394,7 +438,7 @@ ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageReque
         QString first;
         if (request.showDates)
             first = locale.toString(row.date, dateFormat);
-        else if (request.calcMode != 2)
+        else if (request.mode != TableMode::EveryPayment)
             first = QString::fromStdString(RightAlignFigure(Format(row.number, "####"), 4));
         else
             first = QString::fromStdString(RightAlignFigure(Format(row.number, "####"), 4)

@@ -33,23 +33,40 @@ struct MortInputs {
     Money years = Money::fromWhole(25);
 };
 
-// The texts of the two choice lists, in list order (blanks are part of them).
+// Interest compounding periods a year, in the order of the choice list.
+enum class Compounding { Monthly, Bimonthly, Quarterly, Semiannual, Annual };
+// Frequency and type of each payment, in the order of the choice list; the
+// last two are the accelerated kinds.
+enum class PaymentFrequency { Monthly, Semimonthly, TwoWeeks, OneWeek, BiweeklyAcc, WeeklyAcc };
+// How the schedule is listed: one line per year or one per payment.
+enum class TableMode { Yearly = 1, EveryPayment = 2 };
+
+// The list texts, in enum order (the blanks are part of them).
 const std::vector<std::string>& CompoundingTexts();
 const std::vector<std::string>& FrequencyTexts();
+const std::string& ListText(Compounding compounding);
+const std::string& ListText(PaymentFrequency frequency);
+// A list text read once into its choice; nullopt for a text not in the list.
+std::optional<Compounding> CompoundingOf(std::string_view listText);
+std::optional<PaymentFrequency> PaymentFrequencyOf(std::string_view listText);
 
-// What a payment-frequency text stands for. freqClass 0 = monthly, 2 = twice a
-// month or every two weeks, 4 = weekly; regularKind 1..3 marks the three
-// non-accelerated sub-monthly kinds (Semimonthly, 2 Weeks, 1 Week), 0 otherwise.
+// Compounding periods a year. Quarterly compounds three times a year.
+int CompoundsPerYear(Compounding compounding);
+
+// The payment classes by their numbers 0, 2 and 4: monthly, twice a month or
+// every two weeks, weekly.
+enum class FreqClass { Monthly = 0, TwiceMonthly = 2, Weekly = 4 };
+// The three non-accelerated sub-monthly kinds (1, 2, 3); every other kind is None (0).
+enum class RegularKind { None = 0, Semimonthly = 1, TwoWeeks = 2, OneWeek = 3 };
+
+// What a payment frequency stands for under the day-count settings.
 struct Frequency {
-    int freqClass = 0;
-    int regularKind = 0;
+    FreqClass freqClass = FreqClass::Monthly;
+    RegularKind regularKind = RegularKind::None;
     int paymentsPerYear = 12;
     double periodsPerYear = 12; // only for the effective periodic rate
 };
-// Compounding periods a year for a list text; nullopt for an unknown text.
-std::optional<int> CompoundsPerYearOf(std::string_view text);
-// The frequency of a list text under the day-count settings; nullopt when unknown.
-std::optional<Frequency> FrequencyOf(std::string_view text, const AppState& days);
+Frequency FrequencyOf(PaymentFrequency frequency, const AppState& days);
 
 // Yearly additional payments: amount[y] is paid with the first payment of year y.
 struct ExtraPayments {
@@ -77,9 +94,9 @@ struct AppliedExtra {
 // How one calculation is asked for, besides the inputs.
 struct MortgageRequest {
     MortInputs inputs;
-    std::string compounding = "      Monthly";
-    std::string frequency = "      Monthly";
-    int calcMode = 1;         // 1 = one line per year, 2 = every payment
+    Compounding compounding = Compounding::Monthly;
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
+    TableMode mode = TableMode::Yearly;
     bool showDates = false;
     QDate firstPayDate;       // first payment; the base of every date
     ExtraPayments extras;
@@ -149,6 +166,6 @@ ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageReque
                                const std::string& currencySymbol, const QLocale& locale = QLocale());
 
 // Heading of the grid's column 0 by table mode and date display.
-QString GridHeading0(int calcMode, bool showDates);
+QString GridHeading0(TableMode mode, bool showDates);
 
 } // namespace tv

@@ -60,7 +60,7 @@ private:
     void printHeadings()
     {
         line(kHeading1);
-        line(request_.showDates ? kHeadingDate : request_.calcMode == 2 ? kHeadingAll : kHeadingYear);
+        line(request_.showDates ? kHeadingDate : request_.mode == TableMode::EveryPayment ? kHeadingAll : kHeadingYear);
         line(kRule);
         out_.endLine();
     }
@@ -79,8 +79,8 @@ private:
         out_.tab(2).figure(symbol + Format(request_.inputs.principal, "###,,###.00"), 11);
         out_.tab(15).figure(Format(request_.inputs.rate, "###.000"), 8).text("%");
         out_.tab(29).figure(Format(request_.inputs.years, "###"), 4);
-        out_.tab(40).text(RightAlign(trimLeft(request_.compounding), 16));
-        out_.tab(61).text(RightAlign(trimLeft(request_.frequency), 16));
+        out_.tab(40).text(RightAlign(trimLeft(ListText(request_.compounding)), 16));
+        out_.tab(61).text(RightAlign(trimLeft(ListText(request_.frequency)), 16));
         out_.endLine();
         line(kRule);
         out_.endLine();
@@ -103,7 +103,7 @@ private:
 
     int tableLines() const
     {
-        const int lines = request_.calcMode == 2 ? result_.graphPointCount - 1
+        const int lines = request_.mode == TableMode::EveryPayment ? result_.graphPointCount - 1
                                                  : static_cast<int>(std::nearbyint(result_.yearsToFinal + 0.49));
         return std::min(lines, static_cast<int>(result_.rows.size()) - 1);
     }
@@ -118,7 +118,7 @@ private:
             out_.tab(2);
             if (request_.showDates)
                 out_.text(locale_.toString(row.date, dateFormat).toStdString());
-            else if (request_.calcMode != 2)
+            else if (request_.mode != TableMode::EveryPayment)
                 out_.figure(Format(row.number, "####"), 5);
             else
                 out_.figure(Format(row.number, "####"), 4).figure(Format(row.year, "###"), 3);

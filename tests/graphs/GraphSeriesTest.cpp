@@ -63,7 +63,7 @@ TEST(YearlyBalanceSeries, AnnualTableOfTwentyFiveYearsGivesTwentySixPoints)
     for (int y = 1; y <= 25; ++y)
         balances.push_back(M(100000.0 - 4000.0 * y));
     std::int16_t count = -1;
-    const GraphSeries series = BuildYearlyBalanceSeries(1, balances, 12, 25.0, M(100000), count);
+    const GraphSeries series = BuildYearlyBalanceSeries(false, balances, 12, 25.0, M(100000), count);
 
     EXPECT_EQ(count, 25);
     ASSERT_EQ(series.size(), 26u);
@@ -82,7 +82,7 @@ TEST(YearlyBalanceSeries, AllPaymentsTableKeepsTheLastRowOfEachYear)
     for (int r = 1; r <= 130; ++r)
         balances.push_back(M(10.0 * (130 - r)));
     std::int16_t count = 0;
-    const GraphSeries series = BuildYearlyBalanceSeries(2, balances, 52, 130.0 / 52, M(1300), count);
+    const GraphSeries series = BuildYearlyBalanceSeries(true, balances, 52, 130.0 / 52, M(1300), count);
 
     EXPECT_EQ(count, 3);
     EXPECT_EQ(Labels(series), (std::vector<std::string>{"1", "2", "3", "4"}));
@@ -97,7 +97,7 @@ TEST(YearlyBalanceSeries, BalanceBelowOneMidYearIsKeptForThatYear)
         balances.push_back(M(1700.0 - 100.0 * r));
     balances.push_back(M(0.40));
     std::int16_t count = 0;
-    const GraphSeries series = BuildYearlyBalanceSeries(2, balances, 12, 17.0 / 12, M(1700), count);
+    const GraphSeries series = BuildYearlyBalanceSeries(true, balances, 12, 17.0 / 12, M(1700), count);
 
     EXPECT_EQ(count, 2);
     EXPECT_EQ(Values(series), (std::vector<Money>{M(1700), M(500), M(0.40)}));
@@ -109,7 +109,7 @@ TEST(YearlyBalanceSeries, LaterYearScanBeginsAtThePreviousYearsLastRow)
     std::vector<Money> balances(24, M(50));
     balances[11] = M(0.5);
     std::int16_t count = 0;
-    const GraphSeries series = BuildYearlyBalanceSeries(2, balances, 12, 2.0, M(600), count);
+    const GraphSeries series = BuildYearlyBalanceSeries(true, balances, 12, 2.0, M(600), count);
 
     EXPECT_EQ(Values(series), (std::vector<Money>{M(600), M(0.5), M(0.5)}));
 }
@@ -118,11 +118,11 @@ TEST(YearlyBalanceSeries, YearsPastTheTableReadAsPaidOff)
 {
     const std::vector<Money> annual = {M(900), M(400)};
     std::int16_t count = 0;
-    EXPECT_EQ(Values(BuildYearlyBalanceSeries(1, annual, 12, 3.0, M(1000), count)),
+    EXPECT_EQ(Values(BuildYearlyBalanceSeries(false, annual, 12, 3.0, M(1000), count)),
               (std::vector<Money>{M(1000), M(900), M(400), M(0)}));
 
     const std::vector<Money> perPayment = {M(600), M(300)};
-    EXPECT_EQ(Values(BuildYearlyBalanceSeries(2, perPayment, 2, 2.0, M(900), count)),
+    EXPECT_EQ(Values(BuildYearlyBalanceSeries(true, perPayment, 2, 2.0, M(900), count)),
               (std::vector<Money>{M(900), M(300), M(0)}));
     EXPECT_EQ(count, 2);
 }
@@ -130,7 +130,7 @@ TEST(YearlyBalanceSeries, YearsPastTheTableReadAsPaidOff)
 TEST(YearlyBalanceSeries, NoYearsLeavesOnlyThePrincipal)
 {
     std::int16_t count = 7;
-    const GraphSeries series = BuildYearlyBalanceSeries(2, {}, 12, 0.0, M(250000), count);
+    const GraphSeries series = BuildYearlyBalanceSeries(true, {}, 12, 0.0, M(250000), count);
     EXPECT_EQ(count, 0);
     ASSERT_EQ(series.size(), 1u);
     EXPECT_EQ(series[0].label, "1");

@@ -49,7 +49,7 @@ GraphSeries MortgageSeries(int years)
     for (int y = 1; y <= years; ++y)
         balances.push_back(M(100000.0 * (years - y) / years));
     std::int16_t count = 0;
-    return BuildYearlyBalanceSeries(1, balances, 12, years, M(100000), count);
+    return BuildYearlyBalanceSeries(false, balances, 12, years, M(100000), count);
 }
 
 // A planner window under the graph, and the shared values it sets.

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <stdexcept>
 
 namespace tv {
 namespace {
@@ -15,12 +16,18 @@ MortgageResult Calc(MortgageRequest request, const AppState& state = AppState())
     return CalculateMortgage(request, state);
 }
 
-MortgageRequest Request(const std::string& compounding, const std::string& frequency, int calcMode = 2)
+// A request as the window makes it from the two list texts.
+MortgageRequest Request(const std::string& compounding, const std::string& frequency,
+                        TableMode mode = TableMode::EveryPayment)
 {
     MortgageRequest request;
-    request.compounding = compounding;
-    request.frequency = frequency;
-    request.calcMode = calcMode;
+    const auto c = CompoundingOf(compounding);
+    const auto f = PaymentFrequencyOf(frequency);
+    if (!c || !f)
+        throw std::invalid_argument("not a list text: " + compounding + " / " + frequency);
+    request.compounding = *c;
+    request.frequency = *f;
+    request.mode = mode;
     return request;
 }
 
@@ -233,9 +240,10 @@ TEST(MortgageEngine, TwoWeeksAndBiweeklyAccShareTheRateNotThePayment)
     EXPECT_EQ(regular.scheduleRate, Round8(regular.periodRate));
     EXPECT_DOUBLE_EQ(regular.periodPayment, monthly.periodPayment * 12 / 26);
     EXPECT_DOUBLE_EQ(accelerated.periodPayment, monthly.periodPayment / 2);
-    EXPECT_EQ(regular.frequency.regularKind, 2);
-    EXPECT_EQ(accelerated.frequency.regularKind, 0);
-    EXPECT_EQ(monthly.frequency.regularKind, 0);
+    // The regular kind pays about the monthly plan's yearly amount and runs
+    // close to the term; the accelerated one pays more a year and ends years earlier.
+    EXPECT_GT(regular.yearsToFinal, 24);
+    EXPECT_LT(accelerated.yearsToFinal, regular.yearsToFinal - 3) << accelerated.yearsToFinal;
 }
 
 // The days-in-year choice: the stored period counts and what the engine shows.
@@ -371,8 +379,8 @@ TEST_F(ExtraPaymentsTest, ListedInGridBelowTheTotals)
 
 TEST(Schedule, AnnualFoldsThePaymentsOfEachYear)
 {
-    const MortgageResult all = Calc(Request("   Semiannual", "      Monthly", 2));
-    const MortgageResult annual = Calc(Request("   Semiannual", "      Monthly", 1));
+    const MortgageResult all = Calc(Request("   Semiannual", "      Monthly", TableMode::EveryPayment));
+    const MortgageResult annual = Calc(Request("   Semiannual", "      Monthly", TableMode::Yearly));
     ASSERT_EQ(annual.lastRow, 25);
     EXPECT_EQ(annual.graphPointCount, 25);
     for (int y = 1; y <= 25; ++y) {
@@ -394,7 +402,7 @@ TEST(Schedule, AnnualFoldsThePaymentsOfEachYear)
 TEST(Schedule, AStartedYearCounts)
 {
     // 482 two-weekly payments are 18.54 years: 19 yearly lines.
-    const MortgageResult r = Calc(Request("      Monthly", " Biweekly(Acc)", 1));
+    const MortgageResult r = Calc(Request("      Monthly", " Biweekly(Acc)", TableMode::Yearly));
     EXPECT_EQ(r.EndMortYear, "       18.54");
     EXPECT_EQ(r.lastRow, 19);
     EXPECT_EQ(r.graphPointCount, 19);
@@ -420,7 +428,7 @@ TEST(Schedule, YearColumnOfTheAllTable)
 struct DateRow {
     const char* name;
     const char* frequency;
-    int calcMode;
+    TableMode mode;
     std::vector<QDate> first;
 };
 
@@ -429,7 +437,7 @@ class PaymentDates : public ::testing::TestWithParam<DateRow> {};
 TEST_P(PaymentDates, StepFromTheFirstPayment)
 {
     const DateRow& row = GetParam();
-    MortgageRequest q = Request("      Monthly", row.frequency, row.calcMode);
+    MortgageRequest q = Request("      Monthly", row.frequency, row.mode);
     q.showDates = true;
     q.firstPayDate = QDate(2027, 1, 31);
     const MortgageResult r = Calc(q);
@@ -441,16 +449,30 @@ TEST_P(PaymentDates, StepFromTheFirstPayment)
 }
 
 const DateRow kDates[] = {
-    {"MonthlyKeepsTheMonthEnd", "      Monthly", 2,
+    {"MonthlyKeepsTheMonthEnd", "      Monthly", TableMode::EveryPayment,
      {QDate(2027, 1, 31), QDate(2027, 2, 28), QDate(2027, 3, 31), QDate(2027, 4, 30), QDate(2027, 5, 31)}},
-    {"SemimonthlyFourteenDaysAfter", "  Semimonthly", 2,
+    {"SemimonthlyFourteenDaysAfter", "  Semimonthly", TableMode::EveryPayment,
      {QDate(2027, 1, 31), QDate(2027, 2, 14), QDate(2027, 2, 28), QDate(2027, 3, 14), QDate(2027, 3, 31)}},
-    {"TwoWeeks", "      2 Weeks", 2, {QDate(2027, 1, 31), QDate(2027, 2, 14), QDate(2027, 2, 28), QDate(2027, 3, 14)}},
-    {"WeeklyAcc", "   Weekly(Acc)", 2, {QDate(2027, 1, 31), QDate(2027, 2, 7), QDate(2027, 2, 14)}},
-    {"AnnualAnniversaries", "      1 Week", 1, {QDate(2027, 1, 31), QDate(2028, 1, 31), QDate(2029, 1, 31)}},
+    {"TwoWeeks", "      2 Weeks", TableMode::EveryPayment, {QDate(2027, 1, 31), QDate(2027, 2, 14), QDate(2027, 2, 28), QDate(2027, 3, 14)}},
+    {"WeeklyAcc", "   Weekly(Acc)", TableMode::EveryPayment, {QDate(2027, 1, 31), QDate(2027, 2, 7), QDate(2027, 2, 14)}},
+    {"AnnualAnniversaries", "      1 Week", TableMode::Yearly, {QDate(2027, 1, 31), QDate(2028, 1, 31), QDate(2029, 1, 31)}},
 };
 INSTANTIATE_TEST_SUITE_P(FromJanuary31, PaymentDates, ::testing::ValuesIn(kDates),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MortgageEngine, ListTextsReadOnlyWithTheirBlanks)
+{
+    for (const std::string& text : CompoundingTexts())
+        EXPECT_EQ(ListText(*CompoundingOf(text)), text);
+    for (const std::string& text : FrequencyTexts())
+        EXPECT_EQ(ListText(*PaymentFrequencyOf(text)), text);
+    EXPECT_EQ(CompoundingOf("    Quarterly"), Compounding::Quarterly);
+    EXPECT_EQ(PaymentFrequencyOf("   Weekly(Acc)"), PaymentFrequency::WeeklyAcc);
+    for (const char* text : {"Monthly", "      monthly", "      2 Weeks ", ""}) {
+        EXPECT_EQ(CompoundingOf(text), std::nullopt) << text;
+        EXPECT_EQ(PaymentFrequencyOf(text), std::nullopt) << text;
+    }
+}
 
 TEST(Schedule, GridSizes)
 {

@@ -32,9 +32,9 @@ protected:
 
     MortgagePrintoutTest() { state.ReportHeaderText = "Smith house"; }
 
-    void print(int calcMode, bool dates = false)
+    void print(TableMode mode, bool dates = false)
     {
-        request.calcMode = calcMode;
+        request.mode = mode;
         request.showDates = dates;
         request.firstPayDate = QDate(2027, 1, 31);
         result = CalculateMortgage(request, state);
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(MortgagePrintoutTest, FixedBlockAndEveryPaymentOnPages)
 {
-    print(2);
+    print(TableMode::EveryPayment);
     ASSERT_EQ(device.pages().size(), 7u);
     ASSERT_TRUE(device.ended());
     const auto& first = page(0);
@@ -95,7 +95,7 @@ TEST_F(MortgagePrintoutTest, FixedBlockAndEveryPaymentOnPages)
 
 TEST_F(MortgagePrintoutTest, AnnualTableOneLinePerYear)
 {
-    print(1);
+    print(TableMode::Yearly);
     ASSERT_EQ(device.pages().size(), 1u);
     const auto& p = page(0);
     EXPECT_EQ(p[21], "   Year       Payment     Payment       Balance      Interest      Principal");
@@ -106,8 +106,8 @@ TEST_F(MortgagePrintoutTest, AnnualTableOneLinePerYear)
 
 TEST_F(MortgagePrintoutTest, DatesInBothTables)
 {
-    request.frequency = "  Semimonthly";
-    print(2, true);
+    request.frequency = PaymentFrequency::Semimonthly;
+    print(TableMode::EveryPayment, true);
     EXPECT_EQ(page(0)[21], "    Date      Payment     Payment       Balance      Interest      Principal");
     EXPECT_EQ(page(0)[24], tableLine(1, "1/31/27"));
     EXPECT_EQ(page(0)[25], tableLine(2, "2/14/27"));
@@ -115,8 +115,8 @@ TEST_F(MortgagePrintoutTest, DatesInBothTables)
     EXPECT_EQ(page(0)[17].substr(0, 25), Placed({{2, "365"}, {9, "0.00420989"}, {19, "  24.00"}}));
 
     device = RecordingDevice();
-    request.frequency = "      Monthly";
-    print(1, true);
+    request.frequency = PaymentFrequency::Monthly;
+    print(TableMode::Yearly, true);
     EXPECT_EQ(page(0)[21], "    Date      Payment     Payment       Balance      Interest      Principal");
     EXPECT_EQ(page(0)[25], tableLine(2, "1/31/28"));
 }
@@ -126,7 +126,7 @@ TEST_F(MortgagePrintoutTest, AppliedExtraPaymentsFollowTheTotals)
     request.extras.amount[3] = Money::fromWhole(5000);
     request.extras.amount[5] = Money::fromWhole(900000); // too large: never listed
     request.extraPayCount = 2;
-    print(1);
+    print(TableMode::Yearly);
     const auto& p = page(0);
     const auto total = std::find_if(p.begin(), p.end(), [](const std::string& l) { return l.rfind(" Total:", 0) == 0; });
     ASSERT_NE(total, p.end());
@@ -144,7 +144,7 @@ TEST_F(MortgagePrintoutTest, ListingPastLine57StartsANewPage)
     request.extras.amount[3] = Money::fromWhole(5000);
     request.extras.amount[4] = Money::fromWhole(5000);
     request.extraPayCount = 2;
-    print(2);
+    print(TableMode::EveryPayment);
     // The totals are those of the whole table; 74 table lines end at line 52 of the second page: 52 + 2 + 4 > 57.
     result.graphPointCount = 75;
     device = RecordingDevice();
