@@ -1,13 +1,13 @@
 #include "AppState.h"
 #include "BudgetFileFormat.h"
 #include "BudgetStatement.h"
-#include "Fields.h"
 #include "GrowthEngine.h"
 #include "GrowthReport.h"
 #include "MortgageEngine.h"
 #include "MortgagePrintout.h"
 #include "Printout.h"
 #include "ReportPrinter.h"
+#include "MoneyText.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -27,10 +27,7 @@
 namespace tv {
 namespace {
 
-Money M(const char* text)
-{
-    return *Money::parse(text);
-}
+using test::M;
 
 // A word of a PDF with its whole box, in points.
 struct Box {
@@ -102,10 +99,10 @@ Report BudgetReport(BudgetData data, int divisor, std::string incomeCaption, std
     };
 }
 
-MortgageRequest OrdinaryMortgage(int calcMode, bool dates)
+MortgageRequest OrdinaryMortgage(TableMode mode, bool dates)
 {
     MortgageRequest request;
-    request.calcMode = calcMode;
+    request.mode = mode;
     request.showDates = dates;
     return request;
 }
@@ -113,7 +110,7 @@ MortgageRequest OrdinaryMortgage(int calcMode, bool dates)
 MortgageRequest MortgageWithExtras()
 {
     MortgageRequest request;
-    request.calcMode = 1;
+    request.mode = TableMode::Yearly;
     request.extras.amount[3] = M("5000");
     request.extras.amount[7] = M("12000");
     request.extraPayCount = 2;
@@ -195,8 +192,8 @@ TEST_P(CourierReports, PrintWordForWordWhereTheyAlwaysDid)
 INSTANTIATE_TEST_SUITE_P(
     Reports, CourierReports,
     ::testing::Values(
-        GoldenRow{"mortgage-all", [] { return MortgageReport(OrdinaryMortgage(2, false)); }},
-        GoldenRow{"mortgage-annual-dates", [] { return MortgageReport(OrdinaryMortgage(1, true)); }},
+        GoldenRow{"mortgage-all", [] { return MortgageReport(OrdinaryMortgage(TableMode::EveryPayment, false)); }},
+        GoldenRow{"mortgage-annual-dates", [] { return MortgageReport(OrdinaryMortgage(TableMode::Yearly, true)); }},
         GoldenRow{"mortgage-extras", [] { return MortgageReport(MortgageWithExtras()); }},
         GoldenRow{"savings-40-years", [] { return SavingsReport(OrdinarySavings()); }},
         GoldenRow{"budget-sample-monthly",
