@@ -11,6 +11,7 @@
 #include "Keyboard.h"
 #include "Messages.h"
 #include "ReportPrinter.h"
+#include "TextEncoding.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -439,7 +440,7 @@ void Budget::addRecord(Frame& f)
         return;
     lastEditedList_ = static_cast<int>(f.side);
     if (!f.list.add(descriptionText(f.desc), f.pendingAmount, f.pendingPayments)) {
-        const QString first = f.list.empty() ? QString() : qs(f.list.record(1).Description);
+        const QString first = f.list.empty() ? QString() : qs(DisplayText(f.list.record(1).Description));
         ShowMessage(this, QStringLiteral("Wrong entry: ") + first, QStringLiteral("Entry Error"));
         lastEditedList_ = 0;
         f.desc->setFocus();
@@ -490,7 +491,9 @@ void Budget::whatIf(Frame& f)
     }
     const BudgetRecord& record = f.list.record(n);
     const ChangeEntry entry = LoadRecordForChange(record);
-    f.desc->setText(qs(entry.description));
+    f.desc->setText(qs(DisplayText(entry.description)));
+    f.changingDescription = entry.description;
+    f.changingDescriptionShown = f.desc->text();
     f.pendingAmount = entry.amount;
     f.amount->setText(qs(AmountBoxText(entry.amount.toDouble())));
     f.pendingPayments = entry.payments;
@@ -515,7 +518,10 @@ void Budget::addChangedRecord(Frame& f)
     {
         HourGlass hourGlass;
         if (!f.changing
-            || !f.list.change(*f.changing, descriptionText(f.desc), f.pendingAmount, f.pendingPayments)) {
+            || !f.list.change(*f.changing,
+                              f.desc->text() == f.changingDescriptionShown ? f.changingDescription
+                                                                            : descriptionText(f.desc),
+                              f.pendingAmount, f.pendingPayments)) {
             wrongEntry(this);
             f.desc->setFocus();
             return;
@@ -587,7 +593,7 @@ void Budget::showList(Frame& f)
     std::vector<BudgetGridModel::Row> rows;
     rows.reserve(static_cast<std::size_t>(f.list.count()));
     for (const BudgetRecord& record : f.list.records())
-        rows.push_back({QString::number(record.RecordNumber), qs(record.Description),
+        rows.push_back({QString::number(record.RecordNumber), qs(DisplayText(record.Description)),
                         qs(PeriodAmountText(record.AnnualAmount, periodDivisor_))});
     f.model->fill(f.list.count() + kGridRowsAfterRecords, std::move(rows));
     f.caption->setText(f.side == Side::Income ? incomeCaption_ : expenseCaption_);

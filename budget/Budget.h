@@ -102,6 +102,11 @@ private:
         // The record loaded by "What If?", by identity: its number changes
         // with every sort and delete until the change is stored.
         std::optional<RecordId> changing;
+        // Its description as stored and as the box showed it: the box holds
+        // 26 characters, a file's description may be longer or in another
+        // code page, and an unedited box must not cut or re-encode it.
+        std::string changingDescription;
+        QString changingDescriptionShown;
         std::optional<Money> annualTotal; // of the last redisplay; none after a failure
     };
 

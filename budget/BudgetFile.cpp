@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tv {
 
 std::optional<BudgetData> LoadBudgetFile(const QString& path)
@@ -14,10 +16,17 @@ std::optional<BudgetData> LoadBudgetFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // One byte past the limit is enough to know the file is too large.
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxBudgetFileBytes) + 1);
+    // One byte past the limit is enough to know the file is longer. Its
+    // budget, if any, lies within the limit: what follows the counted records
+    // is ignored, so a longer file is read up to its last whole line there.
+    QByteArray bytes = file.read(static_cast<qint64>(kMaxBudgetFileBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    if (bytes.size() > static_cast<qsizetype>(kMaxBudgetFileBytes)) {
+        bytes.truncate(static_cast<qsizetype>(kMaxBudgetFileBytes));
+        const qsizetype lineEnd = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+        bytes.truncate(lineEnd + 1);
+    }
     return ReadBudgetText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

@@ -36,11 +36,15 @@ bool FitsBudgetLine(const BudgetRecord& record);
 // CR LF; amounts in plain decimals that read back to the same money values.
 std::string WriteBudgetText(const BudgetList& income, const BudgetList& expenses);
 
-// Reads a whole .BGT text into fresh lists. nullopt for anything that is not
-// exactly such a file: a count outside 0..500 or not a whole number, a
-// record without exactly four fields, a number that is not plain decimal or
-// leaves the money range, a record whose written line would pass
-// kMaxBudgetLineBytes, or anything after the last record.
+// Reads a whole .BGT text into fresh lists: the counted records, each number
+// taken as the number its text writes (blanks, a sign, a point, an exponent:
+// "1.0", "1E+03", "+5"); lines after the last counted record are ignored.
+// nullopt for anything that is not such a file: a count that is not a whole
+// number in 0..500, a record without exactly four fields, a record number
+// that is not a whole 16-bit number, an amount that is not a number or
+// leaves the money range, a description holding a double quote or a line
+// end (it could not be written back the same), a record whose written line
+// would pass kMaxBudgetLineBytes, or a text over kMaxBudgetFileBytes.
 std::optional<BudgetData> ReadBudgetText(std::string_view text);
 
 } // namespace tv

@@ -1,6 +1,7 @@
 #include "BudgetStatement.h"
 
 #include "Format.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ std::string amountColumn(const BudgetList& list, int row, int divisor)
 
 std::string descriptionColumn(const BudgetList& list, int row)
 {
-    return row <= list.count() ? LeftChars(list.record(row).Description, 25) : std::string();
+    return row <= list.count() ? LeftChars(DisplayText(list.record(row).Description), 25) : std::string();
 }
 
 std::string withoutLeadingBlanks(const std::string& text)

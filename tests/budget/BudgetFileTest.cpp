@@ -101,6 +101,61 @@ TEST_P(BadBudgetFiles, AreRefused)
     EXPECT_FALSE(ReadBudgetText(GetParam().text)) << GetParam().text.substr(0, 200);
 }
 
+// Numbers in the forms people and other programs write them, read as the
+// numbers they are; whatever follows the counted records is left alone.
+struct ReadableFile {
+    const char* name;
+    std::string text;
+    int recordNumber;
+    const char* annual;
+    const char* payments;
+};
+
+class ReadableBudgetFiles : public ::testing::TestWithParam<ReadableFile> {};
+
+TEST_P(ReadableBudgetFiles, AreReadAsTheNumbersTheyWrite)
+{
+    const auto data = ReadBudgetText(GetParam().text);
+    ASSERT_TRUE(data) << GetParam().text.substr(0, 200);
+    ASSERT_EQ(data->income.count(), 1);
+    const BudgetRecord& record = data->income.record(1);
+    EXPECT_EQ(record.RecordNumber, GetParam().recordNumber);
+    EXPECT_EQ(record.AnnualAmount, M(GetParam().annual));
+    EXPECT_EQ(record.PaymentsPerYear, M(GetParam().payments));
+    // And written back in the plain form, it reads the same.
+    const auto again = ReadBudgetText(WriteBudgetText(data->income, data->expenses));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->income.record(1).AnnualAmount, record.AnnualAmount);
+}
+
+std::string one(const std::string& record, const std::string& after = "0\r\n")
+{
+    return "1\r\n" + record + "\r\n" + after;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WrittenForms, ReadableBudgetFiles,
+    ::testing::Values(
+        ReadableFile{"Plain", one("1,\"Salary\",36000,12"), 1, "36000", "12"},
+        ReadableFile{"RecordNumberWithAPoint", one("1.0,\"a\",5,1"), 1, "5", "1"},
+        ReadableFile{"RecordNumberWithAnExponent", one("2E+00,\"a\",5,1"), 2, "5", "1"},
+        ReadableFile{"AmountWithAnExponent", one("1,\"a\",1E+03,1"), 1, "1000", "1"},
+        ReadableFile{"LowerCaseExponent", one("1,\"Salary\",3.6e4,12"), 1, "36000", "12"},
+        ReadableFile{"NegativeExponent", one("1,\"a\",125E-2,1"), 1, "1.25", "1"},
+        ReadableFile{"ExponentPastFourDecimalsRoundsHalfToEven", one("1,\"a\",12345E-8,1"), 1, "0.0001", "1"},
+        ReadableFile{"TinyValueIsZero", one("1,\"a\",1E-999999999999,1"), 1, "0", "1"},
+        ReadableFile{"LeadingPlus", one("+3,\"a\",+5,+12"), 3, "5", "12"},
+        ReadableFile{"LeadingBlanksAndPoint", one("  1,\"a\",   .5,  4."), 1, "0.5", "4"},
+        ReadableFile{"NegativeWithExponent", one("1,\"a\",-2.5E+1,2"), 1, "-25", "2"},
+        ReadableFile{"ManyLeadingZeros", one("0001,\"a\"," + std::string(2000, '0') + "7,1"), 1, "7", "1"},
+        ReadableFile{"LargestMoney", one("1,\"a\",922337203685477.5807,1"), 1, "922337203685477.5807", "1"},
+        ReadableFile{"CountsWithAPoint", "1.0\r\n1,\"a\",5,1\r\n0.0E+00\r\n", 1, "5", "1"},
+        ReadableFile{"BlankLineAfterTheRecords", one("1,\"a\",5,1", "0\r\n\r\n"), 1, "5", "1"},
+        ReadableFile{"NotesAfterTheRecords", one("1,\"a\",5,1", "0\r\nwritten by hand, \"unquoted\r\n"), 1, "5",
+                     "1"},
+        ReadableFile{"NoLineEndAtTheEnd", "1\r\n1,\"a\",5,1\r\n0", 1, "5", "1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 std::string records(int count)
 {
     std::string text = std::to_string(count) + "\r\n";
@@ -131,22 +186,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"DescriptionAcrossLines", "1\r\n1,\"Sal\r\nary\",36000,12\r\n0\r\n"},
         BadFile{"NonNumericAmount", "1\r\n1,\"Salary\",lots,12\r\n0\r\n"},
         BadFile{"AmountWithThousandsSeparator", "1\r\n1,\"Salary\",\"36,000\",12\r\n0\r\n"},
-        BadFile{"AmountWithExponent", "1\r\n1,\"Salary\",3.6e4,12\r\n0\r\n"},
         BadFile{"AmountOutOfMoneyRange", "1\r\n1,\"Salary\",1000000000000000000,12\r\n0\r\n"},
         BadFile{"NonNumericPayments", "1\r\n1,\"Salary\",36000,monthly\r\n0\r\n"},
         BadFile{"RecordNumberNotAnInteger", "1\r\n1.5,\"Salary\",36000,12\r\n0\r\n"},
-        BadFile{"SomethingAfterTheLastRecord", "0\r\n0\r\nextra\r\n"},
+        BadFile{"RecordNumberJustAboveAWholeNumber", "1\r\n1.00001,\"Salary\",36000,12\r\n0\r\n"},
+        BadFile{"RecordNumberBeyond16Bits", "1\r\n4E+04,\"Salary\",36000,12\r\n0\r\n"},
+        BadFile{"CountWrittenAbove500", "5.01E+02\r\n0\r\n"},
+        BadFile{"CountWithAFraction", "0.5E+01\r\n0\r\n"},
+        BadFile{"TwoSigns", "1\r\n1,\"a\",+-5,1\r\n0\r\n"},
+        BadFile{"ExponentWithoutDigits", "1\r\n1,\"a\",1E,1\r\n0\r\n"},
+        BadFile{"ExponentSignWithoutDigits", "1\r\n1,\"a\",1e+,1\r\n0\r\n"},
+        BadFile{"PointAlone", "1\r\n1,\"a\",.,1\r\n0\r\n"},
+        BadFile{"SignAlone", "1\r\n1,\"a\",-,1\r\n0\r\n"},
+        BadFile{"TwoPoints", "1\r\n1,\"a\",1.2.3,1\r\n0\r\n"},
+        BadFile{"Hexadecimal", "1\r\n1,\"a\",0x10,1\r\n0\r\n"},
+        BadFile{"Infinity", "1\r\n1,\"a\",inf,1\r\n0\r\n"},
+        BadFile{"NotANumber", "1\r\n1,\"a\",nan,1\r\n0\r\n"},
+        BadFile{"ExponentBeyondTheMoneyRange", "1\r\n1,\"a\",1E+15,1\r\n0\r\n"},
+        BadFile{"HugeExponent", "1\r\n1,\"a\",1E+99999999999999999999,1\r\n0\r\n"},
+        BadFile{"BlankInsideANumber", "1\r\n1,\"a\",1 000,1\r\n0\r\n"},
+        BadFile{"GarbageAfterTheExpenseCountOnItsLine", "0\r\n0 x\r\n"},
         BadFile{"BinaryData", std::string("\x00\x01\x02\xff\xfe\r\n\x7f", 8)},
         BadFile{"LineOfMegabytes", "1\r\n1,\"" + std::string(3 << 20, 'x') + "\",1,1\r\n0\r\n"},
         BadFile{"CountLineOfMegabytes", std::string(2 << 20, '7') + "\r\n0\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A description near the line limit, written plain or in quotes: the reader
-// takes it exactly when its line, as written back with the quotes, fits, and
-// then a save and a second read give the same text.
+// A description near the line limit, written plain or in quotes, with an
+// amount spelled as the writer spells it or shorter: the reader takes it
+// exactly when its line, as written back (quotes added, amount in plain
+// decimals), fits, and then a save and a second read give the same text.
 struct LongDescription {
     std::size_t bytes;
     bool quoted;
+    const char* amount;  // as spelled in the file
+    const char* written; // as the writer spells it
 };
 
 class LongDescriptions : public ::testing::TestWithParam<LongDescription> {};
@@ -155,8 +228,9 @@ TEST_P(LongDescriptions, AreReadOnlyWhenTheyCanBeWrittenBack)
 {
     const std::string description(GetParam().bytes, 'U');
     const std::string field = GetParam().quoted ? '"' + description + '"' : description;
-    const std::string text = "1\r\n1," + field + ",5,1\r\n0\r\n";
-    const std::size_t writtenLine = std::string("1,\"\",5,1").size() + GetParam().bytes;
+    const std::string text = "1\r\n1," + field + "," + GetParam().amount + ",1\r\n0\r\n";
+    const std::size_t writtenLine
+        = std::string("1,\"\",").size() + GetParam().bytes + std::string(GetParam().written).size() + 2;
     const auto data = ReadBudgetText(text);
     ASSERT_EQ(data.has_value(), writtenLine <= kMaxBudgetLineBytes) << GetParam().bytes << " bytes";
     if (!data)
@@ -173,14 +247,20 @@ std::vector<LongDescription> longDescriptions()
 {
     std::vector<LongDescription> rows;
     for (std::size_t bytes = 1010; bytes <= 1030; ++bytes)
-        for (const bool quoted : {false, true})
-            rows.push_back({bytes, quoted});
+        for (const bool quoted : {false, true}) {
+            rows.push_back({bytes, quoted, "5", "5"});
+            rows.push_back({bytes, quoted, "5E+03", "5000"});
+            rows.push_back({bytes, quoted, "+.25000", "0.25"});
+        }
     return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(NearTheLineLimit, LongDescriptions, ::testing::ValuesIn(longDescriptions()),
                          [](const auto& info) {
-                             return std::to_string(info.param.bytes) + (info.param.quoted ? "Quoted" : "Plain");
+                             std::string amount = info.param.written;
+                             std::erase(amount, '.');
+                             return std::to_string(info.param.bytes) + (info.param.quoted ? "Quoted" : "Plain")
+                                 + "Amount" + amount;
                          });
 
 class BudgetFileIo : public ::testing::Test {
@@ -215,6 +295,30 @@ TEST_F(BudgetFileIo, ARecordTooLongForALineIsNeverWritten)
     income.add(std::string(kMaxBudgetLineBytes, 'x'), M("1"), M("1"));
     EXPECT_FALSE(SaveBudgetFile(path("long.bgt"), income, {}));
     EXPECT_FALSE(QFileInfo::exists(path("long.bgt")));
+}
+
+TEST_F(BudgetFileIo, ALongTailAfterTheRecordsIsIgnored)
+{
+    // The budget, then more than the whole size limit of notes, cut anywhere.
+    for (const std::size_t tail : {kMaxBudgetFileBytes, kMaxBudgetFileBytes * 3 + 17}) {
+        QFile file(path("tail.bgt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        std::string text = kExample;
+        while (text.size() < tail)
+            text += "a note of no importance, 1,2,3\r\n";
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        file.close();
+        const auto data = LoadBudgetFile(path("tail.bgt"));
+        ASSERT_TRUE(data) << tail;
+        EXPECT_EQ(WriteBudgetText(data->income, data->expenses), kExample);
+    }
+    // Records that do not end within the limit are not a budget.
+    std::string padded = "1\r\n1,\"a\"," + std::string(kMaxBudgetFileBytes, ' ') + "5,1\r\n0\r\n";
+    QFile file(path("padded.bgt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(padded.data(), static_cast<qint64>(padded.size()));
+    file.close();
+    EXPECT_FALSE(LoadBudgetFile(path("padded.bgt")));
 }
 
 TEST_F(BudgetFileIo, MissingDirectoryAndEmptyPathsAreRefused)

@@ -95,6 +95,16 @@ TEST_F(Statement, WholeLayoutWithTheShorterListPaddedByZeroAmounts)
     EXPECT_EQ(device.fontFamily(), "Courier New");
 }
 
+TEST_F(Statement, DescriptionsInTheWindowsCodePagePrintAsTheirCharacters)
+{
+    // 30 characters in the code page, one byte each: cut to 25 characters.
+    income.add("Caf\xE9 cr\xE8me and \x80 savings, more", M("10"), M("12"));
+    print("      Monthly");
+    ASSERT_EQ(device.pages().size(), 1u);
+    const std::string shown = "Caf\xC3\xA9 cr\xC3\xA8me and \xE2\x82\xAC savings,";
+    EXPECT_EQ(device.pages()[0][12].substr(0, shown.size() + 2), " " + shown + " ");
+}
+
 TEST_F(Statement, SemiannualCaptionsPushTheirTotalsToTheNextLine)
 {
     income.add("Salary", M("3000"), M("12"));

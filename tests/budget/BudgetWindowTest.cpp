@@ -402,6 +402,42 @@ TEST_F(BudgetWindow, WhatIfOfAThirdStoredUnchangedGivesNinetyNinePointNineNineNi
     EXPECT_EQ(window->IncomeList().record(1).Description, "Interest");
 }
 
+TEST_F(BudgetWindow, WhatIfKeepsAFilesWholeDescriptionUntilTheBoxIsEdited)
+{
+    // Longer than the 26-character box, and one in the Windows code page.
+    const std::string longer = "Rental income, upstairs flat and garage";
+    const std::string codePage = "Caf\xE9 cr\xE8me \x80 5";
+    writeFile("hand.bgt", QByteArray::fromStdString("2\r\n1,\"" + longer + "\",1200,12\r\n2,\"" + codePage
+                                                    + "\",60,12\r\n0\r\n"));
+    open("hand.bgt");
+    EXPECT_EQ(cell("Grid2", 1, 1), QString::fromUtf8("Café crème € 5"));
+    EXPECT_EQ(cell("Grid2", 2, 1), QString::fromStdString(longer));
+
+    answerPrompt("2");
+    click("CorrectRec1");
+    EXPECT_EQ(box("InIncDesc")->text(), QString::fromStdString(longer.substr(0, 26)));
+    click("AddCorRec1");
+    EXPECT_EQ(window->IncomeList().record(2).Description, longer) << "an unedited box keeps the whole text";
+
+    answerPrompt("1");
+    click("CorrectRec1");
+    EXPECT_EQ(box("InIncDesc")->text(), QString::fromUtf8("Café crème € 5"));
+    click("AddCorRec1");
+    EXPECT_EQ(window->IncomeList().record(1).Description, codePage) << "and its bytes";
+    save("hand.bgt");
+    EXPECT_EQ(readFile("hand.bgt").toStdString(),
+              "2\r\n1,\"" + codePage + "\",60,12\r\n2,\"" + longer + "\",1200,12\r\n0\r\n");
+
+    // An edited box is what is stored.
+    answerPrompt("2");
+    click("CorrectRec1");
+    box("InIncDesc")->setFocus();
+    box("InIncDesc")->selectAll();
+    QTest::keyClicks(box("InIncDesc"), "Rent");
+    click("AddCorRec1");
+    EXPECT_EQ(window->IncomeList().record(2).Description, "Rent");
+}
+
 TEST_F(BudgetWindow, PendingChangeStaysWithItsRecordThroughResortAndTheOtherFrame)
 {
     writeFile("three.bgt", "3\r\n1,\"Alpha\",100,1\r\n2,\"Bravo\",200,1\r\n3,\"Charlie\",300,1\r\n"
