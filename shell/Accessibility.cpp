@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFocusFrame>
+#include <QKeyEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -145,21 +146,39 @@ QAccessibleInterface* programInterfaces(const QString& className, QObject* objec
     return nullptr;
 }
 
-// Tab enters an option group where Qt's focus chain reaches it first, which
-// may be an option that is not selected; the selected one is the group's stop.
-class OptionGroupEntry : public QObject {
+bool sameGroup(const QWidget* widget, const QRadioButton* option)
+{
+    const auto* other = qobject_cast<const QRadioButton*>(widget);
+    return other && other->autoExclusive() && other->parentWidget() == option->parentWidget();
+}
+
+bool takesTab(const QWidget* widget, const QWidget* window)
+{
+    return widget->window() == window && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible()
+        && widget->isEnabled() && !widget->focusProxy();
+}
+
+// An option group is one stop of the Tab order, on its selected option: Tab,
+// Shift+Tab and a window coming up enter it there (Qt's focus chain may reach
+// an unselected option first), and Tab leaves it for the next control outside
+// the group, either way.
+class OptionGroupStop : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::KeyPress)
+            return leaveGroup(watched, static_cast<QKeyEvent*>(event));
         if (event->type() != QEvent::FocusIn)
             return false;
         auto* option = qobject_cast<QRadioButton*>(watched);
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (!option || option->isChecked() || !option->autoExclusive()
-            || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || !option->parentWidget())
+            || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+                && reason != Qt::ActiveWindowFocusReason)
+            || !option->parentWidget())
             return false;
         for (QRadioButton* sibling : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
             if (sibling->isChecked() && sibling->autoExclusive() && sibling->isVisible() && sibling->isEnabled()) {
@@ -168,6 +187,22 @@ protected:
             }
         }
         return false;
+    }
+
+private:
+    static bool leaveGroup(QObject* watched, const QKeyEvent* key)
+    {
+        auto* option = qobject_cast<QRadioButton*>(watched);
+        const bool tab = key->key() == Qt::Key_Tab && !(key->modifiers() & ~Qt::ShiftModifier);
+        const bool backtab = key->key() == Qt::Key_Backtab || (tab && (key->modifiers() & Qt::ShiftModifier));
+        if (!option || !option->autoExclusive() || !(tab || backtab))
+            return false;
+        QWidget* next = option;
+        do
+            next = backtab ? next->previousInFocusChain() : next->nextInFocusChain();
+        while (next != option && (!takesTab(next, option->window()) || sameGroup(next, option)));
+        next->setFocus(backtab ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
     }
 };
 
@@ -186,7 +221,7 @@ bool IsDecorative(const QWidget* widget)
 void InstallAccessibility(QApplication& app)
 {
     QAccessible::installFactory(programInterfaces);
-    app.installEventFilter(new OptionGroupEntry(&app));
+    app.installEventFilter(new OptionGroupStop(&app));
 }
 
 void UseProgramFont(QApplication& app)
