@@ -475,8 +475,6 @@ void CdnMort::Calculate()
     std::optional<HourGlass> hourGlass(std::in_place);
     for (QLabel* field : {InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd})
         field->clear();
-    ExtraListed = 0;
-    ExtraPayText.clear();
     state_.GraphPointCount = 0;
 
     LastRequest = currentRequest();
@@ -500,8 +498,6 @@ void CdnMort::Calculate()
     GridModel->setGrid(BuildScheduleGrid(Result, LastRequest, state_.CurrencySymbol));
     state_.GraphPointCount = Result.graphPointCount;
     state_.GraphTitle = kMortgageGraphTitle;
-    ExtraListed = Result.extraListed;
-    ExtraPayText = Result.extraPayText;
     Grid4->setCurrentIndex(GridModel->index(0, 0));
 }
 
@@ -511,8 +507,6 @@ void CdnMort::Calc4_Click()
     ClearResults();
     EditPending = 0;
     state_.GraphPointCount = 0;
-    ExtraListed = 0;
-    ExtraPayText.clear();
     Calculate();
     InPrincipal->setFocus();
 }
@@ -588,7 +582,6 @@ void CdnMort::closeEvent(QCloseEvent* event)
         TxtBox->clear();
         state_.GraphPointCount = 0;
         state_.GraphSource = 0;
-        ExtraListed = 0;
         TableRows = 0;
         ExtraPayCount = 0;
         if (menu_)

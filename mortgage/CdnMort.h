@@ -80,8 +80,6 @@ private:
     MortgageResult Result;
     MortgageRequest LastRequest;
     int ExtraPayCount = 0;
-    int ExtraListed = 0;
-    std::string ExtraPayText;
     int TableRows = 26;
     int ShowDates = 0;
     int EditPending = 0;

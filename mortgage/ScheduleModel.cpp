@@ -71,11 +71,11 @@ void ScheduleModel::clearCells()
         emit dataChanged(index(0, 0), index(grid_.rowCount - 1, kGridColumns - 1));
 }
 
-QString ScheduleModel::cellText(int specRow, int column) const
+QString ScheduleModel::cellText(int gridRow, int column) const
 {
-    if (specRow < 1 || specRow > grid_.rowCount || column < 0 || column >= kGridColumns)
+    if (gridRow < 1 || gridRow > grid_.rowCount || column < 0 || column >= kGridColumns)
         return {};
-    return grid_.cell(specRow, column);
+    return grid_.cell(gridRow, column);
 }
 
 } // namespace tv

@@ -24,7 +24,7 @@ public:
     void setGrid(ScheduleGrid grid);
     // Empties every cell below the heading; the row count stays.
     void clearCells();
-    QString cellText(int specRow, int column) const;
+    QString cellText(int gridRow, int column) const;
 
 private:
     QStringList headings_;

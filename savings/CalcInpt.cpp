@@ -254,10 +254,10 @@ void CalcInpt::SetupGrid()
 }
 
 // Rows as the grid counts them, the heading row included.
-void CalcInpt::setGridRows(int specRows)
+void CalcInpt::setGridRows(int rowsWithHeading)
 {
     const int previous = Grid1->rowCount();
-    Grid1->setRowCount(specRows - 1);
+    Grid1->setRowCount(rowsWithHeading - 1);
     for (int row = previous; row < Grid1->rowCount(); ++row) {
         for (int column = 0; column < kGridColumns; ++column) {
             auto* item = new QTableWidgetItem;

@@ -43,7 +43,7 @@ private:
     enum Box { LumpInv, Invest, IncrRate, Rate, InflatRate, Term, BoxCount };
 
     void SetupGrid();
-    void setGridRows(int specRows);
+    void setGridRows(int rowsWithHeading);
     void emptyGrid();
     void setCell(int row, int column, const QString& text);
     void showInput(Box box);

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tv {
 
@@ -196,22 +195,6 @@ bakgnd::bakgnd()
 void bakgnd::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-}
-
-QWidget* PlaceholderPlanner(AppState&, QWidget* menu, const QString& title)
-{
-    auto* window = new QWidget;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(title);
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(new QLabel(QStringLiteral("This planner is not available yet."), window));
-    auto* back = new QPushButton(QStringLiteral("E&xit to Menu"), window);
-    layout->addWidget(back);
-    QObject::connect(back, &QPushButton::clicked, window, [window, menu] {
-        window->close();
-        menu->show();
-    });
-    return window;
 }
 
 } // namespace tv

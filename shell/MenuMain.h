@@ -79,7 +79,4 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-// Stands in for a planner that is not built yet: says so and returns to the menu.
-QWidget* PlaceholderPlanner(AppState& state, QWidget* menu, const QString& title);
-
 } // namespace tv

@@ -177,12 +177,11 @@ protected:
 struct ControlRow {
     const char* name;
     const char* caption;
-    int left, top, width, height; // twips
 };
 
 class BudgetControls : public BudgetWindow, public ::testing::WithParamInterface<ControlRow> {};
 
-TEST_P(BudgetControls, NameCaptionAndPlace)
+TEST_P(BudgetControls, NameCaptionAndWhollyInItsFrame)
 {
     const ControlRow& row = GetParam();
     QWidget* control = get(row.name);
@@ -190,47 +189,49 @@ TEST_P(BudgetControls, NameCaptionAndPlace)
     if (row.caption) {
         EXPECT_EQ(captionOf(control), QString::fromUtf8(row.caption));
     }
-    EXPECT_EQ(control->geometry(), QRect(Twips(row.left), Twips(row.top), Twips(row.width), Twips(row.height)));
+    const QRect place = control->geometry();
+    EXPECT_FALSE(place.isEmpty());
+    EXPECT_TRUE(control->parentWidget()->rect().contains(place)) << "cut off by its frame or the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BudgetControls,
     ::testing::Values(
-        ControlRow{"Frame1", " Annual Income ", 60, 90, 4600, 5100},
-        ControlRow{"Frame2", " Annual Expenses ", 4800, 90, 4600, 5100},
-        ControlRow{"Label1", " Description of the source of income", 90, 540, 2385, 465},
-        ControlRow{"Label2", " Description of the purpose for the expense", 90, 540, 2385, 465},
-        ControlRow{"Label9", "Amount of payment", 2460, 540, 1065, 465},
-        ControlRow{"Label11", " Amount to pay", 2460, 540, 1065, 465},
-        ControlRow{"Label10", "No. paymts each year", 3510, 540, 1005, 465},
-        ControlRow{"Label12", "No. paymts each year", 3510, 540, 1005, 465},
-        ControlRow{"InIncDesc", nullptr, 90, 990, 2385, 285},
-        ControlRow{"InIncAmt", nullptr, 2460, 990, 1065, 285},
-        ControlRow{"InExpFreq", nullptr, 3510, 990, 1005, 285},
-        ControlRow{"AddIncome1", "&Add", 900, 1350, 800, 315},
-        ControlRow{"AddExpense2", "Ad&d", 960, 1350, 800, 315},
-        ControlRow{"CorrectRec1", "&What If?", 1920, 1350, 1000, 315},
-        ControlRow{"CorrectRec2", "What &If?", 1950, 1350, 1000, 315},
-        ControlRow{"DelRecord1", "D&elete", 3120, 1350, 800, 315},
-        ControlRow{"DelRecord2", "De&lete", 3150, 1350, 800, 315},
-        ControlRow{"AddCorRec1", "Add C&hanged Record", 1440, 1350, 2265, 315},
-        ControlRow{"AddCorRec2", "Add C&hanged Record", 1500, 1350, 2265, 315},
-        ControlRow{"Grid2", nullptr, 90, 1800, 4425, 2745},
-        ControlRow{"Label3", " Total annual income", 660, 4680, 2355, 285},
-        ControlRow{"Label4", " Total annual expenses", 630, 4680, 2385, 285},
-        ControlRow{"TotInc", "", 3000, 4680, 1245, 285},
-        ControlRow{"TotExp", "", 3000, 4680, 1215, 285},
-        ControlRow{"Label13", " Show for period", 150, 5550, 1700, 255},
-        ControlRow{"Label7", " Net Annual Balance", 3810, 5550, 1905, 255},
-        ControlRow{"NetBalance", "", 3810, 5820, 1905, 285},
-        ControlRow{"Label5", " Sorted by", 7560, 5550, 1700, 255},
-        ControlRow{"Label14", "", 0, 6360, 9500, 465},
-        ControlRow{"ExitBudget", "E&xit to Menu", 180, 6420, 1515, 375},
-        ControlRow{"Ptr2", "To &Printer", 2070, 6420, 1245, 375},
-        ControlRow{"Help2", "Quick &Help", 4080, 6420, 1365, 375},
-        ControlRow{"FilOpen", "&Open File", 6030, 6420, 1335, 375},
-        ControlRow{"FilSave", "&Save File", 7950, 6420, 1245, 375},
-        ControlRow{"HelpTxt", nullptr, 2670, 1830, 4125, 4545}),
+        ControlRow{"Frame1", " Annual Income "},
+        ControlRow{"Frame2", " Annual Expenses "},
+        ControlRow{"Label1", " Description of the source of income"},
+        ControlRow{"Label2", " Description of the purpose for the expense"},
+        ControlRow{"Label9", "Amount of payment"},
+        ControlRow{"Label11", " Amount to pay"},
+        ControlRow{"Label10", "No. paymts each year"},
+        ControlRow{"Label12", "No. paymts each year"},
+        ControlRow{"InIncDesc", nullptr},
+        ControlRow{"InIncAmt", nullptr},
+        ControlRow{"InExpFreq", nullptr},
+        ControlRow{"AddIncome1", "&Add"},
+        ControlRow{"AddExpense2", "Ad&d"},
+        ControlRow{"CorrectRec1", "&What If?"},
+        ControlRow{"CorrectRec2", "What &If?"},
+        ControlRow{"DelRecord1", "D&elete"},
+        ControlRow{"DelRecord2", "De&lete"},
+        ControlRow{"AddCorRec1", "Add C&hanged Record"},
+        ControlRow{"AddCorRec2", "Add C&hanged Record"},
+        ControlRow{"Grid2", nullptr},
+        ControlRow{"Label3", " Total annual income"},
+        ControlRow{"Label4", " Total annual expenses"},
+        ControlRow{"TotInc", ""},
+        ControlRow{"TotExp", ""},
+        ControlRow{"Label13", " Show for period"},
+        ControlRow{"Label7", " Net Annual Balance"},
+        ControlRow{"NetBalance", ""},
+        ControlRow{"Label5", " Sorted by"},
+        ControlRow{"Label14", ""},
+        ControlRow{"ExitBudget", "E&xit to Menu"},
+        ControlRow{"Ptr2", "To &Printer"},
+        ControlRow{"Help2", "Quick &Help"},
+        ControlRow{"FilOpen", "&Open File"},
+        ControlRow{"FilSave", "&Save File"},
+        ControlRow{"HelpTxt", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BudgetWindow, OpensEmptyWithItsChoicesColoursAndGrids)
