@@ -8,6 +8,7 @@
 #include "FileInfo.h"
 #include "Format.h"
 #include "InRecNum.h"
+#include "InputBox.h"
 #include "Keyboard.h"
 #include "Messages.h"
 #include "ReportPrinter.h"
@@ -69,18 +70,16 @@ QLabel* makeResultLabel(QWidget* parent, const QString& name, int left, int top,
     return label;
 }
 
-QLineEdit* makeBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
+InputBox* makeBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
 {
-    auto* box = AddControl<QLineEdit>(parent, name, left, top, width, height);
-    MakeInputBox(box);
-    return box;
+    return AddControl<InputBox>(parent, name, left, top, width, height);
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The box refuses the double quote as a key; a pasted one is dropped here,
-// since the budget file has no way to write it.
+// The box never takes a double quote (the budget file has no way to write
+// it); a text set by the program without one stays as it is.
 std::string descriptionText(const QLineEdit* box)
 {
     return box->text().remove(QLatin1Char('"')).toStdString();
@@ -127,7 +126,7 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     InExpFreq = makeBox(Frame2, QStringLiteral("InExpFreq"), 3510, 990, 1005, 285);
     InIncDesc->setMaxLength(26);
     InExpDesc->setMaxLength(26);
-    InIncAmt->setMaxLength(10);
+    InIncAmt->setTypedLength(10);
     income_.desc = InIncDesc;
     income_.amount = InIncAmt;
     income_.payments = InIncFreq;
@@ -164,10 +163,12 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
 
     QLabel* label13 = makeLabel(this, QStringLiteral("Label13"), QStringLiteral(" Show for period"), 150, 5550, 1700, 255);
     FreqPeriod = AddControl<QComboBox>(this, QStringLiteral("FreqPeriod"), 150, 5820, 1700, 315);
+    MakeDropDown(FreqPeriod);
     QLabel* label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral(" Net Annual Balance"), 3810, 5550, 1905, 255);
     NetBalance = makeResultLabel(this, QStringLiteral("NetBalance"), 3810, 5820, 1905, 285);
     QLabel* label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Sorted by"), 7560, 5550, 1700, 255);
     SortBy = AddControl<QComboBox>(this, QStringLiteral("SortBy"), 7560, 5820, 1700, 315);
+    MakeDropDown(SortBy);
 
     QLabel* strip = makeLabel(this, QStringLiteral("Label14"), QString(), 0, 6360, 9500, 465);
     paint(strip, QPalette::Window, grey());
@@ -208,20 +209,16 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     OnKeyPress(FreqPeriod, [this](int& k) { FreqPeriod_KeyPress(k); });
     OnKeyPress(SortBy, [this](int& k) { SortBy_KeyPress(k); });
     OnKeyPress(HelpTxt, [this](int& k) { HelpTxt_KeyPress(k); });
-    OnKeyPress(InIncDesc, [this](int& k) { InIncDesc_KeyPress(k); });
-    OnKeyPress(InExpDesc, [this](int& k) { InExpDesc_KeyPress(k); });
-    OnKeyPress(InIncAmt, [this](int& k) { InIncAmt_KeyPress(k); });
-    OnKeyPress(InExpAmt, [this](int& k) { InExpAmt_KeyPress(k); });
-    OnKeyPress(InIncFreq, [this](int& k) { InIncFreq_KeyPress(k); });
-    OnKeyPress(InExpFreq, [this](int& k) { InExpFreq_KeyPress(k); });
-    OnClick(InIncAmt, [this] { InIncAmt_Click(); });
-    OnClick(InExpAmt, [this] { InExpAmt_Click(); });
-    OnLostFocus(InIncDesc, [this] { InIncDesc_LostFocus(); });
-    OnLostFocus(InExpDesc, [this] { InExpDesc_LostFocus(); });
-    OnLostFocus(InIncAmt, [this] { InIncAmt_LostFocus(); });
-    OnLostFocus(InIncFreq, [this] { InIncFreq_LostFocus(); });
-    OnLostFocus(InExpAmt, [this] { InExpAmt_LostFocus(); });
-    OnLostFocus(InExpFreq, [this] { InExpFreq_LostFocus(); });
+    for (Frame* f : {&income_, &expense_})
+        hookBoxes(*f);
+    InIncAmt->onClick([this] { InIncAmt_Click(); });
+    InExpAmt->onClick([this] { InExpAmt_Click(); });
+    InIncDesc->onLeave([this] { InIncDesc_LostFocus(); });
+    InExpDesc->onLeave([this] { InExpDesc_LostFocus(); });
+    InIncAmt->onLeave([this] { InIncAmt_LostFocus(); });
+    InIncFreq->onLeave([this] { InIncFreq_LostFocus(); });
+    InExpAmt->onLeave([this] { InExpAmt_LostFocus(); });
+    InExpFreq->onLeave([this] { InExpFreq_LostFocus(); });
 
     // Keyboard and screen reader: each box and figure tied to its label; Tab
     // follows each frame's Enter chain, then its buttons and grid, then the
@@ -296,50 +293,21 @@ void Budget::setupGrid(Frame& f)
     f.model->fill(kGridRowsAtStart, {});
 }
 
-void Budget::descKeyPress(Frame& f, int& keyAscii)
+// The six boxes share one editing flag: the first key typed into any of them
+// empties it; in the amount and payments boxes even a refused first key does.
+void Budget::hookBoxes(Frame& f)
 {
-    if (keyAscii == KeyDoubleQuote) {
-        keyAscii = 0; // the file format has no escape for it
-        return;
+    f.desc->setFilter(KeyFilter::NoDoubleQuote);
+    f.amount->setFilter(KeyFilter::Decimal);
+    f.payments->setFilter(KeyFilter::Digit);
+    for (InputBox* box : {f.desc, f.amount, f.payments}) {
+        box->setTypeOver(true);
+        box->onEditing([this] { return editStarted_; });
+        box->onStartEdit([this] { editStarted_ = true; });
     }
-    if (keyAscii == KeyEnter) {
-        keyAscii = 0;
-        f.amount->setFocus();
-        return;
-    }
-    if (!editStarted_) {
-        f.desc->clear();
-        editStarted_ = true;
-    }
-}
-
-void Budget::amountKeyPress(Frame& f, int& keyAscii)
-{
-    if (keyAscii == KeyEnter) {
-        keyAscii = 0;
-        f.payments->setFocus();
-        return;
-    }
-    FilterDecimalKey(keyAscii);
-    // After the filter: even a refused first key empties the box.
-    if (!editStarted_) {
-        f.amount->clear();
-        editStarted_ = true;
-    }
-}
-
-void Budget::paymentsKeyPress(Frame& f, int& keyAscii)
-{
-    if (keyAscii == KeyEnter) {
-        keyAscii = 0;
-        (f.addChanged->isVisible() ? f.addChanged : f.add)->setFocus();
-        return;
-    }
-    FilterDigitKey(keyAscii);
-    if (!editStarted_) {
-        f.payments->clear();
-        editStarted_ = true;
-    }
+    f.desc->setNext(f.amount);
+    f.amount->setNext(f.payments);
+    f.payments->setNext([&f]() -> QWidget* { return f.addChanged->isVisible() ? f.addChanged : f.add; });
 }
 
 void Budget::amountClick(Frame& f)
@@ -358,11 +326,11 @@ void Budget::captureAmount(Frame& f)
     if (!editStarted_)
         return;
     editStarted_ = false;
-    const double typed = LeadingNumber(f.amount->text().toStdString());
-    try {
-        f.pendingAmount = Money::fromDouble(typed);
-        f.amount->setText(qs(AmountBoxText(typed)));
-    } catch (const std::overflow_error&) {
+    const std::string text = f.amount->text().toStdString();
+    if (const auto value = CaptureNumber(text, state_.CurrencySymbol)) {
+        f.pendingAmount = *value;
+        f.amount->setText(qs(AmountBoxText(ReadBoxNumber(text, state_.CurrencySymbol))));
+    } else {
         f.pendingAmount = Money();
         f.amount->clear();
         wrongEntry(this);
@@ -374,23 +342,17 @@ void Budget::capturePayments(Frame& f)
     if (!editStarted_)
         return;
     editStarted_ = false;
-    const double typed = LeadingNumber(f.payments->text().toStdString());
-    try {
-        f.pendingPayments = Money::fromDouble(typed);
-        f.payments->setText(qs(PaymentsBoxText(typed, "##")));
-    } catch (const std::overflow_error&) {
+    const std::string text = f.payments->text().toStdString();
+    if (const auto value = CaptureNumber(text, state_.CurrencySymbol)) {
+        f.pendingPayments = *value;
+        f.payments->setText(qs(PaymentsBoxText(ReadBoxNumber(text, state_.CurrencySymbol), "##")));
+    } else {
         f.pendingPayments = Money();
         f.payments->clear();
         wrongEntry(this);
     }
 }
 
-void Budget::InIncDesc_KeyPress(int& keyAscii) { descKeyPress(income_, keyAscii); }
-void Budget::InExpDesc_KeyPress(int& keyAscii) { descKeyPress(expense_, keyAscii); }
-void Budget::InIncAmt_KeyPress(int& keyAscii) { amountKeyPress(income_, keyAscii); }
-void Budget::InExpAmt_KeyPress(int& keyAscii) { amountKeyPress(expense_, keyAscii); }
-void Budget::InIncFreq_KeyPress(int& keyAscii) { paymentsKeyPress(income_, keyAscii); }
-void Budget::InExpFreq_KeyPress(int& keyAscii) { paymentsKeyPress(expense_, keyAscii); }
 void Budget::InIncAmt_Click() { amountClick(income_); }
 void Budget::InExpAmt_Click() { amountClick(expense_); }
 void Budget::InIncDesc_LostFocus() { descLostFocus(); }
@@ -431,11 +393,6 @@ bool Budget::complete(const Frame& f)
 
 void Budget::addRecord(Frame& f)
 {
-    // A command reached by its accelerator leaves the box afterwards; take its value first.
-    if (focusWidget() == f.amount)
-        captureAmount(f);
-    else if (focusWidget() == f.payments)
-        capturePayments(f);
     if (!complete(f))
         return;
     lastEditedList_ = static_cast<int>(f.side);
@@ -509,10 +466,6 @@ void Budget::CorrectRec2_Click() { whatIf(expense_); }
 
 void Budget::addChangedRecord(Frame& f)
 {
-    if (focusWidget() == f.amount)
-        captureAmount(f);
-    else if (focusWidget() == f.payments)
-        capturePayments(f);
     if (!complete(f))
         return;
     {

@@ -18,6 +18,7 @@ class QTableView;
 namespace tv {
 
 class BudgetGridModel;
+class InputBox;
 struct BudgetData;
 
 // The budget planner: income on the left, expenses on the right, each with
@@ -44,12 +45,6 @@ public:
     void SortBy_KeyPress(int& keyAscii);
     void HelpTxt_KeyPress(int& keyAscii);
     void Help2_Click();
-    void InIncDesc_KeyPress(int& keyAscii);
-    void InExpDesc_KeyPress(int& keyAscii);
-    void InIncAmt_KeyPress(int& keyAscii);
-    void InExpAmt_KeyPress(int& keyAscii);
-    void InIncFreq_KeyPress(int& keyAscii);
-    void InExpFreq_KeyPress(int& keyAscii);
     void InIncAmt_Click();
     void InExpAmt_Click();
     void InIncDesc_LostFocus();
@@ -86,9 +81,9 @@ private:
         Side side;
         BudgetList list;
         QGroupBox* frame = nullptr;
-        QLineEdit* desc = nullptr;
-        QLineEdit* amount = nullptr;
-        QLineEdit* payments = nullptr;
+        InputBox* desc = nullptr;
+        InputBox* amount = nullptr;
+        InputBox* payments = nullptr;
         QPushButton* add = nullptr;
         QPushButton* whatIf = nullptr;
         QPushButton* remove = nullptr;
@@ -122,9 +117,7 @@ private:
     void deleteRecord(Frame& f);
     void setChangeMode(Frame& f, bool changing);
     int askRecordNumber(Frame& f, bool deleting);
-    void descKeyPress(Frame& f, int& keyAscii);
-    void amountKeyPress(Frame& f, int& keyAscii);
-    void paymentsKeyPress(Frame& f, int& keyAscii);
+    void hookBoxes(Frame& f);
     void amountClick(Frame& f);
     void descLostFocus();
     void captureAmount(Frame& f);
@@ -152,12 +145,12 @@ private:
     // Controls by their names; the frame's ones are also reachable through Frame.
     QGroupBox* Frame1;
     QGroupBox* Frame2;
-    QLineEdit* InIncDesc;
-    QLineEdit* InIncAmt;
-    QLineEdit* InIncFreq;
-    QLineEdit* InExpDesc;
-    QLineEdit* InExpAmt;
-    QLineEdit* InExpFreq;
+    InputBox* InIncDesc;
+    InputBox* InIncAmt;
+    InputBox* InIncFreq;
+    InputBox* InExpDesc;
+    InputBox* InExpAmt;
+    InputBox* InExpFreq;
     QTableView* Grid2;
     QTableView* Grid3;
     QLabel* Label3;

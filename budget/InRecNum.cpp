@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Keyboard.h"
 #include "Format.h"
+#include "InputBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,8 +45,8 @@ InRecNum::InRecNum(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     Label1->setPalette(cyan);
     SetTwipsGeometry(Label1, 240, 30, 1695, 465);
 
-    CurVal = AddControl<QLineEdit>(this, QStringLiteral("CurVal"), 720, 540, 735, 300);
-    MakeInputBox(CurVal);
+    CurVal = AddControl<InputBox>(this, QStringLiteral("CurVal"), 720, 540, 735, 300);
+    CurVal->setFilter(KeyFilter::Digit);
 
     NoAccept = AddControl<QPushButton>(this, QStringLiteral("NoAccept"), 90, 900, 975, 300, QStringLiteral("&Cancel"));
 
@@ -56,7 +57,7 @@ InRecNum::InRecNum(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     NoAccept->setAutoDefault(true);
     connect(Accept, &QPushButton::clicked, this, &InRecNum::Accept_Click);
     connect(NoAccept, &QPushButton::clicked, this, &InRecNum::NoAccept_Click);
-    OnKeyPress(CurVal, [this](int& k) { CurVal_KeyPress(k); });
+    CurVal->setNext(Accept);
     // Tab follows the Enter chain, then the other button.
     Label1->setBuddy(CurVal);
     SetTabOrder({CurVal, Accept, NoAccept});
@@ -70,16 +71,6 @@ void InRecNum::Form_Load()
     Label1->setText(state_.DeleteMode == 1 ? QStringLiteral(" Type in record        number to delete")
                                            : QStringLiteral(" Type in record        number to change"));
     state_.DeleteMode = 0;
-}
-
-void InRecNum::CurVal_KeyPress(int& keyAscii)
-{
-    if (keyAscii == KeyEnter) {
-        keyAscii = 0;
-        Accept->setFocus();
-        return;
-    }
-    FilterDigitKey(keyAscii);
 }
 
 void InRecNum::Accept_Click()

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace tv {
 
+class InputBox;
+
 // Asks for the number of the budget record to change or to delete. The
 // question follows DeleteMode (which it resets to 0); the answer goes to
 // SelectedRecord, 0 meaning none.
@@ -18,7 +20,6 @@ public:
     explicit InRecNum(AppState& state, QWidget* parent = nullptr);
 
     void Form_Load();
-    void CurVal_KeyPress(int& keyAscii);
     void Accept_Click();
     void NoAccept_Click();
 
@@ -28,7 +29,7 @@ protected:
 private:
     AppState& state_;
     QLabel* Label1;
-    QLineEdit* CurVal;
+    InputBox* CurVal;
     QPushButton* NoAccept;
     QPushButton* Accept;
 };

@@ -1,6 +1,7 @@
 #include "DateInput.h"
 
 #include "Controls.h"
+#include "InputBox.h"
 #include "Messages.h"
 #include "PayDate.h"
 
@@ -21,10 +22,7 @@ DateInput::DateInput(AppState& state, QWidget* parent) : QDialog(parent), state_
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     SetTwipsGeometry(Label1, 240, 120, 3100, 480);
-    InDate = new QLineEdit(this);
-    InDate->setObjectName(QStringLiteral("InDate"));
-    MakeInputBox(InDate);
-    SetTwipsGeometry(InDate, 240, 720, 3100, 360);
+    InDate = AddControl<InputBox>(this, QStringLiteral("InDate"), 240, 720, 3100, 360);
     OkExit = new QPushButton(QStringLiteral("&OK"), this);
     OkExit->setObjectName(QStringLiteral("OkExit"));
     OkExit->setAutoDefault(false);
@@ -33,18 +31,12 @@ DateInput::DateInput(AppState& state, QWidget* parent) : QDialog(parent), state_
     firstKey_ = 0;
     InDate->setText(shownDate());
 
-    OnKeyPress(InDate, [this](int& key) {
-        if (key == KeyEnter) {
-            key = 0;
-            OkExit->setFocus();
-            return;
-        }
-        if (firstKey_ == 0) {
-            InDate->clear();
-            firstKey_ = 1;
-        }
-    });
-    OnLostFocus(InDate, [this] { InDate_LostFocus(); });
+    // The first key of an entry replaces the shown date.
+    InDate->setTypeOver(true);
+    InDate->onEditing([this] { return firstKey_ == 1; });
+    InDate->onStartEdit([this] { firstKey_ = 1; });
+    InDate->setNext(OkExit);
+    InDate->onLeave([this] { InDate_LostFocus(); });
     connect(OkExit, &QPushButton::clicked, this, &DateInput::OkExit_Click);
     Label1->setBuddy(InDate);
 }

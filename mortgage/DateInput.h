@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace tv {
 
+class InputBox;
+
 // Asks for the date of the first mortgage payment, kept as text in the short
 // date form in state.FirstPayDate.
 class DateInput : public QDialog {
@@ -25,7 +27,7 @@ private:
     AppState& state_;
     int firstKey_ = 0;
     QLabel* Label1;
-    QLineEdit* InDate;
+    InputBox* InDate;
     QPushButton* OkExit;
 };
 

@@ -113,7 +113,12 @@ QDate readShort(const QString& text, const QLocale& locale)
 
 QString ShortDateText(const QDate& date, const QLocale& locale)
 {
-    return locale.toString(date, QLocale::ShortFormat);
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // A year outside the two-digit century is shown whole, so the text reads
+    // back as the same date.
+    if (hasTwoDigitYears(format) && (date.year() < kCenturyBase || date.year() >= kCenturyBase + 100))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(date, format);
 }
 
 QDate ReadDateText(const QString& typed, const QLocale& locale)
@@ -126,11 +131,6 @@ QDate ReadDateText(const QString& typed, const QLocale& locale)
         date = locale.toDate(text, QLocale::LongFormat);
     if (!date.isValid())
         date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid())
-        return {};
-    if (hasTwoDigitYears(locale.dateFormat(QLocale::ShortFormat))
-        && (date.year() < kCenturyBase || date.year() >= kCenturyBase + 100))
-        return {};
     return date;
 }
 

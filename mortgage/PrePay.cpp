@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Format.h"
+#include "InputBox.h"
 #include "Keyboard.h"
 #include "Messages.h"
 
@@ -41,13 +42,8 @@ PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* pa
     Label1->setWordWrap(true);
     SetTwipsGeometry(Label1, 120, 120, 5100, 420);
 
-    InYear = new QLineEdit(this);
-    InYear->setObjectName(QStringLiteral("InYear"));
-    MakeInputBox(InYear);
-    SetTwipsGeometry(InYear, 120, 600, 1800, 360);
-    InPayment = new QLineEdit(this);
-    InPayment->setObjectName(QStringLiteral("InPayment"));
-    MakeInputBox(InPayment);
+    InYear = AddControl<InputBox>(this, QStringLiteral("InYear"), 120, 600, 1800, 360);
+    InPayment = AddControl<InputBox>(this, QStringLiteral("InPayment"), 2100, 600, 2400, 360);
     InPayment->setAlignment(Qt::AlignRight);
     SetTwipsGeometry(InPayment, 2100, 600, 2400, 360);
 
@@ -75,24 +71,13 @@ PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* pa
     UsePrePay->setAutoDefault(false);
     DoNotUse->setAutoDefault(false);
 
-    OnKeyPress(InYear, [this](int& key) {
-        if (key == KeyEnter) {
-            key = 0;
-            InPayment->setFocus();
-            return;
-        }
-        FilterDigitKey(key);
-    });
-    OnKeyPress(InPayment, [this](int& key) {
-        if (key == KeyEnter) {
-            key = 0;
-            InYear->setFocus();
-            return;
-        }
-        FilterDecimalKey(key);
-    });
-    OnLostFocus(InYear, [this] { InYear_LostFocus(); });
-    OnLostFocus(InPayment, [this] { InPayment_LostFocus(); });
+    // Both boxes are emptied once an amount is taken, so they type in place.
+    InYear->setFilter(KeyFilter::Digit);
+    InYear->setNext(InPayment);
+    InYear->onLeave([this] { InYear_LostFocus(); });
+    InPayment->setFilter(KeyFilter::Decimal);
+    InPayment->setNext(InYear);
+    InPayment->onLeave([this] { InPayment_LostFocus(); });
     connect(UsePrePay, &QPushButton::clicked, this, &PrePay::UsePrePay_Click);
     connect(DoNotUse, &QPushButton::clicked, this, &PrePay::DoNotUse_Click);
 
@@ -127,15 +112,14 @@ void PrePay::InPayment_LostFocus()
         InYear->setFocus();
         return;
     }
-    Money amount;
-    try {
-        amount = Money::fromDouble(LeadingNumber(InPayment->text().toStdString()));
-    } catch (const std::overflow_error&) {
+    const auto captured = CaptureNumber(InPayment->text().toStdString(), "");
+    if (!captured) {
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
         InPayment->clear();
         InPayment->setFocus();
         return;
     }
+    const Money amount = *captured;
     Grid5->item(selectedYear_ - 1, 1)->setText(QString::fromStdString(Format(amount, "##,,###.00")));
     extras_.amount[static_cast<std::size_t>(selectedYear_)] = amount;
     InYear->clear();

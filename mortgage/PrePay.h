@@ -11,6 +11,8 @@ class QTableWidget;
 
 namespace tv {
 
+class InputBox;
+
 // The additional payments: one amount per year of the amortization period,
 // typed as a year number and an amount. Amounts are stored in the mortgage
 // window's table as soon as they are typed; OK counts them, Erase all zeroes them.
@@ -29,8 +31,8 @@ private:
     int& extraPayCount_;
     int selectedYear_ = 0;
 
-    QLineEdit* InYear;
-    QLineEdit* InPayment;
+    InputBox* InYear;
+    InputBox* InPayment;
     QTableWidget* Grid5;
     QPushButton* UsePrePay;
     QPushButton* DoNotUse;

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Controls.h"
 #include "Format.h"
+#include "InputBox.h"
 #include "Keyboard.h"
 
 #include <QGroupBox>
@@ -25,9 +26,9 @@ ChangeFnt::ChangeFnt(AppState& state, const SettingsStore& store, QWidget* paren
     Label1 = AddLabel(this, QStringLiteral("Label1"), QString(), 240, 120, 5220, 60);
     Label1->setStyleSheet(QStringLiteral("background: navy;"));
     Label3 = AddLabel(this, QStringLiteral("Label3"), QStringLiteral(" Change Currency Symbol"), 240, 360, 3600, 360);
-    InCurrency = AddControl<QLineEdit>(this, QStringLiteral("InCurrency"), 3960, 360, 600, 360);
+    InCurrency = AddControl<InputBox>(this, QStringLiteral("InCurrency"), 3960, 360, 600, 360);
     Label2 = AddLabel(this, QStringLiteral("Label2"), QStringLiteral(" Type in your name"), 240, 900, 3600, 360);
-    InMyName = AddControl<QLineEdit>(this, QStringLiteral("InMyName"), 240, 1260, 5220, 360);
+    InMyName = AddControl<InputBox>(this, QStringLiteral("InMyName"), 240, 1260, 5220, 360);
 
     Frame1 = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 240, 1800, 5220, 1300,
                                    QStringLiteral("Change Printer Font"));
@@ -38,14 +39,19 @@ ChangeFnt::ChangeFnt(AppState& state, const SettingsStore& store, QWidget* paren
 
     ExitFonts = AddButton(this, QStringLiteral("ExitFonts"), QStringLiteral("E&xit to Menu"), 1500, 3400, 2700, 495);
 
-    for (QLineEdit* box : {InCurrency, InMyName})
-        MakeInputBox(box);
+    // Neither box takes a double quote: the settings file cannot hold one.
+    // The first key typed after the focus arrives (or a click) replaces the symbol.
+    for (InputBox* box : {InCurrency, InMyName})
+        box->setFilter(KeyFilter::NoDoubleQuote);
+    InCurrency->setTypeOver(true);
+    InCurrency->onEditing([this] { return ClearOnKey == 1; });
+    InCurrency->onStartEdit([this] { ClearOnKey = 1; });
+    InCurrency->setNext(InMyName);
+    InMyName->setNext(ExitFonts);
 
-    OnClick(InCurrency, [this] { InCurrency_Click(); });
-    OnKeyPress(InCurrency, [this](int& k) { InCurrency_KeyPress(k); });
-    OnLostFocus(InCurrency, [this] { InCurrency_LostFocus(); });
-    OnKeyPress(InMyName, [this](int& k) { InMyName_KeyPress(k); });
-    OnLostFocus(InMyName, [this] { InMyName_LostFocus(); });
+    InCurrency->onClick([this] { InCurrency_Click(); });
+    InCurrency->onLeave([this] { InCurrency_LostFocus(); });
+    InMyName->onLeave([this] { InMyName_LostFocus(); });
     // Only the exit button saves and leaves: Enter on an option must not reach
     // the dialog, which would press its first button.
     for (QRadioButton* option : {Option1, Option2})
@@ -83,40 +89,11 @@ void ChangeFnt::InCurrency_Click()
     InCurrency->clear();
 }
 
-void ChangeFnt::InCurrency_KeyPress(int& keyAscii)
-{
-    if (keyAscii == KeyDoubleQuote) {
-        keyAscii = 0;
-        return;
-    }
-    if (keyAscii == KeyEnter) {
-        keyAscii = 0;
-        InMyName->setFocus();
-        return;
-    }
-    if (ClearOnKey == 0) {
-        InCurrency->clear();
-        ClearOnKey = 1;
-    }
-}
-
 void ChangeFnt::InCurrency_LostFocus()
 {
     if (ClearOnKey == 1) {
         InCurrency->setText(QString::fromStdString(RightAlign(InCurrency->text().toStdString(), 2)));
         ClearOnKey = 0;
-    }
-}
-
-void ChangeFnt::InMyName_KeyPress(int& keyAscii)
-{
-    if (keyAscii == KeyDoubleQuote) {
-        keyAscii = 0;
-        return;
-    }
-    if (keyAscii == KeyEnter) {
-        keyAscii = 0;
-        ExitFonts->setFocus();
     }
 }
 

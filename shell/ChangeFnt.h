@@ -13,6 +13,8 @@ class QRadioButton;
 
 namespace tv {
 
+class InputBox;
+
 // The "Personalize" window: currency symbol, printer font and the user's name.
 // Leaving it with its exit button writes the settings file; closing the frame
 // writes nothing (the option and name changes already hold in memory).
@@ -22,9 +24,7 @@ public:
 
     void Form_Load();
     void InCurrency_Click();
-    void InCurrency_KeyPress(int& keyAscii);
     void InCurrency_LostFocus();
-    void InMyName_KeyPress(int& keyAscii);
     void InMyName_LostFocus();
     void Option1_Click();
     void Option2_Click();
@@ -38,8 +38,8 @@ private:
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
-    QLineEdit* InCurrency;
-    QLineEdit* InMyName;
+    InputBox* InCurrency;
+    InputBox* InMyName;
     QGroupBox* Frame1;
     QRadioButton* Option1;
     QRadioButton* Option2;

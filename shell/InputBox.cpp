@@ -198,7 +198,7 @@ void InputBox::typeText(const QString& text, bool typedKey)
         switch (FilterKey(filter_, c)) {
         case KeyVerdict::Keep:
             beginTyping();
-            insert(QString::fromUcs4(&c, 1));
+            insertTyped(c);
             break;
         case KeyVerdict::Refuse:
             ++refused;
@@ -211,12 +211,20 @@ void InputBox::typeText(const QString& text, bool typedKey)
             clear();
             if (startEdit_)
                 startEdit_();
-            insert(QString::fromUcs4(&c, 1));
+            insertTyped(c);
             break;
         }
     }
     if (refused > 0)
         Beep();
+}
+
+void InputBox::insertTyped(char32_t c)
+{
+    const QString typed = QString::fromUcs4(&c, 1);
+    if (typedLength_ >= 0 && text().size() - selectedText().size() + typed.size() > typedLength_)
+        return;
+    insert(typed);
 }
 
 void InputBox::commit()

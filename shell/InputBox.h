@@ -39,6 +39,9 @@ public:
     // Whether the first key of an entry empties the box; a refused first key
     // empties it too when `refusedKeyEmpties` is set.
     void setTypeOver(bool typeOver, bool refusedKeyEmpties = true);
+    // At most `length` characters can be typed or pasted into the box; what
+    // the window shows in it once it is left is never cut.
+    void setTypedLength(int length) { typedLength_ = length; }
     // Enter moves the focus to `next` (chosen when Enter is pressed).
     void setNext(QWidget* next);
     void setNext(std::function<QWidget*()> next);
@@ -78,11 +81,13 @@ private:
     // A change in place (delete, cut): the edit starts without emptying the box.
     void beginChange();
     void pasteFrom(bool selection);
+    void insertTyped(char32_t c);
     void watchControl();
 
     KeyFilter filter_ = KeyFilter::Any;
     bool typeOver_ = false;
     bool refusedKeyEmpties_ = true;
+    int typedLength_ = -1;
     std::function<QWidget*()> next_;
     std::function<bool()> editing_;
     std::function<void()> startEdit_;

@@ -1,6 +1,7 @@
 #include "NamInput.h"
 
 #include "Controls.h"
+#include "InputBox.h"
 #include "Keyboard.h"
 
 #include <QKeyEvent>
@@ -23,15 +24,15 @@ NamInput::NamInput(AppState& state, QWidget* parent) : QDialog(parent), state_(s
 
     FName = AddLabel(this, QStringLiteral("FName"), QStringLiteral(" Type in one line header information."), 240, 200,
                      4900, 300);
-    InFName = AddControl<QLineEdit>(this, QStringLiteral("InFName"), 240, 600, 4900, 360);
-    MakeInputBox(InFName);
+    InFName = AddControl<InputBox>(this, QStringLiteral("InFName"), 240, 600, 4900, 360);
     // Enter in the box only moves the focus; a button with the focus takes
     // Enter itself, so no button is the dialog's default.
     Acept = AddButton(this, QStringLiteral("Acept"), QStringLiteral("Continue &Printout"), 240, 1300, 2300, 450);
     NAcept = AddButton(this, QStringLiteral("NAcept"), QStringLiteral("&Cancel"), 2840, 1300, 2300, 450);
     connect(Acept, &QPushButton::clicked, this, &NamInput::Acept_Click);
     connect(NAcept, &QPushButton::clicked, this, &NamInput::NAcept_Click);
-    OnKeyPress(InFName, [this](int& k) { InFName_KeyPress(k); });
+    // Enter in the box only moves the focus to the button.
+    InFName->setNext(Acept);
     FName->setBuddy(InFName);
     SetTabOrder({InFName, Acept, NAcept});
     InFName->setFocus();
@@ -56,14 +57,6 @@ void NamInput::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void NamInput::InFName_KeyPress(int& keyAscii)
-{
-    if (keyAscii == KeyEnter) {
-        Acept->setFocus();
-        keyAscii = 0; // the line box has nothing to do with Enter
-    }
 }
 
 } // namespace tv

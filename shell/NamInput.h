@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace tv {
 
+class InputBox;
+
 // Asks for the one line printed at the top of a report. The answer goes to
 // ReportHeaderText: the typed line, or "1" when the printout is cancelled.
 // Escape cancels like Cancel; closing the frame leaves ReportHeaderText as it was.
@@ -20,7 +22,6 @@ public:
 
     void Acept_Click();
     void NAcept_Click();
-    void InFName_KeyPress(int& keyAscii);
 
 protected:
     // Escape is the keyboard's Cancel; closing the frame keeps the last header.
@@ -29,7 +30,7 @@ protected:
 private:
     AppState& state_;
     QLabel* FName;
-    QLineEdit* InFName;
+    InputBox* InFName;
     QPushButton* Acept;
     QPushButton* NAcept;
 };

@@ -248,7 +248,11 @@ TEST_F(BudgetWindow, OpensEmptyWithItsChoicesColoursAndGrids)
     EXPECT_FALSE(get("AddCorRec1")->isVisible());
     EXPECT_FALSE(get("AddCorRec2")->isVisible());
     EXPECT_EQ(box("InIncDesc")->maxLength(), 26);
-    EXPECT_EQ(box("InIncAmt")->maxLength(), 10);
+    // The income amount takes ten typed characters (its shown value is never cut).
+    box("InIncAmt")->setFocus();
+    QTest::keyClicks(box("InIncAmt"), "123456789012");
+    EXPECT_EQ(box("InIncAmt")->text(), "1234567890");
+    box("InIncAmt")->clear();
     EXPECT_EQ(state.FileDialogMode, 0);
 
     auto* period = get<QComboBox>("FreqPeriod");

@@ -1,9 +1,16 @@
 // Every yellow box of every window, driven by the gestures a user has for
 // putting text into it: the box must show the value its window computes with.
+#include "Budget.h"
 #include "CalcInpt.h"
 #include "Calcyear.h"
 #include "CdnMort.h"
+#include "ChangeFnt.h"
+#include "DateInput.h"
+#include "InRecNum.h"
 #include "InputBox.h"
+#include "NamInput.h"
+#include "PrePay.h"
+#include "SettingsStore.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -16,6 +23,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -40,7 +48,17 @@ struct Planner {
     std::function<void()> close;
 };
 
-enum class Window { Mortgage, Savings, YearCalculator };
+enum class Window {
+    Mortgage,
+    Savings,
+    YearCalculator,
+    Budget,
+    ExtraPayments,
+    Date,
+    RecordNumber,
+    Settings,
+    Header
+};
 
 enum class Gesture {
     Typed,              // typed, Tab, the command clicked
@@ -75,7 +93,12 @@ protected:
     test::MessageRecorder messages;
     SavingsInputs calculatorInputs{};
     int calculatorPending = 0;
+    ExtraPayments extras;
+    int extraPayCount = 0;
+    QTemporaryDir settingsDir;
+    std::unique_ptr<SettingsStore> store;
     Planner planner;
+    QString shownAtCommand; // the box's text when the command's button went down
 
     void SetUp() override
     {
@@ -84,7 +107,26 @@ protected:
         calculatorInputs[CalculatorRateSlot] = Money::fromWhole(12);
         planner = open(GetParam().window);
         test::Activate(planner.window);
+        QObject::connect(Find<QPushButton>(planner.window, planner.command), &QPushButton::pressed,
+                         planner.window, [this] { shownAtCommand = shown(control(GetParam().box)); });
+        if (GetParam().window == Window::Budget)
+            fillIncomeEntry();
+        if (GetParam().window == Window::ExtraPayments) {
+            control("InYear")->setFocus();
+            QTest::keyClicks(control("InYear"), "3");
+        }
+        messages.requests.clear();
     }
+    // A complete income entry (100.00 once a year) around the box under test.
+    void fillIncomeEntry()
+    {
+        for (const char* const* entry : {kIncome[0], kIncome[1], kIncome[2]}) {
+            control(entry[0])->setFocus();
+            QTest::keyClicks(control(entry[0]), QString::fromLatin1(entry[1]));
+        }
+        control(kIncome[0][0])->setFocus(); // every box left
+    }
+    static constexpr const char* kIncome[3][2] = {{"InIncDesc", "Pay"}, {"InIncAmt", "100"}, {"InIncFreq", "1"}};
     void TearDown() override
     {
         if (planner.window)
@@ -119,6 +161,53 @@ protected:
                         return savings->savingsInputs()[slot].toPlainString();
                     },
                     [this] { return state.GraphPointCount != 0; }, [savings] { savings->close(); }};
+        }
+        case Window::Budget: {
+            auto* budget = new Budget(state, &menu);
+            return {budget, "AddIncome1", Qt::Key_A,
+                    [budget](const QString& box) -> std::string {
+                        if (budget->IncomeList().count() != 1)
+                            return "no record";
+                        const BudgetRecord& record = budget->IncomeList().record(1);
+                        return box == "InIncDesc" ? record.Description
+                               : box == "InIncAmt" ? record.AnnualAmount.toPlainString()
+                                                   : record.PaymentsPerYear.toPlainString();
+                    },
+                    [budget] { return budget->IncomeList().count() == 1; },
+                    [budget] {
+                        budget->ExitBudget_Click();
+                        if (budget->isVisible())
+                            budget->close();
+                    }};
+        }
+        case Window::ExtraPayments: {
+            auto* dialog = new PrePay(25, extras, extraPayCount, nullptr);
+            return {dialog, "UsePrePay", Qt::Key_O,
+                    [this](const QString&) { return extras.amount[3].toPlainString(); },
+                    [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
+        }
+        case Window::Date: {
+            auto* dialog = new DateInput(state, nullptr);
+            return {dialog, "OkExit", Qt::Key_O, [this](const QString&) { return state.FirstPayDate; },
+                    [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
+        }
+        case Window::RecordNumber: {
+            auto* dialog = new InRecNum(state, nullptr);
+            return {dialog, "Accept", Qt::Key_O,
+                    [this](const QString&) { return std::to_string(state.SelectedRecord); },
+                    [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
+        }
+        case Window::Settings: {
+            store = std::make_unique<SettingsStore>(settingsDir.path());
+            auto* dialog = new ChangeFnt(state, *store, nullptr);
+            return {dialog, "ExitFonts", Qt::Key_X,
+                    [this](const QString& box) { return box == "InCurrency" ? state.CurrencySymbol : state.UserName; },
+                    [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
+        }
+        case Window::Header: {
+            auto* dialog = new NamInput(state, nullptr);
+            return {dialog, "Acept", Qt::Key_P, [this](const QString&) { return state.ReportHeaderText; },
+                    [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
         }
         case Window::YearCalculator: {
             auto* calculator = new Calcyear(state, calculatorInputs, calculatorPending, {}, nullptr);
@@ -241,7 +330,7 @@ TEST_P(InputProtocol, TheBoxShowsWhatTheCommandUses)
         EXPECT_TRUE(messages.requests.empty()) << messages.last().text.toStdString();
     }
     EXPECT_TRUE(planner.ran());
-    EXPECT_EQ(shown(box).toStdString(), row.shown);
+    EXPECT_EQ(shownAtCommand.toStdString(), row.shown);
     EXPECT_EQ(planner.used(QString::fromLatin1(row.box)), row.used);
     if (*row.figureField)
         EXPECT_EQ(Find<QLabel>(planner.window, QString::fromLatin1(row.figureField))->text().toStdString(), row.figure);
@@ -309,6 +398,60 @@ const Row kRows[] = {
     {"CalculatorDepositPastedWithLetters", Window::YearCalculator, "inDeposit", Gesture::PastedByMenu, "1x00", 0, 0,
      "      $100.00", "100"},
 };
+
+const Row kSmallWindowRows[] = {
+    // The budget: an income entry of 100.00 once a year, one box at a time.
+    {"BudgetAmountTypedThenAccessKey", Window::Budget, "InIncAmt", Gesture::TypedThenAccessKey, "555", 0, 0,
+     "    555.00", "555"},
+    {"BudgetAmountPastedByKey", Window::Budget, "InIncAmt", Gesture::PastedByKey, "555", 0, 0, "    555.00", "555"},
+    {"BudgetAmountPastedNegativeLosesItsSign", Window::Budget, "InIncAmt", Gesture::PastedByMenu, "-5", 0, 0,
+     "      5.00", "5"},
+    {"BudgetAmountPasteKeepsTheLengthLimit", Window::Budget, "InIncAmt", Gesture::PastedByKey, "123456789012345",
+     0, 0, "1,234,567,890.00", "1234567890"},
+    {"BudgetAmountDeletedInPlaceReadsItsOwnForm", Window::Budget, "InIncAmt", Gesture::DeletedByMenu, "", 1, 1,
+     "    100.00", "100"},
+    {"BudgetAmountRefusedFirstKeyEmptiesTheBox", Window::Budget, "InIncAmt", Gesture::Typed, "x7", 0, 0,
+     "      7.00", "7"},
+    {"BudgetPaymentsPastedWithALetter", Window::Budget, "InIncFreq", Gesture::PastedByKey, "12x", 0, 0,
+     "          12", "12"},
+    {"BudgetDescriptionPastedWithQuotes", Window::Budget, "InIncDesc", Gesture::PastedByMenu, "Rent \"A\"", 0, 0,
+     "Rent A", "Rent A"},
+    // The additional payments, for year 3.
+    {"ExtraPaymentTypedThenAccessKey", Window::ExtraPayments, "InPayment", Gesture::TypedThenAccessKey, "5000", 0,
+     0, "", "5000"},
+    {"ExtraPaymentPastedNegativeLosesItsSign", Window::ExtraPayments, "InPayment", Gesture::PastedByKey, "-5000", 0,
+     0, "", "5000"},
+    {"ExtraPaymentPastedByMenu", Window::ExtraPayments, "InPayment", Gesture::PastedByMenu, "$2,500.00", 0, 0, "",
+     "2500"},
+    // The date of the first payment.
+    {"DateTypedThenAccessKey", Window::Date, "InDate", Gesture::TypedThenAccessKey, "2/1/30", 0, 0, "2/1/30",
+     "2/1/30"},
+    {"DatePastedByMenu", Window::Date, "InDate", Gesture::PastedByMenu, "3/15/28", 0, 0, "3/15/28", "3/15/28"},
+    {"DateOfTheLastCenturyTypedInFull", Window::Date, "InDate", Gesture::TypedThenAccessKey, "3/15/1999", 0, 0,
+     "3/15/1999", "3/15/1999"},
+    {"DateNotADateStopsTheCommand", Window::Date, "InDate", Gesture::TypedThenAccessKey, "hello", 0, 0, "1/31/27",
+     "1/31/27", "Not a valid date, try again. "},
+    // The record-number prompt.
+    {"RecordNumberTypedThenAccessKey", Window::RecordNumber, "CurVal", Gesture::TypedThenAccessKey, "007", 0, 0,
+     "007", "7"},
+    {"RecordNumberPastedWithLetters", Window::RecordNumber, "CurVal", Gesture::PastedByKey, "1a2", 0, 0, "12",
+     "12"},
+    {"RecordNumberPastedNegativeByMenu", Window::RecordNumber, "CurVal", Gesture::PastedByMenu, "-3", 0, 0, "3",
+     "3"},
+    // The settings window.
+    {"SettingsCurrencyPastedIsCutToTwo", Window::Settings, "InCurrency", Gesture::PastedByKey, "EURO", 0, 0, "EU",
+     "EU"},
+    {"SettingsCurrencyTypedThenAccessKey", Window::Settings, "InCurrency", Gesture::TypedThenAccessKey, "US$", 0, 0,
+     "US", "US"},
+    {"SettingsNamePastedWithQuotes", Window::Settings, "InMyName", Gesture::PastedByMenu, "Ann \"Jo\"", 0, 0,
+     "Ann Jo", "Ann Jo"},
+    // The report header prompt.
+    {"HeaderPastedThenAccessKey", Window::Header, "InFName", Gesture::PastedByKey, "Plan for 2027", 0, 0,
+     "Plan for 2027", "Plan for 2027"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallWindows, InputProtocol, ::testing::ValuesIn(kSmallWindowRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Boxes, InputProtocol, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -17,7 +17,8 @@ class ShortDateRoundTrip : public ::testing::TestWithParam<LocaleRow> {};
 TEST_P(ShortDateRoundTrip, StaysTheSameDate)
 {
     const QLocale locale(GetParam().language, GetParam().country);
-    for (const QDate& date : {QDate(2027, 1, 31), QDate(2000, 2, 29), QDate(2099, 12, 31), QDate(2030, 7, 4)}) {
+    for (const QDate& date : {QDate(2027, 1, 31), QDate(2000, 2, 29), QDate(2099, 12, 31), QDate(2030, 7, 4),
+                              QDate(1999, 3, 15), QDate(2100, 1, 1)}) {
         const QString shown = ShortDateText(date, locale);
         EXPECT_EQ(ReadDateText(shown, locale), date) << shown.toStdString();
         const QString longForm = locale.toString(date, QLocale::LongFormat);
@@ -62,7 +63,8 @@ const TypedRow kTyped[] = {
     {"MonthThirteen", "13/1/27", QDate()},
     {"TrailingJunk", "1/31/27x", QDate()},
     {"ThreeDigitYear", "1/31/202", QDate()},
-    {"CannotBeShownAgain", "1999-12-31", QDate()},
+    {"IsoOfTheLastCentury", "1999-12-31", QDate(1999, 12, 31)},
+    {"FourDigitYearOfTheLastCentury", "3/15/1999", QDate(1999, 3, 15)},
 };
 INSTANTIATE_TEST_SUITE_P(Forms, TypedDates, ::testing::ValuesIn(kTyped),
                          [](const auto& info) { return std::string(info.param.name); });
