@@ -61,22 +61,32 @@ QFont standardFont()
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSizeF(10);
+    // Text reads back as typed: no ligature glyphs ("fi", "fl") in the PDF.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
-// Paints text on the character grid. Leading blanks and gaps of two blanks
-// or more start a new piece at its own column, so figures padded on the left
-// and columns spaced by blanks stand where they belong even in a proportional
-// font; words within a phrase keep their natural spacing.
-void paintOnGrid(QPainter& painter, const QString& text, int column, qreal charWidth, qreal baseline)
+// One piece of a text run: a stretch of characters that stands on its own
+// column. Leading blanks and gaps of two blanks or more start a new piece, so
+// figures padded on the left and columns spaced by blanks stand where they
+// belong; words within a phrase keep the font's own spacing.
+struct GridPiece {
+    int column = 1; // where its first character stands
+    QString text;   // without blanks at either end
+    int length = 0; // its characters, as the grid counts them
+};
+
+std::vector<GridPiece> splitOnGrid(const QString& text, int column)
 {
-    int index = 0;      // characters before the current one
+    std::vector<GridPiece> pieces;
+    int index = 0; // characters before the current one
     int pieceStart = -1;
-    int blanks = 0;     // blanks seen since the last other character
+    int blanks = 0; // blanks seen since the last other character
     QString piece;
     const auto flush = [&] {
-        if (!piece.trimmed().isEmpty())
-            painter.drawText(QPointF((column - 1 + pieceStart) * charWidth, baseline), piece.trimmed());
+        const QString trimmed = piece.trimmed();
+        if (!trimmed.isEmpty())
+            pieces.push_back({column + pieceStart, trimmed, static_cast<int>(trimmed.toUcs4().size())});
         piece.clear();
         pieceStart = -1;
     };
@@ -100,6 +110,111 @@ void paintOnGrid(QPainter& painter, const QString& text, int column, qreal charW
         ++index;
     }
     flush();
+    return pieces;
+}
+
+// The runs of a line as the report printed them: a run starts at a tab and
+// takes every item printed straight after it.
+std::vector<std::pair<int, QString>> lineRuns(const PrintLine& line)
+{
+    std::vector<std::pair<int, QString>> runs;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t j = i + 1;
+        while (j < line.size() && line[j].joined)
+            ++j;
+        const PrintLine run(line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(j));
+        const int column = line[i].column;
+        runs.emplace_back(column, QString::fromStdString(RenderLine(run)).mid(column - 1));
+        i = j;
+    }
+    return runs;
+}
+
+// A fixed-pitch font: every piece at its column, exactly as the grid says.
+void paintFixedPitch(QPainter& painter, const PrintLine& line, qreal charWidth, qreal baseline)
+{
+    for (const auto& [column, text] : lineRuns(line))
+        for (const GridPiece& piece : splitOnGrid(text, column))
+            painter.drawText(QPointF((piece.column - 1) * charWidth, baseline), piece.text);
+}
+
+// Draws text squeezed or stretched to `width`, from `left`.
+void drawScaled(QPainter& painter, const QString& text, qreal left, qreal baseline, qreal scale)
+{
+    painter.save();
+    painter.translate(left, baseline);
+    painter.scale(scale, 1.0);
+    painter.drawText(QPointF(0, 0), text);
+    painter.restore();
+}
+
+// A proportional font: the grid's columns are the font's average character
+// width. A figure's right edge stands at the end of its columns in the
+// font's real widths (squeezed only where it would touch what stands before
+// it); a text is cut before the column of the next item; a rule of
+// underscores spans exactly the columns it covers.
+void paintProportional(QPainter& painter, const QFontMetricsF& metrics, const PrintLine& line, qreal charWidth,
+                       qreal baseline)
+{
+    struct Item {
+        GridPiece piece;
+        bool figure = false;
+    };
+    std::vector<Item> items;
+    for (const PrintSegment& segment : line) {
+        const QString text = QString::fromStdString(segment.text);
+        if (segment.figure) {
+            const int length = static_cast<int>(text.toUcs4().size());
+            const QString figure = text.trimmed();
+            if (!figure.isEmpty())
+                items.push_back({{segment.column + length - static_cast<int>(figure.toUcs4().size()), figure,
+                                  static_cast<int>(figure.toUcs4().size())},
+                                 true});
+            continue;
+        }
+        for (GridPiece& piece : splitOnGrid(text, segment.column))
+            items.push_back({std::move(piece), false});
+    }
+    const qreal gap = metrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+    qreal inkEnd = -1e9; // right edge of what was drawn last
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const GridPiece& piece = items[i].piece;
+        const qreal left = (piece.column - 1) * charWidth;
+        const qreal right = (piece.column - 1 + piece.length) * charWidth;
+        const qreal width = metrics.horizontalAdvance(piece.text);
+        if (items[i].figure) {
+            // It grows to the left up to what stands before it, and is
+            // squeezed only where even that is too little.
+            const qreal room = right - (inkEnd + gap);
+            if (right - width >= inkEnd + gap || room <= 0)
+                painter.drawText(QPointF(right - width, baseline), piece.text);
+            else
+                drawScaled(painter, piece.text, right - room, baseline, room / width);
+            inkEnd = right;
+            continue;
+        }
+        if (std::all_of(piece.text.begin(), piece.text.end(), [](QChar c) { return c == QLatin1Char('_'); })) {
+            drawScaled(painter, piece.text, left, baseline, (right - left) / width);
+            inkEnd = right;
+            continue;
+        }
+        // Up to the next item's column, or up to where a narrower figure
+        // after it really starts.
+        qreal limit = 1e9;
+        if (i + 1 < items.size()) {
+            const Item& next = items[i + 1];
+            limit = (next.piece.column - 1) * charWidth;
+            if (next.figure)
+                limit = std::max(limit, (next.piece.column - 1 + next.piece.length) * charWidth
+                                            - metrics.horizontalAdvance(next.piece.text));
+            limit -= gap;
+        }
+        QString shown = piece.text;
+        while (!shown.isEmpty() && left + metrics.horizontalAdvance(shown) > limit)
+            shown.chop(1);
+        painter.drawText(QPointF(left, baseline), shown);
+        inkEnd = left + metrics.horizontalAdvance(shown);
+    }
 }
 
 } // namespace
@@ -142,8 +257,10 @@ struct PrinterTextDevice::Impl {
             painter.setFont(lineFont);
             const qreal charWidth = metrics.averageCharWidth();
             const qreal baseline = top + metrics.ascent() * squeeze;
-            for (const PrintSegment& segment : line)
-                paintOnGrid(painter, QString::fromStdString(segment.text), segment.column, charWidth, baseline);
+            if (QFontInfo(lineFont).fixedPitch())
+                paintFixedPitch(painter, line, charWidth, baseline);
+            else
+                paintProportional(painter, metrics, line, charWidth, baseline);
             top += metrics.lineSpacing() * squeeze;
         }
         lines.clear();

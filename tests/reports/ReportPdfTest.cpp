@@ -1,6 +1,7 @@
 #include "AppState.h"
 #include "BudgetFileFormat.h"
 #include "BudgetStatement.h"
+#include "Format.h"
 #include "GrowthEngine.h"
 #include "GrowthReport.h"
 #include "MortgageEngine.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -204,6 +207,226 @@ INSTANTIATE_TEST_SUITE_P(
             if (c == '-')
                 c = '_';
         return name;
+    });
+
+// Keeps every line as the report laid it out, items and all.
+class LayoutRecorder final : public TextDevice {
+public:
+    void writeLine(const PrintLine& line) override
+    {
+        if (!open_)
+            pages.emplace_back();
+        open_ = true;
+        pages.back().push_back(line);
+    }
+    bool setFont(const std::string&, double) override { return true; }
+    void newPage() override { open_ = false; }
+    int pageNumber() const override { return static_cast<int>(pages.size()) + (open_ ? 0 : 1); }
+    void endDocument() override {}
+    std::vector<std::vector<PrintLine>> pages;
+
+private:
+    bool open_ = false;
+};
+
+// The words of one printed line, left to right.
+using PdfLine = std::vector<Box>;
+
+std::vector<std::vector<PdfLine>> PdfLines(const QString& path)
+{
+    std::vector<std::vector<Box>> boxes;
+    for (const Box& box : PdfBoxes(path)) {
+        if (static_cast<int>(boxes.size()) < box.page)
+            boxes.resize(static_cast<std::size_t>(box.page));
+        boxes[static_cast<std::size_t>(box.page - 1)].push_back(box);
+    }
+    std::vector<std::vector<PdfLine>> pages;
+    for (auto& page : boxes) {
+        // Words of one line share their baseline: group them top to bottom.
+        std::sort(page.begin(), page.end(), [](const Box& a, const Box& b) {
+            return std::abs(a.y1 - b.y1) > 1.0 ? a.y1 < b.y1 : a.x0 < b.x0;
+        });
+        auto& lines = pages.emplace_back();
+        for (const Box& box : page) {
+            if (lines.empty() || std::abs(lines.back().front().y1 - box.y1) > 1.0)
+                lines.emplace_back();
+            lines.back().push_back(box);
+        }
+    }
+    return pages;
+}
+
+bool HasInk(const PrintLine& line)
+{
+    for (const PrintSegment& segment : line)
+        if (segment.text.find_first_not_of(' ') != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    const auto last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+struct LayoutRow {
+    const char* name;
+    std::function<Report()> report;
+};
+
+class ReportLayout : public ::testing::TestWithParam<std::tuple<LayoutRow, std::int16_t>> {};
+
+// In either printer font: every figure is printed whole with its right edge
+// at the end of its field, no two items of a line overlap, and every rule of
+// underscores spans exactly its columns.
+TEST_P(ReportLayout, FiguresWholeOnTheirFieldsAndNothingOverlaps)
+{
+    const auto& [row, font] = GetParam();
+    const Report report = row.report();
+    LayoutRecorder layout;
+    AppState state;
+    state.PrtFontChoice = font;
+    state.ReportHeaderText = "Household plan";
+    report(layout, state);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    PrintToPdf(report, path, font);
+    const auto pdf = PdfLines(path);
+    ASSERT_EQ(pdf.size(), layout.pages.size());
+
+    // The grid from the page itself: the header stands at column 2 and the
+    // first rule of underscores, at column 2 too, spans its characters.
+    const Box* header = nullptr;
+    const Box* rule = nullptr;
+    for (const PdfLine& line : pdf[0])
+        for (const Box& box : line) {
+            if (!header && box.text == "Household")
+                header = &box;
+            if (!rule && box.text.find_first_not_of('_') == std::string::npos)
+                rule = &box;
+        }
+    ASSERT_TRUE(header && rule);
+    const double charWidth = (rule->x1 - rule->x0) / static_cast<double>(rule->text.size());
+    const double margin = header->x0 - charWidth;
+    EXPECT_NEAR(rule->x0, header->x0, 1.0);
+
+    int figures = 0;
+    for (std::size_t p = 0; p < pdf.size(); ++p) {
+        std::vector<const PrintLine*> printed;
+        for (const PrintLine& line : layout.pages[p])
+            if (HasInk(line))
+                printed.push_back(&line);
+        ASSERT_EQ(pdf[p].size(), printed.size()) << "page " << p + 1;
+        for (std::size_t l = 0; l < printed.size(); ++l) {
+            const PdfLine& words = pdf[p][l];
+            for (std::size_t w = 1; w < words.size(); ++w)
+                EXPECT_LE(words[w - 1].x1, words[w].x0 + 0.05)
+                    << "\"" << words[w - 1].text << "\" runs into \"" << words[w].text << "\" on page " << p + 1;
+            for (const Box& word : words) {
+                // Text reads back as typed: no ligature glyph (U+FB00 to U+FB06).
+                EXPECT_EQ(word.text.find("\xEF\xAC"), std::string::npos) << word.text;
+                if (word.text.size() > 10 && word.text.find_first_not_of('_') == std::string::npos) {
+                    EXPECT_NEAR(word.x1 - word.x0, charWidth * static_cast<double>(word.text.size()), 1.0);
+                }
+            }
+            for (const PrintSegment& segment : *printed[l]) {
+                const std::string figure = Trimmed(segment.text);
+                if (!segment.figure || figure.empty())
+                    continue;
+                ++figures;
+                const double fieldEnd = margin + (segment.column - 1 + CharCount(segment.text)) * charWidth;
+                // The word that ends in the figure nearest its field's end; a
+                // figure followed at once by a text ("10.125%") only has to be whole.
+                const Box* found = nullptr;
+                bool whole = false;
+                for (const Box& word : words) {
+                    if (word.text.find(figure) != std::string::npos)
+                        whole = true;
+                    if (EndsWith(word.text, figure)
+                        && (!found || std::abs(word.x1 - fieldEnd) < std::abs(found->x1 - fieldEnd)))
+                        found = &word;
+                }
+                EXPECT_TRUE(whole) << "\"" << figure << "\" is not printed whole on page " << p + 1;
+                if (found) {
+                    EXPECT_NEAR(found->x1, fieldEnd, 1.0) << figure << " on page " << p + 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(figures, 5);
+}
+
+MortgageRequest LargeMortgage(TableMode mode)
+{
+    MortgageRequest request;
+    request.inputs.principal = M("1500000");
+    request.inputs.rate = M("10.125");
+    request.inputs.years = M("25");
+    request.mode = mode;
+    return request;
+}
+
+MortgageRequest LargeMortgageAtDays()
+{
+    MortgageRequest request = LargeMortgage(TableMode::Yearly);
+    request.frequency = PaymentFrequency::OneWeek;
+    return request;
+}
+
+SavingsInputs LargeSavings()
+{
+    SavingsInputs inputs{};
+    inputs[LumpSumSlot] = M("2500000");
+    inputs[AnnualAmountSlot] = M("250000");
+    inputs[RateSlot] = M("12");
+    inputs[YearsSlot] = M("50");
+    inputs[IncreaseSlot] = M("4");
+    return inputs;
+}
+
+BudgetData CapitalBudget()
+{
+    BudgetData data;
+    const char* incomes[] = {"SALARY OF THE HOUSEHOLDERS", "RENTAL INCOME FROM GARAGES", "INTEREST ON SAVINGS BONDS"};
+    const char* expenses[] = {"HOME INSURANCE AND TAXES X", "MORTGAGE PAYMENT ON HOUSES", "WWWWWWWWWWWWWWWWWWWWWWWWWW",
+                              "CHILD CARE AND EDUCATIONAL"};
+    for (const char* d : incomes)
+        data.income.add(d, M("100000"), M("12"));
+    for (const char* d : expenses)
+        data.expenses.add(d, M("1234.56"), M("12"));
+    return data;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ReportLayout,
+    ::testing::Combine(
+        ::testing::Values(
+            LayoutRow{"LargeMortgageEveryPayment", [] { return MortgageReport(LargeMortgage(TableMode::EveryPayment)); }},
+            LayoutRow{"LargeMortgageWeeklyByYear", [] { return MortgageReport(LargeMortgageAtDays()); }},
+            LayoutRow{"LargeMortgageWithDates",
+                      [] {
+                          MortgageRequest request = LargeMortgage(TableMode::Yearly);
+                          request.showDates = true;
+                          return MortgageReport(request);
+                      }},
+            LayoutRow{"FiftyYearSavings", [] { return SavingsReport(LargeSavings()); }},
+            LayoutRow{"CapitalBudgetByYear",
+                      [] { return BudgetReport(CapitalBudget(), 1, " Total annual income", " Total annual expenses"); }},
+            LayoutRow{"OrdinaryMortgage", [] { return MortgageReport(OrdinaryMortgage(TableMode::EveryPayment, false)); }},
+            LayoutRow{"SampleBudgetMonthly",
+                      [] { return BudgetReport(SampleBudget(), 12, " Total monthly income", " Total monthly expenses"); }}),
+        ::testing::Values(std::int16_t(0), std::int16_t(1))),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name)
+             + (std::get<1>(info.param) == 1 ? "InCourierNew" : "InTheStandardFont");
     });
 
 } // namespace
