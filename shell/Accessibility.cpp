@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -171,14 +172,17 @@ protected:
     {
         if (event->type() == QEvent::KeyPress)
             return leaveGroup(watched, static_cast<QKeyEvent*>(event));
-        if (event->type() != QEvent::FocusIn)
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
             return false;
+        // Moving within the group (the arrow keys) is not entering it.
+        const QPointer<QWidget> before = lastFocus_;
+        lastFocus_ = static_cast<QWidget*>(watched);
         auto* option = qobject_cast<QRadioButton*>(watched);
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (!option || option->isChecked() || !option->autoExclusive()
             || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
                 && reason != Qt::ActiveWindowFocusReason)
-            || !option->parentWidget())
+            || !option->parentWidget() || (before && before != option && sameGroup(before, option)))
             return false;
         for (QRadioButton* sibling : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
             if (sibling->isChecked() && sibling->autoExclusive() && sibling->isVisible() && sibling->isEnabled()) {
@@ -204,6 +208,8 @@ private:
         next->setFocus(backtab ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         return true;
     }
+
+    QPointer<QWidget> lastFocus_;
 };
 
 } // namespace

@@ -639,6 +639,24 @@ INSTANTIATE_TEST_SUITE_P(
         TabRow{"Calcyear", {"inDeposit", "inRate", "Option1", "Calc", "Insert", "ExitBut"}},
         TabRow{"Graphics", {"Graph1", "ThreeDee", "Ptr", "ExitBut"}}));
 
+// An option group is entered on its selected option, but a move inside the
+// group (the arrow keys move the focus to the next option, then select it)
+// stays where it went.
+TEST_F(Planners, OptionGroupsAreEnteredOnTheSelectedOption)
+{
+    visit("IrfTable", [](QWidget* window) {
+        auto* selected = Find<QRadioButton>(window, "IRFactor(1)");
+        ASSERT_TRUE(selected->isChecked());
+        Find<QWidget>(window, "ExitMort")->setFocus();
+        Find<QWidget>(window, "IRFactor(4)")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(focusName(), QStringLiteral("IRFactor(1)")) << "entered from outside";
+        Find<QWidget>(window, "IRFactor(2)")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(focusName(), QStringLiteral("IRFactor(2)")) << "moved inside the group";
+        Find<QWidget>(window, "IRFactor(5)")->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(focusName(), QStringLiteral("IRFactor(5)")) << "clicked";
+    });
+}
+
 // ---------------------------------------------------------------------------
 // After a calculation or a message the next entry starts in the first box
 // (in the budget, the first box of the frame the message was about).
