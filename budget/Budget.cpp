@@ -1,5 +1,6 @@
 #include "Budget.h"
 
+#include "BudgetExport.h"
 #include "BudgetFile.h"
 #include "BudgetGrid.h"
 #include "Accessibility.h"
@@ -7,6 +8,7 @@
 #include "Controls.h"
 #include "FileInfo.h"
 #include "Format.h"
+#include "GridCommands.h"
 #include "InRecNum.h"
 #include "InputBox.h"
 #include "Keyboard.h"
@@ -188,6 +190,9 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     for (Frame* f : {&income_, &expense_}) {
         f->model = new BudgetGridModel(f->grid);
         f->grid->setModel(f->model);
+        GridCommands::Attach(
+            f->grid, [this, f] { return BudgetPlainTable(f->list, periodDivisor_); },
+            f->side == Side::Income ? QStringLiteral("income.csv") : QStringLiteral("expenses.csv"));
     }
 
     connect(income_.add, &QPushButton::clicked, this, &Budget::AddIncome1_Click);

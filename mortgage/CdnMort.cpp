@@ -3,11 +3,13 @@
 #include "Controls.h"
 #include "DateInput.h"
 #include "Format.h"
+#include "GridCommands.h"
 #include "Graphics.h"
 #include "InputBox.h"
 #include "IrfTable.h"
 #include "Keyboard.h"
 #include "Messages.h"
+#include "MortgageExport.h"
 #include "MortgagePrintout.h"
 #include "PayDate.h"
 #include "PrePay.h"
@@ -204,6 +206,7 @@ void CdnMort::buildControls()
     Grid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid4->setWordWrap(false);
     SetTwipsGeometry(Grid4, 120, 2040, 12000, 4500);
+    GridCommands::Attach(Grid4, [this] { return shownSchedule(); }, QStringLiteral("mortgage-schedule.csv"));
 
     TxtBox = new QPlainTextEdit(this);
     TxtBox->setObjectName(QStringLiteral("TxtBox"));
@@ -310,7 +313,7 @@ void CdnMort::BuildGridHeader()
                                 QStringLiteral("Cumulative Principal")};
     for (int c = 1; c < kGridColumns; ++c)
         GridModel->setHeading(c, headings[c - 1]);
-    Grid4->setCurrentIndex(GridModel->index(0, 0));
+    GridCommands::PlaceCursor(Grid4, GridModel->index(0, 0));
 }
 
 void CdnMort::ResetGrid()
@@ -327,7 +330,7 @@ void CdnMort::ClearResults()
         return;
     TxtBox->clear();
     GridModel->clearCells();
-    Grid4->setCurrentIndex(GridModel->index(0, 0));
+    GridCommands::PlaceCursor(Grid4, GridModel->index(0, 0));
     if (Help4->text() == kCloseHelp) {
         Help4->setText(kQuickHelp);
         Ptr3->setEnabled(true);
@@ -443,6 +446,14 @@ void CdnMort::AddPrePay_Click()
     dialog.exec();
 }
 
+PlainTable CdnMort::shownSchedule() const
+{
+    // After any change the grid is empty: so is what leaves it.
+    if (GridModel->cellText(1, 0).isEmpty())
+        return ScheduleTable(MortgageResult{}, currentRequest());
+    return ScheduleTable(Result, LastRequest);
+}
+
 MortgageRequest CdnMort::currentRequest() const
 {
     MortgageRequest request;
@@ -498,7 +509,7 @@ void CdnMort::Calculate()
     GridModel->setGrid(BuildScheduleGrid(Result, LastRequest, state_.CurrencySymbol));
     state_.GraphPointCount = Result.graphPointCount;
     state_.GraphTitle = kMortgageGraphTitle;
-    Grid4->setCurrentIndex(GridModel->index(0, 0));
+    GridCommands::PlaceCursor(Grid4, GridModel->index(0, 0));
 }
 
 void CdnMort::Calc4_Click()

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "InputRules.h"
 #include "MortgageEngine.h"
+#include "TableText.h"
 
 #include <QWidget>
 
@@ -69,6 +70,8 @@ private:
     // Runs the engine on the current inputs and shows what it returns.
     void Calculate();
     MortgageRequest currentRequest() const;
+    // The grid's contents as plain cells, for copying and CSV.
+    PlainTable shownSchedule() const;
     void showResultFields(const MortgageResult& result);
     void showWrongEntry();
 

@@ -2,9 +2,11 @@
 
 #include "Controls.h"
 #include "Format.h"
+#include "GridCommands.h"
 #include "InputBox.h"
 #include "Keyboard.h"
 #include "Messages.h"
+#include "MortgageExport.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -23,7 +25,8 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
 {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(alignment);
-    item->setFlags(Qt::ItemIsEnabled);
+    // Selectable, so that Ctrl+C can copy a part of the grid; never edited in place.
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
 }
 
@@ -59,6 +62,8 @@ PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* pa
     Grid5->setHorizontalHeaderItem(0, cell(QStringLiteral("Year Number"), Qt::AlignCenter));
     Grid5->setHorizontalHeaderItem(1, cell(QStringLiteral("Amount of Payment"), Qt::AlignCenter));
     SetTwipsGeometry(Grid5, 120, 1080, 3300, 4200);
+    GridCommands::Attach(Grid5, [this] { return ExtraPaymentsTable(extras_, years_); },
+                         QStringLiteral("additional-payments.csv"));
     for (int y = 1; y <= years_; ++y) {
         Grid5->setItem(y - 1, 0, cell(QString::number(y), Qt::AlignCenter));
         Grid5->setItem(y - 1, 1,

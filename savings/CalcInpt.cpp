@@ -6,6 +6,8 @@
 #include "Format.h"
 #include "GraphSeries.h"
 #include "Graphics.h"
+#include "GridCommands.h"
+#include "GrowthExport.h"
 #include "InputBox.h"
 #include "InputRules.h"
 #include "GrowthReport.h"
@@ -111,6 +113,14 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
     fixed.setPointSize(9);
 
     Grid1 = AddControl<QTableWidget>(this, QStringLiteral("Grid1"), kGridLeft, kGridTop, kGridWidth, kGridHeight);
+    GridCommands::Attach(
+        Grid1,
+        [this] {
+            // Results are cleared from the grid by any change: then nothing leaves it.
+            const QTableWidgetItem* first = Grid1->item(0, 0);
+            return GrowthPlainTable(table_, first && !first->text().isEmpty() ? shownYearRows_ : 0);
+        },
+        QStringLiteral("savings.csv"));
 
     TxtBox = new QPlainTextEdit(this);
     TxtBox->setObjectName(QStringLiteral("TxtBox"));
@@ -247,10 +257,11 @@ void CalcInpt::SetupGrid()
     Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int column = 0; column < kGridColumns; ++column)
         Grid1->setColumnWidth(column, Twips(kDefaultColumnTwips + kExtraColumnTwips[column]));
-    Grid1->setHorizontalHeaderLabels({QStringLiteral("  Year    Number"), QStringLiteral("   Annual    Investment"),
-                                      QStringLiteral("Interest/Growth Compounded"),
-                                      QStringLiteral("        Current           Value")});
-    Grid1->setCurrentCell(0, 0);
+    QStringList headings;
+    for (const char* heading : kGrowthGridHeadings)
+        headings.append(QString::fromLatin1(heading));
+    Grid1->setHorizontalHeaderLabels(headings);
+    GridCommands::PlaceCursor(Grid1, Grid1->model()->index(0, 0));
 }
 
 // Rows as the grid counts them, the heading row included.
@@ -277,7 +288,7 @@ void CalcInpt::emptyGrid()
     for (int row = 0; row < Grid1->rowCount(); ++row)
         for (int column = 0; column < kGridColumns; ++column)
             Grid1->item(row, column)->setText(QString());
-    Grid1->setCurrentCell(0, 0);
+    GridCommands::PlaceCursor(Grid1, Grid1->model()->index(0, 0));
 }
 
 void CalcInpt::ClearResults()
@@ -369,8 +380,9 @@ void CalcInpt::Calc_Click()
     for (int column = 1; column <= 3; ++column)
         setCell(totalsRow, column, qs(state_.CurrencySymbol + Format(totals[column + 1], kGridTotalMask)));
     Grid1->setUpdatesEnabled(true);
-    Grid1->setCurrentCell(0, 0);
+    GridCommands::PlaceCursor(Grid1, Grid1->model()->index(0, 0));
 
+    shownYearRows_ = result.yearRows;
     state_.GraphPointCount = result.graphPointCount;
     state_.GraphTitle = kGrowthGraphTitle;
 }

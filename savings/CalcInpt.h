@@ -39,6 +39,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Year rows of the table the grid shows since the last Calculate.
+    int shownYearRows_ = 0;
+
     // The six boxes, in the order of the Enter chain.
     enum Box { LumpInv, Invest, IncrRate, Rate, InflatRate, Term, BoxCount };
 

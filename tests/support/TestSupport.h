@@ -16,6 +16,8 @@ class QPrinter;
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -128,5 +130,16 @@ int PdfPageCount(const QString& path);
 
 // The whole text of a PDF file, through pdftotext -layout ("" when it fails).
 std::string PdfText(const QString& path);
+
+} // namespace tv::test
+
+namespace tv::test {
+
+using TextRows = std::vector<std::vector<std::string>>;
+// An RFC 4180 reader, strict: CR LF line ends only, quoted fields with
+// doubled quotes, no quote inside an unquoted field. Empty on a fault.
+std::optional<TextRows> ReadCsv(std::string_view text);
+// Tab-separated lines ending in LF.
+TextRows ReadTsv(std::string_view text);
 
 } // namespace tv::test

@@ -1,0 +1,99 @@
+#include "AppState.h"
+#include "CdnMort.h"
+#include "DaysInYear.h"
+#include "GridCommands.h"
+#include "ScheduleModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The mortgage window showing its longest table: 40 years of weekly payments
+// at 360 days a year, every one of the 2,080 lines with its date.
+struct LongestSchedule {
+    tv::AppState app;
+    QWidget menu;
+    tv::CdnMort* window = nullptr;
+    QTableView* grid = nullptr;
+
+    LongestSchedule()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        app.DaysChoice = 6;
+        tv::ApplyDaysChoice(app);
+        app.FirstPayDate = "1/31/27";
+        window = new tv::CdnMort(app, &menu);
+        window->show();
+        window->findChild<QRadioButton*>("Option1")->click();
+        window->findChild<QComboBox*>("FreqPmt")->setCurrentIndex(3);
+        auto* term = window->findChild<QComboBox*>("InTerm");
+        for (const char key : {'4', '0'}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
+            QApplication::sendEvent(term, &press);
+        }
+        window->InTerm_LostFocus();
+        QTimer::singleShot(0, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        window->findChild<QPushButton*>("DateNumber")->click();
+        window->findChild<QPushButton*>("Calc4")->click();
+        QApplication::processEvents();
+        grid = window->findChild<QTableView*>("Grid4");
+    }
+    ~LongestSchedule()
+    {
+        window->close();
+        QApplication::processEvents();
+    }
+    bool full() const
+    {
+        return !window->gridModel()->cellText(2080, 0).isEmpty() && window->gridModel()->cellText(2082, 0) == "Total:";
+    }
+};
+
+// Ctrl+C with nothing selected: the whole table as tab-separated text on the clipboard.
+void BM_ExportCopySchedule(benchmark::State& state)
+{
+    LongestSchedule shown;
+    if (!shown.full())
+        state.SkipWithError("not the full table");
+    tv::GridCommands* commands = tv::GridCommands::Of(shown.grid);
+    for (auto _ : state) {
+        commands->Copy();
+        benchmark::DoNotOptimize(QApplication::clipboard()->text().size());
+    }
+    // Headings, 2,080 lines, a blank line and the totals.
+    if (QApplication::clipboard()->text().count(QLatin1Char('\n')) != 2083)
+        state.SkipWithError("not every line copied");
+}
+BENCHMARK(BM_ExportCopySchedule)->Unit(benchmark::kMillisecond);
+
+// "Save as CSV…" after the dialog: the whole table written safely to a file.
+void BM_ExportScheduleCsv(benchmark::State& state)
+{
+    LongestSchedule shown;
+    if (!shown.full())
+        state.SkipWithError("not the full table");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("schedule.csv");
+    tv::GridCommands* commands = tv::GridCommands::Of(shown.grid);
+    for (auto _ : state)
+        if (!commands->SaveCsv(path))
+            state.SkipWithError("not written");
+}
+BENCHMARK(BM_ExportScheduleCsv)->Unit(benchmark::kMillisecond);
+
+} // namespace

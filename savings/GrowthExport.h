@@ -1,0 +1,18 @@
+#pragma once
+
+#include "GrowthEngine.h"
+#include "TableText.h"
+
+#include <array>
+
+namespace tv {
+
+// Headings of the savings grid, as shown (blanks make them wrap in the heading row).
+inline constexpr std::array<const char*, 4> kGrowthGridHeadings = {
+    "  Year    Number", "   Annual    Investment", "Interest/Growth Compounded", "        Current           Value"};
+
+// The savings grid as plain cells: years 1..yearRows, an empty row, the
+// totals. yearRows 0 gives the headings alone.
+PlainTable GrowthPlainTable(const GrowthTable& table, int yearRows);
+
+} // namespace tv

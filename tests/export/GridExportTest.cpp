@@ -1,0 +1,279 @@
+#include "Budget.h"
+#include "CalcInpt.h"
+#include "CdnMort.h"
+#include "FileChoice.h"
+#include "GridCommands.h"
+#include "PrePay.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace tv {
+namespace {
+
+using test::TextRows;
+
+// Cents as a spreadsheet reads them, worked out from the ten-thousandths
+// here rather than through the program's masks.
+std::string Cents(Money value)
+{
+    const std::int64_t raw = value.raw();
+    const std::int64_t magnitude = raw < 0 ? -raw : raw;
+    const std::int64_t cents = (magnitude + 50) / 100;
+    const std::string sign = raw < 0 && cents > 0 ? "-" : "";
+    char text[40];
+    std::snprintf(text, sizeof text, "%s%lld.%02lld", sign.c_str(), static_cast<long long>(cents / 100),
+                  static_cast<long long>(cents % 100));
+    return text;
+}
+std::string Whole(Money value) { return std::to_string(value.raw() / Money::kScale); }
+
+// An opened window with a filled grid, and what that grid must give.
+struct Opened {
+    QPointer<QWidget> window;
+    QTableView* grid = nullptr;
+    TextRows expected;
+};
+
+struct World {
+    AppState state;
+    QWidget menu;
+    test::MessageRecorder messages;
+    ExtraPayments extras;
+    int extraCount = 0;
+    World() { state.FirstPayDate = "1/31/27"; }
+};
+
+using Opener = std::function<Opened(World&)>;
+
+TextRows MortgageRows(const CdnMort& window, bool split)
+{
+    const MortgageResult& result = window.result();
+    TextRows rows;
+    if (split)
+        rows.push_back({"Payment No.", "Year"});
+    else
+        rows.push_back({"Payment Year"});
+    for (const char* h : {"Interest Payment", "Principal Payment", "Remaining Balance", "Cumulative Interest",
+                          "Cumulative Principal"})
+        rows[0].push_back(h);
+    for (int r = 1; r <= result.tableRows; ++r) {
+        const AmortRow& row = result.rows[static_cast<std::size_t>(r)];
+        std::vector<std::string> line{Whole(row.number)};
+        if (split)
+            line.push_back(Whole(row.year));
+        for (Money m : {row.interest, row.principal, row.balance, row.cumInterest, row.cumPrincipal})
+            line.push_back(Cents(m));
+        rows.push_back(line);
+    }
+    const std::size_t width = rows[0].size();
+    rows.emplace_back(width);
+    const AmortRow& last = result.rows[static_cast<std::size_t>(result.lastRow)];
+    std::vector<std::string> totals(width);
+    totals[0] = "Total:";
+    totals[width - 3] = Cents(last.balance);
+    totals[width - 2] = Cents(last.cumInterest);
+    totals[width - 1] = Cents(last.cumPrincipal);
+    rows.push_back(totals);
+    return rows;
+}
+
+Opened Mortgage(World& world, bool everyPayment)
+{
+    world.state.CalcMode = 1;
+    auto* window = new CdnMort(world.state, &world.menu);
+    test::Activate(window);
+    if (everyPayment)
+        QTest::mouseClick(window->findChild<QRadioButton*>("Option1"), Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::mouseClick(window->findChild<QPushButton*>("Calc4"), Qt::LeftButton);
+    EXPECT_EQ(window->result().tableRows, everyPayment ? 300 : 25);
+    return {window, window->findChild<QTableView*>("Grid4"), MortgageRows(*window, everyPayment)};
+}
+
+Opened Savings(World& world)
+{
+    world.state.CalcMode = 1;
+    auto* window = new CalcInpt(world.state, &world.menu);
+    test::Activate(window);
+    QTest::mouseClick(window->findChild<QPushButton*>("Calc"), Qt::LeftButton);
+    const GrowthTable& table = window->growthTable();
+    TextRows rows{{"Year Number", "Annual Investment", "Interest/Growth Compounded", "Current Value"}};
+    for (int r = 1; r <= 25; ++r) {
+        const auto& v = table[static_cast<std::size_t>(r)];
+        rows.push_back({std::to_string(r), Cents(v[InvestedColumn]), Cents(v[GrowthColumn]), Cents(v[ValueColumn])});
+    }
+    rows.emplace_back(4);
+    const auto& t = table[26];
+    rows.push_back({"Total:", Cents(t[InvestedColumn]), Cents(t[GrowthColumn]), Cents(t[ValueColumn])});
+    return {window, window->findChild<QTableView*>("Grid1"), rows};
+}
+
+Opened BudgetList(World& world, bool income)
+{
+    auto* window = new Budget(world.state, &world.menu);
+    test::Activate(window);
+    window->OpenFile(QDir(QCoreApplication::applicationDirPath()).path().toStdString() + "/", "Sample.BGT");
+    const tv::BudgetList& list = income ? window->IncomeList() : window->ExpenseList();
+    EXPECT_GT(list.count(), 5);
+    TextRows rows{{"No.", "Description", "Amount"}};
+    for (const BudgetRecord& record : list.records())
+        rows.push_back({std::to_string(record.RecordNumber), record.Description, Cents(record.AnnualAmount)});
+    return {window, window->findChild<QTableView*>(income ? "Grid2" : "Grid3"), rows};
+}
+
+Opened ExtraPaymentsGrid(World& world)
+{
+    world.extras.amount[3] = Money::fromWhole(5000);
+    world.extras.amount[25] = Money::fromRaw(1234567);
+    auto* dialog = new PrePay(25, world.extras, world.extraCount, nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    test::Activate(dialog);
+    TextRows rows{{"Year Number", "Amount of Payment"}};
+    for (int y = 1; y <= 25; ++y)
+        rows.push_back({std::to_string(y), Cents(world.extras.amount[static_cast<std::size_t>(y)])});
+    return {dialog, dialog->findChild<QTableView*>("Grid5"), rows};
+}
+
+struct GridRow {
+    const char* name;
+    Opener open;
+};
+
+class GridExport : public ::testing::TestWithParam<GridRow> {
+protected:
+    World world;
+    Opened opened;
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        opened = GetParam().open(world);
+        ASSERT_NE(opened.grid, nullptr);
+        ASSERT_NE(GridCommands::Of(opened.grid), nullptr);
+    }
+    void TearDown() override
+    {
+        delete opened.window.data();
+        QApplication::processEvents();
+    }
+    std::string copied()
+    {
+        QApplication::clipboard()->clear();
+        opened.grid->setFocus();
+        QTest::keyClick(opened.grid, Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text().toStdString();
+    }
+};
+
+TEST_P(GridExport, CtrlCWithoutASelectionCopiesTheWholeTable)
+{
+    EXPECT_EQ(test::ReadTsv(copied()), opened.expected);
+}
+
+TEST_P(GridExport, CtrlAThenCtrlCCopiesTheWholeTableToo)
+{
+    opened.grid->setFocus();
+    QTest::keyClick(opened.grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(test::ReadTsv(copied()), opened.expected);
+}
+
+TEST_P(GridExport, ASelectedBlockCopiesThoseCellsUnderTheirHeadings)
+{
+    // Rows 2 and 3 of the last grid column, chosen with the mouse and Shift.
+    const int column = opened.grid->model()->columnCount() - 1;
+    const QModelIndex from = opened.grid->model()->index(1, column);
+    const QModelIndex to = opened.grid->model()->index(2, column);
+    QTest::mouseClick(opened.grid->viewport(), Qt::LeftButton, {}, opened.grid->visualRect(from).center());
+    QTest::mouseClick(opened.grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      opened.grid->visualRect(to).center());
+    const TextRows& all = opened.expected;
+    const std::size_t last = all[0].size() - 1;
+    EXPECT_EQ(test::ReadTsv(copied()), (TextRows{{all[0][last]}, {all[2][last]}, {all[3][last]}}));
+}
+
+TEST_P(GridExport, SaveAsCsvWritesWhatTheGridShowsAndReadsBack)
+{
+    const QString path = dir.filePath("table.csv");
+    SetFileAnswerer([&](const FileRequest& request) -> std::optional<QString> {
+        EXPECT_EQ(request.action, FileAction::Save);
+        EXPECT_TRUE(request.suggestedName.endsWith(".csv"));
+        return path;
+    });
+    GridCommands::Of(opened.grid)->saveCsvAction()->trigger();
+    SetFileAnswerer({});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto rows = test::ReadCsv(file.readAll().toStdString());
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(*rows, opened.expected);
+    EXPECT_TRUE(world.messages.requests.empty());
+}
+
+TEST_P(GridExport, AFailedCsvWriteSaysSoAndKeepsTheOldFile)
+{
+    const QString path = dir.filePath("table.csv");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    {
+        test::FileSizeLimit full(1); // the disk is full
+        EXPECT_FALSE(GridCommands::Of(opened.grid)->SaveCsv(path));
+    }
+    ASSERT_FALSE(world.messages.requests.empty());
+    EXPECT_EQ(world.messages.last().title, "Saving Error");
+    EXPECT_EQ(world.messages.last().text, "The table could not be saved as " + path + ".");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"table.csv"});
+}
+
+TEST_P(GridExport, TheContextMenuOffersTheCommandsWithTheirShortcuts)
+{
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    entries << action->text() + " " + action->shortcut().toString();
+            menu->close();
+        }
+    });
+    emit opened.grid->customContextMenuRequested(QPoint(10, 10));
+    EXPECT_EQ(entries, (QStringList{"&Copy Ctrl+C", "Select &All Ctrl+A", "Save as C&SV… Ctrl+E"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryGrid, GridExport,
+    ::testing::ValuesIn(std::vector<GridRow>{
+        {"MortgageYearly", [](World& w) { return Mortgage(w, false); }},
+        {"MortgageEveryPayment", [](World& w) { return Mortgage(w, true); }},
+        {"Savings", Savings},
+        {"BudgetIncome", [](World& w) { return BudgetList(w, true); }},
+        {"BudgetExpenses", [](World& w) { return BudgetList(w, false); }},
+        {"AdditionalPayments", ExtraPaymentsGrid},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tv
