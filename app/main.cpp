@@ -1,4 +1,5 @@
 #include "Accessibility.h"
+#include "Application.h"
 #include "AppState.h"
 #include "MenuMain.h"
 #include "Planners.h"
@@ -7,7 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    tv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyvane"));
     tv::InstallAccessibility(app);
     tv::UseProgramFont(app);

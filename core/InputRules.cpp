@@ -2,8 +2,6 @@
 
 #include "Format.h"
 
-#include <cmath>
-#include <stdexcept>
 
 namespace tv {
 
@@ -18,16 +16,15 @@ KeyVerdict numberKey(char32_t code, bool point)
     return KeyVerdict::Refuse;
 }
 
-// A symbol that could be part of a number ("1", "-", ".") is never skipped:
-// it would change what a typed number reads as.
+// A symbol that typed text could begin with (made of digits, points, commas
+// and minus signs only) is never skipped: it would change what a typed
+// number reads as.
 bool skippableSymbol(std::string_view symbol)
 {
-    if (symbol.empty())
-        return false;
     for (const char c : symbol)
-        if ((c >= '0' && c <= '9') || c == '-' || c == '.' || c == ',')
-            return false;
-    return true;
+        if (!((c >= '0' && c <= '9') || c == '-' || c == '.' || c == ','))
+            return true;
+    return false;
 }
 
 std::string_view trimmed(std::string_view text)
@@ -88,7 +85,9 @@ std::string ShowNumber(Money value, const NumberForm& form, std::string_view sym
     return RightAlignFigure(figure, form.width) + form.suffix;
 }
 
-double ReadBoxNumber(std::string_view text, std::string_view symbol)
+// The text a box's number is read from: leading blanks and the currency
+// symbol skipped, thousands separators dropped.
+static std::string plainBoxText(std::string_view text, std::string_view symbol)
 {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
@@ -100,19 +99,36 @@ double ReadBoxNumber(std::string_view text, std::string_view symbol)
     for (const char c : text)
         if (c != ',')
             plain.push_back(c);
-    return LeadingNumber(plain);
+    return plain;
+}
+
+double ReadBoxNumber(std::string_view text, std::string_view symbol)
+{
+    return LeadingNumber(plainBoxText(text, symbol));
 }
 
 std::optional<Money> CaptureNumber(std::string_view text, std::string_view symbol)
 {
-    const double number = ReadBoxNumber(text, symbol);
-    if (!std::isfinite(number))
-        return std::nullopt;
-    try {
-        return Money::fromDouble(number);
-    } catch (const std::overflow_error&) {
-        return std::nullopt;
+    // The leading number as text (one minus, digits, at most one point),
+    // read exactly rather than through a double.
+    const std::string plain = plainBoxText(text, symbol);
+    std::size_t end = 0;
+    if (end < plain.size() && plain[end] == '-')
+        ++end;
+    bool point = false;
+    bool digit = false;
+    for (; end < plain.size(); ++end) {
+        const char c = plain[end];
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            break;
     }
+    if (!digit)
+        return Money();
+    return Money::parse(std::string_view(plain).substr(0, end));
 }
 
 std::u32string CodePoints(std::string_view utf8)

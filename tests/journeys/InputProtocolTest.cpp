@@ -20,7 +20,9 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,6 +34,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 namespace tv {
 namespace {
@@ -69,6 +73,8 @@ enum class Gesture {
     DeletedByMenu,      // the selection deleted from the context menu, then the command clicked
     PickThenTyped,      // the next entry picked from the list, typed, the command clicked
     WheelWithoutFocus,  // the wheel turned over the box while another has the focus, the command clicked
+    InputMethod,        // committed by an input method, then the command's access key
+    Dropped,            // dropped onto the box from elsewhere, then the command clicked
 };
 
 struct Row {
@@ -311,6 +317,30 @@ TEST_P(InputProtocol, TheBoxShowsWhatTheCommandUses)
         QTest::keyClicks(box, input);
         clickCommand();
         break;
+    case Gesture::InputMethod: {
+        QInputMethodEvent composing(QStringLiteral("~"), {});
+        QApplication::sendEvent(box, &composing);
+        QInputMethodEvent commit;
+        commit.setCommitString(input);
+        QApplication::sendEvent(box, &commit);
+        QTest::keyClick(box, planner.accessKey, Qt::AltModifier);
+        QTest::qWait(300);
+        break;
+    }
+    case Gesture::Dropped: {
+        anotherBox(box)->setFocus();
+        QMimeData data;
+        data.setText(input);
+        const QPoint at(4, 4);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        clickCommand();
+        break;
+    }
     case Gesture::WheelWithoutFocus: {
         anotherBox(box)->setFocus();
         const QPointF at(box->width() / 2.0, box->height() / 2.0);
@@ -371,6 +401,10 @@ const Row kRows[] = {
      0, 0, "              40", "40", "Wrong entry, 40 Years limit."},
     {"MortgagePrincipalBeyondMoney", Window::Mortgage, "InPrincipal", Gesture::PastedByKey,
      "99999999999999999999", 0, 0, "     $100,000.00", "100000", "Wrong entry, try again"},
+    {"MortgagePrincipalByInputMethod", Window::Mortgage, "InPrincipal", Gesture::InputMethod, "12a5000", 0, 0,
+     "     $125,000.00", "125000"},
+    {"MortgagePrincipalDropped", Window::Mortgage, "InPrincipal", Gesture::Dropped, "$150,000", 0, 0,
+     "     $150,000.00", "150000"},
     // The savings window.
     {"SavingsRateTypedThenAccessKey", Window::Savings, "InRate", Gesture::TypedThenAccessKey, "5", 0, 0,
      "          5.00%", "5"},
@@ -392,6 +426,9 @@ const Row kRows[] = {
      "         20.00%", "20"},
     {"SavingsTermAboveTheLimit", Window::Savings, "InTerm", Gesture::PastedByKey, "60", 0, 0,
      "               50", "50", "Wrong entry, 50 year limit."},
+    {"SavingsRateByInputMethod", Window::Savings, "InRate", Gesture::InputMethod, "7.5", 0, 0, "          7.50%",
+     "7.5"},
+    {"SavingsTermDropped", Window::Savings, "InTerm", Gesture::Dropped, "-12", 0, 0, "               12", "12"},
     // The within-year calculator.
     {"CalculatorDepositTypedThenAccessKey", Window::YearCalculator, "inDeposit", Gesture::TypedThenAccessKey, "100",
      0, 0, "      $100.00", "100"},
@@ -452,6 +489,38 @@ const Row kSmallWindowRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(SmallWindows, InputProtocol, ::testing::ValuesIn(kSmallWindowRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A fault no handler foresaw is caught by the application: the message shows
+// and the program goes on, the budget not yet saved still there.
+TEST(LastResort, AFaultEscapingAHandlerShowsTheMessageAndKeepsTheBudget)
+{
+    AppState state;
+    QWidget menu;
+    test::MessageRecorder messages;
+    auto* budget = new Budget(state, &menu);
+    test::Activate(budget);
+    for (const auto& [name, keys] : {std::pair{"InIncDesc", "Pay"}, {"InIncAmt", "100"}, {"InIncFreq", "12"}}) {
+        auto* box = Find<QWidget>(budget, QString::fromLatin1(name));
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromLatin1(keys));
+    }
+    QTest::mouseClick(Find<QPushButton>(budget, "AddIncome1"), Qt::LeftButton);
+    ASSERT_EQ(budget->IncomeList().count(), 1);
+
+    struct Faulty : QObject {
+        bool event(QEvent*) override { throw std::overflow_error("beyond the money range"); }
+    } faulty;
+    QEvent event(QEvent::User);
+    EXPECT_TRUE(QApplication::sendEvent(&faulty, &event));
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text, "Wrong entry, try again");
+    EXPECT_EQ(messages.last().title, "Help");
+    EXPECT_TRUE(budget->isVisible());
+    EXPECT_EQ(budget->IncomeList().count(), 1);
+    EXPECT_TRUE(budget->BudgetChanged());
+    messages.answers.push_back(MsgResult::No); // leave without saving
+    budget->close();
+}
 
 INSTANTIATE_TEST_SUITE_P(Boxes, InputProtocol, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });

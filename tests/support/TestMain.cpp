@@ -1,4 +1,5 @@
 #include "Accessibility.h"
+#include "Application.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -8,7 +9,7 @@
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    tv::Application app(argc, argv);
     tv::InstallAccessibility(app);
     tv::UseProgramFont(app);
     // Texts and dates are checked in one known locale.
