@@ -32,8 +32,10 @@ QString writeFullBudget(const QTemporaryDir& dir)
     return path;
 }
 
-// The real window, offscreen, fully redisplayed; the sort order alternates so
-// every pass really sorts both lists, and the frame is painted.
+// A new sort order picked from the list in the real window, offscreen, with
+// full lists: the handler the pick runs (which redisplays both frames once
+// for each list that holds records), until the frame is painted. The order
+// alternates so every pass really sorts.
 void BM_BudgetRedisplay(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -47,9 +49,10 @@ void BM_BudgetRedisplay(benchmark::State& state)
     auto* sortBy = window->findChild<QComboBox*>(QStringLiteral("SortBy"));
     int pass = 0;
     for (auto _ : state) {
-        sortBy->setCurrentIndex(pass++ % 2 == 0 ? 2 : 0);
-        window->ShowIncomeList();
-        window->ShowExpenseList();
+        const int choice = pass++ % 2 == 0 ? 2 : 0;
+        // What the list does when the user picks an entry.
+        sortBy->setCurrentIndex(choice);
+        emit sortBy->activated(choice);
         QCoreApplication::processEvents();
     }
     if (window->IncomeList().count() != tv::kBudgetCapacity)

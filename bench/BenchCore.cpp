@@ -27,7 +27,9 @@ void BM_LeadingNumber(benchmark::State& state)
 }
 BENCHMARK(BM_LeadingNumber);
 
-// Settings read, the menu built and shown with its background.
+// Inside a running application: the settings file read, the menu and its
+// background built, shown and painted once (offscreen). Process start-up, from
+// exec to the menu's first paint, is timed by bench/startup.sh instead.
 void BM_Startup(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -43,7 +45,7 @@ void BM_Startup(benchmark::State& state)
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(app.UserName);
     }
-    state.SetLabel("ms per start-up");
+    state.SetLabel("menu built, shown and painted; not process start-up");
 }
 BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
 

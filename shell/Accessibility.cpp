@@ -11,7 +11,6 @@
 #include <QFocusFrame>
 #include <QKeyEvent>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -232,9 +231,11 @@ void InstallAccessibility(QApplication& app)
 
 void UseProgramFont(QApplication& app)
 {
-    const QString family = QStringLiteral("Liberation Sans");
-    QFont font = QFontDatabase::families().contains(family) ? QFont(family)
-                                                            : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // Asked for by name, not looked up in the list of installed families:
+    // building that list before the first window costs start-up time, and
+    // fontconfig stands in a sans-serif font where this one is missing.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     app.setFont(font);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), font.family());
