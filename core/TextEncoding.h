@@ -23,6 +23,12 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // code page has no byte for (or is not valid UTF-8).
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
 
+// UTF-16 bytes (without their byte-order mark) as UTF-8. A lone surrogate or
+// a trailing odd byte becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
+// Valid UTF-8 text as UTF-16 bytes, without a byte-order mark.
+std::string Utf8ToUtf16(std::string_view text, bool bigEndian);
+
 // Bytes from a file as text to show: as they are when valid UTF-8, otherwise
 // read as code page 1252.
 std::string DisplayText(std::string_view bytes);

@@ -48,6 +48,8 @@ ChangeFnt::ChangeFnt(AppState& state, const SettingsStore& store, QWidget* paren
     InCurrency->onStartEdit([this] { ClearOnKey = 1; });
     InCurrency->setNext(InMyName);
     InMyName->setNext(ExitFonts);
+    // The same length the settings file's name is cut to when read.
+    InMyName->setMaxLength(kNameBoxChars);
 
     InCurrency->onClick([this] { InCurrency_Click(); });
     InCurrency->onLeave([this] { InCurrency_LostFocus(); });

@@ -1,22 +1,98 @@
 #include "SafeFile.h"
 
-#include <QSaveFile>
+#include <QFile>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tv {
 
-bool WriteFileSafely(const QString& path, std::string_view contents)
+namespace {
+
+bool fail(QString* reason, int error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto size = static_cast<qint64>(contents.size());
-    // A short file sits in Qt's buffer until the flush, and QSaveFile does not
-    // see a flush that fails when it closes: flush here and check it.
-    if (file.write(contents.data(), size) != size || !file.flush()) {
-        file.cancelWriting();
-        return false;
+    if (reason)
+        *reason = QString::fromLocal8Bit(std::strerror(error));
+    return false;
+}
+
+// The file to replace: the target of a link to a regular file, else the path itself.
+std::string fileToReplace(const std::string& path)
+{
+    struct stat link {};
+    struct stat target {};
+    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && stat(path.c_str(), &target) == 0
+        && S_ISREG(target.st_mode)) {
+        if (char* resolved = realpath(path.c_str(), nullptr)) {
+            std::string file(resolved);
+            std::free(resolved);
+            return file;
+        }
     }
-    return file.commit();
+    return path;
+}
+
+bool writeAll(int fd, std::string_view contents)
+{
+    while (!contents.empty()) {
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteFileSafely(const QString& path, std::string_view contents, QString* reason)
+{
+    if (path.isEmpty())
+        return fail(reason, ENOENT);
+    const std::string file = fileToReplace(QFile::encodeName(path).toStdString());
+    struct stat existing {};
+    const bool exists = stat(file.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return fail(reason, EISDIR);
+
+    const auto slash = file.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string(".") : file.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = dir + (dir.ends_with('/') ? "" : "/") + "." + base + "." + std::to_string(getpid()) + "-"
+            + std::to_string(attempt) + ".tmp";
+        // 0666 less the user's umask, as for any new file.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return fail(reason, errno);
+    }
+    if (fd < 0)
+        return fail(reason, EEXIST);
+    // A replaced file keeps its permissions.
+    if (exists && S_ISREG(existing.st_mode))
+        (void)fchmod(fd, existing.st_mode & 07777);
+    const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
+    int error = written ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temp.c_str(), file.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temp.c_str());
+        return fail(reason, error);
+    }
+    return true;
 }
 
 } // namespace tv

@@ -1,6 +1,8 @@
 #include "SettingsFile.h"
 
 #include "Fields.h"
+#include "Format.h"
+#include "TextEncoding.h"
 
 #include <limits>
 #include <string>
@@ -9,12 +11,46 @@ namespace tv {
 
 namespace {
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
+
 // The boxes refuse the typed double quote, but one can still be pasted in; in
 // the file it would end the field early and cut the text on the next start.
 std::string withoutQuotes(std::string text)
 {
     std::erase(text, '"');
     return text;
+}
+
+// A value as its box would hold it: no control characters, at most `chars`
+// characters.
+std::string asTheBoxHoldsIt(std::string text, int chars)
+{
+    std::erase_if(text, [](char c) { return (static_cast<unsigned char>(c) < 0x20) || c == 0x7F; });
+    return CharCount(text) > chars ? LeftChars(text, chars) : text;
+}
+
+std::string decode(std::string_view bytes, SettingsEncoding& encoding)
+{
+    if (bytes.starts_with(kUtf16LittleMark)) {
+        encoding = SettingsEncoding::Utf16LittleEndian;
+        return Utf16ToUtf8(bytes.substr(2), false);
+    }
+    if (bytes.starts_with(kUtf16BigMark)) {
+        encoding = SettingsEncoding::Utf16BigEndian;
+        return Utf16ToUtf8(bytes.substr(2), true);
+    }
+    if (bytes.starts_with(kUtf8Mark)) {
+        encoding = SettingsEncoding::Utf8WithMark;
+        return DisplayText(bytes.substr(3));
+    }
+    if (IsValidUtf8(bytes)) {
+        encoding = SettingsEncoding::Utf8;
+        return std::string(bytes);
+    }
+    encoding = SettingsEncoding::Windows1252;
+    return Cp1252ToUtf8(bytes);
 }
 
 } // namespace
@@ -25,19 +61,23 @@ std::string SettingsLine(const AppState& state)
         + withoutQuotes(state.UserName) + "\"\r\n";
 }
 
-bool ReadSettings(std::string_view contents, AppState& state)
+bool ReadSettings(std::string_view bytes, AppState& state, SettingsEncoding* encoding)
 {
-    FieldReader reader(contents);
+    SettingsEncoding found = SettingsEncoding::Utf8;
+    const std::string text = decode(bytes, found);
+    if (encoding)
+        *encoding = found;
+    FieldReader reader(text);
     bool complete = false;
     if (const auto symbol = reader.next()) {
-        state.CurrencySymbol = *symbol;
+        state.CurrencySymbol = asTheBoxHoldsIt(*symbol, kCurrencyBoxChars);
         const auto font = reader.next();
         const auto choice = font ? ParsePlainInteger(*font) : std::nullopt;
         if (choice && *choice >= std::numeric_limits<std::int16_t>::min()
             && *choice <= std::numeric_limits<std::int16_t>::max()) {
             state.PrtFontChoice = static_cast<std::int16_t>(*choice);
             if (const auto name = reader.next()) {
-                state.UserName = *name;
+                state.UserName = asTheBoxHoldsIt(*name, kNameBoxChars);
                 complete = true;
             }
         }
@@ -47,6 +87,27 @@ bool ReadSettings(std::string_view contents, AppState& state)
     if (state.CurrencySymbol.empty())
         state.CurrencySymbol = "$";
     return complete;
+}
+
+std::string EncodeSettings(std::string_view line, SettingsEncoding encoding)
+{
+    switch (encoding) {
+    case SettingsEncoding::Utf8:
+        break;
+    case SettingsEncoding::Utf8WithMark:
+        return std::string(kUtf8Mark) + std::string(line);
+    case SettingsEncoding::Windows1252:
+        // Code page bytes that happen to form UTF-8 ("\xC3\xA9" is also "é")
+        // would be read back as UTF-8, so such a line is written in UTF-8.
+        if (auto bytes = Utf8ToCp1252(line); bytes && (*bytes == line || !IsValidUtf8(*bytes)))
+            return *bytes;
+        break;
+    case SettingsEncoding::Utf16LittleEndian:
+        return std::string(kUtf16LittleMark) + Utf8ToUtf16(line, false);
+    case SettingsEncoding::Utf16BigEndian:
+        return std::string(kUtf16BigMark) + Utf8ToUtf16(line, true);
+    }
+    return std::string(line);
 }
 
 } // namespace tv

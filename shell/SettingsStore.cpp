@@ -8,13 +8,20 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tv {
 
 namespace {
 
 const QString kFileName = QStringLiteral("Personal.qmp");
 // The file is one short line; nothing beyond this is ever needed to read it.
-constexpr qint64 kReadLimit = 64 * 1024;
+constexpr std::size_t kReadLimit = 64 * 1024;
 
 } // namespace
 
@@ -40,20 +47,46 @@ SettingsStore::SettingsStore(const QString& programDir)
     path_ = QDir(config).filePath(kFileName);
 }
 
-void SettingsStore::load(AppState& state) const
+void SettingsStore::load(AppState& state)
 {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
+    encoding_ = SettingsEncoding::Utf8;
+    const QByteArray name = QFile::encodeName(path_);
+    struct stat info {};
+    // Checked before opening, so that no device is ever opened, and again on
+    // the open file, in case the name was changed in between.
+    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
         ReadSettings({}, state);
         return;
     }
-    const QByteArray contents = file.read(kReadLimit);
-    ReadSettings(std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())), state);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        ReadSettings({}, state);
+        return;
+    }
+    std::string contents;
+    bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    while (readable && contents.size() < kReadLimit) {
+        char buffer[4096];
+        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, kReadLimit - contents.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            readable = false;
+        if (got <= 0)
+            break;
+        contents.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (!readable) {
+        ReadSettings({}, state);
+        return;
+    }
+    ReadSettings(contents, state, &encoding_);
 }
 
 bool SettingsStore::save(const AppState& state) const
 {
-    return WriteFileSafely(path_, SettingsLine(state));
+    return WriteFileSafely(path_, EncodeSettings(SettingsLine(state), encoding_));
 }
 
 } // namespace tv

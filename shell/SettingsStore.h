@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "SettingsFile.h"
 
 #include <QString>
 
@@ -20,12 +21,17 @@ public:
 
     const QString& path() const { return path_; }
     // LoadSettings of the start-up: defaults on any fault, nothing reported.
-    void load(AppState& state) const;
-    // Writes atomically; false (and the old file intact) when it fails.
+    // Only a regular file is read (a FIFO, a device, a directory or a link
+    // to one gives the defaults, as a missing file does), and opening it
+    // never waits.
+    void load(AppState& state);
+    // Writes atomically, in the encoding the file was read in; false (and
+    // the old file intact) when it fails.
     bool save(const AppState& state) const;
 
 private:
     QString path_;
+    SettingsEncoding encoding_ = SettingsEncoding::Utf8;
 };
 
 } // namespace tv

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
+
 namespace tv {
 namespace {
 
@@ -82,7 +85,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, SettingsReading,
         {"font_not_a_number", "\"US\",x,\"Ann\"", false, "US", 0, ""},
         {"font_out_of_range", "\"US\",99999,\"Ann\"", false, "US", 0, ""},
         {"unterminated_quote", "\"US", false, "$", 0, ""},
-        {"binary", std::string("\x00\x01\xff\xfe,\x02", 6), false, std::string("\x00\x01\xff\xfe", 4), 0, ""},
+        {"binary", std::string("\x00\x01\xff\xfe,\x02", 6), false, "\xC3\xBF\xC3\xBE", 0, ""},
+        {"code_page_pound", "\"\xA3\",0,\"Jos\xE9\"\r\n", true, "\xC2\xA3", 0, "Jos\xC3\xA9"},
+        {"code_page_euro", "\"\x80\",1,\"\"\r\n", true, "\xE2\x82\xAC", 1, ""},
+        {"utf8_with_mark", "\xEF\xBB\xBF\"\xC2\xA3\",1,\"Ann\"\r\n", true, "\xC2\xA3", 1, "Ann"},
+        {"utf16_little_endian", std::string("\xFF\xFE\"\0\xA3\0\"\0,\0" "1\0,\0\"\0A\0n\0n\0\"\0\r\0\n\0", 28), true,
+         "\xC2\xA3", 1, "Ann"},
+        {"utf16_big_endian", std::string("\xFE\xFF\0\"\x20\xAC\0\"\0,\0" "0\0,\0\"\0\"", 18), true, "\xE2\x82\xAC", 0,
+         ""},
+        {"utf16_cut_in_the_middle", std::string("\xFF\xFE\"\0$\0\"\0,\0" "1\0,\0", 14), false, "$", 1, ""},
+        {"symbol_longer_than_its_box", "\"$$$$$$$$$$$$\",0,\"Ann\"\r\n", true, "$$", 0, "Ann"},
+        {"symbol_of_wide_characters", "\"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\",0,\"\"", true, "\xE2\x82\xAC\xE2\x82\xAC", 0, ""},
+        {"control_characters_dropped", std::string("\"U\0S\",0,\"A\x07nn\"", 14), true, "US", 0, "Ann"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -91,7 +105,7 @@ TEST(SettingsFile, HugeLineIsReadWithoutHanging)
 {
     AppState state;
     EXPECT_FALSE(ReadSettings(std::string(1 << 20, 'A'), state));
-    EXPECT_EQ(state.CurrencySymbol.size(), std::size_t(1) << 20);
+    EXPECT_EQ(state.CurrencySymbol, "AA") << "cut as the box cuts it";
 }
 
 TEST(SettingsStore, SavesAtomicallyBesideTheProgramAndReadsBack)
@@ -131,6 +145,128 @@ TEST(SettingsStore, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(reread.UserName, "Old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Personal.qmp"}) << "no temporary file left";
 }
+
+// What is not a regular file gives the defaults at once, and a save puts a
+// regular file in its place without writing through to it.
+struct NotAFileRow {
+    const char* name;
+    std::function<void(const QString& path, const QString& dir)> make;
+};
+
+class SettingsNotAFile : public ::testing::TestWithParam<NotAFileRow> {};
+
+TEST_P(SettingsNotAFile, GivesDefaultsWithoutWaitingAndSavingReplacesIt)
+{
+    QTemporaryDir dir;
+    SettingsStore store(dir.path());
+    GetParam().make(store.path(), dir.path());
+    AppState state;
+    state.CurrencySymbol = "";
+    state.LinesPerPage = 58;
+    store.load(state); // a FIFO opened for reading would wait here for ever
+    EXPECT_EQ(state.CurrencySymbol, "$");
+    EXPECT_EQ(state.LinesPerPage, 53);
+    if (QFileInfo(store.path()).isDir())
+        return; // nothing replaces a directory
+    state.UserName = "Ann";
+    ASSERT_TRUE(store.save(state));
+    EXPECT_TRUE(QFileInfo(store.path()).isFile());
+    EXPECT_FALSE(QFileInfo(store.path()).isSymLink());
+    AppState reread;
+    store.load(reread);
+    EXPECT_EQ(reread.UserName, "Ann");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SettingsNotAFile,
+    ::testing::Values(
+        NotAFileRow{"Fifo", [](const QString& path, const QString&) {
+                        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                    }},
+        NotAFileRow{"LinkToAFifo",
+                    [](const QString& path, const QString& dir) {
+                        const QString fifo = QDir(dir).filePath("pipe");
+                        ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+                        ASSERT_TRUE(QFile::link(fifo, path));
+                    }},
+        NotAFileRow{"LinkToADevice", [](const QString& path, const QString&) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+        NotAFileRow{"DanglingLink",
+                    [](const QString& path, const QString& dir) {
+                        ASSERT_TRUE(QFile::link(QDir(dir).filePath("gone"), path));
+                    }},
+        NotAFileRow{"Directory", [](const QString& path, const QString&) { ASSERT_TRUE(QDir().mkdir(path)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsStore, ALinkToARegularFileIsReadAndThatFileReplaced)
+{
+    QTemporaryDir dir;
+    SettingsStore store(dir.path());
+    const QString real = QDir(dir.path()).filePath("real.qmp");
+    {
+        QFile file(real);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"US\",1,\"Ann\"\r\n");
+    }
+    ASSERT_TRUE(QFile::link(real, store.path()));
+    AppState state;
+    store.load(state);
+    EXPECT_EQ(state.CurrencySymbol, "US");
+    state.UserName = "Bob";
+    ASSERT_TRUE(store.save(state));
+    EXPECT_TRUE(QFileInfo(store.path()).isSymLink()) << "the link stays";
+    QFile file(real);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), "\"US\",1,\"Bob\"\r\n");
+}
+
+// A file is written back in the encoding it came in, byte for byte when
+// unchanged; a character the encoding cannot hold turns it into UTF-8.
+struct EncodingRow {
+    const char* name;
+    std::string file;
+    std::string userName; // typed before saving; empty keeps the name read
+    std::string written;
+};
+
+class SettingsEncodings : public ::testing::TestWithParam<EncodingRow> {};
+
+TEST_P(SettingsEncodings, AreKeptWhenWrittenBack)
+{
+    QTemporaryDir dir;
+    SettingsStore store(dir.path());
+    {
+        QFile file(store.path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().file.data(), static_cast<qint64>(GetParam().file.size()));
+    }
+    AppState state;
+    store.load(state);
+    if (!GetParam().userName.empty())
+        state.UserName = GetParam().userName;
+    ASSERT_TRUE(store.save(state));
+    QFile file(store.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsEncodings,
+    ::testing::Values(
+        EncodingRow{"CodePageUnchanged", "\"\xA3\",0,\"Jos\xE9\"\r\n", "", "\"\xA3\",0,\"Jos\xE9\"\r\n"},
+        EncodingRow{"CodePageWithANewNameItHolds", "\"\xA3\",0,\"\"\r\n", "Ren\xC3\xA9\x20\xE2\x82\xAC",
+                    "\"\xA3\",0,\"Ren\xE9 \x80\"\r\n"},
+        EncodingRow{"CodePageWithACharacterItLacks", "\"\xA3\",0,\"\"\r\n", "\xE6\x97\xA5",
+                    "\"\xC2\xA3\",0,\"\xE6\x97\xA5\"\r\n"},
+        EncodingRow{"CodePageWhoseBytesWouldReadAsUtf8", "\"$\",0,\"Jos\xE9\"\r\n", "\xC3\x83\xC2\xA9",
+                    "\"$\",0,\"\xC3\x83\xC2\xA9\"\r\n"},
+        EncodingRow{"Utf8Unchanged", "\"\xC2\xA3\",0,\"Jos\xC3\xA9\"\r\n", "", "\"\xC2\xA3\",0,\"Jos\xC3\xA9\"\r\n"},
+        EncodingRow{"Utf8WithItsMark", "\xEF\xBB\xBF\"$\",1,\"\"\r\n", "", "\xEF\xBB\xBF\"$\",1,\"\"\r\n"},
+        EncodingRow{"Utf16Unchanged", std::string("\xFF\xFE\"\0\xA3\0\"\0,\0" "1\0,\0\"\0\"\0\r\0\n\0", 22), "",
+                    std::string("\xFF\xFE\"\0\xA3\0\"\0,\0" "1\0,\0\"\0\"\0\r\0\n\0", 22)},
+        EncodingRow{"Utf16BigEndianWithAWideCharacter", std::string("\xFE\xFF\0\"\0$\0\"\0,\0" "0\0,\0\"\0\"", 18),
+                    "\xF0\x9F\x92\xB0",
+                    std::string("\xFE\xFF\0\"\0$\0\"\0,\0" "0\0,\0\"\xD8\x3D\xDC\xB0\0\"\0\r\0\n", 26)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStore, MissingFileGivesDefaults)
 {

@@ -252,6 +252,29 @@ TEST_F(MenuTest, EnterOnAFontOptionDoesNotLeaveTheWindow)
     }
 }
 
+TEST_F(MenuTest, ASettingsFileInTheWindowsCodePageIsShownAndKeptInIt)
+{
+    {
+        QFile file(QDir(dir.path()).filePath("Personal.qmp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"\xA3\",0,\"Jos\xE9\"\r\n");
+    }
+    MenuMain menu(state, {}, dir.path());
+    menu.show();
+    EXPECT_EQ(state.CurrencySymbol, "\xC2\xA3");
+    EXPECT_EQ(Find<QLabel>(&menu, "MyName")->text(), QString::fromUtf8("Jos\xC3\xA9"));
+    test::WhenModal([&](QWidget* dialog) {
+        EXPECT_EQ(Find<QLineEdit>(dialog, "InCurrency")->text(), QString::fromUtf8(" \xC2\xA3"));
+        EXPECT_EQ(Find<QLineEdit>(dialog, "InMyName")->text(), QString::fromUtf8("Jos\xC3\xA9"));
+        QTest::mouseClick(Find<QPushButton>(dialog, "ExitFonts"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find<QPushButton>(&menu, "PTrFnt"), Qt::LeftButton);
+    QFile file(QDir(dir.path()).filePath("Personal.qmp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The symbol as the box holds it (right-aligned to two), in the same code page.
+    EXPECT_EQ(file.readAll().toStdString(), "\" \xA3\",0,\"Jos\xE9\"\r\n");
+}
+
 TEST_F(MenuTest, ClosingTheSettingsFrameWritesNothing)
 {
     MenuMain menu(state, {}, dir.path());
