@@ -65,6 +65,23 @@ int Clamp(int value, int lo, int hi)
 
 } // namespace
 
+std::vector<int> LabelledBars(int bars, int every)
+{
+    std::vector<int> labelled;
+    if (bars <= 0)
+        return labelled;
+    every = std::max(1, every);
+    for (int i = 0; i < bars; i += every)
+        labelled.push_back(i);
+    if (labelled.back() != bars - 1) {
+        // The last bar keeps its year; a label too close to it gives way.
+        if (labelled.size() > 1 && bars - 1 - labelled.back() < every)
+            labelled.pop_back();
+        labelled.push_back(bars - 1);
+    }
+    return labelled;
+}
+
 BarChart::Palette BarChart::ColourPalette()
 {
     Palette p;
@@ -356,7 +373,7 @@ void BarChart::render(QPainter& painter, const QRect& area, bool colour) const
         widest = std::max(widest, textMetrics.horizontalAdvance(QString::fromStdString(p.label)));
     const int every = std::max(1, static_cast<int>(std::ceil((widest + 4) / std::max(1.0, slot))));
     painter.setPen(pal.text);
-    for (int i = 0; i < n; i += every) {
+    for (const int i : LabelledBars(n, every)) {
         const double centre = frontLeft + slot * i + slot / 2;
         const QRectF labelRect(centre - slot * every / 2.0, frontBottom + 2, slot * every, textMetrics.height());
         painter.drawText(labelRect, Qt::AlignHCenter | Qt::AlignTop,

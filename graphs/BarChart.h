@@ -13,6 +13,10 @@ class QPainter;
 
 namespace tv {
 
+// The bars (from 0) that carry their label when only every `every`-th one
+// has room: the first, every `every`-th after it, and always the last.
+std::vector<int> LabelledBars(int bars, int every);
+
 // The chart control of the graph window: one series of labelled bars, flat or
 // three-dimensional, with a title, a value axis with money labels and
 // gridlines. The window feeds it the way a charting control is fed: settings

@@ -264,7 +264,8 @@ void runSchedule(const MortgageRequest& request, const AppState& state, Mortgage
     out.AllPayments = moneyField(state.CurrencySymbol, out.totalPaid.toDouble(), 12);
     out.TotSavd = moneyField(state.CurrencySymbol, out.savings, 12);
 
-    if (request.extraPayCount > 0) {
+    // The heading stands only over payments that were applied.
+    if (request.extraPayCount > 0 && !out.applied.empty()) {
         out.extraPayText = "Additional  Payments     Applied\r\n\r\n";
         for (const AppliedExtra& extra : out.applied) {
             out.extraPayText += " Year   " + RightAlignFigure(Format(static_cast<double>(extra.year), "###"), 3)
@@ -420,11 +421,13 @@ ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageReque
     ScheduleGrid grid;
     grid.heading0 = GridHeading0(request.mode, request.showDates);
     // The heading row is not one of the cells.
-    grid.rowCount = GridRowCount(result.tableRows, request.extraPayCount) - 1;
+    // No listing, and no room kept for one, unless a payment was applied.
+    const bool listing = request.extraPayCount > 0 && !result.applied.empty();
+    grid.rowCount = GridRowCount(result.tableRows, listing ? request.extraPayCount : 0) - 1;
     const int lastListingRow = result.tableRows + 5 + static_cast<int>(result.applied.size());
     // A listing longer than the count the grid was sized for (the payments
     // window closed without OK) still shows every applied payment.
-    if (request.extraPayCount > 0)
+    if (listing)
         grid.rowCount = std::max(grid.rowCount, lastListingRow);
     grid.cells.assign(static_cast<std::size_t>(grid.rowCount) * kGridColumns, QString());
     auto put = [&grid](int row, int column, QString text) {
@@ -459,7 +462,7 @@ ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageReque
     put(totals, 4, symbol + amount(last.cumInterest));
     put(totals, 5, symbol + amount(last.cumPrincipal));
 
-    if (request.extraPayCount > 0) {
+    if (listing) {
         const int heading = result.tableRows + 4;
         put(heading, 0, QStringLiteral("Additional "));
         put(heading, 1, QStringLiteral("Payments  "));

@@ -154,6 +154,9 @@ private:
 
     void printListing()
     {
+        // A page is started for a listing only: never one holding headings alone.
+        if (result_.extraPayText.empty())
+            return;
         if (result_.extraListed + 4 + lineCounter_ > kLastListingLine) {
             out_.endLine();
             out_.endLine();
@@ -164,8 +167,6 @@ private:
             printHeadings();
             lineCounter_ = kLinesAfterHeadings;
         }
-        if (result_.extraPayText.empty())
-            return;
         out_.endLine();
         // The text's own line breaks start new lines at the left margin.
         const std::string& text = result_.extraPayText;

@@ -101,6 +101,37 @@ bool NearBlack(QRgb pixel)
     return qRed(pixel) < 70 && qGreen(pixel) < 70 && qBlue(pixel) < 70;
 }
 
+struct LabelRow {
+    const char* name;
+    int bars;
+    int every;
+    std::vector<int> labelled;
+};
+
+class ThinnedLabels : public ::testing::TestWithParam<LabelRow> {};
+
+// When labels are thinned out the first and the last bar still carry their year.
+TEST_P(ThinnedLabels, FirstAndLastBarAlwaysCarryTheirYear)
+{
+    EXPECT_EQ(LabelledBars(GetParam().bars, GetParam().every), GetParam().labelled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ThinnedLabels,
+    ::testing::Values(LabelRow{"AllWhenThereIsRoom", 4, 1, {0, 1, 2, 3}},
+                      LabelRow{"FiftyYearsAtEverySecond", 50, 2,
+                               {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42,
+                                44, 46, 49}},
+                      LabelRow{"FiftyOneYearsEndOnTheStep", 51, 2,
+                               {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42,
+                                44, 46, 48, 50}},
+                      LabelRow{"EveryThirdOfTen", 10, 3, {0, 3, 6, 9}},
+                      LabelRow{"EveryThirdOfEleven", 11, 3, {0, 3, 6, 10}},
+                      LabelRow{"OneBar", 1, 4, {0}},
+                      LabelRow{"TwoBarsNarrow", 2, 5, {0, 1}},
+                      LabelRow{"NoBars", 0, 2, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BarChartDrawing, FlatBarsStandInPointOrderWithHeightsInProportion)
 {
     const std::vector<double> values = {1000, 2000, 3000, 4000, 4500};

@@ -342,8 +342,23 @@ TEST_F(ExtraPaymentsTest, TooLargeIsSkippedAndNotListed)
     const MortgageResult none = withExtras({{2, 150000}});
     EXPECT_EQ(none.appliedCount, 0);
     EXPECT_EQ(none.extraListed, 0);
-    EXPECT_EQ(none.extraPayText, "Additional  Payments     Applied\r\n\r\n");
+    EXPECT_EQ(none.extraPayText, "") << "no heading over nothing";
     EXPECT_EQ(none.lastRow, 300);
+}
+
+// A count of payment years left over while no amount was applied (a term
+// picked from the list erases the amounts) shows no listing in the grid.
+TEST_F(ExtraPaymentsTest, NothingAppliedKeepsTheGridFreeOfTheListing)
+{
+    MortgageRequest q = request;
+    q.extraPayCount = 2;
+    const MortgageResult r = Calc(q);
+    EXPECT_TRUE(r.applied.empty());
+    const ScheduleGrid grid = BuildScheduleGrid(r, q, "$");
+    EXPECT_EQ(grid.rowCount, GridRowCount(r.tableRows, 0) - 1);
+    for (int row = r.tableRows + 3; row <= grid.rowCount; ++row)
+        for (int column = 0; column < kGridColumns; ++column)
+            EXPECT_EQ(grid.cell(row, column), "") << row << "," << column;
 }
 
 TEST_F(ExtraPaymentsTest, ExactlyTheBalanceLessThePreviousPrincipalIsSkipped)

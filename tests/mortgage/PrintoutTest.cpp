@@ -162,5 +162,45 @@ TEST_F(MortgagePrintoutTest, ListingPastLine57StartsANewPage)
     EXPECT_EQ(third[9], " Year     4              5,000.00");
 }
 
+struct LastPageRow {
+    const char* name;
+    int years;
+    std::int16_t font;
+    int extraPayCount; // years counted with an amount, none of them applied
+};
+
+class LastPage : public ::testing::TestWithParam<LastPageRow> {};
+
+// Whatever the length of the table, the last page holds the totals: a
+// printout never ends on a page of headings only.
+TEST_P(LastPage, HoldsTheTotalsAndNeverHeadingsAlone)
+{
+    AppState state;
+    state.PrtFontChoice = GetParam().font;
+    RecordingDevice device;
+    MortgageRequest request;
+    request.inputs.years = Money::fromWhole(GetParam().years);
+    request.mode = TableMode::EveryPayment;
+    request.extraPayCount = GetParam().extraPayCount;
+    const MortgageResult result = CalculateMortgage(request, state);
+    ASSERT_EQ(result.fault, CalcFault::None);
+    Printout out(device);
+    PrintMortgageTable(out, state, request, result);
+    const auto& last = device.pages().back();
+    EXPECT_NE(std::find_if(last.begin(), last.end(), [](const std::string& l) { return l.rfind(" Total:", 0) == 0; }),
+              last.end());
+    for (const auto& page : device.pages())
+        for (const auto& line : page)
+            EXPECT_EQ(line.find("Additional"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LastPage,
+                         ::testing::Values(LastPageRow{"TwentyFourYearsInCourierNew", 24, 1, 0},
+                                           LastPageRow{"TwentyFourYearsWithAStaleCount", 24, 1, 3},
+                                           LastPageRow{"TwentyFourYearsInTheStandardFont", 24, 0, 2},
+                                           LastPageRow{"TwentyFiveYearsInCourierNew", 25, 1, 1},
+                                           LastPageRow{"ThirtyYearsInTheStandardFont", 30, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tv
