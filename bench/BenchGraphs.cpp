@@ -1,18 +1,23 @@
 #include "BarChart.h"
+#include "ReportPrinter.h"
 
+#include <QFileInfo>
 #include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
 // 41 yearly bars (a 40-year schedule with its principal) drawn into an
 // 800 x 600 image: arg 0 flat, 1 three-dimensional.
-void BM_GraphDraw(benchmark::State& state)
+// The chart as the graph window feeds it: 41 yearly bars, flat or three-dimensional.
+void FeedChart(tv::BarChart& chart, bool threeD)
 {
-    const bool threeD = state.range(0) == 1;
-    tv::BarChart chart;
     chart.setDataSets(1);
     chart.setPointCount(41);
     chart.setTitle(QStringLiteral("Mortgage balance at start of each Year"));
@@ -25,7 +30,13 @@ void BM_GraphDraw(benchmark::State& state)
         chart.setCurrentValue(tv::Money::fromDouble(400000.0 * (1 - (i - 1) * (i - 1) / 1600.0)));
     chart.setChartType(threeD ? tv::BarChart::ChartType::ThreeDBars : tv::BarChart::ChartType::FlatBars);
     chart.draw(threeD ? tv::BarChart::DrawAction::ThreeD : tv::BarChart::DrawAction::Flat);
+}
 
+void BM_GraphDraw(benchmark::State& state)
+{
+    const bool threeD = state.range(0) == 1;
+    tv::BarChart chart;
+    FeedChart(chart, threeD);
     QImage image(800, 600, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -36,5 +47,35 @@ void BM_GraphDraw(benchmark::State& state)
     state.SetLabel(threeD ? "3D" : "flat");
 }
 BENCHMARK(BM_GraphDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The print of the graph: the chart of the window's size drawn again onto a
+// high-resolution PDF printer, scaled to the printable width, and the file
+// written. Arg 0 flat in grey, 1 three-dimensional in colour.
+void BM_GraphPrint(benchmark::State& state)
+{
+    const bool threeD = state.range(0) == 1;
+    tv::BarChart chart;
+    chart.resize(700, 540);
+    FeedChart(chart, threeD);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("graph.pdf"));
+    tv::SetPrinterChooser([path](QWidget*) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        return printer;
+    });
+    for (auto _ : state) {
+        const bool printed = tv::PrintDrawing(nullptr, QStringLiteral("graph"), chart.size(), threeD,
+                                              [&chart](QPainter& painter, const QRect& area, bool colour) {
+                                                  chart.render(painter, area, colour);
+                                              });
+        if (!printed || QFileInfo(path).size() < 5000)
+            state.SkipWithError("the graph was not printed");
+    }
+    tv::SetPrinterChooser({});
+    state.SetLabel(threeD ? "3D colour" : "flat grey");
+}
+BENCHMARK(BM_GraphPrint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

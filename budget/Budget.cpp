@@ -640,7 +640,7 @@ void Budget::Ptr2_Click()
         InIncDesc->setFocus();
         return;
     }
-    const std::shared_ptr<TextDevice> device = BeginReport(this, state_);
+    const std::shared_ptr<TextDevice> device = BeginReport(this, state_, QStringLiteral("budget"));
     if (!device)
         return;
     try {

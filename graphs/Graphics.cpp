@@ -205,10 +205,9 @@ void Graphics::Ptr_Click()
 
     const int screenWidth = ScreenWidthTwips(this);
     Label1->setText(QString::number(static_cast<int>(screenWidth * kPrintScale)));
-    {
-        HourGlass busy;
-        PrintImage(this, printImage(), PrintColor == 1, kPrintScale);
-    }
+    // The chart is drawn again on the printer's painter, at its resolution.
+    PrintDrawing(this, QStringLiteral("graph"), Graph1->size(), PrintColor == 1,
+                 [this](QPainter& painter, const QRect& area, bool colour) { Graph1->render(painter, area, colour); });
     Label1->setText(QString::number(screenWidth));
 }
 

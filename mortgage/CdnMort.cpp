@@ -548,7 +548,7 @@ void CdnMort::Ptr3_Click()
         InPrincipal->setFocus();
         return;
     }
-    const std::shared_ptr<TextDevice> device = BeginReport(this, state_);
+    const std::shared_ptr<TextDevice> device = BeginReport(this, state_, QStringLiteral("mortgage"));
     if (!device)
         return;
     // The figures are worked out again, so the printout matches the inputs;

@@ -411,7 +411,7 @@ void CalcInpt::Prt_Click()
         boxes_[LumpInv]->setFocus();
         return;
     }
-    const std::shared_ptr<TextDevice> device = BeginReport(this, state_);
+    const std::shared_ptr<TextDevice> device = BeginReport(this, state_, QStringLiteral("savings"));
     if (!device)
         return;
     HourGlass busy;

@@ -3,7 +3,9 @@
 #include "Messages.h"
 #include "NamInput.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -32,16 +34,24 @@ PrinterChooser& printerChooser()
     return chooser;
 }
 
-std::unique_ptr<QPrinter> defaultChoice(QWidget* parent)
+// The folder a PDF was last saved to during this run.
+QString& lastPdfFolder()
+{
+    static QString folder = QDir::homePath();
+    return folder;
+}
+
+std::unique_ptr<QPrinter> defaultChoice(QWidget* parent, const QString& reportName)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull())
         return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     const QString file = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("No printer installed: save the report as PDF"),
-        QDir::home().filePath(QStringLiteral("report.pdf")), QStringLiteral("PDF files (*.pdf)"));
+        parent, QStringLiteral("No printer installed: save the report as PDF"), SuggestedPdfPath(reportName),
+        QStringLiteral("PDF files (*.pdf)"));
     if (file.isEmpty())
         return nullptr;
+    lastPdfFolder() = QFileInfo(file).absolutePath();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
@@ -219,9 +229,16 @@ void paintProportional(QPainter& painter, const QFontMetricsF& metrics, const Pr
 
 } // namespace
 
-std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent)
+std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const QString& reportName)
 {
-    return printerChooser() ? printerChooser()(parent) : defaultChoice(parent);
+    return printerChooser() ? printerChooser()(parent) : defaultChoice(parent, reportName);
+}
+
+QString SuggestedPdfPath(const QString& reportName)
+{
+    return QDir(lastPdfFolder())
+        .filePath(reportName + QLatin1Char('-') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                  + QStringLiteral(".pdf"));
 }
 
 struct PrinterTextDevice::Impl {
@@ -318,11 +335,11 @@ void PrinterTextDevice::endDocument()
         reportPrintFailure(nullptr);
 }
 
-std::shared_ptr<TextDevice> OpenReportDevice(QWidget* parent)
+std::shared_ptr<TextDevice> OpenReportDevice(QWidget* parent, const QString& reportName)
 {
     if (deviceFactory())
         return deviceFactory()(parent);
-    auto printer = ChoosePrinter(parent);
+    auto printer = ChoosePrinter(parent, reportName);
     if (!printer)
         return nullptr;
     return std::make_shared<PrinterTextDevice>(std::move(printer));
@@ -357,13 +374,34 @@ bool PrintImage(QWidget* parent, const QImage& image, bool colour, double scale)
     return true;
 }
 
-std::shared_ptr<TextDevice> BeginReport(QWidget* parent, AppState& state)
+bool PrintDrawing(QWidget* parent, const QString& reportName, QSize size, bool colour, const Drawing& paint)
+{
+    auto printer = ChoosePrinter(parent, reportName);
+    if (!printer || size.isEmpty())
+        return false;
+    HourGlass busy;
+    printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        reportPrintFailure(parent);
+        return false;
+    }
+    const QRectF page = printer->pageRect(QPrinter::DevicePixel);
+    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
+    painter.translate((page.width() - size.width() * scale) / 2, (page.height() - size.height() * scale) / 2);
+    painter.scale(scale, scale);
+    paint(painter, QRect(QPoint(0, 0), size), colour);
+    painter.end();
+    return true;
+}
+
+std::shared_ptr<TextDevice> BeginReport(QWidget* parent, AppState& state, const QString& reportName)
 {
     NamInput prompt(state, parent);
     prompt.exec();
     if (state.ReportHeaderText == "1")
         return nullptr;
-    return OpenReportDevice(parent);
+    return OpenReportDevice(parent, reportName);
 }
 
 } // namespace tv

@@ -2,12 +2,15 @@
 
 #include "Printout.h"
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
 class QImage;
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -15,8 +18,12 @@ namespace tv {
 
 // The printer a report goes to: the system's default printer, or, when no
 // printer is installed, a PDF file the user picks (nullptr when the user
-// cancels that choice, so the report is never silently lost).
-std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent);
+// cancels that choice, so the report is never silently lost). The file
+// dialog suggests SuggestedPdfPath(reportName).
+std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const QString& reportName = QStringLiteral("report"));
+// "<reportName>-YYYY-MM-DD.pdf" (today) in the folder a PDF was last saved
+// to during this run, the home folder at first.
+QString SuggestedPdfPath(const QString& reportName);
 
 // A text device painting onto a printer: one line of text per line pitch,
 // each segment at its column times the font's average character width.
@@ -39,7 +46,7 @@ private:
 
 // Where a report's text goes: a PrinterTextDevice on ChoosePrinter(), unless a
 // test installed another factory. nullptr when there is nowhere to print.
-std::shared_ptr<TextDevice> OpenReportDevice(QWidget* parent);
+std::shared_ptr<TextDevice> OpenReportDevice(QWidget* parent, const QString& reportName = QStringLiteral("report"));
 using ReportDeviceFactory = std::function<std::shared_ptr<TextDevice>(QWidget*)>;
 void SetReportDeviceFactory(ReportDeviceFactory factory);
 // Replaces ChoosePrinter() (tests: a PDF file at a known path).
@@ -50,8 +57,18 @@ void SetPrinterChooser(PrinterChooser chooser);
 // its width), in colour or in grey. False when nothing was printed.
 bool PrintImage(QWidget* parent, const QImage& image, bool colour, double scale = 1.0);
 
+// Prints a drawing as one page, drawn again on the printer's own painter (so
+// a PDF holds it as vectors): `paint` draws into the rectangle (0, 0, size),
+// which is scaled to the printable width with its aspect ratio kept (to the
+// height when that is the tighter fit) and centred on the page, in colour or
+// in grey. The hourglass shows while printing, once the printer is chosen.
+// False when nothing was printed.
+using Drawing = std::function<void(QPainter& painter, const QRect& area, bool colour)>;
+bool PrintDrawing(QWidget* parent, const QString& reportName, QSize size, bool colour, const Drawing& paint);
+
 // Asks for the report header line (the modal NamInput prompt) and, unless it
 // was cancelled, opens the report device. nullptr when the printout must stop.
-std::shared_ptr<TextDevice> BeginReport(QWidget* parent, AppState& state);
+std::shared_ptr<TextDevice> BeginReport(QWidget* parent, AppState& state,
+                                        const QString& reportName = QStringLiteral("report"));
 
 } // namespace tv

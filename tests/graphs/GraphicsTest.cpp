@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +45,42 @@ std::vector<std::string> PdfImageColours(const QString& path)
             colours.push_back(fields[5].toStdString());
     }
     return colours;
+}
+
+// Where a printed page holds ink, rendered at `dpi`: the first and last
+// column with a pixel other than white, the page width in pixels, and how many
+// pixels carry a colour.
+struct PageInk {
+    int left = -1;
+    int right = -1;
+    int width = 0;
+    int coloured = 0;
+};
+
+PageInk RenderedInk(const QString& pdf, int dpi)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                   pdf, base});
+    PageInk ink;
+    if (!process.waitForFinished(30000))
+        return ink;
+    const QImage page(base + QStringLiteral(".png"));
+    ink.width = page.width();
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            if (qRed(p) < 250 || qGreen(p) < 250 || qBlue(p) < 230) {
+                if (ink.left < 0 || x < ink.left)
+                    ink.left = x;
+                ink.right = std::max(ink.right, x);
+            }
+            ink.coloured += std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 24;
+        }
+    return ink;
 }
 
 GraphSeries MortgageSeries(int years)
@@ -221,7 +261,7 @@ struct PrintRow {
 
 class GraphicsPrinting : public GraphicsWindow, public ::testing::WithParamInterface<PrintRow> {};
 
-TEST_P(GraphicsPrinting, AsksTwiceThenPrintsTheWindowImage)
+TEST_P(GraphicsPrinting, AsksTwiceThenDrawsTheChartOnThePrinter)
 {
     const PrintRow& row = GetParam();
     QTemporaryDir dir;
@@ -251,8 +291,22 @@ TEST_P(GraphicsPrinting, AsksTwiceThenPrintsTheWindowImage)
     EXPECT_EQ(QFile::exists(pdf), row.printed);
     if (row.printed) {
         EXPECT_EQ(test::PdfPageCount(pdf), 1);
-        EXPECT_EQ(PdfImageColours(pdf), std::vector<std::string>{row.pdfColour});
+        // Drawn again on the printer: vectors and text, no picture of the screen.
+        EXPECT_TRUE(PdfImageColours(pdf).empty());
         EXPECT_GT(QFile(pdf).size(), 5000); // an empty page takes about 1 KB
+        // Scaled to the printable width and centred: the chart's outer parts
+        // (axis labels on the left, plot edge on the right) lie within its
+        // small inner margin of the printable area's edges.
+        const auto printer = test::PdfPrinter(pdf + QStringLiteral(".unused"));
+        const QRectF paper = printer->pageLayout().fullRectPoints();
+        const QRectF printable = printer->pageLayout().paintRectPoints();
+        const int dpi = 72;
+        const PageInk ink = RenderedInk(pdf, dpi);
+        ASSERT_GE(ink.left, 0);
+        const double toPoints = paper.width() / ink.width;
+        EXPECT_NEAR(ink.left * toPoints, printable.left(), printable.width() * 0.03);
+        EXPECT_NEAR((ink.right + 1) * toPoints, printable.right(), printable.width() * 0.03);
+        EXPECT_EQ(ink.coloured > 0, std::string(row.pdfColour) == "rgb");
     }
     // The view printed from stays shown, and the pointer is back to normal.
     EXPECT_EQ(window->graphView(), Graphics::View::ThreeD);

@@ -3,7 +3,14 @@
 #include "ReportPrinter.h"
 #include "TestSupport.h"
 
+#include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinterInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -103,6 +110,44 @@ TEST(PrinterLayer, CancelledPromptTouchesNoPrinter)
     EXPECT_EQ(BeginReport(nullptr, state), nullptr);
     EXPECT_EQ(state.ReportHeaderText, "1");
     EXPECT_EQ(recorder.opened, 0);
+}
+
+// With no printer installed the PDF dialog suggests a dated name for the
+// report, in the folder a PDF was last saved to; the pointer is the normal one
+// while the user chooses, and the hourglass shows only while printing.
+TEST(PrinterLayer, PdfDialogSuggestsTheReportsNameInTheLastFolder)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a printer is installed: no PDF dialog";
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(QFileInfo(SuggestedPdfPath(QStringLiteral("mortgage"))).fileName(),
+              QStringLiteral("mortgage-") + today + QStringLiteral(".pdf"));
+    QTemporaryDir dir;
+    QString suggested;
+    bool busyWhileChoosing = true;
+    test::WhenModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        busyWhileChoosing = QApplication::overrideCursor() != nullptr;
+        suggested = files->selectedFiles().value(0);
+        files->setDirectory(dir.path());
+        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+    });
+    bool busyWhilePrinting = false;
+    EXPECT_TRUE(PrintDrawing(nullptr, QStringLiteral("graph"), QSize(200, 100), true,
+                             [&](QPainter& painter, const QRect& area, bool) {
+                                 busyWhilePrinting = QApplication::overrideCursor() != nullptr;
+                                 painter.fillRect(area, Qt::blue);
+                             }));
+    EXPECT_EQ(QFileInfo(suggested).fileName(), QStringLiteral("graph-") + today + QStringLiteral(".pdf"));
+    EXPECT_FALSE(busyWhileChoosing);
+    EXPECT_TRUE(busyWhilePrinting);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const QStringList written = QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(test::PdfPageCount(dir.filePath(written.front())), 1);
+    EXPECT_EQ(SuggestedPdfPath(QStringLiteral("budget")),
+              QDir(dir.path()).filePath(QStringLiteral("budget-") + today + QStringLiteral(".pdf")));
 }
 
 TEST(PrinterLayer, ImagePrintsAsOnePage)
