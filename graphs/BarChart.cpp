@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -211,6 +213,13 @@ void BarChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     render(painter, rect(), printLook_ ? shown_.printColour : true);
+    // A keyboard user sees where the focus is; the printed image never does.
+    if (hasFocus() && !printLook_) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
 }
 
 QImage BarChart::toImage(QSize size, bool colour) const

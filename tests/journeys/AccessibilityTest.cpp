@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -523,6 +524,13 @@ TEST_P(Chart, ReadsAsItsTitleAndBars)
         EXPECT_TRUE(bar->text(QAccessible::Name).endsWith(bar->text(QAccessible::Value)));
     }
     EXPECT_NE(chart->focusPolicy() & Qt::TabFocus, 0) << "the chart takes the focus";
+    test::Activate(graph);
+    Find<QWidget>(graph, "ExitBut")->setFocus();
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(chart->hasFocus());
+    const QImage focused = chart->grab().toImage();
+    press(Qt::Key_Tab);
+    EXPECT_NE(chart->grab().toImage(), focused) << "the focus shows on the chart";
 
     QTest::mouseClick(Find<QPushButton>(graph, "ThreeDee"), Qt::LeftButton);
     EXPECT_TRUE(iface->text(QAccessible::Description).startsWith(QStringLiteral("Three-dimensional")));
