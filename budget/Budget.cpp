@@ -643,14 +643,19 @@ void Budget::Ptr2_Click()
     const std::shared_ptr<TextDevice> device = BeginReport(this, state_, QStringLiteral("budget"));
     if (!device)
         return;
+    const StatementInput statement{income_.list, expense_.list, periodDivisor_, Label3->text().toStdString(),
+                                        Label4->text().toStdString()};
+    HourGlass hourGlass;
+    // Laid out on paper only once it has come out whole: a statement whose
+    // figures leave the money range sends no page to the printer.
     try {
-        HourGlass hourGlass;
-        PrintBudgetStatement(*device, state_,
-                             {income_.list, expense_.list, periodDivisor_, Label3->text().toStdString(),
-                              Label4->text().toStdString()});
+        RecordingDevice trial;
+        PrintBudgetStatement(trial, state_, statement);
     } catch (const std::overflow_error&) {
         wrongEntry(this);
+        return;
     }
+    PrintBudgetStatement(*device, state_, statement);
 }
 
 void Budget::FilSave_Click()
