@@ -1,20 +1,49 @@
 #include "Accessibility.h"
 #include "Application.h"
 #include "AppState.h"
+#include "CommandLine.h"
+#include "Documents.h"
 #include "MenuMain.h"
 #include "Planners.h"
+#include "WindowConventions.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QStringList>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer before any display is opened.
+    tv::CommandLine command;
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        command = tv::ReadCommandLine(arguments, out, err);
+    }
+    if (command.exitCode)
+        return *command.exitCode;
+
+    // The desktop's id for the program: its WM_CLASS, desktop entry and icon.
+    QApplication::setApplicationName(QStringLiteral("org.tallyvane.Tallyvane"));
+    QApplication::setApplicationVersion(QStringLiteral(TALLYVANE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyvane.Tallyvane"));
     tv::Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tallyvane"));
+    QApplication::setWindowIcon(tv::ProgramIcon());
     tv::InstallAccessibility(app);
+    tv::InstallWindowConventions(app);
     tv::UseProgramFont(app);
 
     tv::AppState state;
     tv::MenuMain menu(state, tv::AllPlanners(), QCoreApplication::applicationDirPath());
     menu.show();
+    if (!command.file.isEmpty())
+        QTimer::singleShot(0, &menu, [&menu, file = command.file] { tv::OpenDocument(menu, file); });
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "Accessibility.h"
 #include "BudgetStatement.h"
 #include "Controls.h"
+#include "WindowConventions.h"
 #include "FileInfo.h"
 #include "Format.h"
 #include "GridCommands.h"
@@ -210,6 +211,7 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     connect(FilSave, &QPushButton::clicked, this, &Budget::FilSave_Click);
     connect(Ptr2, &QPushButton::clicked, this, &Budget::Ptr2_Click);
     connect(ExitBudget, &QPushButton::clicked, this, &Budget::ExitBudget_Click);
+    OnQuitKey(this, [this] { PressCommand(ExitBudget); });
 
     OnKeyPress(FreqPeriod, [this](int& k) { FreqPeriod_KeyPress(k); });
     OnKeyPress(SortBy, [this](int& k) { SortBy_KeyPress(k); });

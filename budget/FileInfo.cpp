@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Keyboard.h"
+#include "WindowConventions.h"
 #include "Messages.h"
 #include "SettingsStore.h"
 
@@ -104,6 +105,7 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
         SetTwipsGeometry(buttons_[i], 5850, 380 + i * 480, 1100, 375);
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { DlgButton_Click(i); });
     }
+    SetCancelButton(this, buttons_[1]);
     // Enter in the name box accepts it.
     buttons_[0]->setDefault(true);
 

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Keyboard.h"
+#include "WindowConventions.h"
 #include "Format.h"
 #include "InputBox.h"
 
@@ -61,6 +62,9 @@ InRecNum::InRecNum(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     // Tab follows the Enter chain, then the other button.
     Label1->setBuddy(CurVal);
     SetTabOrder({CurVal, Accept, NoAccept});
+    SetCancelButton(this, NoAccept);
+    // Its place is over the frame of the budget window it concerns.
+    SetPlacedInOpener(this);
     CurVal->setFocus();
 
     Form_Load();

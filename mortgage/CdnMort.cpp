@@ -1,6 +1,7 @@
 #include "CdnMort.h"
 
 #include "Controls.h"
+#include "WindowConventions.h"
 #include "DateInput.h"
 #include "Format.h"
 #include "GridCommands.h"
@@ -252,6 +253,7 @@ void CdnMort::buildControls()
     connect(Ptr3, &QPushButton::clicked, this, &CdnMort::Ptr3_Click);
     connect(Graphs, &QPushButton::clicked, this, &CdnMort::Graphs_Click);
     connect(ExitButt, &QPushButton::clicked, this, &CdnMort::ExitButt_Click);
+    OnQuitKey(this, [this] { PressCommand(ExitButt); });
     connect(AddPrePay, &QPushButton::clicked, this, &CdnMort::AddPrePay_Click);
     connect(DateNumber, &QPushButton::clicked, this, &CdnMort::DateNumber_Click);
     connect(ShowIRF, &QPushButton::clicked, this, &CdnMort::ShowIRF_Click);

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "InputBox.h"
+#include "WindowConventions.h"
 #include "Messages.h"
 #include "PayDate.h"
 
@@ -25,7 +26,6 @@ DateInput::DateInput(AppState& state, QWidget* parent) : QDialog(parent), state_
     InDate = AddControl<InputBox>(this, QStringLiteral("InDate"), 240, 720, 3100, 360);
     OkExit = new QPushButton(QStringLiteral("&OK"), this);
     OkExit->setObjectName(QStringLiteral("OkExit"));
-    OkExit->setAutoDefault(false);
     SetTwipsGeometry(OkExit, 900, 1320, 1800, 420);
 
     firstKey_ = 0;
@@ -39,6 +39,7 @@ DateInput::DateInput(AppState& state, QWidget* parent) : QDialog(parent), state_
     InDate->onLeave([this] { InDate_LostFocus(); });
     connect(OkExit, &QPushButton::clicked, this, &DateInput::OkExit_Click);
     Label1->setBuddy(InDate);
+    SetCancelButton(this, OkExit);
 }
 
 QString DateInput::shownDate() const

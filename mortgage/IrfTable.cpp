@@ -1,6 +1,7 @@
 #include "IrfTable.h"
 
 #include "Controls.h"
+#include "WindowConventions.h"
 #include "DaysInYear.h"
 
 #include <QGroupBox>
@@ -26,9 +27,9 @@ IrfTable::IrfTable(AppState& state, QWidget* parent) : QDialog(parent), state_(s
 
     ExitMort = new QPushButton(QStringLiteral("E&xit"), this);
     ExitMort->setObjectName(QStringLiteral("ExitMort"));
-    ExitMort->setAutoDefault(false);
     SetTwipsGeometry(ExitMort, 1200, 3150, 1800, 420);
     connect(ExitMort, &QPushButton::clicked, this, &QDialog::accept);
+    SetCancelButton(this, ExitMort);
 }
 
 void IrfTable::IRFactor_Click(int index)

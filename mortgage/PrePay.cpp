@@ -1,6 +1,7 @@
 #include "PrePay.h"
 
 #include "Controls.h"
+#include "WindowConventions.h"
 #include "Format.h"
 #include "GridCommands.h"
 #include "InputBox.h"
@@ -73,8 +74,8 @@ PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* pa
 
     UsePrePay = AddControl<QPushButton>(this, QStringLiteral("UsePrePay"), 3600, 1080, 1600, 420, QStringLiteral("&OK"));
     DoNotUse = AddControl<QPushButton>(this, QStringLiteral("DoNotUse"), 3600, 1620, 1600, 420, QStringLiteral("&Erase all"));
-    UsePrePay->setAutoDefault(false);
-    DoNotUse->setAutoDefault(false);
+    // The window has no cancel: Escape leaves it as OK does.
+    SetCancelButton(this, UsePrePay);
 
     // Both boxes are emptied once an amount is taken, so they type in place.
     InYear->setFilter(KeyFilter::Digit);

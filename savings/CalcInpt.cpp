@@ -3,6 +3,7 @@
 #include "Calcyear.h"
 #include "Controls.h"
 #include "Keyboard.h"
+#include "WindowConventions.h"
 #include "Format.h"
 #include "GraphSeries.h"
 #include "Graphics.h"
@@ -203,8 +204,11 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
     connect(SmalSav, &QPushButton::clicked, this, &CalcInpt::SmalSav_Click);
     connect(Help1, &QPushButton::clicked, this, &CalcInpt::Help1_Click);
     connect(ExitButton, &QPushButton::clicked, this, &CalcInpt::ExitButton_Click);
+    OnQuitKey(this, [this] { PressCommand(ExitButton); });
 
     Form_Load();
+    // The planner opens in its first box, as the others do.
+    boxes_[LumpInv]->setFocus();
 }
 
 // Each box stands level with its value in the first worked example of the

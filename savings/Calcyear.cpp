@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Keyboard.h"
+#include "WindowConventions.h"
 #include "Format.h"
 #include "InputBox.h"
 #include "Messages.h"
@@ -101,6 +102,7 @@ Calcyear::Calcyear(AppState& state, SavingsInputs& inputs, int& editPending,
         connect(option, &QRadioButton::clicked, this, &Calcyear::Calc_Click);
     connect(Insert, &QPushButton::clicked, this, &Calcyear::Insert_Click);
     connect(ExitBut, &QPushButton::clicked, this, &Calcyear::ExitBut_Click);
+    SetCancelButton(this, ExitBut);
 }
 
 void Calcyear::inDeposit_LostFocus()

@@ -4,10 +4,11 @@ tallyvane_packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils x11-apps imagemagick poppler-utils
+    libxcb1-dev
+    xvfb xauth xdotool x11-utils x11-apps imagemagick poppler-utils openbox
     fonts-liberation fonts-dejavu-core
     clang libclang-rt-14-dev
-    appstream desktop-file-utils dpkg-dev
+    appstream desktop-file-utils dpkg-dev lintian shared-mime-info man-db
 )
 
 tallyvane_setup() {

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Controls.h"
+#include "WindowConventions.h"
 #include "Format.h"
 #include "InputBox.h"
 #include "Keyboard.h"
@@ -69,6 +70,7 @@ ChangeFnt::ChangeFnt(AppState& state, const SettingsStore& store, QWidget* paren
     Label3->setBuddy(InCurrency);
     Label2->setBuddy(InMyName);
     SetTabOrder({InCurrency, InMyName, ExitFonts, Option2, Option1});
+    SetCancelButton(this, ExitFonts);
 
     Form_Load();
 }

@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "Controls.h"
 #include "Help.h"
+#include "WindowConventions.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -86,6 +87,7 @@ MenuMain::MenuMain(AppState& state, Planners planners, const QString& programDir
     connect(ExitButten, &QPushButton::clicked, this, &MenuMain::ExitButten_Click);
     // The first command has the focus, so Enter or Space opens the budget.
     ToBudget->setFocus();
+    OnQuitKey(this, [this] { ExitButten_Click(); });
 
     Form_Load();
 }
@@ -121,33 +123,39 @@ void MenuMain::showName()
     MyName->setText(QString::fromStdString(state_.UserName));
 }
 
-void MenuMain::openPlanner(const PlannerFactory& factory)
+QWidget* MenuMain::OpenPlanner(PlannerKind kind)
 {
+    const PlannerFactory* factory = &planners_.budget;
+    if (kind == PlannerKind::Savings)
+        factory = &planners_.savings;
+    else if (kind == PlannerKind::Mortgage)
+        factory = &planners_.mortgage;
+    if (kind != PlannerKind::Budget)
+        state_.CalcMode = 1;
     hide();
-    QWidget* planner = factory ? factory(state_, this) : nullptr;
+    QWidget* planner = *factory ? (*factory)(state_, this) : nullptr;
     if (!planner) {
         show();
-        return;
+        return nullptr;
     }
     planner->show();
     planner->activateWindow();
+    return planner;
 }
 
 void MenuMain::ToBudget_Click()
 {
-    openPlanner(planners_.budget);
+    OpenPlanner(PlannerKind::Budget);
 }
 
 void MenuMain::Savings_Click()
 {
-    state_.CalcMode = 1;
-    openPlanner(planners_.savings);
+    OpenPlanner(PlannerKind::Savings);
 }
 
 void MenuMain::Canadian_Click()
 {
-    state_.CalcMode = 1;
-    openPlanner(planners_.mortgage);
+    OpenPlanner(PlannerKind::Mortgage);
 }
 
 void MenuMain::PTrFnt_Click()
@@ -163,13 +171,14 @@ void MenuMain::PTrFnt_Click()
 
 void MenuMain::HowTo_Click()
 {
-    OpenHelp(this, programDir_);
+    OpenHelp(this, programDir_, helpWindow_);
 }
 
 void MenuMain::ExitButten_Click()
 {
     // Nothing is saved here: the settings and the budget have their own saves.
     background_.reset();
+    helpWindow_.reset();
     hide();
     QCoreApplication::exit(0);
 }
@@ -186,10 +195,9 @@ bakgnd::bakgnd()
     setObjectName(QStringLiteral("bakgnd"));
     setWindowTitle(kTitle);
     paintBlue(this);
-    // Without a window manager a maximised state means nothing: fill the screen by hand.
+    MakeBackgroundWindow(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
-    setWindowState(Qt::WindowMaximized);
+        setGeometry(screen->geometry());
 }
 
 void bakgnd::closeEvent(QCloseEvent* event)

@@ -23,6 +23,7 @@ struct Planners {
     PlannerFactory savings;
     PlannerFactory mortgage;
 };
+enum class PlannerKind { Budget, Savings, Mortgage };
 
 // The start-up window: loads the settings, sets the shared values, puts the
 // blue background behind itself and opens the planners, the settings window
@@ -39,6 +40,9 @@ public:
     void PTrFnt_Click();
     void HowTo_Click();
     void ExitButten_Click();
+    // Opens a planner as its menu command does; returns its window, or null
+    // when none opened (the menu is then shown again).
+    QWidget* OpenPlanner(PlannerKind kind);
 
     const SettingsStore& settings() const { return settings_; }
     QWidget* background() const;
@@ -48,13 +52,13 @@ protected:
 
 private:
     void showName();
-    void openPlanner(const PlannerFactory& factory);
 
     AppState& state_;
     Planners planners_;
     QString programDir_;
     SettingsStore settings_;
     std::unique_ptr<bakgnd> background_;
+    std::unique_ptr<QWidget> helpWindow_;
 
     QLabel* Label1;
     QLabel* Label2;

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "InputBox.h"
 #include "Keyboard.h"
+#include "WindowConventions.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,7 @@ NamInput::NamInput(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     InFName->setNext(Acept);
     FName->setBuddy(InFName);
     SetTabOrder({InFName, Acept, NAcept});
+    SetCancelButton(this, NAcept);
     InFName->setFocus();
 }
 

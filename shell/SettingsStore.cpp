@@ -30,9 +30,11 @@ bool IsPortableCopy(const QString& programDir)
     const QFileInfo dir(programDir);
     if (!dir.isDir() || !dir.isWritable())
         return false;
+    // An installed copy has its user guide in the shared data folder.
     const QDir program(programDir);
     const bool installed = !program.exists(QStringLiteral("qmruse.html"))
-        && program.exists(QStringLiteral("../share/doc/tallyvane/qmruse.html"));
+        && (program.exists(QStringLiteral("../share/tallyvane/qmruse.html"))
+            || program.exists(QStringLiteral("../share/doc/tallyvane/qmruse.html")));
     return !installed;
 }
 
@@ -42,7 +44,10 @@ SettingsStore::SettingsStore(const QString& programDir)
         path_ = QDir(programDir).filePath(kFileName);
         return;
     }
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // Named here rather than after the application, whose name is the
+    // desktop's id for the program.
+    const QString config =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(QStringLiteral("tallyvane"));
     QDir().mkpath(config);
     path_ = QDir(config).filePath(kFileName);
 }

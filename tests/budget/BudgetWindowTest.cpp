@@ -891,8 +891,9 @@ TEST_F(BudgetWindow, ThePromptStandsOverTheFrameItWasOpenedFrom)
     addByKeyboard(false, "Rent", "800", "12");
     for (const char* button : {"CorrectRec1", "DelRecord2"}) {
         int left = -1;
-        test::WhenModal([&left](QWidget* dialog) {
-            left = dialog->geometry().x();
+        test::WhenModal([&left, this](QWidget* dialog) {
+            // Its place is taken within the budget window, wherever that stands.
+            left = dialog->frameGeometry().x() - window->geometry().x();
             QTest::mouseClick(Find<QPushButton>(dialog, "NoAccept"), Qt::LeftButton);
         });
         click(button);

@@ -294,7 +294,7 @@ TEST(SettingsStore, AnInstalledCopyKeepsItsSettingsInTheUsersFolder)
     EXPECT_FALSE(IsPortableCopy(program));
     const SettingsStore store(program);
     EXPECT_EQ(QFileInfo(store.path()).absolutePath(),
-              QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+              QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("tallyvane"));
 
     // A built copy with its guide beside it keeps the file beside it.
     QFile beside(QDir(program).filePath("qmruse.html"));

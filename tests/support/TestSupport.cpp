@@ -178,8 +178,8 @@ QString MakeInstalledLayout(const QString& prefix)
 {
     const QDir root(prefix);
     root.mkpath(QStringLiteral("bin"));
-    root.mkpath(QStringLiteral("share/doc/tallyvane"));
-    QFile guide(root.filePath(QStringLiteral("share/doc/tallyvane/qmruse.html")));
+    root.mkpath(QStringLiteral("share/tallyvane"));
+    QFile guide(root.filePath(QStringLiteral("share/tallyvane/qmruse.html")));
     guide.open(QIODevice::WriteOnly);
     return root.filePath(QStringLiteral("bin"));
 }

@@ -103,7 +103,7 @@ QWidget* VisibleWindow(const QString& objectName);
 std::string NamingFault(QWidget* control);
 
 // The layout of an installed copy under `prefix`: bin/ for the program and
-// the user guide in share/doc/tallyvane, not beside it. Returns bin/.
+// the user guide in share/tallyvane, not beside it. Returns bin/.
 QString MakeInstalledLayout(const QString& prefix);
 
 // Finds a child by its objectName; fails the test when missing.

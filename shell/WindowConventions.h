@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QIcon>
+
+#include <functional>
+
+class QApplication;
+class QDialog;
+class QPushButton;
+class QWidget;
+
+namespace tv {
+
+// The program's icon, drawn rather than loaded (no image plugin needed), so
+// every window carries it on any install.
+QIcon ProgramIcon();
+
+// The desktop conventions every window of the program keeps, in one place:
+// - a window is placed when it is shown: a modal window centred over the
+//   window that opened it, every window with its frame (title bar included)
+//   on the screen;
+// - Enter on a focused command button presses it;
+// - the arrow keys move between the option buttons of a group in both
+//   directions and select the one reached, as a click does;
+// - Escape in a modal window presses its cancel (or exit) command, set with
+//   SetCancelButton, else rejects it;
+// - a command runs only when its button keeps the focus it takes: a box left
+//   with a bad entry shows its message and takes the focus back, and the
+//   command (a click, an access key or Escape) then does nothing.
+void InstallWindowConventions(QApplication& app);
+
+// The command Escape presses in `dialog`.
+void SetCancelButton(QDialog* dialog, QPushButton* button);
+
+// Presses `button` as a click does: the focus moves to it first (so a box
+// being left is read), and the command runs only when the focus stayed there.
+void PressCommand(QPushButton* button);
+
+// `window` gives its place in twips relative to its opener's client area
+// (over the part of the opener it concerns) instead of being centred.
+void SetPlacedInOpener(QWidget* window);
+
+// Moves `window` so that it lies centred over `opener` (or, without one, where
+// it is) with its whole frame on the screen. Done by the conventions on show.
+void PlaceWindow(QWidget* window, const QWidget* opener);
+
+// Marks `window` as the program's background: below the program's other
+// windows, never in the taskbar or pager, never taking the focus.
+void MakeBackgroundWindow(QWidget* window);
+
+// Ctrl+Q in `window` does what `command` does (the window's exit command).
+void OnQuitKey(QWidget* window, const std::function<void()>& command);
+
+} // namespace tv
