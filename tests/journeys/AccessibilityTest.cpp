@@ -655,6 +655,7 @@ TEST_F(Planners, OptionGroupsAreEnteredOnTheSelectedOption)
     visit("IrfTable", [](QWidget* window) {
         auto* selected = Find<QRadioButton>(window, "IRFactor(1)");
         ASSERT_TRUE(selected->isChecked());
+        EXPECT_EQ(focusName(), QStringLiteral("IRFactor(1)")) << "the window opened";
         Find<QWidget>(window, "ExitMort")->setFocus();
         Find<QWidget>(window, "IRFactor(4)")->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(focusName(), QStringLiteral("IRFactor(1)")) << "entered from outside";
