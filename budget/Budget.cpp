@@ -7,6 +7,7 @@
 #include "BudgetStatement.h"
 #include "Controls.h"
 #include "WindowConventions.h"
+#include "WholeText.h"
 #include "FileInfo.h"
 #include "Format.h"
 #include "GridCommands.h"
@@ -556,10 +557,11 @@ void Budget::showList(Frame& f)
         rows.push_back({QString::number(record.RecordNumber), qs(DisplayText(record.Description)),
                         qs(PeriodAmountText(record.AnnualAmount, periodDivisor_))});
     f.model->fill(f.list.count() + kGridRowsAfterRecords, std::move(rows));
+    WidenColumnsToContents(f.grid);
     f.caption->setText(f.side == Side::Income ? incomeCaption_ : expenseCaption_);
     try {
         f.annualTotal = f.list.total();
-        f.total->setText(qs(PeriodTotalText(*f.annualTotal, periodDivisor_, state_.CurrencySymbol)));
+        ShowWholeText(f.total, qs(PeriodTotalText(*f.annualTotal, periodDivisor_, state_.CurrencySymbol)));
     } catch (const std::overflow_error&) {
         // The other list, the other total and the balance are still shown.
         f.annualTotal.reset();
@@ -586,7 +588,7 @@ void Budget::finishRedisplay()
     if (income_.annualTotal && expense_.annualTotal) {
         try {
             const Money balance = *income_.annualTotal - *expense_.annualTotal;
-            NetBalance->setText(qs(BalanceText(balance, state_.CurrencySymbol)));
+            ShowWholeText(NetBalance, qs(BalanceText(balance, state_.CurrencySymbol)));
             palette.setColor(QPalette::WindowText, balance < Money() ? QColor(255, 0, 0) : QColor(0, 0, 0));
             NetBalance->setPalette(palette);
         } catch (const std::overflow_error&) {

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "WindowConventions.h"
+#include "WholeText.h"
 #include "DateInput.h"
 #include "Format.h"
 #include "GridCommands.h"
@@ -474,13 +475,13 @@ MortgageRequest CdnMort::currentRequest() const
 
 void CdnMort::showResultFields(const MortgageResult& result)
 {
-    InDays->setText(q(result.InDays));
-    PeriodicR->setText(q(result.PeriodicR));
-    NumPmtsYear->setText(q(result.NumPmtsYear));
-    InMonthPI->setText(q(result.InMonthPI));
-    EndMortYear->setText(q(result.EndMortYear));
-    AllPayments->setText(q(result.AllPayments));
-    TotSavd->setText(q(result.TotSavd));
+    ShowWholeText(InDays, q(result.InDays));
+    ShowWholeText(PeriodicR, q(result.PeriodicR));
+    ShowWholeText(NumPmtsYear, q(result.NumPmtsYear));
+    ShowWholeText(InMonthPI, q(result.InMonthPI));
+    ShowWholeText(EndMortYear, q(result.EndMortYear));
+    ShowWholeText(AllPayments, q(result.AllPayments));
+    ShowWholeText(TotSavd, q(result.TotSavd));
 }
 
 void CdnMort::Calculate()
@@ -509,6 +510,7 @@ void CdnMort::Calculate()
     TableRows = Result.tableRows;
     ResetGrid();
     GridModel->setGrid(BuildScheduleGrid(Result, LastRequest, state_.CurrencySymbol));
+    WidenColumnsToContents(Grid4);
     state_.GraphPointCount = Result.graphPointCount;
     state_.GraphTitle = kMortgageGraphTitle;
     GridCommands::PlaceCursor(Grid4, GridModel->index(0, 0));

@@ -2,6 +2,7 @@
 
 #include "Calcyear.h"
 #include "Controls.h"
+#include "WholeText.h"
 #include "Keyboard.h"
 #include "WindowConventions.h"
 #include "Format.h"
@@ -383,6 +384,7 @@ void CalcInpt::Calc_Click()
     setCell(totalsRow, 0, QStringLiteral("Total:"));
     for (int column = 1; column <= 3; ++column)
         setCell(totalsRow, column, qs(state_.CurrencySymbol + Format(totals[column + 1], kGridTotalMask)));
+    WidenColumnsToContents(Grid1);
     Grid1->setUpdatesEnabled(true);
     GridCommands::PlaceCursor(Grid1, Grid1->model()->index(0, 0));
 

@@ -316,6 +316,24 @@ TEST_F(BudgetWindow, KeyboardAloneAddsARecordAndRedisplays)
     EXPECT_TRUE(window->BudgetChanged());
 }
 
+// Large amounts keep every digit in the grids, the totals and the balance.
+TEST_F(BudgetWindow, LargeAmountsShowEveryDigit)
+{
+    addByKeyboard(true, "Lottery", "9999999999", "52");
+    addByKeyboard(false, "Rent", "100000", "12");
+    EXPECT_EQ(cell("Grid2", 1, 2).trimmed(), "519,999,999,948.00");
+    EXPECT_EQ(cell("Grid3", 1, 2).trimmed(), "1,200,000.00");
+    EXPECT_EQ(text("TotInc").trimmed(), "$519,999,999,948.00");
+    EXPECT_EQ(text("TotExp").trimmed(), "$1,200,000.00");
+    EXPECT_EQ(text("NetBalance").trimmed(), "$519,998,799,948.00");
+    for (const char* name : {"Grid2", "Grid3"}) {
+        const auto cut = test::CutCells(get<QTableView>(name));
+        EXPECT_TRUE(cut.empty()) << name << ": " << (cut.empty() ? "" : cut.front());
+    }
+    for (const char* name : {"TotInc", "TotExp", "NetBalance"})
+        EXPECT_TRUE(test::ShowsWholeText(get<QLabel>(name))) << name;
+}
+
 TEST_F(BudgetWindow, TypeOverEmptiesTheBoxEvenForARefusedKey)
 {
     addByKeyboard(false, "Rent", "800", "12");

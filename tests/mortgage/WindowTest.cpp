@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -144,6 +145,24 @@ TEST_F(MortgageWindowTest, HeadingsShowWholeAsDrawn)
     for (int column = 0; column < kGridColumns; ++column) {
         const QString heading = window->gridModel()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         EXPECT_LE(metrics.horizontalAdvance(heading), header->sectionSize(column) - 4) << column;
+    }
+}
+
+// A mortgage of an expensive city: every result field and grid cell shows
+// its figure whole, in both table modes.
+TEST_F(MortgageWindowTest, LargeMortgageShowsEveryDigit)
+{
+    type(get<QLineEdit>("InPrincipal"), "1500000", rateBox());
+    for (const char* table : {"Option2", "Option1"}) {
+        choose(get<QRadioButton>(table));
+        calculate();
+        for (const char* field : {"InMonthPI", "EndMortYear", "AllPayments", "TotSavd", "PeriodicR"})
+            EXPECT_TRUE(test::ShowsWholeText(get<QLabel>(field))) << field << " " << text(field).toStdString();
+        EXPECT_EQ(text("AllPayments").trimmed().size(), 13) << text("AllPayments").toStdString();
+        EXPECT_TRUE(text("AllPayments").trimmed().startsWith("$4,")) << text("AllPayments").toStdString();
+        EXPECT_TRUE(text("AllPayments").contains(QRegularExpression("\\.\\d\\d$"))) << text("AllPayments").toStdString();
+        const auto cut = test::CutCells(get<QTableView>("Grid4"));
+        EXPECT_TRUE(cut.empty()) << table << ": " << (cut.empty() ? "" : cut.front());
     }
 }
 

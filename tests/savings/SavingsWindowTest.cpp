@@ -148,6 +148,22 @@ TEST_F(SavingsWindow, CalculateFillsTheYearsAndTheTotalsRow)
     EXPECT_EQ(state.GraphPointCount, 5);
 }
 
+// Fifty years of large sums: every grid column is wide enough for its figures.
+TEST_F(SavingsWindow, LargeValuesShowEveryDigit)
+{
+    typeInto("InLumpInv", "2500000");
+    typeInto("InInvest", "250000");
+    typeInto("InRate", "12");
+    typeInto("InTerm", "50");
+    typeInto("InIncrRate", "4");
+    calculate();
+    ASSERT_EQ(cell(52, 0), "Total:");
+    EXPECT_TRUE(cell(52, 3).startsWith("$")) << cell(52, 3).toStdString();
+    EXPECT_TRUE(cell(52, 3).endsWith(".00") || cell(52, 3).contains(QLatin1Char('.')));
+    const auto cut = test::CutCells(grid());
+    EXPECT_TRUE(cut.empty()) << (cut.empty() ? "" : cut.front());
+}
+
 TEST_F(SavingsWindow, TypingReplacesTheValueAndLeavingFormatsIt)
 {
     calculate();

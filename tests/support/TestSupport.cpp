@@ -1,5 +1,10 @@
 #include "TestSupport.h"
 
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTableView>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QAbstractButton>
@@ -218,6 +223,26 @@ std::vector<PdfWord> PdfWords(const QString& path)
                          match.captured(3).replace(QLatin1String("&amp;"), QLatin1String("&")).toStdString()});
     }
     return words;
+}
+
+std::vector<std::string> CutCells(const QTableView* grid)
+{
+    std::vector<std::string> cut;
+    const QFontMetrics metrics(grid->font());
+    const QAbstractItemModel* model = grid->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString text = model->index(row, column).data().toString();
+            // The view keeps a few pixels of margin on each side of a cell's text.
+            if (metrics.horizontalAdvance(text) + 6 > grid->columnWidth(column))
+                cut.push_back(std::to_string(row) + "," + std::to_string(column) + ": " + text.toStdString());
+        }
+    return cut;
+}
+
+bool ShowsWholeText(const QLabel* label)
+{
+    return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width();
 }
 
 int PdfPageCount(const QString& path)

@@ -11,7 +11,9 @@
 #include <QUrl>
 #include <QWidget>
 
+class QLabel;
 class QPrinter;
+class QTableView;
 
 #include <deque>
 #include <functional>
@@ -115,6 +117,11 @@ T* Find(QWidget* root, const QString& name)
         found = qobject_cast<T*>(root);
     return found;
 }
+
+// The cells of a grid whose text is wider than its column ("row,column: text").
+std::vector<std::string> CutCells(const QTableView* grid);
+// True when the label's text fits its width in the font it is drawn in.
+bool ShowsWholeText(const QLabel* label);
 
 // A word of a PDF with its place on the page, in points.
 struct PdfWord {
