@@ -97,11 +97,13 @@ private:
 
     static bool leaveBoxFor(QAbstractButton* button)
     {
-        QWidget* window = button->window();
+        InputBox* box = InputBox::OfFocus(button->window()->focusWidget());
         const int before = MessageCount();
+        // Leaving the box runs its capture; a capture may put the focus back
+        // into the box, and it must not run twice.
         if (button->isEnabled() && (button->focusPolicy() & Qt::TabFocus))
             button->setFocus(Qt::ShortcutFocusReason);
-        if (InputBox* box = InputBox::OfFocus(window->focusWidget()))
+        else if (box)
             box->commit();
         return MessageCount() == before;
     }

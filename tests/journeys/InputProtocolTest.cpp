@@ -490,6 +490,26 @@ const Row kSmallWindowRows[] = {
 INSTANTIATE_TEST_SUITE_P(SmallWindows, InputProtocol, ::testing::ValuesIn(kSmallWindowRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A capture that refuses the entry and keeps the focus in its box shows its
+// message once, and the command waits.
+TEST(CommandGate, ARefusedYearStopsOkWithOneMessage)
+{
+    ExtraPayments extras;
+    int count = 0;
+    test::MessageRecorder messages;
+    PrePay dialog(25, extras, count, nullptr);
+    test::Activate(&dialog);
+    auto* year = Find<QLineEdit>(&dialog, "InYear");
+    year->setFocus();
+    QTest::keyClicks(year, "99");
+    QTest::keyClick(year, Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(300);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text, " Year number does not exist.");
+    EXPECT_TRUE(dialog.isVisible()) << "OK waits";
+    EXPECT_TRUE(year->hasFocus());
+}
+
 // A fault no handler foresaw is caught by the application: the message shows
 // and the program goes on, the budget not yet saved still there.
 TEST(LastResort, AFaultEscapingAHandlerShowsTheMessageAndKeepsTheBudget)
