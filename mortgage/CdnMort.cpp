@@ -4,6 +4,7 @@
 #include "WindowConventions.h"
 #include "WholeText.h"
 #include "DateInput.h"
+#include "DaysInYear.h"
 #include "Format.h"
 #include "GridCommands.h"
 #include "Graphics.h"
@@ -12,8 +13,10 @@
 #include "Keyboard.h"
 #include "Messages.h"
 #include "MortgageExport.h"
+#include "MortgagePlan.h"
 #include "MortgagePrintout.h"
 #include "PayDate.h"
+#include "PlanCommands.h"
 #include "PrePay.h"
 #include "ReportPrinter.h"
 #include "ScheduleModel.h"
@@ -148,9 +151,59 @@ CdnMort::CdnMort(AppState& state, QWidget* menu) : QWidget(nullptr), state_(stat
         FreqPmt->addItem(q(text));
     Comperiod->setCurrentIndex(0);
     FreqPmt->setCurrentIndex(0);
+
+    PlanCommands::Attach(this, {QStringLiteral("mortgage plan"), QString::fromLatin1(kMortgagePlanSuffix),
+                                QStringLiteral("mortgage.mtg"),
+                                [this] { return WriteMortgagePlan(currentPlan()); },
+                                [this](std::string_view text) { return openPlan(text); }});
 }
 
 CdnMort::~CdnMort() = default;
+
+MortgagePlan CdnMort::currentPlan() const
+{
+    const MortgageRequest request = currentRequest();
+    MortgagePlan plan;
+    plan.inputs = request.inputs;
+    plan.compounding = request.compounding;
+    plan.frequency = request.frequency;
+    plan.daysChoice = state_.DaysChoice >= 0 && state_.DaysChoice < static_cast<int>(kDaysOptions.size())
+                          ? state_.DaysChoice
+                          : 1;
+    plan.mode = request.mode;
+    plan.showDates = request.showDates;
+    plan.firstPayDate = request.firstPayDate;
+    plan.extras = request.extras;
+    return plan;
+}
+
+bool CdnMort::openPlan(std::string_view text)
+{
+    const std::optional<MortgagePlan> plan = ReadMortgagePlan(text);
+    if (!plan)
+        return false;
+    // Every value goes where the window's own handlers put it, and each box
+    // shows what is stored as it does after an entry.
+    Inputs = plan->inputs;
+    InPrincipal->setText(q(ShowNumber(Inputs.principal, kPrincipalForm, state_.CurrencySymbol)));
+    InRate->setEditText(q(ShowNumber(Inputs.rate, kRateForm, state_.CurrencySymbol)));
+    InTerm->setEditText(q(ShowNumber(Inputs.years, kTermForm, state_.CurrencySymbol)));
+    Comperiod->setCurrentIndex(static_cast<int>(plan->compounding));
+    FreqPmt->setCurrentIndex(static_cast<int>(plan->frequency));
+    state_.DaysChoice = plan->daysChoice;
+    ApplyDaysChoice(state_);
+    state_.CalcMode = plan->mode == TableMode::EveryPayment ? 2 : 1;
+    (plan->mode == TableMode::EveryPayment ? Option1 : Option2)->setChecked(true);
+    state_.FirstPayDate = ShortDateText(plan->firstPayDate).toStdString();
+    ShowDates = plan->showDates ? 1 : 0;
+    DateNumber->setText(plan->showDates ? kViewNumbers : kViewDates);
+    ExtraPaymentsTable = plan->extras;
+    // As the additional-payments window counts them when closed with OK.
+    ExtraPayCount = ExtraPaymentsTable.nonZeroYears(static_cast<int>(std::nearbyint(Inputs.years.toDouble())));
+    ClearResults();
+    EditPending = 0;
+    return true;
+}
 
 void CdnMort::buildControls()
 {

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "InputRules.h"
 #include "MortgageEngine.h"
+#include "MortgagePlan.h"
 #include "TableText.h"
 
 #include <QWidget>
@@ -70,6 +71,9 @@ private:
     // Runs the engine on the current inputs and shows what it returns.
     void Calculate();
     MortgageRequest currentRequest() const;
+    // The whole input set as a saved plan, and a plan's text put into the window.
+    MortgagePlan currentPlan() const;
+    bool openPlan(std::string_view text);
     // The grid's contents as plain cells, for copying and CSV.
     PlainTable shownSchedule() const;
     void showResultFields(const MortgageResult& result);

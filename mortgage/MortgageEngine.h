@@ -31,6 +31,7 @@ struct MortInputs {
     Money principal = Money::fromWhole(100000);
     Money rate = Money::fromRaw(101250); // percent a year
     Money years = Money::fromWhole(25);
+    friend bool operator==(const MortInputs&, const MortInputs&) = default;
 };
 
 // Interest compounding periods a year, in the order of the choice list.
@@ -72,6 +73,7 @@ Frequency FrequencyOf(PaymentFrequency frequency, const AppState& days);
 struct ExtraPayments {
     std::array<Money, kYearRows> amount{};
     int nonZeroYears(int lastYear) const;
+    friend bool operator==(const ExtraPayments&, const ExtraPayments&) = default;
 };
 
 // One line of the amortization table: one payment, or one year after folding.

@@ -14,8 +14,10 @@
 #include "InputRules.h"
 #include "GrowthReport.h"
 #include "Messages.h"
+#include "PlanCommands.h"
 #include "ReportPrinter.h"
 #include "SavingsHelp.h"
+#include "SavingsPlan.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -207,9 +209,30 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
     connect(ExitButton, &QPushButton::clicked, this, &CalcInpt::ExitButton_Click);
     OnQuitKey(this, [this] { PressCommand(ExitButton); });
 
+    PlanCommands::Attach(this, {QStringLiteral("savings plan"), QString::fromLatin1(kSavingsPlanSuffix),
+                                QStringLiteral("savings.svp"),
+                                [this] { return WriteSavingsPlan({inputs_}); },
+                                [this](std::string_view text) { return openPlan(text); }});
+
     Form_Load();
     // The planner opens in its first box, as the others do.
     boxes_[LumpInv]->setFocus();
+}
+
+bool CalcInpt::openPlan(std::string_view text)
+{
+    const std::optional<SavingsPlan> plan = ReadSavingsPlan(text);
+    if (!plan)
+        return false;
+    // The calculator's own two slots stay as they are.
+    for (int i = 0; i < BoxCount; ++i) {
+        const auto box = static_cast<Box>(i);
+        inputs_[kBoxes[box].slot] = plan->inputs[kBoxes[box].slot];
+        showInput(box);
+    }
+    ClearResults();
+    EditPending = 0;
+    return true;
 }
 
 // Each box stands level with its value in the first worked example of the

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string_view>
+
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -50,6 +52,8 @@ private:
     void emptyGrid();
     void setCell(int row, int column, const QString& text);
     void showInput(Box box);
+    // A saved plan's text put into the six boxes; false when it is not one.
+    bool openPlan(std::string_view text);
     void inputLostFocus(Box box);
     void TxtBox_KeyPress(int& keyAscii);
     void placeInputsLevelWithHelp();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tv {
+
+// The saved plans are small text files a person can read and edit: a first
+// line naming the kind of plan, then one "name = value" line per setting.
+// Blank lines and lines starting with "#" are ignored; lines end in LF or
+// CR LF; blanks around names and values do not count.
+using PlanEntries = std::vector<std::pair<std::string, std::string>>;
+
+// Plans are a few hundred bytes; anything much larger is not one.
+inline constexpr std::size_t kMaxPlanBytes = 64 * 1024;
+
+// The entries of a plan whose first line is exactly `firstLine`, in file
+// order; nullopt for anything else: another first line, a line without "=",
+// an empty name, a control character or a byte that is not ASCII, a file
+// larger than kMaxPlanBytes.
+std::optional<PlanEntries> ReadPlanText(std::string_view text, std::string_view firstLine);
+
+// The first line and the entries, one "name = value" line each, LF line ends.
+std::string WritePlanText(std::string_view firstLine, const PlanEntries& entries);
+
+} // namespace tv

@@ -1,0 +1,123 @@
+#include "PlanCommands.h"
+
+#include "FileChoice.h"
+#include "GridCommands.h"
+#include "InputBox.h"
+#include "Messages.h"
+#include "PlanText.h"
+#include "SafeFile.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace tv {
+
+PlanCommands::PlanCommands(QWidget* window, PlanKind kind) : QObject(window), window_(window), kind_(std::move(kind))
+{
+    setObjectName(QStringLiteral("PlanCommands"));
+    save_ = AddCommand(window, QStringLiteral("&Save plan…"), QKeySequence::Save);
+    open_ = AddCommand(window, QStringLiteral("&Open plan…"), QKeySequence::Open);
+    connect(save_, &QAction::triggered, this, &PlanCommands::SaveAs);
+    connect(open_, &QAction::triggered, this, &PlanCommands::OpenAsk);
+    window->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(window, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(window_);
+        fillMenu(&menu);
+        menu.exec(window_->mapToGlobal(at));
+    });
+}
+
+PlanCommands* PlanCommands::Attach(QWidget* window, PlanKind kind)
+{
+    return new PlanCommands(window, std::move(kind));
+}
+
+PlanCommands* PlanCommands::Of(QWidget* window)
+{
+    return window ? window->findChild<PlanCommands*>(QStringLiteral("PlanCommands"), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+void PlanCommands::fillMenu(QMenu* menu) const
+{
+    menu->addAction(save_);
+    menu->addAction(open_);
+}
+
+QString PlanCommands::filter() const
+{
+    QString title = kind_.noun;
+    title[0] = title[0].toUpper();
+    return QStringLiteral("%1s (*.%2)").arg(title, kind_.suffix);
+}
+
+bool PlanCommands::leaveBox()
+{
+    const int before = MessageCount();
+    if (InputBox* box = InputBox::OfFocus(window_->focusWidget()))
+        box->commit();
+    return MessageCount() == before;
+}
+
+bool PlanCommands::Save(const QString& path)
+{
+    if (!leaveBox())
+        return false;
+    if (WriteFileSafely(path, kind_.write())) {
+        current_ = path;
+        return true;
+    }
+    ShowMessage(window_, QStringLiteral("The plan could not be saved as ") + path + QStringLiteral("."),
+                QStringLiteral("Saving Error"));
+    return false;
+}
+
+bool PlanCommands::Open(const QString& path)
+{
+    if (!leaveBox())
+        return false;
+    const QString title = QStringLiteral("Open Plan");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(window_, path + QStringLiteral(" could not be read."), title);
+        return false;
+    }
+    // A plan is small: reading stops just past the largest one.
+    const QByteArray bytes = file.read(static_cast<qint64>(kMaxPlanBytes) + 1);
+    if (!kind_.open(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        ShowMessage(window_,
+                    QFileInfo(path).fileName() + QStringLiteral(" is not a ") + kind_.noun
+                        + QStringLiteral(", or it is damaged. Nothing was changed."),
+                    title);
+        return false;
+    }
+    current_ = path;
+    return true;
+}
+
+void PlanCommands::SaveAs()
+{
+    FileRequest request;
+    request.action = FileAction::Save;
+    request.title = QStringLiteral("Save plan");
+    request.suggestedName = current_.isEmpty() ? kind_.suggestedName : current_;
+    request.filter = filter();
+    request.suffix = kind_.suffix;
+    if (const std::optional<QString> path = AskFileName(window_, request))
+        Save(*path);
+}
+
+void PlanCommands::OpenAsk()
+{
+    FileRequest request;
+    request.action = FileAction::Open;
+    request.title = QStringLiteral("Open plan");
+    request.filter = filter();
+    request.suffix = kind_.suffix;
+    if (const std::optional<QString> path = AskFileName(window_, request))
+        Open(*path);
+}
+
+} // namespace tv

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace tv {
+
+// What a planner's saved plans are called and how they are written.
+struct PlanKind {
+    QString noun;          // "mortgage plan"
+    QString suffix;        // "mtg"
+    QString suggestedName; // "mortgage.mtg"
+    // The plan the window holds now, as file text.
+    std::function<std::string()> write;
+    // Puts the plan a file text holds into the window; false (and nothing on
+    // the screen changed) when the text is not such a plan.
+    std::function<bool(std::string_view)> open;
+};
+
+// "Save plan…" (Ctrl+S) and "Open plan…" (Ctrl+O) of a planner window: the
+// shortcuts work anywhere in the window, and both sit in the context menu of
+// its background with their shortcuts. A save is atomic; a file that cannot
+// be read or is not a plan of this kind is refused with a message.
+class PlanCommands : public QObject {
+public:
+    static PlanCommands* Attach(QWidget* window, PlanKind kind);
+    static PlanCommands* Of(QWidget* window);
+
+    // The box being edited is left first, as before a button's command; a
+    // message from it stops the command.
+    bool Save(const QString& path);
+    bool Open(const QString& path);
+    void SaveAs();
+    void OpenAsk();
+
+    QAction* saveAction() const { return save_; }
+    QAction* openAction() const { return open_; }
+    void fillMenu(QMenu* menu) const;
+
+private:
+    PlanCommands(QWidget* window, PlanKind kind);
+    bool leaveBox();
+    QString filter() const;
+
+    QWidget* window_;
+    PlanKind kind_;
+    QString current_; // the plan last saved or opened, offered by the next save
+    QAction* save_;
+    QAction* open_;
+};
+
+} // namespace tv
