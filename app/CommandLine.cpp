@@ -37,8 +37,13 @@ CommandLine ReadCommandLine(const QStringList& arguments, QTextStream& out, QTex
         return result;
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        // The parser runs before the application exists and cannot name the program.
-        out << parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("tallyvane"));
+        // The parser runs before the application exists and cannot name the
+        // program; it is named as the user calls it.
+        QString text = parser.helpText();
+        const qsizetype afterName = text.indexOf(QStringLiteral(" [options]"));
+        if (text.startsWith(QStringLiteral("Usage: ")) && afterName > 0)
+            text.replace(7, afterName - 7, QStringLiteral("tallyvane"));
+        out << text;
         result.exitCode = 0;
         return result;
     }

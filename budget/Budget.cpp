@@ -50,10 +50,7 @@ QColor green() { return QColor(0, 255, 0); }
 
 void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    PaintFixed(widget, role, colour);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,

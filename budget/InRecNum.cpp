@@ -30,20 +30,14 @@ InRecNum::InRecNum(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     setWindowTitle(QStringLiteral("Input "));
     setModal(true);
     setFont(QFont(QStringLiteral("MS Sans Serif")));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    PaintFixed(this, QPalette::Window, QColor(192, 192, 192));
     SetTwipsGeometry(this, kLeft, kTop, 2160, 1245);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setFrameShape(QFrame::Box);
-    Label1->setAutoFillBackground(true);
-    QPalette cyan = Label1->palette();
-    cyan.setColor(QPalette::Window, QColor(0, 255, 255));
-    Label1->setPalette(cyan);
+    PaintFixed(Label1, QPalette::Window, QColor(0, 255, 255));
     SetTwipsGeometry(Label1, 240, 30, 1695, 465);
 
     CurVal = AddControl<InputBox>(this, QStringLiteral("CurVal"), 720, 540, 735, 300);

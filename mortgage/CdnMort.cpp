@@ -587,9 +587,7 @@ void CdnMort::Help4_Click()
         Ptr3->setEnabled(false);
         Graphs->setEnabled(false);
         Grid4->hide();
-        QPalette palette = TxtBox->palette();
-        palette.setColor(QPalette::Base, QColor(0, 255, 255));
-        TxtBox->setPalette(palette);
+        PaintFixed(TxtBox, QPalette::Base, QColor(0, 255, 255));
         TxtBox->setPlainText(quickHelpText());
         TxtBox->show();
         TxtBox->setFocus();

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tv {
 
 namespace {
@@ -78,6 +81,40 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
     auto* button = AddControl<QPushButton>(parent, name, left, top, width, height, caption);
     button->setAutoDefault(true);
     return button;
+}
+
+namespace {
+
+double relativeLuminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void PaintFixed(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette::ColorRole textRole = QPalette::WindowText;
+    if (role == QPalette::Base)
+        textRole = QPalette::Text;
+    else if (role == QPalette::Button)
+        textRole = QPalette::ButtonText;
+    const QColor text = ContrastRatio(colour, Qt::black) >= 4.5 ? QColor(Qt::black) : QColor(Qt::white);
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    palette.setColor(textRole, text);
+    if (role == QPalette::Window)
+        palette.setColor(QPalette::Text, text); // labels drawn in the text role (rich text)
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 void MakeInputBox(QLineEdit* box)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -38,6 +39,14 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int 
 // Enter chain.
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                        int height);
+
+// Gives `widget` a fixed colour for `role` (Window, Base or Button) and, with
+// it, a fixed text colour on it (black, or white where black would not read),
+// so that the text stays readable under any theme, a dark one included.
+void PaintFixed(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+// The contrast ratio of two colours (1 to 21), as the accessibility
+// guidelines reckon it.
+double ContrastRatio(const QColor& a, const QColor& b);
 
 // The yellow of every input box.
 inline QColor InputBoxColor() { return QColor(255, 255, 0); }

@@ -24,11 +24,7 @@ const QString kTitle = QStringLiteral("Tallyvane Win3");
 
 void paintBlue(QWidget* window)
 {
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 255));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
+    PaintFixed(window, QPalette::Window, QColor(0, 0, 255));
 }
 
 QPushButton* menuButton(QWidget* parent, const QString& name, const QString& caption, int top)

@@ -17,10 +17,7 @@ NamInput::NamInput(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     setObjectName(QStringLiteral("NamInput"));
     setWindowTitle(QStringLiteral("Input"));
     setModal(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    PaintFixed(this, QPalette::Window, QColor(192, 192, 192));
     SetTwipsGeometry(this, 0, 0, 5400, 2300);
 
     FName = AddLabel(this, QStringLiteral("FName"), QStringLiteral(" Type in one line header information."), 240, 200,

@@ -1,0 +1,453 @@
+// The program as a desktop program: the command line, opening a file, help
+// without a viewer, the keyboard conventions of the small windows and
+// readable colours under a dark theme.
+#include "AppState.h"
+#include "Budget.h"
+#include "CalcInpt.h"
+#include "Calcyear.h"
+#include "CdnMort.h"
+#include "ChangeFnt.h"
+#include "CommandLine.h"
+#include "Controls.h"
+#include "DateInput.h"
+#include "Documents.h"
+#include "Help.h"
+#include "InRecNum.h"
+#include "IrfTable.h"
+#include "MenuMain.h"
+#include "NamInput.h"
+#include "Planners.h"
+#include "PrePay.h"
+#include "TestSupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace tv {
+namespace {
+
+using test::Find;
+
+// ---- The command line ------------------------------------------------------
+
+struct CommandRow {
+    const char* name;
+    QStringList arguments;
+    std::optional<int> exitCode;
+    const char* out;       // what the output starts with
+    const char* fileName;  // the file to open ("" for none)
+};
+
+class CommandLineRows : public ::testing::TestWithParam<CommandRow> {};
+
+TEST_P(CommandLineRows, AnswerOrOpen)
+{
+    const CommandRow& row = GetParam();
+    QDir::setCurrent(QDir::tempPath()); // a file named alone is taken from here
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const CommandLine command = ReadCommandLine(QStringList{"tallyvane"} + row.arguments, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    EXPECT_EQ(command.exitCode, row.exitCode);
+    if (*row.out) {
+        EXPECT_TRUE(out.startsWith(QString::fromUtf8(row.out))) << out.toStdString();
+    } else {
+        EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+    }
+    if (row.exitCode == 2) {
+        EXPECT_TRUE(err.startsWith("tallyvane: ")) << err.toStdString();
+    }
+    if (*row.fileName) {
+        EXPECT_TRUE(QFileInfo(command.file).isAbsolute());
+        EXPECT_EQ(QFileInfo(command.file).fileName(), row.fileName);
+    } else {
+        EXPECT_TRUE(command.file.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CommandLineRows,
+    ::testing::Values(CommandRow{"version", {"--version"}, 0, "tallyvane " TALLYVANE_VERSION "\n", ""},
+                      CommandRow{"short_version", {"-v"}, 0, "tallyvane ", ""},
+                      CommandRow{"help", {"--help"}, 0, "Usage: tallyvane [options] [file]", ""},
+                      CommandRow{"help_all", {"--help-all"}, 0, "Usage: tallyvane", ""},
+                      CommandRow{"nothing", {}, std::nullopt, "", ""},
+                      CommandRow{"budget", {"plan.bgt"}, std::nullopt, "", "plan.bgt"},
+                      CommandRow{"budget_in_capitals", {"dir/PLAN.BGT"}, std::nullopt, "", "PLAN.BGT"},
+                      CommandRow{"window_system_option", {"-platform", "offscreen"}, std::nullopt, "", ""},
+                      CommandRow{"another_kind_of_file", {"notes.txt"}, 2, "", ""},
+                      CommandRow{"two_files", {"a.bgt", "b.bgt"}, 2, "", ""},
+                      CommandRow{"unknown_option", {"--frobnicate"}, 2, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Opening a file from the command line ----------------------------------
+
+class OpenFromCommandLine : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    AppState state;
+    std::unique_ptr<MenuMain> menu;
+
+    void SetUp() override
+    {
+        menu = std::make_unique<MenuMain>(state, AllPlanners(), dir.path());
+        menu->show();
+    }
+    void TearDown() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (dynamic_cast<Budget*>(top))
+                delete top;
+        menu.reset();
+    }
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = QDir(dir.path()).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+};
+
+TEST_F(OpenFromCommandLine, ABudgetOpensInTheBudgetPlanner)
+{
+    QFile sample(QDir(QCoreApplication::applicationDirPath()).filePath("Sample.BGT"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QString path = write("My plan.BGT", sample.readAll());
+    test::MessageRecorder messages;
+    ASSERT_TRUE(OpenDocument(*menu, path));
+    auto* budget = test::VisibleWindow<Budget>();
+    ASSERT_NE(budget, nullptr);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(messages.requests.empty());
+    auto* grid = Find<QAbstractItemView>(budget, "Grid2");
+    EXPECT_FALSE(grid->model()->index(0, 1).data().toString().trimmed().isEmpty()) << "the income records are shown";
+}
+
+TEST_F(OpenFromCommandLine, AFileThatCannotBeReadGivesTheMessageAndAnEmptyBudget)
+{
+    const QString path = write("broken.bgt", "not a budget\n");
+    test::MessageRecorder messages;
+    ASSERT_TRUE(OpenDocument(*menu, path));
+    auto* budget = test::VisibleWindow<Budget>();
+    ASSERT_NE(budget, nullptr);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().title, "Load File");
+    EXPECT_EQ(messages.last().text, "File not found or wrong format. Check Filename and/or Directory");
+    auto* grid = Find<QAbstractItemView>(budget, "Grid2");
+    EXPECT_TRUE(grid->model()->index(0, 1).data().toString().trimmed().isEmpty());
+}
+
+TEST_F(OpenFromCommandLine, AMissingFileGivesTheSameMessage)
+{
+    test::MessageRecorder messages;
+    ASSERT_TRUE(OpenDocument(*menu, QDir(dir.path()).filePath("nowhere.bgt")));
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().title, "Load File");
+}
+
+// ---- Help without a viewer -------------------------------------------------
+
+TEST(HelpWithoutAViewer, OpensInTheProgramsOwnWindowMaximisedBesideTheMenu)
+{
+    QTemporaryDir dir;
+    const QDir data(dir.path());
+    data.mkpath("bin");
+    data.mkpath("share/tallyvane");
+    QFile guide(data.filePath("share/tallyvane/qmruse.html"));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.write("<html><body><h1>How to use</h1></body></html>");
+    guide.close();
+
+    AppState state;
+    MenuMain menu(state, {}, data.filePath("bin"));
+    menu.show();
+    EXPECT_EQ(HelpFilePath(data.filePath("bin")), QDir::cleanPath(guide.fileName()));
+    test::MessageRecorder messages;
+    // The offscreen platform has no viewer to start, as a minimal install.
+    QTest::mouseClick(Find<QPushButton>(&menu, "HowTo"), Qt::LeftButton);
+    QWidget* help = test::VisibleWindow("HelpWindow");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), HelpWindowTitle());
+    EXPECT_TRUE(help->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(help->isModal());
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(messages.requests.empty());
+    // A second request shows the same window again.
+    help->close();
+    QTest::mouseClick(Find<QPushButton>(&menu, "HowTo"), Qt::LeftButton);
+    EXPECT_EQ(test::VisibleWindow("HelpWindow"), help);
+}
+
+// ---- The keyboard in the small windows --------------------------------------
+
+// The small windows, each made and shown on its own (as its opener shows it).
+struct SmallWindows {
+    AppState state;
+    ExtraPayments extras;
+    int extraPayCount = 0;
+    SavingsInputs inputs{};
+    int editPending = 0;
+
+    SmallWindows() { state.FirstPayDate = QLocale().toString(QDate(2027, 1, 31), QLocale::ShortFormat).toStdString(); }
+
+    std::unique_ptr<QDialog> make(const std::string& name)
+    {
+        std::unique_ptr<QDialog> dialog;
+        if (name == "IrfTable")
+            dialog = std::make_unique<IrfTable>(state, nullptr);
+        else if (name == "DateInput")
+            dialog = std::make_unique<DateInput>(state, nullptr);
+        else if (name == "PrePay")
+            dialog = std::make_unique<PrePay>(25, extras, extraPayCount, nullptr);
+        else if (name == "Calcyear")
+            dialog = std::make_unique<Calcyear>(state, inputs, editPending, [](Money) {}, nullptr);
+        else if (name == "InRecNum")
+            dialog = std::make_unique<InRecNum>(state, nullptr);
+        else if (name == "NamInput")
+            dialog = std::make_unique<NamInput>(state, nullptr);
+        dialog->setModal(false);
+        test::Activate(dialog.get());
+        return dialog;
+    }
+};
+
+struct KeyRow {
+    const char* name;
+    const char* window;
+    const char* focus;   // the control that has the focus first
+    const char* typed;   // typed into it first ("" for nothing)
+    Qt::Key key;
+    bool stillOpen;
+    const char* focusAfter;                  // the control with the focus afterwards ("" = any)
+    std::function<void(SmallWindows&)> check; // what the window handed back
+};
+
+class KeyboardRows : public ::testing::TestWithParam<KeyRow> {};
+
+TEST_P(KeyboardRows, KeyDoesWhatItsCommandDoes)
+{
+    const KeyRow& row = GetParam();
+    SmallWindows windows;
+    windows.state.ReportHeaderText = "kept";
+    windows.state.SelectedRecord = 9;
+    test::MessageRecorder messages;
+    std::unique_ptr<QDialog> dialog = windows.make(row.window);
+    auto* start = Find<QWidget>(dialog.get(), row.focus);
+    ASSERT_NE(start, nullptr) << row.focus;
+    start->setFocus();
+    if (*row.typed)
+        QTest::keyClicks(start, row.typed);
+    QTest::keyClick(QApplication::focusWidget(), row.key);
+    EXPECT_EQ(dialog->isVisible(), row.stillOpen);
+    if (*row.focusAfter) {
+        EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(dialog.get(), row.focusAfter));
+    }
+    if (row.check)
+        row.check(windows);
+}
+
+const auto kNoCheck = std::function<void(SmallWindows&)>();
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, KeyboardRows,
+    ::testing::Values(
+        // Enter on a focused command button presses it.
+        KeyRow{"date_enter_on_ok", "DateInput", "OkExit", "", Qt::Key_Return, false, "", kNoCheck},
+        KeyRow{"days_enter_on_exit", "IrfTable", "ExitMort", "", Qt::Key_Return, false, "", kNoCheck},
+        KeyRow{"payments_enter_on_ok", "PrePay", "UsePrePay", "", Qt::Key_Return, false, "", kNoCheck},
+        KeyRow{"payments_enter_on_erase", "PrePay", "DoNotUse", "", Qt::Key_Enter, false, "",
+               [](SmallWindows& w) { EXPECT_EQ(w.extraPayCount, 0); }},
+        KeyRow{"record_enter_on_ok", "InRecNum", "Accept", "", Qt::Key_Return, false, "", kNoCheck},
+        // The arrow keys move between the options of a group both ways, and select.
+        KeyRow{"days_down", "IrfTable", "IRFactor(1)", "", Qt::Key_Down, true, "IRFactor(2)",
+               [](SmallWindows& w) { EXPECT_EQ(w.state.DaysChoice, 2); }},
+        KeyRow{"days_up", "IrfTable", "IRFactor(1)", "", Qt::Key_Up, true, "IRFactor(0)",
+               [](SmallWindows& w) { EXPECT_EQ(w.state.DaysInYear, 365.25); }},
+        KeyRow{"calculator_down_to_quarterly", "Calcyear", "Option1", "", Qt::Key_Down, true, "Option2", kNoCheck},
+        KeyRow{"calculator_right_to_quarterly", "Calcyear", "Option1", "", Qt::Key_Right, true, "Option2", kNoCheck},
+        KeyRow{"calculator_up_wraps", "Calcyear", "Option1", "", Qt::Key_Up, true, "Option3", kNoCheck},
+        KeyRow{"calculator_left_from_semiannually", "Calcyear", "Option3", "", Qt::Key_Left, true, "Option2",
+               kNoCheck},
+        // Escape cancels the way the window's cancel or exit command does.
+        KeyRow{"record_escape_in_box", "InRecNum", "CurVal", "12", Qt::Key_Escape, false, "",
+               [](SmallWindows& w) { EXPECT_EQ(w.state.SelectedRecord, 0); }},
+        KeyRow{"header_escape", "NamInput", "InFName", "Title", Qt::Key_Escape, false, "",
+               [](SmallWindows& w) { EXPECT_EQ(w.state.ReportHeaderText, "1"); }},
+        KeyRow{"payments_escape_is_ok", "PrePay", "InPayment", "", Qt::Key_Escape, false, "", kNoCheck},
+        KeyRow{"date_escape", "DateInput", "InDate", "", Qt::Key_Escape, false, "", kNoCheck},
+        KeyRow{"days_escape", "IrfTable", "IRFactor(1)", "", Qt::Key_Escape, false, "", kNoCheck},
+        KeyRow{"calculator_escape", "Calcyear", "inDeposit", "", Qt::Key_Escape, false, "", kNoCheck},
+        // A bad entry keeps the window open with the focus back in the box.
+        KeyRow{"payments_bad_year_then_escape", "PrePay", "InYear", "99", Qt::Key_Escape, true, "InYear",
+               kNoCheck},
+        KeyRow{"date_bad_date_then_enter", "DateInput", "InDate", "xyz", Qt::Key_Return, true, "InDate",
+               kNoCheck}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadEntryRow {
+    const char* name;
+    const char* window;
+    const char* box;
+    const char* typed;
+    const char* button;
+    const char* message;
+    const char* mended; // an entry the window takes
+};
+
+class BadEntryThenOk : public ::testing::TestWithParam<BadEntryRow> {};
+
+TEST_P(BadEntryThenOk, ShowsTheMessageAndKeepsTheWindowWithTheFocusInTheBox)
+{
+    const BadEntryRow& row = GetParam();
+    SmallWindows windows;
+    test::MessageRecorder messages;
+    std::unique_ptr<QDialog> dialog = windows.make(row.window);
+    auto* box = Find<QLineEdit>(dialog.get(), row.box);
+    box->setFocus();
+    QTest::keyClicks(box, row.typed);
+    QTest::mouseClick(Find<QPushButton>(dialog.get(), row.button), Qt::LeftButton);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text, row.message);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    // The mended entry lets the command through.
+    box->setText(row.mended);
+    QTest::mouseClick(Find<QPushButton>(dialog.get(), row.button), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BadEntryThenOk,
+    ::testing::Values(BadEntryRow{"year_beyond_the_term", "PrePay", "InYear", "99", "UsePrePay",
+                                  " Year number does not exist.", "3"},
+                      BadEntryRow{"not_a_date", "DateInput", "InDate", "xyz", "OkExit",
+                                  "Not a valid date, try again. ", "2/1/2027"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuitKey, LeavesAPlannerByItsExitCommandAndTheProgramFromTheMenu)
+{
+    QTemporaryDir dir;
+    AppState state;
+    MenuMain menu(state, AllPlanners(), dir.path());
+    menu.show();
+    for (PlannerKind kind : {PlannerKind::Budget, PlannerKind::Mortgage, PlannerKind::Savings}) {
+        QPointer<QWidget> planner = menu.OpenPlanner(kind);
+        ASSERT_NE(planner, nullptr);
+        test::Activate(planner);
+        QTest::keyClick(planner->focusWidget() ? planner->focusWidget() : planner.data(), Qt::Key_Q,
+                        Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(planner.isNull() || !planner->isVisible());
+        EXPECT_TRUE(menu.isVisible());
+    }
+}
+
+// ---- Readable under a dark theme --------------------------------------------
+
+// The colour a control's text stands on: the nearest painted background.
+QColor backgroundOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(QPalette::Window);
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+QString textOf(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* option = qobject_cast<const QRadioButton*>(widget))
+        return option->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(widget))
+        return frame->title();
+    return {};
+}
+
+class DarkTheme : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        saved_ = QApplication::palette();
+        QPalette dark;
+        const QColor window(45, 45, 48), text(230, 230, 230);
+        for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase})
+            dark.setColor(role, window);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText})
+            dark.setColor(role, text);
+        QApplication::setPalette(dark);
+    }
+    void TearDown() override { QApplication::setPalette(saved_); }
+
+private:
+    QPalette saved_;
+};
+
+TEST_P(DarkTheme, EveryTextKeepsAContrastOfFourAndAHalf)
+{
+    const std::string name = GetParam();
+    QTemporaryDir dir;
+    AppState state;
+    MenuMain menu(state, {}, dir.path());
+    SmallWindows small;
+    std::unique_ptr<QWidget> window;
+    if (name == "MenuMain") {
+        menu.show();
+    } else if (name == "Budget") {
+        window = std::make_unique<Budget>(state, &menu);
+    } else if (name == "CdnMort") {
+        window = std::make_unique<CdnMort>(state, &menu);
+    } else if (name == "CalcInpt") {
+        window = std::make_unique<CalcInpt>(state, &menu);
+    } else if (name == "ChangeFnt") {
+        window = std::make_unique<ChangeFnt>(state, menu.settings());
+    } else {
+        window = small.make(name);
+    }
+    QWidget* shown = window ? window.get() : &menu;
+    if (window)
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+    shown->show();
+    int checked = 0;
+    for (QWidget* control : shown->findChildren<QWidget*>()) {
+        if (!control->isVisible() || textOf(control).trimmed().isEmpty())
+            continue;
+        const QColor text = control->palette().color(QPalette::WindowText);
+        const QColor ground = backgroundOf(control);
+        EXPECT_GE(ContrastRatio(text, ground), 4.5)
+            << control->objectName().toStdString() << " \"" << textOf(control).toStdString() << "\" "
+            << text.name().toStdString() << " on " << ground.name().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DarkTheme,
+                         ::testing::Values("MenuMain", "Budget", "CdnMort", "CalcInpt", "ChangeFnt", "IrfTable",
+                                           "DateInput", "PrePay", "Calcyear", "InRecNum", "NamInput"));
+
+} // namespace
+} // namespace tv
