@@ -88,7 +88,8 @@ private:
         line("in     rate        payments   to final   + Interest  over life     interest");
         line("year   factor      each year  payment    payment     of mortgage   savings");
         out_.endLine();
-        out_.tab(2).text(result_.InDays);
+        // The days are a figure: whole in any font, never cut by the factor after them.
+        out_.tab(2).figure(result_.InDays, CharCount(result_.InDays));
         out_.tab(9).figure(Format(result_.periodRate, "0.########"), 10);
         out_.tab(19).figure(Format(static_cast<double>(result_.frequency.paymentsPerYear), "###.00"), 7);
         out_.tab(31).figure(Format(result_.yearsToFinal, "###.00"), 6);
@@ -116,12 +117,14 @@ private:
             const AmortRow& row = result_.rows[static_cast<std::size_t>(r)];
             ++lineCounter_;
             out_.tab(2);
-            if (request_.showDates)
-                out_.text(locale_.toString(row.date, dateFormat).toStdString());
-            else if (request_.mode != TableMode::EveryPayment)
+            if (request_.showDates) {
+                const std::string date = locale_.toString(row.date, dateFormat).toStdString();
+                out_.figure(date, CharCount(date));
+            } else if (request_.mode != TableMode::EveryPayment) {
                 out_.figure(Format(row.number, "####"), 5);
-            else
+            } else {
                 out_.figure(Format(row.number, "####"), 4).figure(Format(row.year, "###"), 3);
+            }
             out_.tab(13).figure(Format(row.interest, kAmountMask), 9);
             out_.tab(25).figure(Format(row.principal, kAmountMask), 9);
             out_.tab(36).figure(Format(row.balance, kAmountMask), 12);

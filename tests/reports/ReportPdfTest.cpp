@@ -1,6 +1,7 @@
 #include "AppState.h"
 #include "BudgetFileFormat.h"
 #include "BudgetStatement.h"
+#include "DaysInYear.h"
 #include "Format.h"
 #include "GrowthEngine.h"
 #include "GrowthReport.h"
@@ -416,6 +417,15 @@ INSTANTIATE_TEST_SUITE_P(
                           MortgageRequest request = LargeMortgage(TableMode::Yearly);
                           request.showDates = true;
                           return MortgageReport(request);
+                      }},
+            LayoutRow{"LargeMortgageWeeklyAtAQuarterDay",
+                      [] {
+                          const Report weekly = MortgageReport(LargeMortgageAtDays());
+                          return Report([weekly](TextDevice& device, AppState& state) {
+                              state.DaysChoice = 0; // 365.25
+                              ApplyDaysChoice(state);
+                              weekly(device, state);
+                          });
                       }},
             LayoutRow{"FiftyYearSavings", [] { return SavingsReport(LargeSavings()); }},
             LayoutRow{"CapitalBudgetByYear",
