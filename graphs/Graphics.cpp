@@ -1,11 +1,18 @@
 #include "Graphics.h"
 
 #include "Accessibility.h"
+#include "ChartImage.h"
 #include "Controls.h"
+#include "FileChoice.h"
+#include "GridCommands.h"
 #include "Messages.h"
 #include "ReportPrinter.h"
+#include "SafeFile.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +23,9 @@
 namespace tv {
 
 namespace {
+
+// An image for a document is twice the chart's size on the screen, sharp in print.
+constexpr int kImageScale = 2;
 
 // The printed image is 94 % of the page width, leaving a margin on paper.
 constexpr double kPrintScale = 0.94;
@@ -78,6 +88,18 @@ Graphics::Graphics(AppState& state, GraphSeries series, QWidget* opener)
     connect(ThreeDee, &QPushButton::clicked, this, &Graphics::ThreeDee_Click);
     connect(Ptr, &QPushButton::clicked, this, &Graphics::Ptr_Click);
     connect(ExitBut, &QPushButton::clicked, this, &Graphics::ExitBut_Click);
+
+    QAction* copy = AddCommand(this, QStringLiteral("&Copy"), QKeySequence::Copy);
+    QAction* save = AddCommand(this, QStringLiteral("Save &image…"), QKeySequence::Save);
+    connect(copy, &QAction::triggered, this, &Graphics::CopyImage);
+    connect(save, &QAction::triggered, this, &Graphics::SaveImageAs);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this, copy, save](const QPoint& at) {
+        QMenu menu(this);
+        menu.addAction(copy);
+        menu.addAction(save);
+        menu.exec(mapToGlobal(at));
+    });
 
     setOpener(opener);
     Form_Load();
@@ -183,6 +205,34 @@ void Graphics::ThreeDee_Click()
 {
     GraphView = View::ThreeD;
     drawThreeD();
+}
+
+void Graphics::CopyImage()
+{
+    QApplication::clipboard()->setImage(ChartImage(*Graph1, kImageScale));
+}
+
+bool Graphics::SaveImage(const QString& path)
+{
+    const bool vector = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    const QByteArray bytes = vector ? ChartSvg(*Graph1) : ChartPng(*Graph1, kImageScale);
+    if (!bytes.isEmpty() && WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return true;
+    ShowMessage(this, QStringLiteral("The image could not be saved as ") + path + QStringLiteral("."),
+                QStringLiteral("Saving Error"));
+    return false;
+}
+
+void Graphics::SaveImageAs()
+{
+    FileRequest request;
+    request.action = FileAction::Save;
+    request.title = QStringLiteral("Save image");
+    request.suggestedName = QStringLiteral("graph.png");
+    request.filter = QStringLiteral("PNG images (*.png);;SVG images (*.svg)");
+    request.suffix = QStringLiteral("png");
+    if (const std::optional<QString> path = AskFileName(this, request))
+        SaveImage(*path);
 }
 
 QImage Graphics::printImage()

@@ -42,6 +42,13 @@ public:
     int printColor() const { return PrintColor; }
     BarChart* chart() const { return Graph1; }
 
+    // The chart for a document: Ctrl+C puts it on the clipboard as an image
+    // at twice its size on the screen; "Save image…" (Ctrl+S) writes it as
+    // PNG (the same size) or, for a name ending in .svg, as SVG.
+    void CopyImage();
+    bool SaveImage(const QString& path);
+    void SaveImageAs();
+
     // The window's current image with the chart in its print colour.
     QImage printImage();
 

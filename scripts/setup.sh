@@ -2,7 +2,7 @@
 # everything present and installs nothing. Sourced by ./run and ./test.
 tallyvane_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev
     xvfb xauth xdotool x11-utils x11-apps imagemagick poppler-utils openbox

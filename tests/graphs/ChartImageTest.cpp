@@ -1,0 +1,188 @@
+#include "ChartImage.h"
+#include "FileChoice.h"
+#include "Graphics.h"
+
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace tv {
+namespace {
+
+using test::Find;
+
+GraphSeries Balances(int years)
+{
+    std::vector<Money> balances;
+    for (int y = 1; y <= years * 12; ++y)
+        balances.push_back(Money::fromDouble(100000.0 * (years * 12 - y) / (years * 12)));
+    std::int16_t count = 0;
+    return BuildYearlyBalanceSeries(true, balances, 12, years, Money::fromWhole(100000), count);
+}
+
+// How many colours an image holds: a chart, not an empty canvas.
+int Colours(const QImage& image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+struct ViewRow {
+    const char* name;
+    bool threeD;
+};
+
+class ChartImage : public ::testing::TestWithParam<ViewRow> {
+protected:
+    AppState state;
+    std::unique_ptr<QWidget> opener = std::make_unique<QWidget>();
+    QPointer<Graphics> window;
+    test::MessageRecorder messages;
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        state.GraphSource = 4;
+        state.GraphTitle = "Mortgage balance at start of each Year";
+        state.GraphPointCount = 25;
+        window = dynamic_cast<Graphics*>(OpenGraphics(state, Balances(25), opener.get()));
+        ASSERT_NE(window, nullptr);
+        test::Activate(window);
+        if (GetParam().threeD)
+            QTest::mouseClick(Find<QPushButton>(window, "ThreeDee"), Qt::LeftButton);
+    }
+    void TearDown() override
+    {
+        delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QSize chartSize() const { return window->chart()->size(); }
+    // The chart on the screen, at twice the size for comparison.
+    QImage screen() const { return window->chart()->grab().toImage(); }
+};
+
+TEST_P(ChartImage, CtrlCCopiesTheChartAtTwiceItsSize)
+{
+    QApplication::clipboard()->clear();
+    window->chart()->setFocus();
+    QTest::keyClick(window->chart(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), chartSize() * 2);
+    EXPECT_GT(Colours(copied), 8);
+    // The same picture as on the screen, only finer: halved, it matches the
+    // screen's pixels closely (text edges aside).
+    const QImage halved = copied.scaled(chartSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = screen().convertToFormat(QImage::Format_RGB32);
+    int alike = 0, all = 0;
+    for (int y = 0; y < shown.height(); y += 2)
+        for (int x = 0; x < shown.width(); x += 2, ++all) {
+            const QColor a = halved.pixelColor(x, y), b = shown.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60)
+                ++alike;
+        }
+    EXPECT_GT(alike, all * 9 / 10);
+}
+
+TEST_P(ChartImage, SavedAsPngDecodesWithTwiceTheChartsSize)
+{
+    const QString path = dir.filePath("graph.png");
+    ASSERT_TRUE(window->SaveImage(path));
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), "png");
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(image.size(), chartSize() * 2);
+    EXPECT_GT(Colours(image), 8);
+    EXPECT_TRUE(messages.requests.empty());
+}
+
+TEST_P(ChartImage, SavedAsSvgIsAVectorImageOfTheChartsSize)
+{
+    const QString path = dir.filePath("graph.svg");
+    ASSERT_TRUE(window->SaveImage(path));
+    QSvgRenderer svg(path);
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), chartSize()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains("Mortgage balance at start of each Year"));
+    EXPECT_FALSE(text.contains("<image")); // drawn, not a bitmap inside
+    QImage drawn(chartSize(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    EXPECT_GT(Colours(drawn), 8);
+}
+
+TEST_P(ChartImage, CtrlSAsksForTheNameAndAFailedWriteSaysSo)
+{
+    std::vector<FileRequest> asked;
+    const QString path = dir.filePath("chart.png");
+    SetFileAnswerer([&](const FileRequest& request) -> std::optional<QString> {
+        asked.push_back(request);
+        return path;
+    });
+    QTest::keyClick(Find<QPushButton>(window, "ExitBut"), Qt::Key_S, Qt::ControlModifier);
+    SetFileAnswerer({});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].filter, "PNG images (*.png);;SVG images (*.svg)");
+    EXPECT_EQ(asked[0].suggestedName, "graph.png");
+    EXPECT_FALSE(QImage(path).isNull());
+
+    {
+        test::FileSizeLimit full(100);
+        EXPECT_FALSE(window->SaveImage(path));
+    }
+    ASSERT_FALSE(messages.requests.empty());
+    EXPECT_EQ(messages.last().title, "Saving Error");
+    EXPECT_EQ(messages.last().text, "The image could not be saved as " + path + ".");
+    EXPECT_FALSE(QImage(path).isNull()); // the earlier file stays whole
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"chart.png"});
+}
+
+TEST_P(ChartImage, TheContextMenuOffersCopyAndSaveWithTheirShortcuts)
+{
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                entries << action->text() + " " + action->shortcut().toString();
+            menu->close();
+        }
+    });
+    emit window->customContextMenuRequested(QPoint(40, 40));
+    EXPECT_EQ(entries, (QStringList{"&Copy Ctrl+C", "Save &image… Ctrl+S"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ChartImage, ::testing::Values(ViewRow{"Flat", false}, ViewRow{"ThreeD", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tv
