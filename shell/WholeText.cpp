@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <QVariant>
@@ -20,19 +21,39 @@ void WidenColumnsToContents(QTableView* grid)
     const QFontMetrics metrics(grid->font());
     // The view's own room around a cell's text, both sides, and a little air.
     const int padding = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 4;
+    // Texts that differ only in their digits are as wide as one another once
+    // every digit is the widest one: each such shape is measured once.
+    QChar widestDigit = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d)
+        if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QLatin1Char(d);
+    constexpr qsizetype kMostShapes = 32;
     const int rows = model->rowCount();
     std::vector<QString> texts(static_cast<std::size_t>(rows));
     for (int column = 0; column < model->columnCount(); ++column) {
-        // Digits share one width: only the longest texts can be the widest.
         qsizetype longest = 0;
         for (int row = 0; row < rows; ++row) {
-            texts[static_cast<std::size_t>(row)] = model->index(row, column).data(Qt::DisplayRole).toString();
-            longest = std::max(longest, texts[static_cast<std::size_t>(row)].size());
+            QString& text = texts[static_cast<std::size_t>(row)];
+            text = model->index(row, column).data(Qt::DisplayRole).toString();
+            longest = std::max(longest, text.size());
+        }
+        QSet<QString> shapes;
+        for (const QString& text : texts) {
+            // Only the longest texts can be the widest; a column of many
+            // different long texts is judged by its longest ones.
+            if (text.size() + 2 < longest || (shapes.size() >= kMostShapes && text.size() < longest))
+                continue;
+            if (shapes.size() >= 2 * kMostShapes)
+                break;
+            QString shape = text;
+            for (QChar& c : shape)
+                if (c.isDigit())
+                    c = widestDigit;
+            shapes.insert(shape);
         }
         int widest = 0;
-        for (const QString& text : texts)
-            if (text.size() + 2 >= longest)
-                widest = std::max(widest, metrics.horizontalAdvance(text));
+        for (const QString& shape : shapes)
+            widest = std::max(widest, metrics.horizontalAdvance(shape));
         if (widest + padding > grid->columnWidth(column))
             grid->setColumnWidth(column, widest + padding);
     }
