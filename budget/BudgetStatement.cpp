@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view kPrintMask = "####,,###.00";
 constexpr std::string_view kHeading1 = "Description of the         Amount of    Description of the            Amount";
 constexpr std::string_view kHeading2 = "source of income           payment      purpose for the expense       to pay";
-// The body starts on this line of the first page and on kLaterPageFirstLine
-// of the others; a page is full when the count reaches a multiple of LinesPerPage.
+// The line count where the body starts on the first page and on the others;
+// a page is full when the count reaches a multiple of the lines per page.
 constexpr int kFirstPageFirstLine = 15;
 constexpr int kLaterPageFirstLine = 8;
 
@@ -57,7 +57,7 @@ std::string moneyField(std::string_view symbol, double value)
 
 } // namespace
 
-void PrintBudgetStatement(TextDevice& device, AppState& state, const StatementInput& input)
+void PrintBudgetStatement(TextDevice& device, const AppState& state, const StatementInput& input)
 {
     // The figures first, so an overflow stops the report before any line is printed.
     const Money incomeTotal = input.income.total();
@@ -81,23 +81,22 @@ void PrintBudgetStatement(TextDevice& device, AppState& state, const StatementIn
     columnHeadings(out);
     out.endLine();
 
-    int line = kFirstPageFirstLine;
+    out.setLineCount(kFirstPageFirstLine);
+    out.setPageHeadings(
+        [](Printout& page) {
+            page.endLine();
+            page.endLine();
+            columnHeadings(page);
+            page.endLine();
+        },
+        kLaterPageFirstLine);
     const int rows = std::max(input.income.count(), input.expenses.count());
     for (int row = 1; row <= rows; ++row) {
         out.tab(2).text(descriptionColumn(input.income, row));
         out.tab(27).figure(amountColumn(input.income, row, divisor), 11);
         out.tab(42).text(descriptionColumn(input.expenses, row));
         out.tab(67).figure(amountColumn(input.expenses, row, divisor), 11);
-        out.endLine();
-        ++line;
-        if (line % state.LinesPerPage == 0) {
-            PrintPageFooter(out, state);
-            out.endLine();
-            out.endLine();
-            columnHeadings(out);
-            out.endLine();
-            line = kLaterPageFirstLine;
-        }
+        out.endCountedLine();
     }
     out.tab(2).text(rule());
     out.endLine();

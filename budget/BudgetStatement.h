@@ -19,8 +19,8 @@ struct StatementInput {
 
 // The budget statement, from StartPrintout to EndPrintout: header, both
 // lists side by side with their period amounts, the period totals and the
-// net annual balance, with a "Page" footer every LinesPerPage lines.
+// net annual balance, with a "Page" footer at every page break.
 // Throws std::overflow_error when a total leaves the money range.
-void PrintBudgetStatement(TextDevice& device, AppState& state, const StatementInput& input);
+void PrintBudgetStatement(TextDevice& device, const AppState& state, const StatementInput& input);
 
 } // namespace tv

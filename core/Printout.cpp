@@ -3,6 +3,7 @@
 #include "Format.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tv {
 
@@ -114,28 +115,53 @@ void Printout::endLine()
     shift_ = 0;
 }
 
-void StartPrintout(Printout& out, AppState& state)
+void Printout::open()
 {
-    out.endLine();
-    state.LinesPerPage = 53;
-    if (state.PrtFontChoice == 1 && out.device().setFont("Courier New", 11))
-        state.LinesPerPage = 58;
+    endLine();
+    linesPerPage_ = 53;
+    if (fontChoice_ == 1 && device_.setFont("Courier New", 11))
+        linesPerPage_ = 58;
+}
+
+void Printout::setPageHeadings(Headings headings, int lineCountAfter)
+{
+    headings_ = std::move(headings);
+    lineCountAfterHeadings_ = lineCountAfter;
+}
+
+void Printout::endCountedLine()
+{
+    endLine();
+    ++lineCount_;
+    if (lineCount_ % linesPerPage_ == 0)
+        breakPage();
+}
+
+void Printout::breakPage(Opening opening)
+{
+    endLine();
+    endLine();
+    tab(40).text("Page").number(pageNumber());
+    endLine();
+    device_.newPage();
+    if (opening == Opening::StartPrintout)
+        open();
+    if (headings_)
+        headings_(*this);
+    lineCount_ = lineCountAfterHeadings_;
+}
+
+void StartPrintout(Printout& out, const AppState& state)
+{
+    out.fontChoice_ = state.PrtFontChoice;
+    out.open();
 }
 
 void EndPrintout(Printout& out)
 {
-    out.device().newPage();
-    out.device().endDocument();
-}
-
-void PrintPageFooter(Printout& out, AppState& state)
-{
-    out.endLine();
-    out.endLine();
-    out.tab(40).text("Page").number(out.pageNumber());
-    out.endLine();
-    out.device().newPage();
-    StartPrintout(out, state);
+    out.device_.newPage();
+    out.device_.endDocument();
+    out.headings_ = nullptr;
 }
 
 } // namespace tv

@@ -2,6 +2,8 @@
 
 #include "AppState.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,23 +91,52 @@ public:
     int pageNumber() const { return device_.pageNumber(); }
     TextDevice& device() { return device_; }
 
+    // The page. A report counts the lines of its body: it sets the count
+    // where the body starts, and a counted line that brings the count to a
+    // whole multiple of linesPerPage() breaks the page. The count is the
+    // report's own reckoning, not always the lines printed so far.
+    int linesPerPage() const { return linesPerPage_; }
+    int lineCount() const { return lineCount_; }
+    void setLineCount(int count) { lineCount_ = count; }
+    // What opens every page after a break (after StartPrintout, when the
+    // break runs it), and the line count once it has been printed.
+    using Headings = std::function<void(Printout&)>;
+    void setPageHeadings(Headings headings, int lineCountAfter);
+    // Ends a body line and counts it.
+    void endCountedLine();
+    // How the page after a break opens: with StartPrintout before the
+    // headings, or with the headings alone (the font stays as it is).
+    enum class Opening { StartPrintout, HeadingsOnly };
+    // The page footer (two empty lines, "Page" and the page number at
+    // column 40), a new page, and its opening.
+    void breakPage(Opening opening = Opening::StartPrintout);
+
+    friend void StartPrintout(Printout& out, const AppState& state);
+    friend void EndPrintout(Printout& out);
+
 private:
+    void open();
+
     TextDevice& device_;
     PrintLine line_;
     int cursor_ = 1; // column the next character lands in
     int inkEnd_ = 0; // last column of the line holding a character other than a blank
     int shift_ = 0;  // columns the rest of the line moved right for a wide figure
+
+    std::int16_t fontChoice_ = 0;
+    int linesPerPage_ = 53;
+    int lineCount_ = 0;
+    Headings headings_;
+    int lineCountAfterHeadings_ = 0;
 };
 
 // Opens the job (or the page after a page break) with one empty line in the
 // current font, then sets the user's printer font: Courier New 11 point with
 // 58 lines a page for PrtFontChoice 1, otherwise the standard font and 53.
-// A refused font falls back to 53 lines; nothing is reported.
-void StartPrintout(Printout& out, AppState& state);
-// Ends the last page and sends the job.
+// A refused font falls back to 53 lines; nothing is reported. The choice is
+// kept for the pages the printout breaks to.
+void StartPrintout(Printout& out, const AppState& state);
+// Ends the last page and sends the job; the page headings are dropped.
 void EndPrintout(Printout& out);
-// The page footer of every report: two empty lines, then "Page" and the page
-// number at column 40, a new page, and StartPrintout again.
-void PrintPageFooter(Printout& out, AppState& state);
 
 } // namespace tv

@@ -15,7 +15,12 @@ constexpr char kHeadingYear[] = "  Year       Payment     Payment       Balance 
 constexpr char kHeadingAll[] = "No. Year     Payment     Payment       Balance      Interest      Principal";
 constexpr char kHeadingDate[] = "   Date      Payment     Payment       Balance      Interest      Principal";
 
-// Lines from the top of a page after a heading block.
+// The line count where the table starts: the opening line, the header line
+// and its empty line, then the block of inputs, figures and headings.
+constexpr int kHeaderLines = 3;
+constexpr int kFixedBlockLines = 21;
+constexpr int kLinesBeforeTable = kHeaderLines + kFixedBlockLines;
+// The line count after a later page's opening and headings.
 constexpr int kLinesAfterHeadings = 7;
 // The additional-payments block goes to a new page past this line.
 constexpr int kLastListingLine = 57;
@@ -30,9 +35,13 @@ constexpr char kAmountMask[] = "####,,###.00";
 
 class TableLayout {
 public:
-    TableLayout(Printout& out, AppState& state, const MortgageRequest& request, const MortgageResult& result,
-                const QLocale& locale)
-        : out_(out), state_(state), request_(request), result_(result), locale_(locale)
+    TableLayout(Printout& out, const AppState& state, const MortgageRequest& request, const MortgageResult& result,
+        const QLocale& locale)
+        : out_(out)
+        , state_(state)
+        , request_(request)
+        , result_(result)
+        , locale_(locale)
     {
     }
 
@@ -42,8 +51,14 @@ public:
         out_.tab(2).text(state_.ReportHeaderText);
         out_.endLine();
         out_.endLine();
-        lineCounter_ = 3 + 21;
         printFixedBlock();
+        out_.setLineCount(kLinesBeforeTable);
+        out_.setPageHeadings(
+            [this](Printout&) {
+                out_.endLine();
+                printHeadings();
+            },
+            kLinesAfterHeadings);
         printTable();
         printTotals();
         printListing();
@@ -115,7 +130,6 @@ private:
         const QString dateFormat = locale_.dateFormat(QLocale::ShortFormat);
         for (int r = 1; r <= lines; ++r) {
             const AmortRow& row = result_.rows[static_cast<std::size_t>(r)];
-            ++lineCounter_;
             out_.tab(2);
             if (request_.showDates) {
                 const std::string date = locale_.toString(row.date, dateFormat).toStdString();
@@ -130,13 +144,7 @@ private:
             out_.tab(36).figure(Format(row.balance, kAmountMask), 12);
             out_.tab(50).figure(Format(row.cumInterest, kAmountMask), 12);
             out_.tab(65).figure(Format(row.cumPrincipal, kAmountMask), 12);
-            out_.endLine();
-            if (lineCounter_ % state_.LinesPerPage == 0) {
-                PrintPageFooter(out_, state_);
-                out_.endLine();
-                printHeadings();
-                lineCounter_ = kLinesAfterHeadings;
-            }
+            out_.endCountedLine();
         }
     }
 
@@ -160,16 +168,8 @@ private:
         // A page is started for a listing only: never one holding headings alone.
         if (result_.extraPayText.empty())
             return;
-        if (result_.extraListed + 4 + lineCounter_ > kLastListingLine) {
-            out_.endLine();
-            out_.endLine();
-            out_.tab(40).text("Page").number(out_.pageNumber());
-            out_.endLine();
-            out_.device().newPage();
-            out_.endLine();
-            printHeadings();
-            lineCounter_ = kLinesAfterHeadings;
-        }
+        if (result_.extraListed + 4 + out_.lineCount() > kLastListingLine)
+            out_.breakPage(Printout::Opening::HeadingsOnly);
         out_.endLine();
         // The text's own line breaks start new lines at the left margin.
         const std::string& text = result_.extraPayText;
@@ -190,17 +190,16 @@ private:
     }
 
     Printout& out_;
-    AppState& state_;
+    const AppState& state_;
     const MortgageRequest& request_;
     const MortgageResult& result_;
     const QLocale& locale_;
-    int lineCounter_ = 0;
 };
 
 } // namespace
 
-void PrintMortgageTable(Printout& out, AppState& state, const MortgageRequest& request,
-                        const MortgageResult& result, const QLocale& locale)
+void PrintMortgageTable(Printout& out, const AppState& state, const MortgageRequest& request,
+    const MortgageResult& result, const QLocale& locale)
 {
     TableLayout(out, state, request, result, locale).print();
 }

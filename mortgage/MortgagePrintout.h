@@ -12,7 +12,7 @@ namespace tv {
 // (state.ReportHeaderText), the inputs, the computed figures, every line of the
 // table as the window shows it, the totals and the additional payments applied.
 // Page breaks repeat the column headings.
-void PrintMortgageTable(Printout& out, AppState& state, const MortgageRequest& request,
-                        const MortgageResult& result, const QLocale& locale = QLocale());
+void PrintMortgageTable(Printout& out, const AppState& state, const MortgageRequest& request,
+    const MortgageResult& result, const QLocale& locale = QLocale());
 
 } // namespace tv

@@ -15,7 +15,7 @@ constexpr const char* kYearMask = "###";
 constexpr const char* kAmountMask = "####,,###.00";
 
 // Lines the first page has used when the first year line follows: the header
-// block and the six inputs. After a page break the headings take 6.
+// block and the six inputs. A later page's opening and headings take 6.
 constexpr int kLinesBeforeFirstYear = 22;
 constexpr int kLinesBeforeYearsOnLaterPages = 6;
 
@@ -37,14 +37,13 @@ void printInput(Printout& out, const char* label, const std::string& value, cons
 
 } // namespace
 
-void PrintGrowthReport(Printout& out, AppState& state, const SavingsInputs& inputs, const GrowthTable& table)
+void PrintGrowthReport(Printout& out, const AppState& state, const SavingsInputs& inputs, const GrowthTable& table)
 {
     const std::string& symbol = state.CurrencySymbol;
     StartPrintout(out, state);
     out.tab(2).text(state.ReportHeaderText);
     out.endLine();
     out.endLine();
-    int lineCount = kLinesBeforeFirstYear;
 
     out.tab(25).text("Investment Growth Calculation");
     out.endLine();
@@ -60,6 +59,14 @@ void PrintGrowthReport(Printout& out, AppState& state, const SavingsInputs& inpu
 
     out.endLine();
     printHeadings(out);
+    out.setLineCount(kLinesBeforeFirstYear);
+    out.setPageHeadings(
+        [](Printout& page) {
+            page.endLine();
+            page.endLine();
+            printHeadings(page);
+        },
+        kLinesBeforeYearsOnLaterPages);
 
     // Bounded by the table: a term beyond the limit has never been calculated.
     const auto years = static_cast<int>(std::clamp<std::int64_t>(WholeYears(inputs[YearsSlot]), 0, kMaxSavingsYears));
@@ -69,15 +76,7 @@ void PrintGrowthReport(Printout& out, AppState& state, const SavingsInputs& inpu
         out.tab(17).figure(Format(row[InvestedColumn], kAmountMask), 14);
         out.tab(39).figure(Format(row[GrowthColumn], kAmountMask), 13);
         out.tab(61).figure(Format(row[ValueColumn], kAmountMask), 13);
-        out.endLine();
-        ++lineCount;
-        if (lineCount % state.LinesPerPage == 0) {
-            PrintPageFooter(out, state);
-            out.endLine();
-            out.endLine();
-            printHeadings(out);
-            lineCount = kLinesBeforeYearsOnLaterPages;
-        }
+        out.endCountedLine();
     }
 
     out.tab(2).text(kRule);

@@ -10,6 +10,6 @@ namespace tv {
 // footer and the headings again whenever the line count reaches a whole page.
 // The caller has checked that there is a calculation and asked for the
 // header (state.ReportHeaderText).
-void PrintGrowthReport(Printout& out, AppState& state, const SavingsInputs& inputs, const GrowthTable& table);
+void PrintGrowthReport(Printout& out, const AppState& state, const SavingsInputs& inputs, const GrowthTable& table);
 
 } // namespace tv

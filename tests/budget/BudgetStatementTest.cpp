@@ -169,8 +169,8 @@ TEST_P(StatementPages, BreakAfterTheRowsThatFitWithAPageFooter)
         }
     }
     EXPECT_EQ(printed, row.rows);
-    // The first page is exactly LinesPerPage lines, its footer included.
-    EXPECT_EQ(pages[0].size(), static_cast<std::size_t>(state.LinesPerPage));
+    // The first page is exactly a page of lines (58 in Courier New, 53 otherwise), its footer included.
+    EXPECT_EQ(pages[0].size(), row.font == 1 ? 58u : 53u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

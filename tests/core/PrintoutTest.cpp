@@ -123,9 +123,8 @@ TEST_P(StartPrintoutFont, SetsFontAndLinesPerPage)
     Printout out(device);
     AppState state;
     state.PrtFontChoice = GetParam().choice;
-    state.LinesPerPage = 0;
     StartPrintout(out, state);
-    EXPECT_EQ(state.LinesPerPage, GetParam().lines);
+    EXPECT_EQ(out.linesPerPage(), GetParam().lines);
     EXPECT_EQ(device.fontFamily(), GetParam().family);
     ASSERT_EQ(device.pages().size(), 1u);
     EXPECT_EQ(device.pages()[0], std::vector<std::string>{""});
@@ -148,7 +147,7 @@ TEST(Printout, PageFooterAndEndLeaveNoBlankSheet)
     StartPrintout(out, state);
     out.tab(2).text("body");
     out.endLine();
-    PrintPageFooter(out, state);
+    out.breakPage();
     out.tab(2).text("second");
     out.endLine();
     EndPrintout(out);
@@ -158,6 +157,102 @@ TEST(Printout, PageFooterAndEndLeaveNoBlankSheet)
               (std::vector<std::string>{"", " body", "", "", std::string(39, ' ') + "Page 1 "}));
     EXPECT_EQ(device.pages()[1], (std::vector<std::string>{"", " second"}));
     EXPECT_EQ(device.pageNumber(), 3);
+}
+
+// The page mechanism: a report's counted lines, the footer at a whole page,
+// and the headings that open each later page.
+struct PageRow {
+    const char* name;
+    std::int16_t font;
+    bool refuseFont;
+    int firstCount; // the count where the body starts
+    int countAfter; // the count once a later page's headings are printed
+    bool headings; // whether the report gives page headings
+    int countedLines; // body lines " L1", " L2", ... then an uncounted " end"
+    std::vector<std::vector<std::string>> pages;
+};
+
+const std::string kFooter1 = std::string(39, ' ') + "Page 1 ";
+const std::string kFooter2 = std::string(39, ' ') + "Page 2 ";
+
+class PrintoutPages : public ::testing::TestWithParam<PageRow> { };
+
+TEST_P(PrintoutPages, BreaksAtAWholePageWithFooterAndHeadings)
+{
+    const PageRow& row = GetParam();
+    RecordingDevice device;
+    device.refuseFonts(row.refuseFont);
+    Printout out(device);
+    AppState state;
+    state.PrtFontChoice = row.font;
+    StartPrintout(out, state);
+    out.setLineCount(row.firstCount);
+    if (row.headings)
+        out.setPageHeadings([](Printout& page) { page.tab(2).text("H").endLine(); }, row.countAfter);
+    for (int line = 1; line <= row.countedLines; ++line) {
+        out.tab(2).text("L" + std::to_string(line));
+        out.endCountedLine();
+    }
+    out.tab(2).text("end");
+    out.endLine();
+    EndPrintout(out);
+    EXPECT_EQ(device.pages(), row.pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PrintoutPages,
+    ::testing::ValuesIn(std::vector<PageRow> {
+        { "ShortOfAWholePageNoBreak", 0, false, 49, 6, true, 3, { { "", " L1", " L2", " L3", " end" } } },
+        { "StandardFontBreaksAtFiftyThree", 0, false, 50, 6, true, 4,
+            { { "", " L1", " L2", " L3", "", "", kFooter1 }, { "", " H", " L4", " end" } } },
+        { "CourierBreaksAtFiftyEight", 1, false, 54, 6, true, 5,
+            { { "", " L1", " L2", " L3", " L4", "", "", kFooter1 }, { "", " H", " L5", " end" } } },
+        { "RefusedCourierBreaksAtFiftyThree", 1, true, 52, 6, true, 2,
+            { { "", " L1", "", "", kFooter1 }, { "", " H", " L2", " end" } } },
+        { "LaterPagesCountFromTheHeadings", 0, false, 52, 51, true, 4,
+            { { "", " L1", "", "", kFooter1 }, { "", " H", " L2", " L3", "", "", kFooter2 },
+                { "", " H", " L4", " end" } } },
+        { "AnyWholeMultipleBreaks", 0, false, 105, 6, true, 2,
+            { { "", " L1", "", "", kFooter1 }, { "", " H", " L2", " end" } } },
+        { "LastCountedLineStillBreaks", 0, false, 52, 6, true, 1,
+            { { "", " L1", "", "", kFooter1 }, { "", " H", " end" } } },
+        { "WithoutHeadingsThePageOpensPlain", 0, false, 52, 6, false, 2,
+            { { "", " L1", "", "", kFooter1 }, { "", " L2", " end" } } },
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Printout, BreakWithHeadingsOnlySkipsTheOpeningLineAndKeepsTheFont)
+{
+    RecordingDevice device;
+    Printout out(device);
+    AppState state;
+    state.PrtFontChoice = 1;
+    StartPrintout(out, state);
+    out.setPageHeadings([](Printout& page) { page.tab(2).text("H").endLine(); }, 7);
+    out.setLineCount(30);
+    out.breakPage(Printout::Opening::HeadingsOnly);
+    EXPECT_EQ(out.lineCount(), 7);
+    EXPECT_EQ(out.linesPerPage(), 58);
+    out.tab(2).text("listing");
+    out.endLine();
+    EndPrintout(out);
+    EXPECT_EQ(
+        device.pages(), (std::vector<std::vector<std::string>> { { "", "", "", kFooter1 }, { " H", " listing" } }));
+}
+
+TEST(Printout, EndPrintoutDropsThePageHeadings)
+{
+    RecordingDevice device;
+    Printout out(device);
+    AppState state;
+    int calls = 0;
+    StartPrintout(out, state);
+    out.setPageHeadings([&calls](Printout&) { ++calls; }, 6);
+    out.breakPage();
+    EndPrintout(out);
+    StartPrintout(out, state);
+    out.breakPage();
+    EndPrintout(out);
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace

@@ -25,8 +25,9 @@ namespace {
 
 using test::Find;
 
-// A short report through the real printer layer, written as PDF.
-void printShortReport(AppState& state, const QString& path, int pages)
+// A short report through the real printer layer, written as PDF; returns the
+// lines per page it printed with.
+int printShortReport(const AppState& state, const QString& path, int pages)
 {
     PrinterTextDevice device(test::PdfPrinter(path));
     Printout out(device);
@@ -37,9 +38,10 @@ void printShortReport(AppState& state, const QString& path, int pages)
         out.tab(2).text("INCOME").tab(42).text("EXPENSES");
         out.endLine();
         if (page < pages)
-            PrintPageFooter(out, state);
+            out.breakPage();
     }
     EndPrintout(out);
+    return out.linesPerPage();
 }
 
 TEST(PrinterLayer, WritesAReadablePdfWithColumnsInBothFonts)
@@ -49,8 +51,7 @@ TEST(PrinterLayer, WritesAReadablePdfWithColumnsInBothFonts)
         const QString path = dir.filePath("report.pdf");
         AppState state;
         state.PrtFontChoice = font;
-        printShortReport(state, path, 2);
-        EXPECT_EQ(state.LinesPerPage, font == 1 ? 58 : 53);
+        EXPECT_EQ(printShortReport(state, path, 2), font == 1 ? 58 : 53);
         const std::string text = test::PdfText(path);
         EXPECT_NE(text.find("Header line"), std::string::npos) << text;
         EXPECT_NE(text.find("Page 1"), std::string::npos) << text;
