@@ -29,7 +29,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, QTextStream& out, QTex
         parser.addOption(option);
     }
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A budget file (%1) to open in the budget planner.").arg(DocumentPatterns()),
+                                 QStringLiteral("A budget, mortgage plan or savings plan (%1) to open in its planner.").arg(DocumentPatterns()),
                                  QStringLiteral("[file]"));
     if (!parser.parse(arguments)) {
         err << "tallyvane: " << parser.errorText() << "\nTry 'tallyvane --help'.\n";

@@ -1,6 +1,7 @@
 #include "Documents.h"
 
 #include "Budget.h"
+#include "PlanCommands.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -14,6 +15,18 @@ const std::vector<DocumentKind>& DocumentKinds()
          [](QWidget* planner, const QString& directory, const QString& fileName) {
              if (auto* budget = dynamic_cast<Budget*>(planner))
                  budget->OpenFile(directory.toStdString(), fileName.toStdString());
+         }},
+        // A plan opens as the planner's "Open plan…" opens it: a bad file gets
+        // its message and the planner keeps its defaults.
+        {QStringLiteral("mtg"), QStringLiteral("application/x-tallyvane-mortgage-plan"), PlannerKind::Mortgage,
+         [](QWidget* planner, const QString& directory, const QString& fileName) {
+             if (PlanCommands* plans = PlanCommands::Of(planner))
+                 plans->Open(directory + fileName);
+         }},
+        {QStringLiteral("svp"), QStringLiteral("application/x-tallyvane-savings-plan"), PlannerKind::Savings,
+         [](QWidget* planner, const QString& directory, const QString& fileName) {
+             if (PlanCommands* plans = PlanCommands::Of(planner))
+                 plans->Open(directory + fileName);
          }},
     };
     return kinds;

@@ -35,13 +35,18 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 desktop="$prefix/share/applications/org.tallyvane.Tallyvane.desktop"
 grep -q '^Exec=tallyvane %f$' "$desktop" || fail "the desktop entry does not pass the file"
-grep -q '^MimeType=application/x-tallyvane-budget;$' "$desktop" || fail "the desktop entry names no budget type"
+grep -q '^MimeType=application/x-tallyvane-budget;application/x-tallyvane-mortgage-plan;application/x-tallyvane-savings-plan;$' "$desktop" \
+    || fail "the desktop entry does not name the budget and plan types"
 grep -q '^StartupWMClass=org.tallyvane.Tallyvane$' "$desktop" || fail "StartupWMClass differs from the desktop id"
-# The budget type reads into the shared MIME database with its pattern.
+# The file types read into the shared MIME database with their patterns.
 if command -v update-mime-database >/dev/null; then
     update-mime-database "$prefix/share/mime" 2>/dev/null || fail "the MIME file does not read"
     grep -q 'application/x-tallyvane-budget:\*\.bgt' "$prefix/share/mime/globs" \
         || fail "the MIME database has no *.bgt"
+    grep -q 'application/x-tallyvane-mortgage-plan:\*\.mtg' "$prefix/share/mime/globs" \
+        || fail "the MIME database has no *.mtg"
+    grep -q 'application/x-tallyvane-savings-plan:\*\.svp' "$prefix/share/mime/globs" \
+        || fail "the MIME database has no *.svp"
 fi
 if command -v man >/dev/null; then
     MANWIDTH=80 man -l "$prefix/share/man/man1/tallyvane.1.gz" 2>&1 | grep -q 'tallyvane - plan a budget' \

@@ -22,6 +22,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -29,6 +30,7 @@
 #include <QLocale>
 #include <QDate>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -94,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandRow{"nothing", {}, std::nullopt, "", ""},
                       CommandRow{"budget", {"plan.bgt"}, std::nullopt, "", "plan.bgt"},
                       CommandRow{"budget_in_capitals", {"dir/PLAN.BGT"}, std::nullopt, "", "PLAN.BGT"},
+                      CommandRow{"mortgage_plan", {"house.mtg"}, std::nullopt, "", "house.mtg"},
+                      CommandRow{"savings_plan", {"dir/Pension.SVP"}, std::nullopt, "", "Pension.SVP"},
                       CommandRow{"window_system_option", {"-platform", "offscreen"}, std::nullopt, "", ""},
                       CommandRow{"another_kind_of_file", {"notes.txt"}, 2, "", ""},
                       CommandRow{"two_files", {"a.bgt", "b.bgt"}, 2, "", ""},
@@ -115,9 +119,13 @@ protected:
     }
     void TearDown() override
     {
+        // A planner takes its own windows with it: look each one up again.
+        std::vector<QPointer<QWidget>> planners;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (dynamic_cast<Budget*>(top))
-                delete top;
+            if (dynamic_cast<Budget*>(top) || dynamic_cast<CdnMort*>(top) || dynamic_cast<CalcInpt*>(top))
+                planners.emplace_back(top);
+        for (const QPointer<QWidget>& planner : planners)
+            delete planner.data();
         menu.reset();
     }
     QString write(const QString& name, const QByteArray& bytes)
@@ -166,6 +174,61 @@ TEST_F(OpenFromCommandLine, AMissingFileGivesTheSameMessage)
     ASSERT_EQ(messages.requests.size(), 1u);
     EXPECT_EQ(messages.last().title, "Load File");
 }
+
+struct PlanFileRow {
+    const char* name;
+    const char* fileName;
+    std::string text;
+    const char* box;      // an input box of the planner
+    const char* boxValue; // what it shows once the plan is in
+};
+
+class OpenPlanFromCommandLine : public OpenFromCommandLine, public ::testing::WithParamInterface<PlanFileRow> {};
+
+TEST_P(OpenPlanFromCommandLine, OpensInItsPlannerReadyToCalculate)
+{
+    const PlanFileRow& row = GetParam();
+    const QString path = write(row.fileName, QByteArray::fromStdString(row.text));
+    test::MessageRecorder messages;
+    ASSERT_TRUE(OpenDocument(*menu, path));
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(messages.requests.empty());
+    QWidget* planner = QApplication::activeWindow();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if ((dynamic_cast<CdnMort*>(top) || dynamic_cast<CalcInpt*>(top)) && top->isVisible())
+            planner = top;
+    ASSERT_NE(planner, nullptr);
+    QWidget* box = planner->findChild<QWidget*>(row.box);
+    ASSERT_NE(box, nullptr);
+    const QString shown = qobject_cast<QComboBox*>(box) ? qobject_cast<QComboBox*>(box)->currentText()
+                                                        : qobject_cast<QLineEdit*>(box)->text();
+    EXPECT_EQ(shown.trimmed(), row.boxValue);
+}
+
+TEST_P(OpenPlanFromCommandLine, ADamagedPlanGivesThePlannersMessage)
+{
+    const PlanFileRow& row = GetParam();
+    const QString path = write(row.fileName, QByteArray::fromStdString(row.text.substr(0, 30)));
+    test::MessageRecorder messages;
+    ASSERT_TRUE(OpenDocument(*menu, path));
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().title, "Open Plan");
+    EXPECT_TRUE(messages.last().text.startsWith(QString::fromUtf8(row.fileName) + " is not a ")) << messages.last().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, OpenPlanFromCommandLine,
+    ::testing::Values(
+        PlanFileRow{"Mortgage", "house.MTG",
+                    "Tallyvane mortgage plan 1\nprincipal = 250000\nrate = 5.125\nyears = 25\n"
+                    "compounding = Semiannual\npayment frequency = Biweekly(Acc)\ndays in year = 365\n"
+                    "table = yearly\nfirst payment = 2027-01-31\nshow = payment numbers\n",
+                    "InPrincipal", "$250,000.00"},
+        PlanFileRow{"Savings", "pension.svp",
+                    "Tallyvane savings plan 1\nlump sum = 0\nannual amount = 2500\nincrease = 0\nrate = 6\n"
+                    "inflation = 0\nyears = 30\n",
+                    "InInvest", "$2,500.00"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Help without a viewer -------------------------------------------------
 
