@@ -676,14 +676,20 @@ void Budget::FilSave_Click()
         }
         if (state_.FileDialogMode != kFileDialogCancelled && !state_.DialogFileName.empty()) {
             const QString path = qs(state_.DialogDirectory + state_.DialogFileName);
-            if (SaveBudgetFile(path, income_.list, expense_.list)) {
+            BudgetSaveError error;
+            if (SaveBudgetFile(path, income_.list, expense_.list, &error)) {
                 budgetFileName_ = state_.DialogFileName;
                 // Only a written file clears the mark: after a cancelled or
                 // failed save, leaving still asks the question.
                 budgetChanged_ = false;
-            } else {
+            } else if (error.badName) {
                 ShowMessage(this,
                             qs(state_.DialogFileName) + QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"),
+                            QStringLiteral("Saving Error"));
+            } else {
+                // A good name that could not be written (a read-only or full
+                // disk, a missing folder): say which file and why.
+                ShowMessage(this, path + QStringLiteral(" could not be saved: ") + error.reason + QLatin1Char('.'),
                             QStringLiteral("Saving Error"));
             }
         }

@@ -3,8 +3,10 @@
 #include "Messages.h"
 #include "NamInput.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -16,6 +18,8 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace tv {
@@ -65,6 +69,62 @@ void reportPrintFailure(QWidget* parent)
 {
     ShowMessage(parent, QStringLiteral("The report could not be printed."), QStringLiteral("Printer"));
 }
+
+// A PDF is written to a hidden file beside the one chosen and takes its name
+// only once complete, so a printout that fails (a full disk, a page the
+// printer refused) leaves no partial or empty PDF behind, nor the old one
+// half overwritten.
+class PdfStaging {
+public:
+    explicit PdfStaging(QPrinter* printer)
+    {
+        if (!printer || printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty())
+            return;
+        target_ = printer->outputFileName();
+        const QFileInfo info(target_);
+        staged_ = info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".")
+                                      + QString::number(QCoreApplication::applicationPid())
+                                      + QStringLiteral(".part"));
+        QFile::remove(staged_);
+        printer->setOutputFileName(staged_);
+    }
+    PdfStaging(const PdfStaging&) = delete;
+    PdfStaging& operator=(const PdfStaging&) = delete;
+    ~PdfStaging() { finish(false); }
+
+    // Puts the finished file in place when `printed`; false when it was not
+    // printed or the file is not a whole PDF. A printer job passes through.
+    bool finish(bool printed)
+    {
+        if (staged_.isEmpty())
+            return printed;
+        const QString staged = std::exchange(staged_, QString());
+        if (!QFileInfo::exists(staged))
+            return printed; // nothing was painted, so no file was begun
+        bool ok = printed && complete(staged);
+        if (ok) {
+            // rename(2) replaces the old file in one step.
+            ok = std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target_).constData()) == 0;
+        }
+        if (!ok)
+            QFile::remove(staged);
+        return ok;
+    }
+
+private:
+    // The PDF trailer is written last: a file cut short by a full disk lacks it.
+    static bool complete(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+            return false;
+        file.seek(std::max<qint64>(0, file.size() - 1024));
+        return file.readAll().contains("%%EOF");
+    }
+
+    QString target_;
+    QString staged_;
+};
 
 // The printer's standard font when the user did not ask for Courier New.
 QFont standardFont()
@@ -243,6 +303,7 @@ QString SuggestedPdfPath(const QString& reportName)
 
 struct PrinterTextDevice::Impl {
     std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<PdfStaging> pdf;
     QPainter painter;
     QFont font = standardFont();
     std::vector<std::pair<QFont, PrintLine>> lines; // the page being filled
@@ -288,6 +349,7 @@ struct PrinterTextDevice::Impl {
 PrinterTextDevice::PrinterTextDevice(std::unique_ptr<QPrinter> printer) : impl_(std::make_unique<Impl>())
 {
     impl_->printer = std::move(printer);
+    impl_->pdf = std::make_unique<PdfStaging>(impl_->printer.get());
 }
 
 PrinterTextDevice::~PrinterTextDevice()
@@ -329,8 +391,10 @@ int PrinterTextDevice::pageNumber() const
 void PrinterTextDevice::endDocument()
 {
     impl_->flushPage();
-    if (impl_->painter.isActive())
-        impl_->painter.end();
+    if (impl_->painter.isActive() && !impl_->painter.end())
+        impl_->failed = true;
+    if (!impl_->pdf->finish(!impl_->failed))
+        impl_->failed = true;
     if (impl_->failed)
         reportPrintFailure(nullptr);
 }
@@ -361,8 +425,10 @@ bool PrintImage(QWidget* parent, const QImage& image, bool colour, double scale)
     if (!printer || image.isNull())
         return false;
     printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
+    PdfStaging pdf(printer.get());
     QPainter painter;
     if (!painter.begin(printer.get())) {
+        pdf.finish(false);
         reportPrintFailure(parent);
         return false;
     }
@@ -370,7 +436,10 @@ bool PrintImage(QWidget* parent, const QImage& image, bool colour, double scale)
     const QRectF area = printer->pageRect(QPrinter::DevicePixel);
     const qreal fit = std::min(area.width() / page.width(), area.height() / page.height()) * scale;
     painter.drawImage(QRectF(0, 0, page.width() * fit, page.height() * fit), page);
-    painter.end();
+    if (!pdf.finish(painter.end())) {
+        reportPrintFailure(parent);
+        return false;
+    }
     return true;
 }
 

@@ -15,10 +15,10 @@ namespace tv {
 
 namespace {
 
-bool fail(QString* reason, int error)
+bool fail(int* out, int error)
 {
-    if (reason)
-        *reason = QString::fromLocal8Bit(std::strerror(error));
+    if (out)
+        *out = error;
     return false;
 }
 
@@ -54,15 +54,15 @@ bool writeAll(int fd, std::string_view contents)
 
 } // namespace
 
-bool WriteFileSafely(const QString& path, std::string_view contents, QString* reason)
+bool WriteFileSafely(const QString& path, std::string_view contents, int* out)
 {
     if (path.isEmpty())
-        return fail(reason, ENOENT);
+        return fail(out, ENOENT);
     const std::string file = fileToReplace(QFile::encodeName(path).toStdString());
     struct stat existing {};
     const bool exists = stat(file.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
-        return fail(reason, EISDIR);
+        return fail(out, EISDIR);
 
     const auto slash = file.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string(".") : file.substr(0, slash + 1);
@@ -75,10 +75,10 @@ bool WriteFileSafely(const QString& path, std::string_view contents, QString* re
         // 0666 less the user's umask, as for any new file.
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
-            return fail(reason, errno);
+            return fail(out, errno);
     }
     if (fd < 0)
-        return fail(reason, EEXIST);
+        return fail(out, EEXIST);
     // A replaced file keeps its permissions.
     if (exists && S_ISREG(existing.st_mode))
         (void)fchmod(fd, existing.st_mode & 07777);
@@ -90,9 +90,14 @@ bool WriteFileSafely(const QString& path, std::string_view contents, QString* re
         error = errno;
     if (error != 0) {
         ::unlink(temp.c_str());
-        return fail(reason, error);
+        return fail(out, error);
     }
     return true;
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace tv

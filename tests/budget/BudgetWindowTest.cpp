@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace tv {
 namespace {
@@ -684,7 +685,11 @@ TEST_F(BudgetWindow, CancelledOrFailedSaveKeepsTheExitQuestion)
     EXPECT_EQ(state.FileDialogMode, 0);
 
     save("nosuchdir/plan.bgt");
-    EXPECT_TRUE(lastMessageIs("plan.bgt Bad filename, must be in the form MYFILE.BGT", "Saving Error"));
+    // Named with the folder the dialog was in (the cancel left none chosen).
+    EXPECT_TRUE(messages.last().text.startsWith('/')) << messages.last().text.toStdString();
+    EXPECT_TRUE(messages.last().text.endsWith("/nosuchdir/plan.bgt could not be saved: No such file or directory."))
+        << messages.last().text.toStdString();
+    EXPECT_EQ(messages.last().title, "Saving Error");
     EXPECT_TRUE(window->BudgetChanged());
     EXPECT_EQ(window->IncomeList().count(), 1);
 
@@ -703,6 +708,66 @@ TEST_F(BudgetWindow, CancelledOrFailedSaveKeepsTheExitQuestion)
     click("ExitBudget");
     EXPECT_TRUE(menu.isVisible());
 }
+
+// A name that cannot name a file gets the bad-name message; a good name that
+// could not be written names the file and the system's reason. Either way
+// the budget stays marked unsaved and nothing is left on the disk.
+struct SaveFailure {
+    const char* name;
+    std::string typed;
+    bool badName;
+    const char* reason;
+    std::function<void(const QString& dir)> prepare;
+    unsigned long diskBytes = 0; // a file-size limit: the disk fills part-way
+};
+
+class BudgetSaveFailures : public BudgetWindow, public ::testing::WithParamInterface<SaveFailure> {};
+
+TEST_P(BudgetSaveFailures, SayWhatFailedAndKeepTheBudgetUnsaved)
+{
+    const SaveFailure& row = GetParam();
+    if (row.prepare)
+        row.prepare(dir.path());
+    if (std::string(row.name) == "ReadOnlyFolder" && QFileInfo(QDir(dir.path()).filePath("locked")).isWritable())
+        GTEST_SKIP() << "the user can write anywhere (root)";
+    addByKeyboard(true, "Salary, a description long enough to fill the disk", "3000", "12");
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    {
+        std::optional<test::FileSizeLimit> limit;
+        if (row.diskBytes)
+            limit.emplace(row.diskBytes);
+        save(QString::fromStdString(row.typed));
+    }
+    ASSERT_FALSE(messages.requests.empty());
+    const QString fileName = QString::fromStdString(row.typed).section('/', -1).toLower();
+    const QString expected = row.badName
+        ? fileName + " Bad filename, must be in the form MYFILE.BGT"
+        : QDir(dir.path()).filePath(QString::fromStdString(row.typed).section('/', 0, -2).isEmpty()
+                                        ? fileName
+                                        : QString::fromStdString(row.typed).section('/', 0, -2) + "/" + fileName)
+            + " could not be saved: " + row.reason + ".";
+    EXPECT_EQ(messages.last().text, expected);
+    EXPECT_EQ(messages.last().title, "Saving Error");
+    EXPECT_TRUE(window->BudgetChanged());
+    EXPECT_EQ(window->IncomeList().count(), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before)
+        << "no file, partial or temporary, is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, BudgetSaveFailures,
+    ::testing::Values(
+        SaveFailure{"MissingFolder", "nosuchdir/plan.bgt", false, "No such file or directory", nullptr},
+        SaveFailure{"FullDisk", "plan.bgt", false, "File too large", nullptr, 40},
+        SaveFailure{"ReadOnlyFolder", "locked/plan.bgt", false, "Permission denied",
+                    [](const QString& dir) {
+                        QDir(dir).mkdir("locked");
+                        QFile::setPermissions(QDir(dir).filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+                    }},
+        SaveFailure{"NameTooLong", std::string(300, 'n') + ".bgt", true, "", nullptr},
+        SaveFailure{"NameOfAFolder", "taken.bgt", true, "",
+                    [](const QString& dir) { QDir(dir).mkdir("taken.bgt"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BudgetWindow, SaveWithNothingToSaveSaysSo)
 {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QLineEdit>
@@ -160,6 +161,47 @@ TEST(PrinterLayer, ImagePrintsAsOnePage)
     image.fill(Qt::red);
     EXPECT_TRUE(PrintImage(nullptr, image, false, 0.94));
     EXPECT_EQ(test::PdfPageCount(path), 1);
+}
+
+// A printout cut short by a full disk says so and leaves no partial PDF: not
+// beside the old file, not in its place, and the old one is kept.
+TEST(PrinterLayer, APdfThatFailsLeavesNoPartialFileBehind)
+{
+    for (const bool image : {false, true}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.pdf");
+        for (const bool oldFile : {false, true}) {
+            if (oldFile) {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old report");
+            }
+            test::MessageRecorder messages;
+            {
+                test::FileSizeLimit limit(600); // the disk fills part-way
+                if (image) {
+                    test::PdfPrinterChoice choice(path);
+                    QImage picture(400, 300, QImage::Format_RGB32);
+                    picture.fill(Qt::red);
+                    EXPECT_FALSE(PrintImage(nullptr, picture, true));
+                } else {
+                    AppState state;
+                    printShortReport(state, path, 3);
+                }
+            }
+            ASSERT_EQ(messages.requests.size(), 1u) << image;
+            EXPECT_EQ(messages.last().text, "The report could not be printed.");
+            EXPECT_EQ(messages.last().title, "Printer");
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                      oldFile ? QStringList{"report.pdf"} : QStringList{})
+                << image << oldFile;
+            if (oldFile) {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+                EXPECT_EQ(old.readAll(), "old report");
+            }
+        }
+    }
 }
 
 } // namespace
