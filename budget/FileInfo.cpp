@@ -23,7 +23,6 @@ namespace {
 
 const QString kPattern = QStringLiteral("*.bgt");
 const QString kFileTypes = QStringLiteral("Budget Database (*.bgt)");
-const QString kExtension = QStringLiteral(".BGT");
 
 QString withSeparator(const QString& directory)
 {
@@ -49,13 +48,6 @@ QString startDirectory()
 }
 
 } // namespace
-
-bool HasBudgetExtension(const QString& name)
-{
-    const QString upper = name.toUpper();
-    const auto point = upper.indexOf(QLatin1Char('.'));
-    return point >= 0 && upper.mid(point) == kExtension;
-}
 
 FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(state), pattern_(kPattern)
 {
@@ -276,26 +268,19 @@ void FileInfo::DlgButton_Click(int index)
         return;
     }
     // Not a listed file: read the text as a path.
-    const QString path = QDir::fromNativeSeparators(typed);
-    const auto slash = path.lastIndexOf(QLatin1Char('/'));
-    QString directory = directory_;
-    if (slash >= 0) {
-        directory = QDir(directory_).absoluteFilePath(slash == 0 ? QStringLiteral("/") : path.left(slash));
-        if (QFileInfo(directory).isDir())
-            moveTo(directory);
-    }
-    const QString name = path.mid(slash + 1);
-    const bool wildcard = name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
-    if (saving && !wildcard) {
+    const TypedPath path = SplitTypedPath(typed, directory_);
+    if (path.namesDirectory && QFileInfo(path.directory).isDir())
+        moveTo(path.directory);
+    if (saving && !path.wildcard) {
         // A new file is named in lower case. A directory that does not exist
-        // is handed on as typed, so the save reports the bad name.
-        state_.DialogFileName = name.toLower().toStdString();
-        state_.DialogDirectory = withSeparator(withoutSeparator(directory)).toStdString();
+        // is handed on as typed, so the save reports it.
+        state_.DialogFileName = SavedFileName(path.name).toStdString();
+        state_.DialogDirectory = withSeparator(withoutSeparator(path.directory)).toStdString();
         accept();
         return;
     }
-    if (wildcard) {
-        pattern_ = name;
+    if (path.wildcard) {
+        pattern_ = path.name;
         files_->setNameFilters({pattern_});
     }
     resetNameBox();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "FileNames.h"
 
 #include <QDialog>
 
@@ -74,8 +75,5 @@ private:
     QPushButton* buttons_[2];
 };
 
-// "MYFILE.BGT" style check: the extension is everything from the first point,
-// compared upper-cased, so my.file.bgt is refused and budget.bgt accepted.
-bool HasBudgetExtension(const QString& name);
 
 } // namespace tv

@@ -1,18 +1,14 @@
 #include "InRecNum.h"
 
 #include "Controls.h"
-#include "Keyboard.h"
 #include "WindowConventions.h"
-#include "Format.h"
 #include "InputBox.h"
+#include "Keyboard.h"
+#include "RecordNumber.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace tv {
 
@@ -73,11 +69,7 @@ void InRecNum::Form_Load()
 
 void InRecNum::Accept_Click()
 {
-    // A number too large for 16 bits stays above any list's count.
-    const double typed = LeadingNumber(CurVal->text().toStdString());
-    const double limit = std::numeric_limits<std::int16_t>::max();
-    const double number = std::isfinite(typed) ? std::clamp(std::floor(typed), 0.0, limit) : limit;
-    state_.SelectedRecord = static_cast<std::int16_t>(number);
+    state_.SelectedRecord = RecordNumberFromText(CurVal->text().toStdString());
     accept();
 }
 

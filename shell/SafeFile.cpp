@@ -58,6 +58,9 @@ bool WriteFileSafely(const QString& path, std::string_view contents, int* out)
 {
     if (path.isEmpty())
         return fail(out, ENOENT);
+    // The system's calls end a name at a NUL: it would write another file.
+    if (path.contains(QChar(0)))
+        return fail(out, EINVAL);
     const std::string file = fileToReplace(QFile::encodeName(path).toStdString());
     struct stat existing {};
     const bool exists = stat(file.c_str(), &existing) == 0;
