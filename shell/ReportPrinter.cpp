@@ -450,8 +450,10 @@ bool PrintDrawing(QWidget* parent, const QString& reportName, QSize size, bool c
         return false;
     HourGlass busy;
     printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
+    PdfStaging pdf(printer.get());
     QPainter painter;
     if (!painter.begin(printer.get())) {
+        pdf.finish(false);
         reportPrintFailure(parent);
         return false;
     }
@@ -460,7 +462,10 @@ bool PrintDrawing(QWidget* parent, const QString& reportName, QSize size, bool c
     painter.translate((page.width() - size.width() * scale) / 2, (page.height() - size.height() * scale) / 2);
     painter.scale(scale, scale);
     paint(painter, QRect(QPoint(0, 0), size), colour);
-    painter.end();
+    if (!pdf.finish(painter.end())) {
+        reportPrintFailure(parent);
+        return false;
+    }
     return true;
 }
 

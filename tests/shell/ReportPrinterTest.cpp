@@ -167,7 +167,9 @@ TEST(PrinterLayer, ImagePrintsAsOnePage)
 // beside the old file, not in its place, and the old one is kept.
 TEST(PrinterLayer, APdfThatFailsLeavesNoPartialFileBehind)
 {
-    for (const bool image : {false, true}) {
+    enum Kind { Text, Image, Drawing };
+    for (const Kind kind : {Text, Image, Drawing}) {
+        const bool image = kind != Text;
         QTemporaryDir dir;
         const QString path = dir.filePath("report.pdf");
         for (const bool oldFile : {false, true}) {
@@ -179,22 +181,29 @@ TEST(PrinterLayer, APdfThatFailsLeavesNoPartialFileBehind)
             test::MessageRecorder messages;
             {
                 test::FileSizeLimit limit(600); // the disk fills part-way
-                if (image) {
+                if (kind == Image) {
                     test::PdfPrinterChoice choice(path);
                     QImage picture(400, 300, QImage::Format_RGB32);
                     picture.fill(Qt::red);
                     EXPECT_FALSE(PrintImage(nullptr, picture, true));
+                } else if (kind == Drawing) {
+                    test::PdfPrinterChoice choice(path);
+                    EXPECT_FALSE(PrintDrawing(nullptr, "graph", QSize(400, 300), true,
+                                              [](QPainter& painter, const QRect& area, bool) {
+                                                  for (int i = 0; i < 200; ++i)
+                                                      painter.drawText(area.adjusted(i, i, 0, 0), "bar " + QString::number(i));
+                                              }));
                 } else {
                     AppState state;
                     printShortReport(state, path, 3);
                 }
             }
-            ASSERT_EQ(messages.requests.size(), 1u) << image;
+            ASSERT_EQ(messages.requests.size(), 1u) << kind;
             EXPECT_EQ(messages.last().text, "The report could not be printed.");
             EXPECT_EQ(messages.last().title, "Printer");
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                       oldFile ? QStringList{"report.pdf"} : QStringList{})
-                << image << oldFile;
+                << kind << oldFile;
             if (oldFile) {
                 QFile old(path);
                 ASSERT_TRUE(old.open(QIODevice::ReadOnly));
