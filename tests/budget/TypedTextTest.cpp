@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordNumberRow{"LeadingZeros", "007", 7}, RecordNumberRow{"Largest", "32767", 32767},
                       RecordNumberRow{"BeyondSixteenBits", "32768", 32767},
                       RecordNumberRow{"HundredsOfDigits", std::string(400, '9'), 32767},
-                      RecordNumberRow{"FractionDropped", "12.9", 12}, RecordNumberRow{"LeadingBlanks", "   3", 3},
+                      RecordNumberRow{"FractionDropped", "12.9", 12},
+                      RecordNumberRow{"NinesAfterThePointDoNotRoundUp", "999.99999999999999999", 999}, RecordNumberRow{"LeadingBlanks", "   3", 3},
                       RecordNumberRow{"LettersAfter", "4th", 4}, RecordNumberRow{"LettersOnly", "abc", 0},
                       RecordNumberRow{"PastedMinus", "-5", 0}),
     [](const auto& info) { return std::string(info.param.name); });
