@@ -92,7 +92,8 @@ report() {
     else
         echo "fuzz $name: FAILED (${executed:-?} executions)"
         tail -n 40 "$log"
-        grep -o "build-fuzz/artifacts/$name-[^ ]*" "$log" | sort -u | sed 's/^/  finding: /' || true
+        grep -oE "build-fuzz/artifacts/$name-(crash|leak|timeout|oom|slow-unit)-[0-9a-f]+" "$log" | sort -u \
+            | sed 's/^/  finding: /' || true
     fi
 }
 
