@@ -2,7 +2,7 @@
 #include "CdnMort.h"
 #include "DaysInYear.h"
 #include "GridCommands.h"
-#include "ScheduleModel.h"
+#include "TextGridModel.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 #include "MortgageEngine.h"
 #include "MortgagePrintout.h"
 #include "Printout.h"
-#include "ScheduleModel.h"
+#include "TextGridModel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,7 +77,7 @@ void BM_MortgageCalculateShown(benchmark::State& state)
     });
     window->findChild<QPushButton*>("DateNumber")->click();
     auto* calc = window->findChild<QPushButton*>("Calc4");
-    tv::ScheduleModel* model = window->gridModel();
+    tv::TextGridModel* model = window->gridModel();
     for (auto _ : state) {
         calc->click();
         QApplication::processEvents();

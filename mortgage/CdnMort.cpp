@@ -19,7 +19,7 @@
 #include "PlanCommands.h"
 #include "PrePay.h"
 #include "ReportPrinter.h"
-#include "ScheduleModel.h"
+#include "TextGridModel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,6 +33,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -249,10 +250,14 @@ void CdnMort::buildControls()
         left += 1720;
     }
 
-    GridModel = new ScheduleModel(this);
+    GridModel = new TextGridModel(QStringList(kGridColumns, QString()), this);
+    GridModel->setAlignment(0, Qt::AlignCenter);
+    for (int c = 1; c < kGridColumns; ++c)
+        GridModel->setAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     Grid4 = new QTableView(this);
     Grid4->setObjectName(QStringLiteral("Grid4"));
     Grid4->setModel(GridModel);
+    Grid4->setItemDelegate(new TextGridDelegate(Grid4));
     Grid4->verticalHeader()->hide();
     // The first cell stays current; a highlighted heading turns bold and no longer fits.
     Grid4->horizontalHeader()->setHighlightSections(false);
@@ -562,7 +567,11 @@ void CdnMort::Calculate()
     showResultFields(Result);
     TableRows = Result.tableRows;
     ResetGrid();
-    GridModel->setGrid(BuildScheduleGrid(Result, LastRequest, state_.CurrencySymbol));
+    // The cells are formatted as the grid draws them: only the rows in view.
+    const auto grid = std::make_shared<const ScheduleGrid>(BuildScheduleGrid(Result, LastRequest, state_.CurrencySymbol));
+    GridModel->setHeading(0, grid->heading0);
+    GridModel->setRows({grid->rowCount, [grid](int row, int column) { return grid->cell(row + 1, column); },
+                        [grid](int column) { return grid->widestTexts(column); }});
     WidenColumnsToContents(Grid4);
     state_.GraphPointCount = Result.graphPointCount;
     state_.GraphTitle = kMortgageGraphTitle;

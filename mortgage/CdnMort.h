@@ -23,7 +23,7 @@ class QTableView;
 namespace tv {
 
 class InputBox;
-class ScheduleModel;
+class TextGridModel;
 
 // The mortgage planner: inputs, the two choice lists, the computed figures
 // and the amortization table, with the extra payments, the days-in-year
@@ -59,7 +59,7 @@ public:
     ExtraPayments& extraPayments() { return ExtraPaymentsTable; }
     int extraPayCount() const { return ExtraPayCount; }
     const MortgageResult& result() const { return Result; }
-    ScheduleModel* gridModel() const { return GridModel; }
+    TextGridModel* gridModel() const { return GridModel; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,7 +106,7 @@ private:
     QLabel* AllPayments;
     QLabel* TotSavd;
     QTableView* Grid4;
-    ScheduleModel* GridModel;
+    TextGridModel* GridModel;
     QPlainTextEdit* TxtBox;
     QPushButton* Calc4;
     QPushButton* Help4;

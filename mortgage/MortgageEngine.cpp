@@ -422,60 +422,134 @@ ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageReque
     grid.heading0 = GridHeading0(request.mode, request.showDates);
     // The heading row is not one of the cells.
     // No listing, and no room kept for one, unless a payment was applied.
-    const bool listing = request.extraPayCount > 0 && !result.applied.empty();
-    grid.rowCount = GridRowCount(result.tableRows, listing ? request.extraPayCount : 0) - 1;
+    grid.listing = request.extraPayCount > 0 && !result.applied.empty();
+    grid.rowCount = GridRowCount(result.tableRows, grid.listing ? request.extraPayCount : 0) - 1;
     const int lastListingRow = result.tableRows + 5 + static_cast<int>(result.applied.size());
     // A listing longer than the count the grid was sized for (the payments
     // window closed without OK) still shows every applied payment.
-    if (listing)
+    if (grid.listing)
         grid.rowCount = std::max(grid.rowCount, lastListingRow);
-    grid.cells.assign(static_cast<std::size_t>(grid.rowCount) * kGridColumns, QString());
-    auto put = [&grid](int row, int column, QString text) {
-        grid.cells[static_cast<std::size_t>((row - 1) * kGridColumns + column)] = std::move(text);
-    };
-    auto amount = [](Money value) { return QString::fromStdString(Format(value, "####,,###.00")); };
-
-    const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
-    for (int r = 1; r <= result.tableRows; ++r) {
-        const AmortRow& row = result.rows[static_cast<std::size_t>(r)];
-        QString first;
-        if (request.showDates)
-            first = locale.toString(row.date, dateFormat);
-        else if (request.mode != TableMode::EveryPayment)
-            first = QString::fromStdString(RightAlignFigure(Format(row.number, "####"), 4));
-        else
-            first = QString::fromStdString(RightAlignFigure(Format(row.number, "####"), 4)
-                                           + RightAlignFigure(Format(row.year, "###"), 8));
-        put(r, 0, std::move(first));
-        put(r, 1, amount(row.interest));
-        put(r, 2, amount(row.principal));
-        put(r, 3, amount(row.balance));
-        put(r, 4, amount(row.cumInterest));
-        put(r, 5, amount(row.cumPrincipal));
+    grid.tableRows = std::min(result.tableRows, static_cast<int>(result.rows.size()) - 1);
+    if (grid.tableRows > 0) {
+        grid.rows.assign(result.rows.begin(), result.rows.begin() + grid.tableRows + 1);
+        grid.last = result.rows[static_cast<std::size_t>(result.lastRow)];
+    } else {
+        grid.tableRows = 0;
     }
+    grid.applied = result.applied;
+    grid.showDates = request.showDates;
+    grid.mode = request.mode;
+    grid.symbol = QString::fromStdString(currencySymbol);
+    grid.locale = locale;
+    grid.dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    return grid;
+}
 
-    const int totals = result.tableRows + 2;
-    const AmortRow& last = result.rows[static_cast<std::size_t>(result.lastRow)];
-    const QString symbol = QString::fromStdString(currencySymbol);
-    put(totals, 0, QStringLiteral("Total:"));
-    put(totals, 3, symbol + amount(last.balance));
-    put(totals, 4, symbol + amount(last.cumInterest));
-    put(totals, 5, symbol + amount(last.cumPrincipal));
+std::vector<QString> ScheduleGrid::widestTexts(int column) const
+{
+    std::vector<QString> texts;
+    if (tableRows == 0)
+        return texts;
+    std::vector<int> picked;
+    if (column == 0) {
+        picked = {1, tableRows};
+        if (showDates) {
+            // One row for each month and each one- or two-digit day.
+            bool seen[13][2] = {};
+            for (int r = 1; r <= tableRows; ++r) {
+                const QDate& date = rows[static_cast<std::size_t>(r)].date;
+                if (!date.isValid())
+                    continue;
+                bool& here = seen[date.month()][date.day() >= 10 ? 1 : 0];
+                if (!here) {
+                    here = true;
+                    picked.push_back(r);
+                }
+            }
+        }
+    } else if (column <= 5) {
+        auto value = [this, column](int r) {
+            const AmortRow& line = rows[static_cast<std::size_t>(r)];
+            const Money values[] = {line.interest, line.principal, line.balance, line.cumInterest, line.cumPrincipal};
+            return values[column - 1];
+        };
+        int highest = 1;
+        int lowest = 1;
+        for (int r = 2; r <= tableRows; ++r) {
+            if (value(r) > value(highest))
+                highest = r;
+            if (value(r) < value(lowest))
+                lowest = r;
+        }
+        picked = {highest, lowest};
+    }
+    for (const int r : picked)
+        texts.push_back(cell(r, column));
+    for (int r = tableRows + 1; r <= rowCount; ++r)
+        texts.push_back(cell(r, column));
+    return texts;
+}
 
-    if (listing) {
-        const int heading = result.tableRows + 4;
-        put(heading, 0, QStringLiteral("Additional "));
-        put(heading, 1, QStringLiteral("Payments  "));
-        put(heading, 2, QStringLiteral("Applied  "));
-        int row = result.tableRows + 6;
-        for (const AppliedExtra& extra : result.applied) {
-            put(row, 0, QStringLiteral("Year  ")
-                            + QString::fromStdString(RightAlignFigure(Format(static_cast<double>(extra.year), "###"), 3)));
-            put(row, 2, QString::fromStdString(Format(extra.amount, "###,,###.00")));
-            ++row;
+QString ScheduleGrid::cell(int row, int column) const
+{
+    auto amount = [](Money value) { return QString::fromStdString(Format(value, "####,,###.00")); };
+    if (row >= 1 && row <= tableRows) {
+        const AmortRow& line = rows[static_cast<std::size_t>(row)];
+        switch (column) {
+        case 0:
+            if (showDates)
+                return locale.toString(line.date, dateFormat);
+            if (mode != TableMode::EveryPayment)
+                return QString::fromStdString(RightAlignFigure(Format(line.number, "####"), 4));
+            return QString::fromStdString(RightAlignFigure(Format(line.number, "####"), 4)
+                                          + RightAlignFigure(Format(line.year, "###"), 8));
+        case 1:
+            return amount(line.interest);
+        case 2:
+            return amount(line.principal);
+        case 3:
+            return amount(line.balance);
+        case 4:
+            return amount(line.cumInterest);
+        case 5:
+            return amount(line.cumPrincipal);
+        default:
+            return {};
         }
     }
-    return grid;
+    if (tableRows == 0)
+        return {};
+    if (row == tableRows + 2) {
+        switch (column) {
+        case 0:
+            return QStringLiteral("Total:");
+        case 3:
+            return symbol + amount(last.balance);
+        case 4:
+            return symbol + amount(last.cumInterest);
+        case 5:
+            return symbol + amount(last.cumPrincipal);
+        default:
+            return {};
+        }
+    }
+    if (!listing)
+        return {};
+    if (row == tableRows + 4) {
+        static const QString heading[] = {QStringLiteral("Additional "), QStringLiteral("Payments  "),
+                                          QStringLiteral("Applied  ")};
+        return column >= 0 && column < 3 ? heading[column] : QString();
+    }
+    const int index = row - (tableRows + 6);
+    if (index < 0 || index >= static_cast<int>(applied.size()))
+        return {};
+    const AppliedExtra& extra = applied[static_cast<std::size_t>(index)];
+    if (column == 0)
+        return QStringLiteral("Year  ")
+            + QString::fromStdString(RightAlignFigure(Format(static_cast<double>(extra.year), "###"), 3));
+    if (column == 2)
+        return QString::fromStdString(Format(extra.amount, "###,,###.00"));
+    return {};
 }
 
 } // namespace tv

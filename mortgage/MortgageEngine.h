@@ -148,18 +148,31 @@ MortgageResult CalculateMortgage(const MortgageRequest& request, const AppState&
 // The balance column of rows 1..lastRow, for the yearly balance graph.
 std::vector<Money> BalanceColumn(const MortgageResult& result);
 
-// The result grid as text: heading of column 0 and the cells of the rows
-// 1..rowCount below the heading (row-major, six columns), sized as the window
-// sizes its grid.
+// The result grid as text, each cell formatted when it is asked for: the
+// heading of column 0 and the rows 1..rowCount below the heading, sized as
+// the window sizes its grid.
 inline constexpr int kGridColumns = 6;
 struct ScheduleGrid {
     QString heading0;
     int rowCount = 0;
-    std::vector<QString> cells;
-    const QString& cell(int row, int column) const
-    {
-        return cells[static_cast<std::size_t>((row - 1) * kGridColumns + column)];
-    }
+    // Row 1..rowCount, column 0..5; blank outside the table, totals and listing.
+    QString cell(int row, int column) const;
+    // A few cells of the column among which its widest text is: the rows of
+    // its largest and smallest figures, the totals, the listing, one date of
+    // each month and day length. Digits share one width in the program's fonts.
+    std::vector<QString> widestTexts(int column) const;
+
+    // What the cells are made from.
+    std::vector<AmortRow> rows; // rows[r] is table row r (rows[0] unused)
+    int tableRows = 0;
+    AmortRow last;
+    std::vector<AppliedExtra> applied;
+    bool listing = false;
+    bool showDates = false;
+    TableMode mode = TableMode::Yearly;
+    QString symbol;
+    QLocale locale;
+    QString dateFormat;
 };
 // Rows the window's grid gets, its heading row included: at least 23, the table plus four, plus room
 // for the additional-payments listing when extraPayCount is above 0.

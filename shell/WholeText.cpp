@@ -1,5 +1,7 @@
 #include "WholeText.h"
 
+#include "TextGridModel.h"
+
 #include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -29,8 +31,23 @@ void WidenColumnsToContents(QTableView* grid)
             widestDigit = QLatin1Char(d);
     constexpr qsizetype kMostShapes = 32;
     const int rows = model->rowCount();
+    const auto* textGrid = dynamic_cast<const TextGridModel*>(model);
     std::vector<QString> texts(static_cast<std::size_t>(rows));
     for (int column = 0; column < model->columnCount(); ++column) {
+        // A grid that names the cells its widest text is among is sized
+        // without making every cell.
+        if (const auto candidates = textGrid ? textGrid->widestTexts(column) : std::nullopt) {
+            int widest = 0;
+            for (QString shape : *candidates) {
+                for (QChar& c : shape)
+                    if (c.isDigit())
+                        c = widestDigit;
+                widest = std::max(widest, metrics.horizontalAdvance(shape));
+            }
+            if (widest + padding > grid->columnWidth(column))
+                grid->setColumnWidth(column, widest + padding);
+            continue;
+        }
         qsizetype longest = 0;
         for (int row = 0; row < rows; ++row) {
             QString& text = texts[static_cast<std::size_t>(row)];

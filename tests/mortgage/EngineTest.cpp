@@ -489,13 +489,45 @@ TEST(MortgageEngine, ListTextsReadOnlyWithTheirBlanks)
     }
 }
 
-TEST(Schedule, GridSizes)
+// What the grid holds below its heading: the table, a blank row, the totals,
+// and blank rows to fill a short table's view (22 rows at least).
+struct GridShapeRow {
+    const char* name;
+    int years;
+    const char* frequency;
+    TableMode mode;
+    int tableRows;
+    int gridRows;
+};
+
+class ScheduleGridShape : public ::testing::TestWithParam<GridShapeRow> {};
+
+TEST_P(ScheduleGridShape, TableTotalsAndBlankRows)
 {
-    EXPECT_EQ(GridRowCount(5, 0), 23);
-    EXPECT_EQ(GridRowCount(25, 0), 29);
-    EXPECT_EQ(GridRowCount(25, 3), 36);
-    EXPECT_EQ(GridRowCount(2080, 0), 2084);
+    const GridShapeRow& row = GetParam();
+    MortgageRequest q = Request("      Monthly", row.frequency, row.mode);
+    q.inputs.years = Money::fromWhole(row.years);
+    AppState state;
+    state.DaysChoice = 6; // 360 days: weekly payments run the full term
+    ApplyDaysChoice(state);
+    const MortgageResult r = Calc(q, state);
+    ASSERT_EQ(r.tableRows, row.tableRows);
+    const ScheduleGrid grid = BuildScheduleGrid(r, q, "$");
+    EXPECT_EQ(grid.rowCount, row.gridRows);
+    EXPECT_FALSE(grid.cell(row.tableRows, 1).isEmpty());
+    EXPECT_EQ(grid.cell(row.tableRows + 1, 0), "");
+    EXPECT_EQ(grid.cell(row.tableRows + 2, 0), "Total:");
+    for (int below = row.tableRows + 3; below <= grid.rowCount; ++below)
+        EXPECT_EQ(grid.cell(below, 0), "") << below;
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ScheduleGridShape,
+    ::testing::ValuesIn(std::vector<GridShapeRow>{
+        {"five_years_fill_the_view", 5, "      Monthly", TableMode::Yearly, 5, 22},
+        {"twenty_five_years", 25, "      Monthly", TableMode::Yearly, 25, 28},
+        {"every_weekly_payment_of_forty_years", 40, "      1 Week", TableMode::EveryPayment, 2080, 2083},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv

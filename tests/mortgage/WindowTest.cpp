@@ -1,6 +1,6 @@
 #include "CdnMort.h"
 #include "MenuMain.h"
-#include "ScheduleModel.h"
+#include "TextGridModel.h"
 #include "TestSupport.h"
 
 #include <QApplication>

@@ -1,0 +1,128 @@
+#include "TextGridModel.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+namespace tv {
+
+TextGridModel::TextGridModel(QStringList headings, QObject* parent)
+    : QAbstractTableModel(parent), headings_(std::move(headings)),
+      alignments_(static_cast<std::size_t>(headings_.size()), Qt::AlignLeft | Qt::AlignVCenter)
+{
+}
+
+void TextGridModel::setAlignment(int column, Qt::Alignment alignment)
+{
+    if (column >= 0 && column < static_cast<int>(alignments_.size()))
+        alignments_[static_cast<std::size_t>(column)] = alignment;
+}
+
+void TextGridModel::setHeading(int column, const QString& text)
+{
+    // An unchanged heading is not drawn again.
+    if (column < 0 || column >= headings_.size() || headings_[column] == text)
+        return;
+    headings_[column] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void TextGridModel::setRows(GridRows rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    if (rows_.count < 0)
+        rows_.count = 0;
+    endResetModel();
+}
+
+void TextGridModel::setEmptyRows(int count)
+{
+    setRows({count, {}});
+}
+
+void TextGridModel::clearCells()
+{
+    rows_.cell = nullptr;
+    rows_.widest = nullptr;
+    if (rows_.count > 0)
+        emit dataChanged(index(0, 0), index(rows_.count - 1, columnCount() - 1));
+}
+
+QString TextGridModel::cellText(int gridRow, int column) const
+{
+    if (gridRow < 1 || gridRow > rows_.count || column < 0 || column >= columnCount() || !rows_.cell)
+        return {};
+    return rows_.cell(gridRow - 1, column);
+}
+
+std::optional<std::vector<QString>> TextGridModel::widestTexts(int column) const
+{
+    if (!rows_.cell)
+        return std::vector<QString>{};
+    if (!rows_.widest)
+        return std::nullopt;
+    return rows_.widest(column);
+}
+
+int TextGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_.count;
+}
+
+int TextGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(headings_.size());
+}
+
+QVariant TextGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return cellText(index.row() + 1, index.column());
+    if (role == Qt::TextAlignmentRole)
+        return int(alignments_[static_cast<std::size_t>(index.column())]);
+    return {};
+}
+
+QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= headings_.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return headings_.at(section);
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+void TextGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    if (selected)
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty()) {
+        const QVariant alignment = index.data(Qt::TextAlignmentRole);
+        const int flags = (alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter))
+            | Qt::TextSingleLine;
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(option.rect.adjusted(margin, 0, -margin, 0), flags, text);
+        painter->restore();
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+    }
+}
+
+} // namespace tv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tv {
+
+// What a grid shows below its heading row: the number of rows and the text of
+// a cell, asked for only when the view draws that cell. Rows and columns count
+// from 0 here (grid row 1, the first below the heading, is row 0).
+struct GridRows {
+    int count = 0;
+    std::function<QString(int row, int column)> cell; // empty: every cell blank
+    // The texts among which a column's widest is, so a column can be sized
+    // without making every cell; empty: every cell is measured.
+    std::function<std::vector<QString>(int column)> widest;
+};
+
+// The one model behind every text grid of the program: a heading row (the
+// view's header) and rows of text. The planner gives the rows; nothing is
+// formatted until the view asks for it.
+class TextGridModel final : public QAbstractTableModel {
+public:
+    TextGridModel(QStringList headings, QObject* parent = nullptr);
+
+    // Alignment of a column's cells; headings are centred.
+    void setAlignment(int column, Qt::Alignment alignment);
+    void setHeading(int column, const QString& text);
+    void setRows(GridRows rows);
+    // `count` rows below the heading, all blank.
+    void setEmptyRows(int count);
+    // Blanks every cell; the row count stays.
+    void clearCells();
+    // The text of grid row gridRow (1 = the first below the heading); empty
+    // outside the grid.
+    QString cellText(int gridRow, int column) const;
+    int gridRowCount() const { return rows_.count + 1; } // the heading row included
+    // The texts among which a column's widest is, when the rows say; else nullopt.
+    std::optional<std::vector<QString>> widestTexts(int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QStringList headings_;
+    std::vector<Qt::Alignment> alignments_;
+    GridRows rows_;
+};
+
+// Draws a text grid's cells: the background (highlighted when selected), the
+// text on one line at its alignment, the focus frame of the current cell. One
+// line of text per cell, without the general item machinery (icons, check
+// boxes, eliding), so a full grid is redrawn in a fraction of the time.
+class TextGridDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+} // namespace tv

@@ -1,0 +1,80 @@
+#include "TextGridModel.h"
+
+#include <QApplication>
+#include <QTableView>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace tv {
+namespace {
+
+// A grid of 2,000 rows whose cells count how often they are made.
+struct CountingRows {
+    std::shared_ptr<int> made = std::make_shared<int>(0);
+    GridRows rows(int count) const
+    {
+        auto counter = made;
+        return {count, [counter](int row, int column) {
+                    ++*counter;
+                    return QString::number(row + 1) + QLatin1Char(':') + QString::number(column);
+                }};
+    }
+};
+
+TEST(TextGrid, CellsAreMadeOnlyForTheRowsInView)
+{
+    TextGridModel model({QStringLiteral("A"), QStringLiteral("B")});
+    CountingRows rows;
+    model.setRows(rows.rows(2000));
+    QTableView view;
+    view.setModel(&model);
+    view.setItemDelegate(new TextGridDelegate(&view));
+    view.resize(300, 200);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), 2000);
+    EXPECT_GT(*rows.made, 0) << "the rows in view are drawn";
+    EXPECT_LT(*rows.made, 400) << "not every one of the 4,000 cells";
+    EXPECT_EQ(model.cellText(2000, 1), "2000:1");
+}
+
+TEST(TextGrid, RowsCountFromTheFirstBelowTheHeading)
+{
+    TextGridModel model({QStringLiteral("No."), QStringLiteral("Amount")});
+    CountingRows rows;
+    model.setRows(rows.rows(3));
+    EXPECT_EQ(model.gridRowCount(), 4);
+    EXPECT_EQ(model.cellText(1, 0), "1:0");
+    EXPECT_EQ(model.data(model.index(2, 1), Qt::DisplayRole).toString(), "3:1");
+    for (const auto& [row, column] : {std::pair{0, 0}, {4, 0}, {1, 2}, {1, -1}, {-3, 0}})
+        EXPECT_EQ(model.cellText(row, column), "") << row << "," << column;
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Amount");
+}
+
+TEST(TextGrid, ClearingBlanksTheCellsAndKeepsTheRows)
+{
+    TextGridModel model({QStringLiteral("A")});
+    CountingRows rows;
+    model.setRows(rows.rows(25));
+    model.clearCells();
+    EXPECT_EQ(model.rowCount(), 25);
+    EXPECT_EQ(model.cellText(1, 0), "");
+    model.setEmptyRows(7);
+    EXPECT_EQ(model.rowCount(), 7);
+    EXPECT_EQ(model.cellText(7, 0), "");
+}
+
+TEST(TextGrid, ColumnsKeepTheirAlignment)
+{
+    TextGridModel model({QStringLiteral("Year"), QStringLiteral("Value")});
+    model.setAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    model.setEmptyRows(1);
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+}
+
+} // namespace
+} // namespace tv
