@@ -25,7 +25,6 @@ tv::AppState LongestState()
     tv::AppState state;
     state.DaysChoice = 6;
     tv::ApplyDaysChoice(state);
-    state.CalcMode = 2;
     state.FirstPayDate = "1/31/27";
     return state;
 }

@@ -17,8 +17,6 @@ struct AppState {
     std::int16_t LinesPerPage = 53; // re-set by every StartPrintout
     std::string ReportHeaderText;   // "1" means the printout was cancelled
 
-    std::int16_t CalcMode = 0; // table mode of the mortgage planner, calculation mode of the savings planner
-
     // Days-in-year choice of the mortgage planner and the periods derived from it.
     // The periods are the eight-decimal literals, not 365/14 computed.
     std::int16_t DaysChoice = 1;
@@ -27,10 +25,6 @@ struct AppState {
     double WeeklyPeriods = 52.14285714;
 
     std::string FirstPayDate; // the system's short date form
-
-    std::int16_t GraphSource = 0;
-    std::int16_t GraphPointCount = 0; // 0 = nothing calculated
-    std::string GraphTitle;
 
     std::int16_t FileDialogMode = 0;
     std::string DialogDirectory; // ends with the native separator

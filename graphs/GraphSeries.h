@@ -16,6 +16,17 @@ struct GraphPoint {
 // Element i-1 is point i (row i of the source array).
 using GraphSeries = std::vector<GraphPoint>;
 
+// The planner that opened the graph window, by its number.
+enum class GraphSource { Savings = 1, Mortgage = 4 };
+
+// Everything a planner hands the graph window: what it draws and under which title.
+struct GraphData {
+    GraphSource source = GraphSource::Savings;
+    std::string title;
+    int pointCount = 0; // the years shown; one year is drawn as two bars
+    GraphSeries points;
+};
+
 // The number of years a mortgage graph shows: yearsToFinal + 0.49 rounded to
 // the nearest whole number, halves to the even one (24.01 -> 24, 24.02 -> 25).
 int GraphYears(double yearsToFinal);

@@ -39,27 +39,27 @@ int ScreenWidthTwips(const QWidget* window)
 
 } // namespace
 
-QWidget* OpenGraphics(AppState& state, GraphSeries series, QWidget* opener)
+QWidget* OpenGraphics(AppState& state, GraphData data, QWidget* opener)
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* open = dynamic_cast<Graphics*>(top);
         if (open && open->isVisible()) {
-            open->reload(std::move(series), opener);
+            open->reload(std::move(data), opener);
             open->raise();
             open->activateWindow();
             return open;
         }
     }
-    auto* window = new Graphics(state, std::move(series), opener);
+    auto* window = new Graphics(state, std::move(data), opener);
     window->show();
     // The savings window stays visible under it: the keys must come here.
     window->activateWindow();
     return window;
 }
 
-Graphics::Graphics(AppState& state, GraphSeries series, QWidget* opener)
+Graphics::Graphics(AppState& state, GraphData data, QWidget* opener)
     : state_(state)
-    , series_(std::move(series))
+    , data_(std::move(data))
 {
     setObjectName(QStringLiteral("Graphics"));
     setWindowTitle(QStringLiteral("Graphs"));
@@ -118,22 +118,19 @@ void Graphics::setOpener(QWidget* opener)
     }
 }
 
-void Graphics::reload(GraphSeries series, QWidget* opener)
+void Graphics::reload(GraphData data, QWidget* opener)
 {
-    series_ = std::move(series);
+    data_ = std::move(data);
     setOpener(opener);
     Form_Load();
 }
 
 void Graphics::Form_Load()
 {
-    // The series arrive ready: the savings values already stand in the graph
-    // column, the mortgage balances are already one per year. Count and title are
-    // kept with them: the savings window stays usable under the graph, and a
-    // new calculation or a cleared result there must not mismatch the bars
-    // this window holds.
-    pointCount_ = state_.GraphPointCount;
-    title_ = QString::fromStdString(state_.GraphTitle);
+    // The points arrive ready: the savings values already stand in the graph
+    // column, the mortgage balances are already one per year. The window keeps
+    // its own copy: the savings window stays usable under the graph, and a new
+    // calculation there must not change the bars shown here.
     Graph1->setCurrencySymbol(QString::fromStdString(state_.CurrencySymbol.empty() ? "$" : state_.CurrencySymbol));
     GraphView = View::Flat;
     drawFlat();
@@ -142,7 +139,7 @@ void Graphics::Form_Load()
 int Graphics::drawnPoints() const
 {
     // A single point is drawn as two, the second from the next row.
-    return pointCount_ == 1 ? 2 : std::max(0, pointCount_);
+    return data_.pointCount == 1 ? 2 : std::max(0, data_.pointCount);
 }
 
 void Graphics::drawFlat()
@@ -155,13 +152,13 @@ void Graphics::drawFlat()
     const int points = drawnPoints();
     auto row = [this](int i) {
         // Rows past the end of the series read as empty, as unused rows do.
-        return i >= 1 && i <= static_cast<int>(series_.size()) ? series_[static_cast<std::size_t>(i - 1)]
+        return i >= 1 && i <= static_cast<int>(data_.points.size()) ? data_.points[static_cast<std::size_t>(i - 1)]
                                                                 : GraphPoint{};
     };
 
     Graph1->setDataSets(1);
     Graph1->setPointCount(points);
-    Graph1->setTitle(title_);
+    Graph1->setTitle(QString::fromStdString(data_.title));
     Graph1->setAutoAdvance(1);
     Graph1->setCurrentPoint(1);
     Graph1->setPrintColour(PrintColor);

@@ -12,13 +12,13 @@ class QPushButton;
 
 namespace tv {
 
-// Opens the "Graphs" window modeless. state.GraphSource (1 savings, 4 mortgage),
-// state.GraphPointCount and state.GraphTitle must be set by the opener. The
+// Opens the "Graphs" window modeless on what the opener hands it. The
 // mortgage window hides itself before calling; the savings window stays
 // visible. ExitBut closes the graph window and shows `opener` again.
 // There is one graph window: opening it while it is open reloads it with the
-// new series and brings it to the front.
-QWidget* OpenGraphics(AppState& state, GraphSeries series, QWidget* opener);
+// new data and brings it to the front. The state gives the currency symbol
+// and the printer settings.
+QWidget* OpenGraphics(AppState& state, GraphData data, QWidget* opener);
 
 // The graph window: the planner's yearly values as flat or three-dimensional
 // bars, and their printout.
@@ -27,10 +27,10 @@ public:
     // The drawing shown now.
     enum class View { Flat = 3, ThreeD = 5 };
 
-    Graphics(AppState& state, GraphSeries series, QWidget* opener);
+    Graphics(AppState& state, GraphData data, QWidget* opener);
 
-    // Takes the series of a new opening and loads the window again.
-    void reload(GraphSeries series, QWidget* opener);
+    // Takes the data of a new opening and loads the window again.
+    void reload(GraphData data, QWidget* opener);
 
     void Form_Load();
     void Sav2D_Click();
@@ -63,15 +63,12 @@ private:
     void setOpener(QWidget* opener);
 
     AppState& state_;
-    GraphSeries series_;
+    GraphData data_;
     QPointer<QWidget> opener_;
     QMetaObject::Connection openerGone_;
 
     View GraphView = View::Flat;
     int PrintColor = 0;
-    // The count and title of the calculation the window was opened with.
-    int pointCount_ = 0;
-    QString title_;
 
     BarChart* Graph1;
     QPushButton* Sav2D;

@@ -127,13 +127,13 @@ CdnMort::CdnMort(AppState& state, QWidget* menu) : QWidget(nullptr), state_(stat
     buildControls();
 
     // Opening: defaults, the yearly table, no dates, empty results.
-    HelpShown = 0;
-    EditPending = 0;
-    state_.CalcMode = 1;
+    HelpShown = false;
+    EditPending = false;
+    Mode = TableMode::Yearly;
     TableRows = 26;
     BuildGridHeader();
     Option2->setChecked(true);
-    ShowDates = 0;
+    ShowDates = false;
     setWindowTitle(QStringLiteral("Mortgage Tables"));
 
     Inputs = MortInputs{};
@@ -339,7 +339,7 @@ void CdnMort::hookInputBox(InputBox* box, KeyFilter filter, QWidget* next, void 
     box->setNext(next);
     // The first key of a new entry replaces the shown value and clears the results;
     // so does the Delete key, which edits the value in place.
-    box->onEditing([this] { return EditPending == 1; });
+    box->onEditing([this] { return EditPending; });
     box->onStartEdit([this] { ClearResults(); });
     box->onLeave([this, leave] { (this->*leave)(); });
 }
@@ -367,7 +367,7 @@ void CdnMort::BuildGridHeader()
     for (int c = 0; c < kGridColumns; ++c)
         Grid4->setColumnWidth(c, Twips(1100 + growth[c]));
     Grid4->horizontalHeader()->setFixedHeight(Twips(510));
-    GridModel->setHeading(0, state_.CalcMode == 2 ? QStringLiteral("  Payment   No.  Year")
+    GridModel->setHeading(0, Mode == TableMode::EveryPayment ? QStringLiteral("  Payment   No.  Year")
                                                   : QStringLiteral(" Year Number"));
     const QString headings[] = {QStringLiteral("Interest Payment"), QStringLiteral("Principal Payment"),
                                 QStringLiteral("Remaining Balance"), QStringLiteral("Cumulative Interest"),
@@ -386,22 +386,23 @@ void CdnMort::ClearResults()
 {
     for (QLabel* field : {InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd})
         field->clear();
-    EditPending = 1;
-    if (HelpShown == 1)
+    EditPending = true;
+    if (HelpShown)
         return;
     TxtBox->clear();
     GridModel->clearCells();
     GridCommands::PlaceCursor(Grid4, GridModel->index(0, 0));
-    if (Help4->text() == kCloseHelp) {
+    if (helpOpen_) {
+        helpOpen_ = false;
         Help4->setText(kQuickHelp);
         Ptr3->setEnabled(true);
         Graphs->setEnabled(true);
         TxtBox->hide();
         Grid4->show();
-        EditPending = 0;
+        EditPending = false;
     }
-    HelpShown = 0;
-    state_.GraphPointCount = 0;
+    HelpShown = false;
+    GraphPointCount = 0;
 }
 
 void CdnMort::showWrongEntry()
@@ -411,9 +412,9 @@ void CdnMort::showWrongEntry()
 
 void CdnMort::InPrincipal_LostFocus()
 {
-    if (EditPending != 1)
+    if (!EditPending)
         return;
-    EditPending = 0;
+    EditPending = false;
     if (const auto value = CaptureNumber(InPrincipal->text().toStdString(), state_.CurrencySymbol))
         Inputs.principal = *value;
     else
@@ -423,9 +424,9 @@ void CdnMort::InPrincipal_LostFocus()
 
 void CdnMort::InRate_LostFocus()
 {
-    if (EditPending != 1)
+    if (!EditPending)
         return;
-    EditPending = 0;
+    EditPending = false;
     if (const auto value = CaptureNumber(InRate->currentText().toStdString(), state_.CurrencySymbol))
         Inputs.rate = *value;
     else
@@ -441,9 +442,9 @@ void CdnMort::InTerm_LostFocus()
         ShowMessage(this, QString::fromLatin1(kYearsLimitMessage), QStringLiteral("Help"));
         InTerm->setEditText(QStringLiteral("40"));
     }
-    if (EditPending != 1 && !capped)
+    if (!EditPending && !capped)
         return;
-    EditPending = 0;
+    EditPending = false;
     if (capped)
         Inputs.years = Money::fromWhole(kMaxMortgageYears);
     else if (const auto value = CaptureNumber(text, state_.CurrencySymbol))
@@ -465,31 +466,31 @@ void CdnMort::InTerm_Click()
 
 void CdnMort::Option1_Click()
 {
-    state_.CalcMode = 2;
+    Mode = TableMode::EveryPayment;
     ClearResults();
-    EditPending = 0;
+    EditPending = false;
 }
 
 void CdnMort::Option2_Click()
 {
-    state_.CalcMode = 1;
+    Mode = TableMode::Yearly;
     ClearResults();
-    EditPending = 0;
+    EditPending = false;
 }
 
 void CdnMort::DateNumber_Click()
 {
     ClearResults();
-    if (DateNumber->text() == kViewDates) {
+    if (!ShowDates) {
         DateNumber->setText(kViewNumbers);
-        ShowDates = 1;
+        ShowDates = true;
         DateInput dialog(state_, this);
         dialog.exec();
     } else {
         DateNumber->setText(kViewDates);
-        ShowDates = 0;
+        ShowDates = false;
     }
-    EditPending = 0;
+    EditPending = false;
 }
 
 void CdnMort::ShowIRF_Click()
@@ -501,7 +502,7 @@ void CdnMort::ShowIRF_Click()
 void CdnMort::AddPrePay_Click()
 {
     ClearResults();
-    EditPending = 0;
+    EditPending = false;
     const int years = static_cast<int>(std::nearbyint(Inputs.years.toDouble()));
     PrePay dialog(years, ExtraPaymentsTable, ExtraPayCount, this);
     dialog.exec();
@@ -521,8 +522,8 @@ MortgageRequest CdnMort::currentRequest() const
     request.inputs = Inputs;
     request.compounding = CompoundingOf(Comperiod->currentText().toStdString()).value_or(Compounding::Monthly);
     request.frequency = PaymentFrequencyOf(FreqPmt->currentText().toStdString()).value_or(PaymentFrequency::Monthly);
-    request.mode = state_.CalcMode == 2 ? TableMode::EveryPayment : TableMode::Yearly;
-    request.showDates = ShowDates == 1;
+    request.mode = Mode;
+    request.showDates = ShowDates;
     request.firstPayDate = ReadDateText(QString::fromStdString(state_.FirstPayDate));
     if (!request.firstPayDate.isValid())
         request.firstPayDate = QDate::currentDate();
@@ -547,7 +548,7 @@ void CdnMort::Calculate()
     std::optional<HourGlass> hourGlass(std::in_place);
     for (QLabel* field : {InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd})
         field->clear();
-    state_.GraphPointCount = 0;
+    GraphPointCount = 0;
 
     LastRequest = currentRequest();
     Result = CalculateMortgage(LastRequest, state_);
@@ -573,25 +574,25 @@ void CdnMort::Calculate()
     GridModel->setRows({grid->rowCount, [grid](int row, int column) { return grid->cell(row + 1, column); },
                         [grid](int column) { return grid->widestTexts(column); }});
     WidenColumnsToContents(Grid4);
-    state_.GraphPointCount = Result.graphPointCount;
-    state_.GraphTitle = kMortgageGraphTitle;
+    GraphPointCount = Result.graphPointCount;
     GridCommands::PlaceCursor(Grid4, GridModel->index(0, 0));
 }
 
 void CdnMort::Calc4_Click()
 {
-    HelpShown = 0;
+    HelpShown = false;
     ClearResults();
-    EditPending = 0;
-    state_.GraphPointCount = 0;
+    EditPending = false;
+    GraphPointCount = 0;
     Calculate();
     InPrincipal->setFocus();
 }
 
 void CdnMort::Help4_Click()
 {
-    HelpShown = 1 - HelpShown;
-    if (Help4->text() == kQuickHelp) {
+    HelpShown = !HelpShown;
+    if (!helpOpen_) {
+        helpOpen_ = true;
         Help4->setText(kCloseHelp);
         Ptr3->setEnabled(false);
         Graphs->setEnabled(false);
@@ -607,7 +608,7 @@ void CdnMort::Help4_Click()
 
 void CdnMort::Ptr3_Click()
 {
-    if (state_.GraphPointCount == 0) {
+    if (GraphPointCount == 0) {
         ShowMessage(this, QString::fromLatin1(kNoPrintData), QStringLiteral("Help"));
         InPrincipal->setFocus();
         return;
@@ -618,7 +619,7 @@ void CdnMort::Ptr3_Click()
     // The figures are worked out again, so the printout matches the inputs;
     // a run that fails prints nothing.
     Calculate();
-    if (Result.fault != CalcFault::None || state_.GraphPointCount == 0)
+    if (Result.fault != CalcFault::None || GraphPointCount == 0)
         return;
     HourGlass hourGlass;
     Printout out(*device);
@@ -627,18 +628,18 @@ void CdnMort::Ptr3_Click()
 
 void CdnMort::Graphs_Click()
 {
-    if (state_.GraphPointCount == 0) {
+    if (GraphPointCount == 0) {
         ShowMessage(this, QString::fromLatin1(kNoGraphData), QStringLiteral("Advisory"));
         InPrincipal->setFocus();
         return;
     }
-    state_.GraphSource = 4;
-    state_.GraphTitle = kMortgageGraphTitle;
-    GraphSeries series = BuildYearlyBalanceSeries(LastRequest.mode == TableMode::EveryPayment, BalanceColumn(Result),
+    GraphData graph{GraphSource::Mortgage, kMortgageGraphTitle, 0, {}};
+    graph.points = BuildYearlyBalanceSeries(LastRequest.mode == TableMode::EveryPayment, BalanceColumn(Result),
                                                   Result.frequency.paymentsPerYear, Result.yearsToFinal,
-                                                  LastRequest.inputs.principal, state_.GraphPointCount);
+                                                  LastRequest.inputs.principal, GraphPointCount);
+    graph.pointCount = GraphPointCount;
     hide();
-    OpenGraphics(state_, std::move(series), this);
+    OpenGraphics(state_, std::move(graph), this);
 }
 
 void CdnMort::ExitButt_Click()
@@ -651,12 +652,10 @@ void CdnMort::closeEvent(QCloseEvent* event)
     // Leaving by the frame is leaving by the exit button.
     if (!leaving_) {
         leaving_ = true;
-        state_.CalcMode = 0;
         ExtraPaymentsTable = ExtraPayments{};
         Result = MortgageResult{};
         TxtBox->clear();
-        state_.GraphPointCount = 0;
-        state_.GraphSource = 0;
+        GraphPointCount = 0;
         TableRows = 0;
         ExtraPayCount = 0;
         if (menu_)

@@ -59,6 +59,8 @@ public:
     ExtraPayments& extraPayments() { return ExtraPaymentsTable; }
     int extraPayCount() const { return ExtraPayCount; }
     const MortgageResult& result() const { return Result; }
+    // Years the graph and the printout would show; 0 = nothing calculated.
+    int graphPointCount() const { return GraphPointCount; }
     TextGridModel* gridModel() const { return GridModel; }
 
 protected:
@@ -88,9 +90,13 @@ private:
     MortgageRequest LastRequest;
     int ExtraPayCount = 0;
     int TableRows = 26;
-    int ShowDates = 0;
-    int EditPending = 0;
-    int HelpShown = 0;
+    TableMode Mode = TableMode::Yearly;
+    bool ShowDates = false;
+    bool EditPending = false;
+    bool HelpShown = false;
+    bool helpOpen_ = false; // the help text stands where the grid was
+    // Years the graph and the printout may show; 0 = nothing calculated.
+    std::int16_t GraphPointCount = 0;
     bool leaving_ = false;
 
     InputBox* InPrincipal;

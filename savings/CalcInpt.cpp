@@ -335,7 +335,7 @@ void CalcInpt::ClearResults()
         EditPending = 0;
     }
     HelpShown = 0;
-    state_.GraphPointCount = 0;
+    GraphPointCount = 0;
 }
 
 void CalcInpt::showInput(Box box)
@@ -375,7 +375,7 @@ void CalcInpt::Calc_Click()
 {
     HelpShown = 0;
     ClearResults();
-    state_.GraphPointCount = 0;
+    GraphPointCount = 0;
     EditPending = 0;
 
     // Terms beyond the limit are refused below; the grid never grows past it.
@@ -412,30 +412,28 @@ void CalcInpt::Calc_Click()
     GridCommands::PlaceCursor(Grid1, Grid1->model()->index(0, 0));
 
     shownYearRows_ = result.yearRows;
-    state_.GraphPointCount = result.graphPointCount;
-    state_.GraphTitle = kGrowthGraphTitle;
+    GraphPointCount = result.graphPointCount;
 }
 
 void CalcInpt::Graphs_Click()
 {
-    if (state_.GraphPointCount == 0) {
+    if (GraphPointCount == 0) {
         ShowMessage(this, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
         boxes_[LumpInv]->setFocus();
         return;
     }
-    state_.GraphSource = 1;
     // The year rows and the totals row: a one-year graph draws that row too.
     std::vector<GraphPoint> rows;
-    for (int row = 1; row <= state_.GraphPointCount + 1; ++row) {
+    for (int row = 1; row <= GraphPointCount + 1; ++row) {
         const auto& values = table_[static_cast<std::size_t>(row)];
         rows.push_back({values[YearColumn].toPlainString(), values[ValueColumn]});
     }
-    OpenGraphics(state_, SavingsGraphSeries(rows), this);
+    OpenGraphics(state_, {GraphSource::Savings, kGrowthGraphTitle, GraphPointCount, SavingsGraphSeries(rows)}, this);
 }
 
 void CalcInpt::Prt_Click()
 {
-    if (state_.GraphPointCount == 0) {
+    if (GraphPointCount == 0) {
         ShowMessage(this, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
         boxes_[LumpInv]->setFocus();
         return;
@@ -483,9 +481,7 @@ void CalcInpt::ExitButton_Click()
 void CalcInpt::closeEvent(QCloseEvent* event)
 {
     // Leaving by the frame is the same as the exit button: the menu comes back.
-    state_.CalcMode = 0;
-    state_.GraphPointCount = 0;
-    state_.GraphSource = 0;
+    GraphPointCount = 0;
     event->accept();
     if (menu_)
         menu_->show();

@@ -35,6 +35,8 @@ public:
     const SavingsInputs& savingsInputs() const { return inputs_; }
     const GrowthTable& growthTable() const { return table_; }
     int editPending() const { return EditPending; }
+    // Years the graph and the printout would show; 0 = nothing calculated.
+    int graphPointCount() const { return GraphPointCount; }
     int helpShown() const { return HelpShown; }
 
 protected:
@@ -65,6 +67,7 @@ private:
     GrowthTable table_{};
     int EditPending = 0;
     int HelpShown = 0;
+    std::int16_t GraphPointCount = 0; // years the graph and printout may show; 0 = nothing calculated
 
     QComboBox* boxes_[BoxCount] = {};
     QLabel* labels_[BoxCount] = {};

@@ -126,8 +126,6 @@ QWidget* MenuMain::OpenPlanner(PlannerKind kind)
         factory = &planners_.savings;
     else if (kind == PlannerKind::Mortgage)
         factory = &planners_.mortgage;
-    if (kind != PlannerKind::Budget)
-        state_.CalcMode = 1;
     hide();
     QWidget* planner = *factory ? (*factory)(state_, this) : nullptr;
     if (!planner) {

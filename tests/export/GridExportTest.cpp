@@ -98,7 +98,6 @@ TextRows MortgageRows(const CdnMort& window, bool split)
 
 Opened Mortgage(World& world, bool everyPayment)
 {
-    world.state.CalcMode = 1;
     auto* window = new CdnMort(world.state, &world.menu);
     test::Activate(window);
     if (everyPayment)
@@ -110,7 +109,6 @@ Opened Mortgage(World& world, bool everyPayment)
 
 Opened Savings(World& world)
 {
-    world.state.CalcMode = 1;
     auto* window = new CalcInpt(world.state, &world.menu);
     test::Activate(window);
     QTest::mouseClick(window->findChild<QPushButton*>("Calc"), Qt::LeftButton);

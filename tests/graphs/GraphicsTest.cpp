@@ -104,25 +104,19 @@ protected:
 
     Graphics* openMortgage(int years)
     {
-        state.GraphSource = 4;
-        state.GraphTitle = "Mortgage balance at start of each Year";
-        state.GraphPointCount = static_cast<std::int16_t>(years);
         opener->hide(); // the mortgage window hides itself
-        return open(MortgageSeries(years));
+        return open({GraphSource::Mortgage, "Mortgage balance at start of each Year", years, MortgageSeries(years)});
     }
 
     Graphics* openSavings(const GraphSeries& rows, int years)
     {
-        state.GraphSource = 1;
-        state.GraphTitle = "Investment value at end of each Year";
-        state.GraphPointCount = static_cast<std::int16_t>(years);
         test::Activate(opener.get());
-        return open(SavingsGraphSeries(rows));
+        return open({GraphSource::Savings, "Investment value at end of each Year", years, SavingsGraphSeries(rows)});
     }
 
-    Graphics* open(GraphSeries series)
+    Graphics* open(GraphData data)
     {
-        QWidget* shown = OpenGraphics(state, std::move(series), opener.get());
+        QWidget* shown = OpenGraphics(state, std::move(data), opener.get());
         window = dynamic_cast<Graphics*>(shown);
         EXPECT_NE(window, nullptr);
         test::Activate(window);
@@ -244,8 +238,9 @@ TEST_F(GraphicsWindow, EnterPressesTheFocusedButton)
 
 TEST_F(GraphicsWindow, KeepsItsPointsWhenThePlannerUnderneathIsCleared)
 {
+    // The savings window under it stays usable: a cleared result there
+    // reaches the graph only through a new opening.
     openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
-    state.GraphPointCount = 0; // an input touched in the savings window
     window->ThreeDee_Click();
     window->Sav2D_Click();
     EXPECT_EQ(window->chart()->shown().points.size(), 2u);

@@ -29,7 +29,6 @@ class MortgageGraph : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        state.CalcMode = 1; // as the menu opens the planner
         planner = new CdnMort(state, &menu);
         guard = planner;
         test::Activate(planner);
@@ -71,7 +70,7 @@ TEST_F(MortgageGraph, AnnualTableOfTheDefaultsDrawsTheStartOfEveryYear)
     const QStringList before = GridTexts(grid());
     Graphics* graph = showGraph();
     ASSERT_NE(graph, nullptr);
-    EXPECT_EQ(state.GraphPointCount, 25);
+    EXPECT_EQ(planner->graphPointCount(), 25);
 
     const std::vector<Money> balances = BalanceColumn(planner->result());
     const GraphSeries& points = graph->chart()->shown().points;

@@ -36,7 +36,7 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     QPointer<QWidget> guard(planner);
     test::Activate(planner);
     planner->Calc_Click();
-    ASSERT_EQ(state.GraphPointCount, 25);
+    ASSERT_EQ(planner->graphPointCount(), 25);
     auto* grid = test::Find<QTableWidget>(planner, QStringLiteral("Grid1"));
     ASSERT_NE(grid, nullptr);
     const QStringList before = GridTexts(grid);
@@ -72,7 +72,7 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
     EXPECT_TRUE(planner->isVisible());
-    EXPECT_EQ(state.GraphPointCount, 25);
+    EXPECT_EQ(planner->graphPointCount(), 25);
     EXPECT_EQ(GridTexts(grid), before);
     delete guard.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -109,7 +109,6 @@ protected:
     void SetUp() override
     {
         state.FirstPayDate = "1/31/27";
-        state.CalcMode = 1;
         calculatorInputs[CalculatorRateSlot] = Money::fromWhole(12);
         planner = open(GetParam().window);
         test::Activate(planner.window);
@@ -152,7 +151,7 @@ protected:
                         return (box == "InPrincipal" ? in.principal : box == "InRate" ? in.rate : in.years)
                             .toPlainString();
                     },
-                    [this] { return state.GraphPointCount != 0; }, [mortgage] { mortgage->close(); }};
+                    [mortgage] { return mortgage->graphPointCount() != 0; }, [mortgage] { mortgage->close(); }};
         }
         case Window::Savings: {
             auto* savings = new CalcInpt(state, &menu);
@@ -166,7 +165,7 @@ protected:
                                                                          : YearsSlot;
                         return savings->savingsInputs()[slot].toPlainString();
                     },
-                    [this] { return state.GraphPointCount != 0; }, [savings] { savings->close(); }};
+                    [savings] { return savings->graphPointCount() != 0; }, [savings] { savings->close(); }};
         }
         case Window::Budget: {
             auto* budget = new Budget(state, &menu);

@@ -151,7 +151,6 @@ TEST_F(Journey, MortgageFromTheMenuToAPrintedTableAndBack)
 {
     QWidget* mortgage = open(Qt::Key_M, "CdnMort");
     ASSERT_NE(mortgage, nullptr);
-    EXPECT_EQ(state.CalcMode, 1);
 
     QTest::mouseClick(Find<QPushButton>(mortgage, "Calc4"), Qt::LeftButton);
     const QString payment = Find<QLabel>(mortgage, "InMonthPI")->text();
@@ -176,7 +175,6 @@ TEST_F(Journey, SavingsFromTheMenuToAPrintedTableAndBack)
 {
     QWidget* savings = open(Qt::Key_S, "CalcInpt");
     ASSERT_NE(savings, nullptr);
-    EXPECT_EQ(state.CalcMode, 1);
 
     accelerator(savings, Qt::Key_C);
     EXPECT_EQ(cell(savings, "Grid1", 0, 0).trimmed(), "1");

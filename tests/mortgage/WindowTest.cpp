@@ -1,4 +1,5 @@
 #include "CdnMort.h"
+#include "Graphics.h"
 #include "MenuMain.h"
 #include "TextGridModel.h"
 #include "TestSupport.h"
@@ -36,7 +37,6 @@ protected:
     MortgageWindowTest()
     {
         state.FirstPayDate = "1/31/27";
-        state.CalcMode = 1;
         window = new CdnMort(state, &menu);
         test::Activate(window);
     }
@@ -109,7 +109,7 @@ TEST_F(MortgageWindowTest, CalculateFillsTheAnnualTableAndTotals)
     EXPECT_EQ(cell(25, 3), ".00");
     EXPECT_EQ(cell(27, 0), "Total:");
     EXPECT_EQ(cell(27, 5), "$100,000.00");
-    EXPECT_EQ(state.GraphPointCount, 25);
+    EXPECT_EQ(window->graphPointCount(), 25);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -117,11 +117,11 @@ TEST_F(MortgageWindowTest, SwitchingTablesClearsTheGrid)
 {
     calculate();
     choose(get<QRadioButton>("Option1"));
-    EXPECT_EQ(state.CalcMode, 2);
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(text("InMonthPI"), "");
-    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(window->graphPointCount(), 0);
     calculate();
+    EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "  Payment   No.  Year");
     EXPECT_EQ(gridRows(), 304);
     EXPECT_EQ(cell(300, 0), " 300      25");
     EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
@@ -218,7 +218,7 @@ TEST_F(MortgageWindowTest, DeleteKeyClearsTheResults)
     QTest::keyClick(principal, Qt::Key_Delete);
     EXPECT_EQ(text("InMonthPI"), "");
     EXPECT_EQ(cell(1, 1), "");
-    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(window->graphPointCount(), 0);
 }
 
 TEST_F(MortgageWindowTest, EnterMovesAlongTheChain)
@@ -246,7 +246,7 @@ TEST_F(MortgageWindowTest, HugeAndZeroEntriesEndInTheMessage)
     EXPECT_EQ(messages.last().text, "Wrong entry, try again");
     EXPECT_EQ(messages.last().title, "Help");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(window->graphPointCount(), 0);
     EXPECT_EQ(cell(1, 1), "");
     for (const char* field : {"InDays", "PeriodicR", "InMonthPI", "AllPayments", "TotSavd"}) {
         EXPECT_FALSE(text(field).contains("inf")) << field;
@@ -430,14 +430,11 @@ TEST_F(MortgageWindowTest, GraphNeedsACalculation)
     calculate();
     click("Graphs");
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(state.GraphSource, 4);
-    EXPECT_EQ(state.GraphPointCount, 25);
-    EXPECT_EQ(state.GraphTitle, "Mortgage balance at start of each Year");
-    QWidget* graph = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top->windowTitle() == "Graphs")
-            graph = top;
+    Graphics* graph = test::VisibleWindow<Graphics>();
     ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->windowTitle(), "Graphs");
+    EXPECT_EQ(graph->chart()->shown().title, "Mortgage balance at start of each Year");
+    EXPECT_EQ(graph->chart()->shown().points.size(), 25u);
     graph->close();
     QApplication::processEvents();
 }
@@ -450,8 +447,6 @@ TEST_F(MortgageWindowTest, ExitShowsTheMenu)
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_EQ(state.CalcMode, 0);
-    EXPECT_EQ(state.GraphPointCount, 0);
     EXPECT_TRUE(window.isNull());
 }
 
@@ -527,7 +522,6 @@ TEST(MortgageFromTheMenu, OpensAndReturns)
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(state.CalcMode, 1);
     QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton);
     EXPECT_EQ(Find<QLabel>(window, "InMonthPI")->text(), "     $917.53");
     QTest::mouseClick(Find<QPushButton>(window, "ExitButt"), Qt::LeftButton);

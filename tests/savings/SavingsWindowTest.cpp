@@ -1,4 +1,5 @@
 #include "CalcInpt.h"
+#include "Graphics.h"
 #include "Calcyear.h"
 #include "Controls.h"
 #include "MenuMain.h"
@@ -34,7 +35,6 @@ protected:
 
     void SetUp() override
     {
-        state.CalcMode = 1;
         window = new CalcInpt(state, &menu);
         test::Activate(window);
     }
@@ -132,8 +132,7 @@ TEST_F(SavingsWindow, CalculateFillsTheYearsAndTheTotalsRow)
     EXPECT_EQ(grid()->item(1, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(grid()->currentRow(), 0);
     EXPECT_EQ(grid()->currentColumn(), 0);
-    EXPECT_EQ(state.GraphPointCount, 25);
-    EXPECT_EQ(state.GraphTitle, "Investment value at end of each Year");
+    EXPECT_EQ(window->graphPointCount(), 25);
 
     // A shorter term keeps the 26-row grid and leaves nothing of the longer one.
     box("InTerm")->setFocus();
@@ -145,7 +144,7 @@ TEST_F(SavingsWindow, CalculateFillsTheYearsAndTheTotalsRow)
     EXPECT_EQ(cell(7, 0), "Total:");
     EXPECT_EQ(cell(7, 1), "$5,000.00");
     EXPECT_EQ(cell(25, 0), "");
-    EXPECT_EQ(state.GraphPointCount, 5);
+    EXPECT_EQ(window->graphPointCount(), 5);
 }
 
 // Fifty years of large sums: every grid column is wide enough for its figures.
@@ -171,7 +170,7 @@ TEST_F(SavingsWindow, TypingReplacesTheValueAndLeavingFormatsIt)
     QTest::keyClicks(box("InRate"), "5");
     EXPECT_EQ(box("InRate")->currentText(), "5") << "the first key replaced the old text";
     EXPECT_EQ(cell(1, 1), "") << "results cleared";
-    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(window->graphPointCount(), 0);
     EXPECT_EQ(window->editPending(), 1);
     QTest::keyClick(box("InRate"), Qt::Key_Tab);
     EXPECT_EQ(box("InRate")->currentText(), "          5.00%");
@@ -276,7 +275,7 @@ TEST_F(SavingsWindow, OverflowShowsWrongEntryAndNoResults)
     for (int row = 1; row < gridRows(); ++row)
         for (int c = 0; c < 4; ++c)
             ASSERT_EQ(cell(row, c), "") << row;
-    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(window->graphPointCount(), 0);
 
     // Digits beyond any amount are refused too, and the stored value kept.
     typeInto("InLumpInv", "99999999999999999999");
@@ -300,7 +299,7 @@ TEST_F(SavingsWindow, GraphAndPrinterNeedACalculation)
     calculate();
     box("InInvest")->setFocus();
     QTest::keyClick(box("InInvest"), Qt::Key_Delete);
-    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(window->graphPointCount(), 0);
     EXPECT_EQ(cell(1, 1), "");
     QTest::keyClick(box("InInvest"), Qt::Key_Tab);
     EXPECT_EQ(window->savingsInputs()[AnnualAmountSlot], Money::fromWhole(1000))
@@ -310,7 +309,7 @@ TEST_F(SavingsWindow, GraphAndPrinterNeedACalculation)
     box("InRate")->setFocus();
     box("InRate")->setCurrentIndex(2);
     emit box("InRate")->activated(2);
-    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(window->graphPointCount(), 0);
     QTest::keyClick(box("InRate"), Qt::Key_Tab);
     EXPECT_EQ(window->savingsInputs()[RateSlot], Money::fromWhole(15));
     QTest::mouseClick(button("Graphs"), Qt::LeftButton);
@@ -372,7 +371,7 @@ TEST_F(SavingsWindow, QuickHelpTakesTheGridsPlace)
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(button("Prt")->isEnabled());
     EXPECT_EQ(cell(1, 1), "");
-    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(window->graphPointCount(), 0);
     EXPECT_EQ(window->savingsInputs()[LumpSumSlot], Money::fromWhole(7));
 
     // Calculating while the help is up puts the grid back with the results.
@@ -435,7 +434,7 @@ TEST_F(SavingsWindow, YearCalculatorResultIsInsertedAsTheAnnualAmount)
     EXPECT_EQ(window->savingsInputs()[CalculatorDepositSlot], Money());
     EXPECT_EQ(window->editPending(), 0);
     EXPECT_EQ(cell(1, 1), "") << "closing the calculator clears the results";
-    EXPECT_EQ(state.GraphPointCount, 0);
+    EXPECT_EQ(window->graphPointCount(), 0);
     calculate();
     EXPECT_EQ(cell(1, 1), "430.00");
 }
@@ -515,9 +514,9 @@ TEST_F(SavingsWindow, ShowGraphOpensTheGraphOverTheWindow)
 {
     calculate();
     QTest::mouseClick(button("Graphs"), Qt::LeftButton);
-    EXPECT_EQ(state.GraphSource, 1);
-    QWidget* graph = test::VisibleWindow("Graphics");
+    Graphics* graph = test::VisibleWindow<Graphics>();
     ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->chart()->shown().title, "Investment value at end of each Year");
     EXPECT_EQ(graph->windowTitle(), "Graphs");
     EXPECT_TRUE(window->isVisible()) << "the savings window stays open underneath";
     // Leaving the planner takes its graph along.
@@ -527,18 +526,14 @@ TEST_F(SavingsWindow, ShowGraphOpensTheGraphOverTheWindow)
     EXPECT_TRUE(watch.isNull() || !watch->isVisible());
 }
 
-TEST_F(SavingsWindow, ExitShowsTheMenuAndResetsTheSharedValues)
+TEST_F(SavingsWindow, ExitClosesTheWindowAndShowsTheMenu)
 {
     calculate();
-    state.GraphSource = 1;
     menu.hide();
     QTest::mouseClick(button("ExitButton"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_EQ(state.CalcMode, 0);
-    EXPECT_EQ(state.GraphPointCount, 0);
-    EXPECT_EQ(state.GraphSource, 0);
 }
 
 TEST(SavingsFromTheMenu, OpensAndReturns)
@@ -554,7 +549,6 @@ TEST(SavingsFromTheMenu, OpensAndReturns)
     CalcInpt* window = test::VisibleWindow<CalcInpt>();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(state.CalcMode, 1);
     QTest::mouseClick(Find<QPushButton>(window, "ExitButton"), Qt::LeftButton);
     EXPECT_TRUE(menu.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -89,34 +89,31 @@ TEST_F(MenuTest, StartWithANameShowsIt)
     EXPECT_EQ(state.PrtFontChoice, 1);
 }
 
-TEST_F(MenuTest, PlannersHideTheMenuAndSetTheModeAsTheirCommandsSay)
+TEST_F(MenuTest, EachCommandOpensItsPlannerAndHidesTheMenu)
 {
     QWidget* opened = nullptr;
     QWidget* menuSeen = nullptr;
-    auto factory = [&](AppState&, QWidget* menu) {
-        menuSeen = menu;
-        opened = new QWidget;
-        opened->setAttribute(Qt::WA_DeleteOnClose);
-        return opened;
+    std::string which;
+    auto factory = [&](std::string name) {
+        return [&, name](AppState&, QWidget* menu) {
+            menuSeen = menu;
+            which = name;
+            opened = new QWidget;
+            opened->setAttribute(Qt::WA_DeleteOnClose);
+            return opened;
+        };
     };
-    MenuMain menu(state, {factory, factory, factory}, dir.path());
+    MenuMain menu(state, {factory("budget"), factory("savings"), factory("mortgage")}, dir.path());
     menu.show();
 
-    state.CalcMode = 2;
-    QTest::mouseClick(Find<QPushButton>(&menu, "ToBudget"), Qt::LeftButton);
-    EXPECT_EQ(state.CalcMode, 2) << "the budget leaves the mode alone";
-    EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(menuSeen, &menu);
-    ASSERT_NE(opened, nullptr);
-    EXPECT_TRUE(opened->isVisible());
-    opened->close();
-    menu.show();
-
-    for (const char* command : {"Savings", "Canadian"}) {
-        state.CalcMode = 2;
+    for (const auto& [command, planner] :
+         {std::pair{"ToBudget", "budget"}, {"Savings", "savings"}, {"Canadian", "mortgage"}}) {
         QTest::mouseClick(Find<QPushButton>(&menu, command), Qt::LeftButton);
-        EXPECT_EQ(state.CalcMode, 1) << command;
-        EXPECT_FALSE(menu.isVisible());
+        EXPECT_EQ(which, planner) << command;
+        EXPECT_FALSE(menu.isVisible()) << command;
+        EXPECT_EQ(menuSeen, &menu);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
         opened->close();
         menu.show();
     }
