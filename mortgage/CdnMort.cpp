@@ -193,16 +193,16 @@ bool CdnMort::openPlan(std::string_view text)
     FreqPmt->setCurrentIndex(static_cast<int>(plan->frequency));
     state_.DaysChoice = plan->daysChoice;
     ApplyDaysChoice(state_);
-    state_.CalcMode = plan->mode == TableMode::EveryPayment ? 2 : 1;
+    Mode = plan->mode;
     (plan->mode == TableMode::EveryPayment ? Option1 : Option2)->setChecked(true);
     state_.FirstPayDate = ShortDateText(plan->firstPayDate).toStdString();
-    ShowDates = plan->showDates ? 1 : 0;
+    ShowDates = plan->showDates;
     DateNumber->setText(plan->showDates ? kViewNumbers : kViewDates);
     ExtraPaymentsTable = plan->extras;
     // As the additional-payments window counts them when closed with OK.
     ExtraPayCount = ExtraPaymentsTable.nonZeroYears(static_cast<int>(std::nearbyint(Inputs.years.toDouble())));
     ClearResults();
-    EditPending = 0;
+    EditPending = false;
     return true;
 }
 

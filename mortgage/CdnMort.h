@@ -61,6 +61,7 @@ public:
     const MortgageResult& result() const { return Result; }
     // Years the graph and the printout would show; 0 = nothing calculated.
     int graphPointCount() const { return GraphPointCount; }
+    TableMode tableMode() const { return Mode; }
     TextGridModel* gridModel() const { return GridModel; }
 
 protected:

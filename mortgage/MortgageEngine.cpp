@@ -468,17 +468,16 @@ std::vector<QString> ScheduleGrid::widestTexts(int column) const
             }
         }
     } else if (column <= 5) {
-        auto value = [this, column](int r) {
-            const AmortRow& line = rows[static_cast<std::size_t>(r)];
-            const Money values[] = {line.interest, line.principal, line.balance, line.cumInterest, line.cumPrincipal};
-            return values[column - 1];
-        };
+        Money AmortRow::*const figures[] = {&AmortRow::interest, &AmortRow::principal, &AmortRow::balance,
+                                             &AmortRow::cumInterest, &AmortRow::cumPrincipal};
+        Money AmortRow::*const figure = figures[column - 1];
         int highest = 1;
         int lowest = 1;
         for (int r = 2; r <= tableRows; ++r) {
-            if (value(r) > value(highest))
+            const Money value = rows[static_cast<std::size_t>(r)].*figure;
+            if (value > rows[static_cast<std::size_t>(highest)].*figure)
                 highest = r;
-            if (value(r) < value(lowest))
+            if (value < rows[static_cast<std::size_t>(lowest)].*figure)
                 lowest = r;
         }
         picked = {highest, lowest};

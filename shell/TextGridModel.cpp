@@ -110,11 +110,11 @@ void TextGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             | Qt::TextSingleLine;
         const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-        painter->save();
-        painter->setFont(option.font);
+        // The view draws its grid lines with its own pen afterwards.
+        if (painter->font() != option.font)
+            painter->setFont(option.font);
         painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(option.rect.adjusted(margin, 0, -margin, 0), flags, text);
-        painter->restore();
     }
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

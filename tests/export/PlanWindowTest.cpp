@@ -75,7 +75,7 @@ MortgageScreen Shown(CdnMort* window, const AppState& state)
     screen.grid = GridCommands::Of(Find<QTableView>(window, "Grid4"))->copyText();
     screen.daysChoice = state.DaysChoice;
     screen.firstPayDate = state.FirstPayDate;
-    screen.calcMode = state.CalcMode;
+    screen.calcMode = window->tableMode() == TableMode::EveryPayment ? 2 : 1;
     screen.extraPayCount = window->extraPayCount();
     return screen;
 }
@@ -128,7 +128,6 @@ protected:
 
     static CdnMort* Open(AppState& state, QWidget* menu)
     {
-        state.CalcMode = 1;
         auto* window = new CdnMort(state, menu);
         test::Activate(window);
         return window;
@@ -244,7 +243,6 @@ TEST_P(BadMortgagePlanFile, IsRefusedAndNothingOnTheScreenChanges)
     test::MessageRecorder messages;
     QTemporaryDir dir;
     AppState state;
-    state.CalcMode = 1;
     QPointer<CdnMort> window = new CdnMort(state, &menu);
     test::Activate(window);
     // A plan of its own, calculated: results on the screen.
@@ -398,7 +396,6 @@ protected:
 
     CalcInpt* Open()
     {
-        state.CalcMode = 1;
         auto* window = new CalcInpt(state, &menu);
         test::Activate(window);
         return window;
