@@ -419,13 +419,9 @@ void Budget::AddExpense2_Click() { addRecord(expense_); }
 
 int Budget::askRecordNumber(Frame& f, bool deleting)
 {
-    if (deleting)
-        state_.DeleteMode = 1;
-    InRecNum prompt(state_, this);
-    if (f.side == Side::Expense)
-        prompt.setGeometry(QRect(QPoint(Twips(kExpensePromptLeft), prompt.geometry().y()), prompt.size()));
-    prompt.exec();
-    return state_.SelectedRecord;
+    const auto number = InRecNum::ask(this, deleting ? RecordAction::Delete : RecordAction::Change,
+                                      f.side == Side::Expense ? std::optional<int>(kExpensePromptLeft) : std::nullopt);
+    return number.value_or(0);
 }
 
 void Budget::setChangeMode(Frame& f, bool changing)
@@ -487,7 +483,6 @@ void Budget::addChangedRecord(Frame& f)
         f.desc->clear();
         f.amount->clear();
         f.payments->clear();
-        state_.SelectedRecord = 0;
         f.changing.reset();
         redisplay();
     }
@@ -519,7 +514,6 @@ void Budget::deleteRecord(Frame& f)
     // The number in signed-number form: a blank for the sign, then the digits.
     const QString question = QStringLiteral("Are you sure you wish to delete record  %1").arg(n);
     if (ShowMessage(this, question, kHelpTitle, MsgButtons::OkCancel) != MsgResult::Ok) {
-        state_.SelectedRecord = 0;
         f.desc->setFocus();
         return;
     }

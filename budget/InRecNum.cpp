@@ -20,7 +20,16 @@ constexpr int kTop = 5325;
 
 } // namespace
 
-InRecNum::InRecNum(AppState& state, QWidget* parent) : QDialog(parent), state_(state)
+std::optional<int> InRecNum::ask(QWidget* parent, RecordAction action, std::optional<int> leftTwips)
+{
+    InRecNum prompt(action, parent);
+    if (leftTwips)
+        prompt.setGeometry(QRect(QPoint(Twips(*leftTwips), prompt.geometry().y()), prompt.size()));
+    prompt.exec();
+    return prompt.answer();
+}
+
+InRecNum::InRecNum(RecordAction action, QWidget* parent) : QDialog(parent), action_(action)
 {
     setObjectName(QStringLiteral("InRecNum"));
     setWindowTitle(QStringLiteral("Input "));
@@ -62,20 +71,19 @@ InRecNum::InRecNum(AppState& state, QWidget* parent) : QDialog(parent), state_(s
 
 void InRecNum::Form_Load()
 {
-    Label1->setText(state_.DeleteMode == 1 ? QStringLiteral(" Type in record        number to delete")
-                                           : QStringLiteral(" Type in record        number to change"));
-    state_.DeleteMode = 0;
+    Label1->setText(action_ == RecordAction::Delete ? QStringLiteral(" Type in record        number to delete")
+                                                    : QStringLiteral(" Type in record        number to change"));
 }
 
 void InRecNum::Accept_Click()
 {
-    state_.SelectedRecord = RecordNumberFromText(CurVal->text().toStdString());
+    answer_ = RecordNumberFromText(CurVal->text().toStdString());
     accept();
 }
 
 void InRecNum::NoAccept_Click()
 {
-    state_.SelectedRecord = 0;
+    answer_.reset();
     QDialog::reject();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppState.h"
-
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -12,12 +12,19 @@ namespace tv {
 
 class InputBox;
 
-// Asks for the number of the budget record to change or to delete. The
-// question follows DeleteMode (which it resets to 0); the answer goes to
-// SelectedRecord, 0 meaning none.
+// What the record number is asked for.
+enum class RecordAction { Change, Delete };
+
+// Asks for the number of the budget record to change or to delete.
 class InRecNum : public QDialog {
 public:
-    explicit InRecNum(AppState& state, QWidget* parent = nullptr);
+    // Shows the prompt modal (at `leftTwips` across the screen when given) and
+    // returns the number typed, at least 0; nullopt when it was cancelled.
+    static std::optional<int> ask(QWidget* parent, RecordAction action, std::optional<int> leftTwips = std::nullopt);
+
+    explicit InRecNum(RecordAction action, QWidget* parent = nullptr);
+    // The answer once the prompt has closed: nullopt after Cancel, Escape or the frame.
+    std::optional<int> answer() const { return answer_; }
 
     void Form_Load();
     void Accept_Click();
@@ -27,7 +34,8 @@ protected:
     void reject() override; // Escape and the frame's close button answer "none"
 
 private:
-    AppState& state_;
+    RecordAction action_;
+    std::optional<int> answer_;
     QLabel* Label1;
     InputBox* CurVal;
     QPushButton* NoAccept;

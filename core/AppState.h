@@ -15,7 +15,7 @@ struct AppState {
     std::string UserName;
 
     std::int16_t LinesPerPage = 53; // re-set by every StartPrintout
-    std::string ReportHeaderText;   // "1" means the printout was cancelled
+    std::string ReportHeaderText;   // the header line of the last printout, which the layouts print
 
     // Days-in-year choice of the mortgage planner and the periods derived from it.
     // The periods are the eight-decimal literals, not 365/14 computed.
@@ -30,8 +30,6 @@ struct AppState {
     std::string DialogDirectory; // ends with the native separator
     std::string DialogFileName;
 
-    std::int16_t SelectedRecord = 0;
-    std::int16_t DeleteMode = 0;
 };
 
 } // namespace tv

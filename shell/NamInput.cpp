@@ -12,7 +12,14 @@
 
 namespace tv {
 
-NamInput::NamInput(AppState& state, QWidget* parent) : QDialog(parent), state_(state)
+std::optional<std::string> NamInput::ask(QWidget* parent, const std::string& lastHeader)
+{
+    NamInput prompt(lastHeader, parent);
+    prompt.exec();
+    return prompt.answer();
+}
+
+NamInput::NamInput(std::string lastHeader, QWidget* parent) : QDialog(parent), answer_(std::move(lastHeader))
 {
     setObjectName(QStringLiteral("NamInput"));
     setWindowTitle(QStringLiteral("Input"));
@@ -39,13 +46,13 @@ NamInput::NamInput(AppState& state, QWidget* parent) : QDialog(parent), state_(s
 
 void NamInput::Acept_Click()
 {
-    state_.ReportHeaderText = InFName->text().toStdString();
+    answer_ = InFName->text().toStdString();
     accept();
 }
 
 void NamInput::NAcept_Click()
 {
-    state_.ReportHeaderText = "1";
+    answer_.reset();
     reject();
 }
 

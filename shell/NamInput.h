@@ -1,8 +1,9 @@
 #pragma once
 
-#include "AppState.h"
-
 #include <QDialog>
+
+#include <optional>
+#include <string>
 
 class QKeyEvent;
 class QLabel;
@@ -13,12 +14,17 @@ namespace tv {
 
 class InputBox;
 
-// Asks for the one line printed at the top of a report. The answer goes to
-// ReportHeaderText: the typed line, or "1" when the printout is cancelled.
-// Escape cancels like Cancel; closing the frame leaves ReportHeaderText as it was.
+// Asks for the one line printed at the top of a report.
 class NamInput : public QDialog {
 public:
-    explicit NamInput(AppState& state, QWidget* parent = nullptr);
+    // Shows the prompt modal and returns the line typed, or nullopt when the
+    // printout is cancelled (Cancel or Escape). Closing the frame answers
+    // `lastHeader`, the header of the last printout, and the printout goes on.
+    static std::optional<std::string> ask(QWidget* parent, const std::string& lastHeader);
+
+    explicit NamInput(std::string lastHeader, QWidget* parent = nullptr);
+    // The answer once the prompt has closed.
+    const std::optional<std::string>& answer() const { return answer_; }
 
     void Acept_Click();
     void NAcept_Click();
@@ -28,7 +34,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    AppState& state_;
+    std::optional<std::string> answer_;
     QLabel* FName;
     InputBox* InFName;
     QPushButton* Acept;

@@ -471,10 +471,10 @@ bool PrintDrawing(QWidget* parent, const QString& reportName, QSize size, bool c
 
 std::shared_ptr<TextDevice> BeginReport(QWidget* parent, AppState& state, const QString& reportName)
 {
-    NamInput prompt(state, parent);
-    prompt.exec();
-    if (state.ReportHeaderText == "1")
+    const auto header = NamInput::ask(parent, state.ReportHeaderText);
+    if (!header)
         return nullptr;
+    state.ReportHeaderText = *header;
     return OpenReportDevice(parent, reportName);
 }
 

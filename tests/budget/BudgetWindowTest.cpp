@@ -407,7 +407,6 @@ TEST_F(BudgetWindow, WhatIfLoadsTheRecordAndAddChangedRecordStoresIt)
     enter();
     EXPECT_EQ(window->IncomeList().count(), 1);
     EXPECT_EQ(window->IncomeList().record(1).AnnualAmount, Money::fromWhole(360));
-    EXPECT_EQ(state.SelectedRecord, 0);
     EXPECT_TRUE(get("AddIncome1")->isVisible());
     EXPECT_FALSE(get("AddCorRec1")->isVisible());
     EXPECT_EQ(window->focusWidget(), box("InIncDesc"));
@@ -478,7 +477,7 @@ TEST_F(BudgetWindow, PendingChangeStaysWithItsRecordThroughResortAndTheOtherFram
     ASSERT_EQ(window->ExpenseList().count(), 1);
     answerPrompt("1");
     click("CorrectRec2");
-    ASSERT_EQ(state.SelectedRecord, 1);
+    ASSERT_EQ(box("InExpDesc")->text(), window->ExpenseList().record(1).Description.c_str());
 
     box("InIncAmt")->setFocus();
     QTest::keyClicks(box("InIncAmt"), "150");
@@ -512,7 +511,6 @@ TEST_F(BudgetWindow, DeleteAsksConfirmsRenumbersAndKeepsFocusInItsFrame)
     EXPECT_TRUE(lastMessageIs("Are you sure you wish to delete record  2", "Help"));
     EXPECT_EQ(messages.last().buttons, MsgButtons::OkCancel);
     EXPECT_EQ(window->ExpenseList().count(), 3);
-    EXPECT_EQ(state.SelectedRecord, 0);
 
     answerPrompt("2");
     click("DelRecord2");
@@ -984,35 +982,30 @@ TEST_F(BudgetWindow, ThePromptStandsOverTheFrameItWasOpenedFrom)
     }
 }
 
-TEST(InRecNumPrompt, AnswersThroughSelectedRecord)
+TEST(InRecNumPrompt, AnswersTheNumberOrNothing)
 {
     struct Case {
         const char* typed;
         bool ok;
-        int expected;
+        std::optional<int> expected;
     };
-    for (const Case& c : {Case{"007", true, 7}, Case{"", true, 0}, Case{"0", true, 0}, Case{"12", false, 0},
+    for (const Case& c : {Case{"007", true, 7}, Case{"", true, 0}, Case{"0", true, 0}, Case{"12", false, std::nullopt},
                           Case{"99999", true, 32767}}) {
-        AppState state;
-        state.SelectedRecord = 5;
-        InRecNum prompt(state);
+        InRecNum prompt(RecordAction::Change);
         test::Activate(&prompt);
         auto* value = Find<QLineEdit>(&prompt, "CurVal");
         value->setFocus();
         QTest::keyClicks(value, c.typed);
         QTest::mouseClick(Find<QPushButton>(&prompt, c.ok ? "Accept" : "NoAccept"), Qt::LeftButton);
-        EXPECT_EQ(state.SelectedRecord, c.expected) << c.typed;
+        EXPECT_EQ(prompt.answer(), c.expected) << c.typed;
     }
 }
 
 TEST(InRecNumPrompt, QuestionModeKeyFilterAndEnter)
 {
-    AppState state;
-    state.DeleteMode = 1;
-    InRecNum prompt(state);
+    InRecNum prompt(RecordAction::Delete);
     EXPECT_EQ(prompt.windowTitle(), "Input ");
     EXPECT_EQ(Find<QLabel>(&prompt, "Label1")->text(), " Type in record        number to delete");
-    EXPECT_EQ(state.DeleteMode, 0);
     EXPECT_EQ(Find<QLabel>(&prompt, "Label1")->palette().color(QPalette::Window), QColor(0, 255, 255));
     EXPECT_EQ(Find<QLineEdit>(&prompt, "CurVal")->palette().color(QPalette::Base), QColor(255, 255, 0))
         << "an input box like every other";
@@ -1030,9 +1023,9 @@ TEST(InRecNumPrompt, QuestionModeKeyFilterAndEnter)
     EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(&prompt, "Accept"));
     EXPECT_TRUE(prompt.isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(state.SelectedRecord, 12);
+    EXPECT_EQ(prompt.answer(), 12);
 
-    InRecNum change(state);
+    InRecNum change(RecordAction::Change);
     EXPECT_EQ(Find<QLabel>(&change, "Label1")->text(), " Type in record        number to change");
 }
 

@@ -272,6 +272,7 @@ struct SmallWindows {
     int extraPayCount = 0;
     SavingsInputs inputs{};
     int editPending = 0;
+    QDialog* made = nullptr; // the window made last, for its answer
 
     SmallWindows() { state.FirstPayDate = QLocale().toString(QDate(2027, 1, 31), QLocale::ShortFormat).toStdString(); }
 
@@ -287,10 +288,11 @@ struct SmallWindows {
         else if (name == "Calcyear")
             dialog = std::make_unique<Calcyear>(state, inputs, editPending, [](Money) {}, nullptr);
         else if (name == "InRecNum")
-            dialog = std::make_unique<InRecNum>(state, nullptr);
+            dialog = std::make_unique<InRecNum>(RecordAction::Change, nullptr);
         else if (name == "NamInput")
-            dialog = std::make_unique<NamInput>(state, nullptr);
+            dialog = std::make_unique<NamInput>(state.ReportHeaderText, nullptr);
         dialog->setModal(false);
+        made = dialog.get();
         test::Activate(dialog.get());
         return dialog;
     }
@@ -314,7 +316,6 @@ TEST_P(KeyboardRows, KeyDoesWhatItsCommandDoes)
     const KeyRow& row = GetParam();
     SmallWindows windows;
     windows.state.ReportHeaderText = "kept";
-    windows.state.SelectedRecord = 9;
     test::MessageRecorder messages;
     std::unique_ptr<QDialog> dialog = windows.make(row.window);
     auto* start = Find<QWidget>(dialog.get(), row.focus);
@@ -355,9 +356,9 @@ INSTANTIATE_TEST_SUITE_P(
                kNoCheck},
         // Escape cancels the way the window's cancel or exit command does.
         KeyRow{"record_escape_in_box", "InRecNum", "CurVal", "12", Qt::Key_Escape, false, "",
-               [](SmallWindows& w) { EXPECT_EQ(w.state.SelectedRecord, 0); }},
+               [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<InRecNum*>(w.made)->answer(), std::nullopt); }},
         KeyRow{"header_escape", "NamInput", "InFName", "Title", Qt::Key_Escape, false, "",
-               [](SmallWindows& w) { EXPECT_EQ(w.state.ReportHeaderText, "1"); }},
+               [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<NamInput*>(w.made)->answer(), std::nullopt); }},
         KeyRow{"payments_escape_is_ok", "PrePay", "InPayment", "", Qt::Key_Escape, false, "", kNoCheck},
         KeyRow{"date_escape", "DateInput", "InDate", "", Qt::Key_Escape, false, "", kNoCheck},
         KeyRow{"days_escape", "IrfTable", "IRFactor(1)", "", Qt::Key_Escape, false, "", kNoCheck},

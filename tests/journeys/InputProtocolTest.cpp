@@ -197,9 +197,9 @@ protected:
                     [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
         }
         case Window::RecordNumber: {
-            auto* dialog = new InRecNum(state, nullptr);
+            auto* dialog = new InRecNum(RecordAction::Change, nullptr);
             return {dialog, "Accept", Qt::Key_O,
-                    [this](const QString&) { return std::to_string(state.SelectedRecord); },
+                    [dialog](const QString&) { return std::to_string(dialog->answer().value_or(0)); },
                     [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
         }
         case Window::Settings: {
@@ -210,8 +210,8 @@ protected:
                     [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
         }
         case Window::Header: {
-            auto* dialog = new NamInput(state, nullptr);
-            return {dialog, "Acept", Qt::Key_P, [this](const QString&) { return state.ReportHeaderText; },
+            auto* dialog = new NamInput(state.ReportHeaderText, nullptr);
+            return {dialog, "Acept", Qt::Key_P, [dialog](const QString&) { return dialog->answer().value_or(""); },
                     [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
         }
         case Window::YearCalculator: {

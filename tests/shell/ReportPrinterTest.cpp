@@ -109,8 +109,9 @@ TEST(PrinterLayer, CancelledPromptTouchesNoPrinter)
     test::ReportRecorder recorder;
     AppState state;
     test::WhenModal([](QWidget* prompt) { QTest::mouseClick(Find<QPushButton>(prompt, "NAcept"), Qt::LeftButton); });
+    state.ReportHeaderText = "last printed";
     EXPECT_EQ(BeginReport(nullptr, state), nullptr);
-    EXPECT_EQ(state.ReportHeaderText, "1");
+    EXPECT_EQ(state.ReportHeaderText, "last printed") << "a cancel leaves no header behind";
     EXPECT_EQ(recorder.opened, 0);
 }
 

@@ -287,13 +287,12 @@ TEST(NamInputTest, ContinueCancelAndTheEnterChain)
     struct Row {
         const char* typed;
         bool cancel;
-        std::string header;
+        std::optional<std::string> header;
     };
-    for (const Row& row : {Row{"", false, ""}, Row{"Budget 2027", false, "Budget 2027"}, Row{"x", true, "1"},
+    // A header of "1" is a header like any other, not a cancel.
+    for (const Row& row : {Row{"", false, ""}, Row{"Budget 2027", false, "Budget 2027"}, Row{"x", true, std::nullopt},
                            Row{"1", false, "1"}}) {
-        AppState state;
-        state.ReportHeaderText = "old";
-        NamInput prompt(state);
+        NamInput prompt("old");
         test::Activate(&prompt);
         auto* box = Find<QLineEdit>(&prompt, "InFName");
         EXPECT_EQ(prompt.windowTitle(), "Input");
@@ -311,32 +310,28 @@ TEST(NamInputTest, ContinueCancelAndTheEnterChain)
             QTest::keyClick(accept, Qt::Key_Return);
         }
         EXPECT_FALSE(prompt.isVisible());
-        EXPECT_EQ(state.ReportHeaderText, row.header) << row.typed;
+        EXPECT_EQ(prompt.answer(), row.header) << row.typed;
     }
 }
 
 TEST(NamInputTest, EscapeCancelsThePrintout)
 {
-    AppState state;
-    state.ReportHeaderText = "previous";
-    NamInput prompt(state);
+    NamInput prompt("previous");
     test::Activate(&prompt);
     auto* box = Find<QLineEdit>(&prompt, "InFName");
     box->setFocus();
     QTest::keyClicks(box, "typed");
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_FALSE(prompt.isVisible());
-    EXPECT_EQ(state.ReportHeaderText, "1");
+    EXPECT_EQ(prompt.answer(), std::nullopt);
 }
 
 TEST(NamInputTest, ClosingTheFrameKeepsThePreviousHeader)
 {
-    AppState state;
-    state.ReportHeaderText = "previous";
-    NamInput prompt(state);
+    NamInput prompt("previous");
     prompt.show();
     prompt.close();
-    EXPECT_EQ(state.ReportHeaderText, "previous");
+    EXPECT_EQ(prompt.answer(), "previous");
 }
 
 } // namespace
