@@ -64,10 +64,8 @@ protected:
 
     void SetUp() override
     {
-        state.GraphSource = 4;
-        state.GraphTitle = "Mortgage balance at start of each Year";
-        state.GraphPointCount = 25;
-        window = dynamic_cast<Graphics*>(OpenGraphics(state, Balances(25), opener.get()));
+        window = dynamic_cast<Graphics*>(OpenGraphics(
+            state, {GraphSource::Mortgage, "Mortgage balance at start of each Year", 25, Balances(25)}, opener.get()));
         ASSERT_NE(window, nullptr);
         test::Activate(window);
         if (GetParam().threeD)
