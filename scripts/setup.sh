@@ -7,7 +7,7 @@ tallyvane_packages=(
     libxcb1-dev
     xvfb xauth xdotool x11-utils x11-apps imagemagick poppler-utils openbox
     fonts-liberation fonts-dejavu-core
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     appstream desktop-file-utils dpkg-dev lintian shared-mime-info man-db
 )
 
