@@ -361,8 +361,9 @@ TEST_P(InputProtocol, TheBoxShowsWhatTheCommandUses)
     EXPECT_TRUE(planner.ran());
     EXPECT_EQ(shownAtCommand.toStdString(), row.shown);
     EXPECT_EQ(planner.used(QString::fromLatin1(row.box)), row.used);
-    if (*row.figureField)
+    if (*row.figureField) {
         EXPECT_EQ(Find<QLabel>(planner.window, QString::fromLatin1(row.figureField))->text().toStdString(), row.figure);
+    }
 }
 
 const Row kRows[] = {

@@ -170,7 +170,6 @@ TEST(PrinterLayer, APdfThatFailsLeavesNoPartialFileBehind)
 {
     enum Kind { Text, Image, Drawing };
     for (const Kind kind : {Text, Image, Drawing}) {
-        const bool image = kind != Text;
         QTemporaryDir dir;
         const QString path = dir.filePath("report.pdf");
         for (const bool oldFile : {false, true}) {
