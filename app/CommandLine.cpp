@@ -17,20 +17,20 @@ CommandLine ReadCommandLine(const QStringList& arguments, QTextStream& out, QTex
     const QCommandLineOption version = parser.addVersionOption();
     // The window system's own options are taken here and left to it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const char* name : {"platform", "display", "style", "stylesheet", "qwindowgeometry", "qwindowtitle",
-                             "qwindowicon", "name", "session", "platformtheme"}) {
+    for (const char* name : { "platform", "display", "style", "stylesheet", "qwindowgeometry", "qwindowtitle",
+             "qwindowicon", "name", "session", "platformtheme" }) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+    for (const char* name : { "reverse", "widgetcount", "nograb", "dograb", "sync" }) {
         QCommandLineOption option(QString::fromLatin1(name));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A budget, mortgage plan or savings plan (%1) to open in its planner.").arg(DocumentPatterns()),
-                                 QStringLiteral("[file]"));
+        QStringLiteral("A budget, mortgage plan or savings plan (%1) to open in its planner.").arg(DocumentPatterns()),
+        QStringLiteral("[file]"));
     if (!parser.parse(arguments)) {
         err << "tallyvane: " << parser.errorText() << "\nTry 'tallyvane --help'.\n";
         result.exitCode = 2;

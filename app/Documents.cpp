@@ -11,23 +11,23 @@ namespace tv {
 const std::vector<DocumentKind>& DocumentKinds()
 {
     static const std::vector<DocumentKind> kinds = {
-        {QStringLiteral("bgt"), QStringLiteral("application/x-tallyvane-budget"), PlannerKind::Budget,
-         [](QWidget* planner, const QString& directory, const QString& fileName) {
-             if (auto* budget = dynamic_cast<Budget*>(planner))
-                 budget->OpenFile(directory.toStdString(), fileName.toStdString());
-         }},
+        { QStringLiteral("bgt"), QStringLiteral("application/x-tallyvane-budget"), PlannerKind::Budget,
+            [](QWidget* planner, const QString& directory, const QString& fileName) {
+                if (auto* budget = dynamic_cast<Budget*>(planner))
+                    budget->OpenFile(directory.toStdString(), fileName.toStdString());
+            } },
         // A plan opens as the planner's "Open plan…" opens it: a bad file gets
         // its message and the planner keeps its defaults.
-        {QStringLiteral("mtg"), QStringLiteral("application/x-tallyvane-mortgage-plan"), PlannerKind::Mortgage,
-         [](QWidget* planner, const QString& directory, const QString& fileName) {
-             if (PlanCommands* plans = PlanCommands::Of(planner))
-                 plans->Open(directory + fileName);
-         }},
-        {QStringLiteral("svp"), QStringLiteral("application/x-tallyvane-savings-plan"), PlannerKind::Savings,
-         [](QWidget* planner, const QString& directory, const QString& fileName) {
-             if (PlanCommands* plans = PlanCommands::Of(planner))
-                 plans->Open(directory + fileName);
-         }},
+        { QStringLiteral("mtg"), QStringLiteral("application/x-tallyvane-mortgage-plan"), PlannerKind::Mortgage,
+            [](QWidget* planner, const QString& directory, const QString& fileName) {
+                if (PlanCommands* plans = PlanCommands::Of(planner))
+                    plans->Open(directory + fileName);
+            } },
+        { QStringLiteral("svp"), QStringLiteral("application/x-tallyvane-savings-plan"), PlannerKind::Savings,
+            [](QWidget* planner, const QString& directory, const QString& fileName) {
+                if (PlanCommands* plans = PlanCommands::Of(planner))
+                    plans->Open(directory + fileName);
+            } },
     };
     return kinds;
 }

@@ -12,7 +12,7 @@ namespace tv {
 // A kind of file the program opens from the command line (or a file manager):
 // the planner that owns it and that planner's own open sequence.
 struct DocumentKind {
-    QString suffix;   // lower case, without the dot; matched in any case
+    QString suffix; // lower case, without the dot; matched in any case
     QString mimeType; // as declared in the shared-mime-info file
     PlannerKind planner;
     std::function<void(QWidget* planner, const QString& directory, const QString& fileName)> open;

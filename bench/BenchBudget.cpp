@@ -23,9 +23,9 @@ QString writeFullBudget(const QTemporaryDir& dir)
     for (int i = 0; i < tv::kBudgetCapacity; ++i) {
         const int key = (i * 7919) % 1000;
         income.add("Income source " + std::to_string(key), tv::Money::fromRaw(1'000'000 + key * 1234),
-                   tv::Money::fromWhole(12));
-        expenses.add("Expense, item " + std::to_string(key), tv::Money::fromRaw(250'000 + key * 777),
-                     tv::Money::fromWhole(52));
+            tv::Money::fromWhole(12));
+        expenses.add(
+            "Expense, item " + std::to_string(key), tv::Money::fromRaw(250'000 + key * 777), tv::Money::fromWhole(52));
     }
     const QString path = QDir(dir.path()).filePath("full.bgt");
     tv::SaveBudgetFile(path, income, expenses);
@@ -83,8 +83,8 @@ void BM_BudgetPrintLayout(benchmark::State& state)
     app.ReportHeaderText = "Household budget";
     for (auto _ : state) {
         tv::RecordingDevice device;
-        tv::PrintBudgetStatement(device, app,
-                                 {data->income, data->expenses, 12, " Total monthly income", " Total monthly expense"});
+        tv::PrintBudgetStatement(
+            device, app, { data->income, data->expenses, 12, " Total monthly income", " Total monthly expense" });
         benchmark::DoNotOptimize(device.pages().size());
     }
 }

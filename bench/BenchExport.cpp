@@ -39,7 +39,7 @@ struct LongestSchedule {
         window->findChild<QRadioButton*>("Option1")->click();
         window->findChild<QComboBox*>("FreqPmt")->setCurrentIndex(3);
         auto* term = window->findChild<QComboBox*>("InTerm");
-        for (const char key : {'4', '0'}) {
+        for (const char key : { '4', '0' }) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
             QApplication::sendEvent(term, &press);
         }

@@ -67,9 +67,7 @@ void BM_GraphPrint(benchmark::State& state)
     });
     for (auto _ : state) {
         const bool printed = tv::PrintDrawing(nullptr, QStringLiteral("graph"), chart.size(), threeD,
-                                              [&chart](QPainter& painter, const QRect& area, bool colour) {
-                                                  chart.render(painter, area, colour);
-                                              });
+            [&chart](QPainter& painter, const QRect& area, bool colour) { chart.render(painter, area, colour); });
         if (!printed || QFileInfo(path).size() < 5000)
             state.SkipWithError("the graph was not printed");
     }

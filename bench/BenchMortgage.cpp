@@ -64,7 +64,7 @@ void BM_MortgageCalculateShown(benchmark::State& state)
     window->findChild<QComboBox*>("FreqPmt")->setCurrentIndex(3);
     // 40 typed into the term box and the box left.
     auto* term = window->findChild<QComboBox*>("InTerm");
-    for (const char key : {'4', '0'}) {
+    for (const char key : { '4', '0' }) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
         QApplication::sendEvent(term, &press);
     }

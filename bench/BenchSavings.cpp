@@ -23,7 +23,7 @@ void BM_SavingsCalculateShown(benchmark::State& state)
     QApplication::setActiveWindow(window);
     auto* term = window->findChild<QComboBox*>(QStringLiteral("InTerm"));
     term->setFocus();
-    for (const char key : {'5', '0'}) {
+    for (const char key : { '5', '0' }) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (key - '0'), Qt::NoModifier, QString(QChar(key)));
         QCoreApplication::sendEvent(term, &press);
     }

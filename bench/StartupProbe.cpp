@@ -14,7 +14,10 @@ namespace {
 
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QString window) : window_(std::move(window)) {}
+    explicit FirstPaint(QString window)
+        : window_(std::move(window))
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -22,13 +25,13 @@ public:
             seen_ = true;
             // Runs once this paint and the flush to the screen that follows it are done.
             QTimer::singleShot(0, [] {
-                timespec now{};
-                timespec cpu{};
+                timespec now {};
+                timespec cpu {};
                 clock_gettime(CLOCK_REALTIME, &now);
                 clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
                 std::fprintf(stderr, "first-paint-ns %lld cpu-ns %lld\n",
-                             static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec,
-                             static_cast<long long>(cpu.tv_sec) * 1'000'000'000LL + cpu.tv_nsec);
+                    static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec,
+                    static_cast<long long>(cpu.tv_sec) * 1'000'000'000LL + cpu.tv_nsec);
                 // exit, not quit: a quit asks every window to close, and one may refuse.
                 QCoreApplication::exit(0);
             });

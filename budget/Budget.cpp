@@ -45,16 +45,21 @@ constexpr int kExpensePromptLeft = 6300;
 // The grid control's default column width, to which the layout adds its adjustments.
 constexpr int kDefaultColumnTwips = 555;
 
-QColor grey() { return QColor(192, 192, 192); }
-QColor green() { return QColor(0, 255, 0); }
+QColor grey()
+{
+    return QColor(192, 192, 192);
+}
+QColor green()
+{
+    return QColor(0, 255, 0);
+}
 
 void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     PaintFixed(widget, role, colour);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                  int height)
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
 {
     QLabel* label = AddLabel(parent, name, text, left, top, width, height);
     label->setWordWrap(true);
@@ -76,8 +81,14 @@ InputBox* makeBox(QWidget* parent, const QString& name, int left, int top, int w
     return AddControl<InputBox>(parent, name, left, top, width, height);
 }
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The box never takes a double quote (the budget file has no way to write
 // it); a text set by the program without one stays as it is.
@@ -93,7 +104,10 @@ void wrongEntry(QWidget* parent)
 
 } // namespace
 
-Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state), menu_(menu)
+Budget::Budget(AppState& state, QWidget* menu)
+    : QWidget(nullptr)
+    , state_(state)
+    , menu_(menu)
 {
     income_.side = Side::Income;
     expense_.side = Side::Expense;
@@ -105,19 +119,25 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     SetTwipsGeometry(this, 0, 0, 9510, 6825);
     setFixedSize(size());
 
-    Frame1 = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 60, 90, 4600, 5100, QStringLiteral(" Annual Income "));
-    Frame2 = AddControl<QGroupBox>(this, QStringLiteral("Frame2"), 4800, 90, 4600, 5100, QStringLiteral(" Annual Expenses "));
+    Frame1
+        = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 60, 90, 4600, 5100, QStringLiteral(" Annual Income "));
+    Frame2 = AddControl<QGroupBox>(
+        this, QStringLiteral("Frame2"), 4800, 90, 4600, 5100, QStringLiteral(" Annual Expenses "));
     income_.frame = Frame1;
     expense_.frame = Frame2;
 
-    QLabel* label1 = makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral(" Description of the source of income"), 90, 540,
-              2385, 465);
-    QLabel* label2 = makeLabel(Frame2, QStringLiteral("Label2"), QStringLiteral(" Description of the purpose for the expense"), 90,
-              540, 2385, 465);
-    QLabel* label9 = makeLabel(Frame1, QStringLiteral("Label9"), QStringLiteral("Amount of payment"), 2460, 540, 1065, 465);
-    QLabel* label11 = makeLabel(Frame2, QStringLiteral("Label11"), QStringLiteral(" Amount to pay"), 2460, 540, 1065, 465);
-    QLabel* label10 = makeLabel(Frame1, QStringLiteral("Label10"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
-    QLabel* label12 = makeLabel(Frame2, QStringLiteral("Label12"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
+    QLabel* label1 = makeLabel(
+        Frame1, QStringLiteral("Label1"), QStringLiteral(" Description of the source of income"), 90, 540, 2385, 465);
+    QLabel* label2 = makeLabel(Frame2, QStringLiteral("Label2"),
+        QStringLiteral(" Description of the purpose for the expense"), 90, 540, 2385, 465);
+    QLabel* label9
+        = makeLabel(Frame1, QStringLiteral("Label9"), QStringLiteral("Amount of payment"), 2460, 540, 1065, 465);
+    QLabel* label11
+        = makeLabel(Frame2, QStringLiteral("Label11"), QStringLiteral(" Amount to pay"), 2460, 540, 1065, 465);
+    QLabel* label10
+        = makeLabel(Frame1, QStringLiteral("Label10"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
+    QLabel* label12
+        = makeLabel(Frame2, QStringLiteral("Label12"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
 
     InIncDesc = makeBox(Frame1, QStringLiteral("InIncDesc"), 90, 990, 2385, 285);
     InIncAmt = makeBox(Frame1, QStringLiteral("InIncAmt"), 2460, 990, 1065, 285);
@@ -136,15 +156,17 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     expense_.payments = InExpFreq;
 
     income_.add = AddButton(Frame1, QStringLiteral("AddIncome1"), QStringLiteral("&Add"), 900, 1350, 800, 315);
-    income_.whatIf = AddButton(Frame1, QStringLiteral("CorrectRec1"), QStringLiteral("&What If?"), 1920, 1350, 1000, 315);
+    income_.whatIf
+        = AddButton(Frame1, QStringLiteral("CorrectRec1"), QStringLiteral("&What If?"), 1920, 1350, 1000, 315);
     income_.remove = AddButton(Frame1, QStringLiteral("DelRecord1"), QStringLiteral("D&elete"), 3120, 1350, 800, 315);
-    income_.addChanged = AddButton(Frame1, QStringLiteral("AddCorRec1"), QStringLiteral("Add C&hanged Record"), 1440,
-                                    1350, 2265, 315);
+    income_.addChanged
+        = AddButton(Frame1, QStringLiteral("AddCorRec1"), QStringLiteral("Add C&hanged Record"), 1440, 1350, 2265, 315);
     expense_.add = AddButton(Frame2, QStringLiteral("AddExpense2"), QStringLiteral("Ad&d"), 960, 1350, 800, 315);
-    expense_.whatIf = AddButton(Frame2, QStringLiteral("CorrectRec2"), QStringLiteral("What &If?"), 1950, 1350, 1000, 315);
+    expense_.whatIf
+        = AddButton(Frame2, QStringLiteral("CorrectRec2"), QStringLiteral("What &If?"), 1950, 1350, 1000, 315);
     expense_.remove = AddButton(Frame2, QStringLiteral("DelRecord2"), QStringLiteral("De&lete"), 3150, 1350, 800, 315);
-    expense_.addChanged = AddButton(Frame2, QStringLiteral("AddCorRec2"), QStringLiteral("Add C&hanged Record"), 1500,
-                                     1350, 2265, 315);
+    expense_.addChanged
+        = AddButton(Frame2, QStringLiteral("AddCorRec2"), QStringLiteral("Add C&hanged Record"), 1500, 1350, 2265, 315);
     income_.addChanged->hide();
     expense_.addChanged->hide();
 
@@ -154,7 +176,8 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     expense_.grid = Grid3;
 
     Label3 = makeLabel(Frame1, QStringLiteral("Label3"), QStringLiteral(" Total annual income"), 660, 4680, 2355, 285);
-    Label4 = makeLabel(Frame2, QStringLiteral("Label4"), QStringLiteral(" Total annual expenses"), 630, 4680, 2385, 285);
+    Label4
+        = makeLabel(Frame2, QStringLiteral("Label4"), QStringLiteral(" Total annual expenses"), 630, 4680, 2385, 285);
     TotInc = makeResultLabel(Frame1, QStringLiteral("TotInc"), 3000, 4680, 1245, 285);
     TotExp = makeResultLabel(Frame2, QStringLiteral("TotExp"), 3000, 4680, 1215, 285);
     income_.caption = Label3;
@@ -162,10 +185,12 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     expense_.caption = Label4;
     expense_.total = TotExp;
 
-    QLabel* label13 = makeLabel(this, QStringLiteral("Label13"), QStringLiteral(" Show for period"), 150, 5550, 1700, 255);
+    QLabel* label13
+        = makeLabel(this, QStringLiteral("Label13"), QStringLiteral(" Show for period"), 150, 5550, 1700, 255);
     FreqPeriod = AddControl<QComboBox>(this, QStringLiteral("FreqPeriod"), 150, 5820, 1700, 315);
     MakeDropDown(FreqPeriod);
-    QLabel* label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral(" Net Annual Balance"), 3810, 5550, 1905, 255);
+    QLabel* label7
+        = makeLabel(this, QStringLiteral("Label7"), QStringLiteral(" Net Annual Balance"), 3810, 5550, 1905, 255);
     NetBalance = makeResultLabel(this, QStringLiteral("NetBalance"), 3810, 5820, 1905, 285);
     QLabel* label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Sorted by"), 7560, 5550, 1700, 255);
     SortBy = AddControl<QComboBox>(this, QStringLiteral("SortBy"), 7560, 5820, 1700, 315);
@@ -186,7 +211,7 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     SetTwipsGeometry(HelpTxt, 2670, 1830, 4125, 4545);
     HelpTxt->hide();
 
-    for (Frame* f : {&income_, &expense_}) {
+    for (Frame* f : { &income_, &expense_ }) {
         f->model = new BudgetGridModel(f->grid);
         f->grid->setModel(f->model);
         GridCommands::Attach(
@@ -214,7 +239,7 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     OnKeyPress(FreqPeriod, [this](int& k) { FreqPeriod_KeyPress(k); });
     OnKeyPress(SortBy, [this](int& k) { SortBy_KeyPress(k); });
     OnKeyPress(HelpTxt, [this](int& k) { HelpTxt_KeyPress(k); });
-    for (Frame* f : {&income_, &expense_})
+    for (Frame* f : { &income_, &expense_ })
         hookBoxes(*f);
     InIncAmt->onClick([this] { InIncAmt_Click(); });
     InExpAmt->onClick([this] { InExpAmt_Click(); });
@@ -246,9 +271,9 @@ Budget::Budget(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state)
     TabLeaves(Grid2);
     TabLeaves(Grid3);
     TabLeaves(HelpTxt);
-    SetTabOrder({InIncDesc, InIncAmt, InIncFreq, income_.addChanged, income_.add, income_.whatIf, income_.remove,
-                 Grid2, InExpDesc, InExpAmt, InExpFreq, expense_.addChanged, expense_.add, expense_.whatIf,
-                 expense_.remove, Grid3, FreqPeriod, SortBy, ExitBudget, Ptr2, Help2, HelpTxt, FilOpen, FilSave});
+    SetTabOrder({ InIncDesc, InIncAmt, InIncFreq, income_.addChanged, income_.add, income_.whatIf, income_.remove,
+        Grid2, InExpDesc, InExpAmt, InExpFreq, expense_.addChanged, expense_.add, expense_.whatIf, expense_.remove,
+        Grid3, FreqPeriod, SortBy, ExitBudget, Ptr2, Help2, HelpTxt, FilOpen, FilSave });
 
     Form_Load();
 }
@@ -259,7 +284,7 @@ void Budget::Form_Load()
 {
     income_.list = BudgetList();
     expense_.list = BudgetList();
-    for (Frame* f : {&income_, &expense_}) {
+    for (Frame* f : { &income_, &expense_ }) {
         f->pendingAmount = Money();
         f->pendingPayments = Money();
         f->changing.reset();
@@ -305,7 +330,7 @@ void Budget::hookBoxes(Frame& f)
     f.desc->setFilter(KeyFilter::NoDoubleQuote);
     f.amount->setFilter(KeyFilter::Decimal);
     f.payments->setFilter(KeyFilter::Digit);
-    for (InputBox* box : {f.desc, f.amount, f.payments}) {
+    for (InputBox* box : { f.desc, f.amount, f.payments }) {
         box->setTypeOver(true);
         box->onEditing([this] { return editStarted_; });
         box->onStartEdit([this] { editStarted_ = true; });
@@ -358,14 +383,38 @@ void Budget::capturePayments(Frame& f)
     }
 }
 
-void Budget::InIncAmt_Click() { amountClick(income_); }
-void Budget::InExpAmt_Click() { amountClick(expense_); }
-void Budget::InIncDesc_LostFocus() { descLostFocus(); }
-void Budget::InExpDesc_LostFocus() { descLostFocus(); }
-void Budget::InIncAmt_LostFocus() { captureAmount(income_); }
-void Budget::InIncFreq_LostFocus() { capturePayments(income_); }
-void Budget::InExpAmt_LostFocus() { captureAmount(expense_); }
-void Budget::InExpFreq_LostFocus() { capturePayments(expense_); }
+void Budget::InIncAmt_Click()
+{
+    amountClick(income_);
+}
+void Budget::InExpAmt_Click()
+{
+    amountClick(expense_);
+}
+void Budget::InIncDesc_LostFocus()
+{
+    descLostFocus();
+}
+void Budget::InExpDesc_LostFocus()
+{
+    descLostFocus();
+}
+void Budget::InIncAmt_LostFocus()
+{
+    captureAmount(income_);
+}
+void Budget::InIncFreq_LostFocus()
+{
+    capturePayments(income_);
+}
+void Budget::InExpAmt_LostFocus()
+{
+    captureAmount(expense_);
+}
+void Budget::InExpFreq_LostFocus()
+{
+    capturePayments(expense_);
+}
 
 void Budget::FreqPeriod_KeyPress(int& keyAscii)
 {
@@ -414,13 +463,19 @@ void Budget::addRecord(Frame& f)
     redisplay();
 }
 
-void Budget::AddIncome1_Click() { addRecord(income_); }
-void Budget::AddExpense2_Click() { addRecord(expense_); }
+void Budget::AddIncome1_Click()
+{
+    addRecord(income_);
+}
+void Budget::AddExpense2_Click()
+{
+    addRecord(expense_);
+}
 
 int Budget::askRecordNumber(Frame& f, bool deleting)
 {
     const auto number = InRecNum::ask(this, deleting ? RecordAction::Delete : RecordAction::Change,
-                                      f.side == Side::Expense ? std::optional<int>(kExpensePromptLeft) : std::nullopt);
+        f.side == Side::Expense ? std::optional<int>(kExpensePromptLeft) : std::nullopt);
     return number.value_or(0);
 }
 
@@ -462,8 +517,14 @@ void Budget::whatIf(Frame& f)
     f.desc->setFocus();
 }
 
-void Budget::CorrectRec1_Click() { whatIf(income_); }
-void Budget::CorrectRec2_Click() { whatIf(expense_); }
+void Budget::CorrectRec1_Click()
+{
+    whatIf(income_);
+}
+void Budget::CorrectRec2_Click()
+{
+    whatIf(expense_);
+}
 
 void Budget::addChangedRecord(Frame& f)
 {
@@ -473,9 +534,8 @@ void Budget::addChangedRecord(Frame& f)
         HourGlass hourGlass;
         if (!f.changing
             || !f.list.change(*f.changing,
-                              f.desc->text() == f.changingDescriptionShown ? f.changingDescription
-                                                                            : descriptionText(f.desc),
-                              f.pendingAmount, f.pendingPayments)) {
+                f.desc->text() == f.changingDescriptionShown ? f.changingDescription : descriptionText(f.desc),
+                f.pendingAmount, f.pendingPayments)) {
             wrongEntry(this);
             f.desc->setFocus();
             return;
@@ -490,16 +550,21 @@ void Budget::addChangedRecord(Frame& f)
     f.desc->setFocus();
 }
 
-void Budget::AddCorRec1_Click() { addChangedRecord(income_); }
-void Budget::AddCorRec2_Click() { addChangedRecord(expense_); }
+void Budget::AddCorRec1_Click()
+{
+    addChangedRecord(income_);
+}
+void Budget::AddCorRec2_Click()
+{
+    addChangedRecord(expense_);
+}
 
 void Budget::deleteRecord(Frame& f)
 {
     if (f.list.empty()) {
         ShowMessage(this,
-                    f.side == Side::Income ? QStringLiteral(" No records to delete ")
-                                           : QStringLiteral(" No records to delete"),
-                    kHelpTitle);
+            f.side == Side::Income ? QStringLiteral(" No records to delete ") : QStringLiteral(" No records to delete"),
+            kHelpTitle);
         f.desc->setFocus();
         return;
     }
@@ -526,8 +591,14 @@ void Budget::deleteRecord(Frame& f)
     redisplay();
 }
 
-void Budget::DelRecord1_Click() { deleteRecord(income_); }
-void Budget::DelRecord2_Click() { deleteRecord(expense_); }
+void Budget::DelRecord1_Click()
+{
+    deleteRecord(income_);
+}
+void Budget::DelRecord2_Click()
+{
+    deleteRecord(expense_);
+}
 
 void Budget::showList(Frame& f)
 {
@@ -545,8 +616,8 @@ void Budget::showList(Frame& f)
     std::vector<BudgetGridModel::Row> rows;
     rows.reserve(static_cast<std::size_t>(f.list.count()));
     for (const BudgetRecord& record : f.list.records())
-        rows.push_back({QString::number(record.RecordNumber), qs(DisplayText(record.Description)),
-                        qs(PeriodAmountText(record.AnnualAmount, periodDivisor_))});
+        rows.push_back({ QString::number(record.RecordNumber), qs(DisplayText(record.Description)),
+            qs(PeriodAmountText(record.AnnualAmount, periodDivisor_)) });
     f.model->fill(f.list.count() + kGridRowsAfterRecords, std::move(rows));
     WidenColumnsToContents(f.grid);
     f.caption->setText(f.side == Side::Income ? incomeCaption_ : expenseCaption_);
@@ -638,8 +709,8 @@ void Budget::Ptr2_Click()
     const std::shared_ptr<TextDevice> device = BeginReport(this, state_, QStringLiteral("budget"));
     if (!device)
         return;
-    const StatementInput statement{income_.list, expense_.list, periodDivisor_, Label3->text().toStdString(),
-                                        Label4->text().toStdString()};
+    const StatementInput statement { income_.list, expense_.list, periodDivisor_, Label3->text().toStdString(),
+        Label4->text().toStdString() };
     HourGlass hourGlass;
     // Laid out on paper only once it has come out whole: a statement whose
     // figures leave the money range sends no page to the printer.
@@ -678,13 +749,13 @@ void Budget::FilSave_Click()
                 budgetChanged_ = false;
             } else if (error.badName) {
                 ShowMessage(this,
-                            qs(state_.DialogFileName) + QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"),
-                            QStringLiteral("Saving Error"));
+                    qs(state_.DialogFileName) + QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"),
+                    QStringLiteral("Saving Error"));
             } else {
                 // A good name that could not be written (a read-only or full
                 // disk, a missing folder): say which file and why.
                 ShowMessage(this, path + QStringLiteral(" could not be saved: ") + error.reason + QLatin1Char('.'),
-                            QStringLiteral("Saving Error"));
+                    QStringLiteral("Saving Error"));
             }
         }
     }
@@ -722,7 +793,7 @@ void Budget::OpenFile(const std::string& directory, const std::string& fileName)
     if (!data) {
         // The budget in memory, its name and its mark stay as they were.
         ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
-                    QStringLiteral("Load File"));
+            QStringLiteral("Load File"));
         InIncDesc->setFocus();
         return;
     }
@@ -736,7 +807,7 @@ void Budget::replaceBudget(BudgetData data)
     income_.list = std::move(data.income);
     expense_.list = std::move(data.expenses);
     // A record loaded for change belonged to the budget just replaced.
-    for (Frame* f : {&income_, &expense_}) {
+    for (Frame* f : { &income_, &expense_ }) {
         if (f->changing) {
             f->changing.reset();
             setChangeMode(*f, false);
@@ -766,7 +837,7 @@ void Budget::discard()
     budgetFileName_.clear();
     income_.list = BudgetList();
     expense_.list = BudgetList();
-    for (Frame* f : {&income_, &expense_}) {
+    for (Frame* f : { &income_, &expense_ }) {
         f->pendingAmount = Money();
         f->pendingPayments = Money();
         f->changing.reset();

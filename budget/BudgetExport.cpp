@@ -5,11 +5,11 @@ namespace tv {
 PlainTable BudgetPlainTable(const BudgetList& list, int periodDivisor)
 {
     PlainTable plain;
-    plain.headings = {"No.", "Description", "Amount"};
+    plain.headings = { "No.", "Description", "Amount" };
     plain.rows.reserve(static_cast<std::size_t>(list.count()));
     for (const BudgetRecord& record : list.records())
-        plain.rows.push_back({std::to_string(record.RecordNumber), record.Description,
-                              PlainNumber(record.AnnualAmount.toDouble() / periodDivisor, 2)});
+        plain.rows.push_back({ std::to_string(record.RecordNumber), record.Description,
+            PlainNumber(record.AnnualAmount.toDouble() / periodDivisor, 2) });
     return plain;
 }
 

@@ -31,26 +31,25 @@ std::optional<BudgetData> LoadBudgetFile(const QString& path)
     return ReadBudgetText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-bool SaveBudgetFile(const QString& path, const BudgetList& income, const BudgetList& expenses,
-                    BudgetSaveError* error)
+bool SaveBudgetFile(const QString& path, const BudgetList& income, const BudgetList& expenses, BudgetSaveError* error)
 {
     BudgetSaveError ignored;
     BudgetSaveError& failure = error ? *error : ignored;
     if (path.isEmpty() || path.endsWith(QLatin1Char('/'))) {
-        failure = {true, SystemReason(ENOENT)};
+        failure = { true, SystemReason(ENOENT) };
         return false;
     }
     const std::string text = WriteBudgetText(income, expenses);
     // Only a text the reader takes back is written (a record too long for a
     // line cannot come from the window, but a file would then never reopen).
     if (!ReadBudgetText(text)) {
-        failure = {false, QStringLiteral("a record is too long for a budget file")};
+        failure = { false, QStringLiteral("a record is too long for a budget file") };
         return false;
     }
     int code = 0;
     if (WriteFileSafely(path, text, &code))
         return true;
-    failure = {code == ENAMETOOLONG || code == EISDIR || code == EINVAL || code == EILSEQ, SystemReason(code)};
+    failure = { code == ENAMETOOLONG || code == EISDIR || code == EINVAL || code == EILSEQ, SystemReason(code) };
     return false;
 }
 

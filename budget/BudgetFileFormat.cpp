@@ -20,7 +20,10 @@ void writeList(std::string& out, const BudgetList& list)
     }
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A number in one of its usual written forms (blanks around, a sign, digits
 // with at most one decimal point, an exponent: "1.0", "1E+03", "+5", ".5")
@@ -38,8 +41,8 @@ std::optional<std::string> plainDecimal(std::string_view text)
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    std::string digits;          // every digit of the mantissa
-    long long point = -1;        // digits before the decimal point
+    std::string digits; // every digit of the mantissa
+    long long point = -1; // digits before the decimal point
     std::size_t i = 0;
     for (; i < text.size(); ++i) {
         if (isDigit(text[i]))
@@ -147,8 +150,8 @@ std::optional<BudgetRecord> readRecord(FieldReader& reader)
     auto payments = reader.next();
     if (!number || !description || !annual || !payments || !reader.atLineEnd())
         return std::nullopt;
-    const auto n = fileWholeNumber(*number, std::numeric_limits<std::int16_t>::min(),
-                                   std::numeric_limits<std::int16_t>::max());
+    const auto n
+        = fileWholeNumber(*number, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     const auto amount = fileMoney(*annual);
     const auto perYear = fileMoney(*payments);
     if (!n || !amount || !perYear)
@@ -227,7 +230,7 @@ std::optional<BudgetData> ReadBudgetText(std::string_view text)
     auto expenses = readList(reader);
     if (!expenses)
         return std::nullopt;
-    return BudgetData{std::move(*income), std::move(*expenses)};
+    return BudgetData { std::move(*income), std::move(*expenses) };
 }
 
 } // namespace tv

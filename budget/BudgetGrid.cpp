@@ -2,7 +2,10 @@
 
 namespace tv {
 
-BudgetGridModel::BudgetGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+BudgetGridModel::BudgetGridModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
 
 void BudgetGridModel::fill(int gridRowCount, std::vector<Row> filled)
 {
@@ -42,7 +45,8 @@ QVariant BudgetGridModel::headerData(int section, Qt::Orientation orientation, i
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole)
         return {};
-    static const QString headings[] = {QStringLiteral("No."), QStringLiteral("Description"), QStringLiteral("Amount")};
+    static const QString headings[]
+        = { QStringLiteral("No."), QStringLiteral("Description"), QStringLiteral("Amount") };
     return section >= 0 && section < 3 ? headings[section] : QVariant();
 }
 

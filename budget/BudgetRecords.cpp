@@ -119,8 +119,7 @@ void BudgetList::sort(SortKey key)
                 const int c = compare(j - 1, j + gap - 1);
                 if (ascending ? c <= 0 : c >= 0)
                     break;
-                std::swap(records_[static_cast<std::size_t>(j - 1)],
-                          records_[static_cast<std::size_t>(j + gap - 1)]);
+                std::swap(records_[static_cast<std::size_t>(j - 1)], records_[static_cast<std::size_t>(j + gap - 1)]);
                 if (byName)
                     std::swap(names[static_cast<std::size_t>(j - 1)], names[static_cast<std::size_t>(j + gap - 1)]);
             }
@@ -145,7 +144,7 @@ void BudgetList::renumber()
 
 ChangeEntry LoadRecordForChange(const BudgetRecord& record)
 {
-    ChangeEntry entry{record.Description, Money(), record.PaymentsPerYear};
+    ChangeEntry entry { record.Description, Money(), record.PaymentsPerYear };
     if (record.PaymentsPerYear != Money()) {
         try {
             entry.amount = Money::fromDouble(record.AnnualAmount.toDouble() / record.PaymentsPerYear.toDouble());
@@ -158,14 +157,14 @@ ChangeEntry LoadRecordForChange(const BudgetRecord& record)
 
 const std::array<PeriodChoice, 6>& PeriodChoices()
 {
-    static const std::array<PeriodChoice, 6> choices{{
-        {"       Weekly", 52, " Total weekly income", " Total weekly expense"},
-        {"      Monthly", 12, " Total monthly income", " Total monthly expense"},
-        {"    Bimonthly", 6, " Total bi-monthly income", " Total bi-monthly expense"},
-        {"    Quarterly", 4, " Total quarterly income", " Total quarterly expense"},
-        {"   Semiannual", 2, " Total semi-annual income", " Total semi-annual expense"},
-        {"       Annual", 1, " Total annual income", " Total annual expense"},
-    }};
+    static const std::array<PeriodChoice, 6> choices { {
+        { "       Weekly", 52, " Total weekly income", " Total weekly expense" },
+        { "      Monthly", 12, " Total monthly income", " Total monthly expense" },
+        { "    Bimonthly", 6, " Total bi-monthly income", " Total bi-monthly expense" },
+        { "    Quarterly", 4, " Total quarterly income", " Total quarterly expense" },
+        { "   Semiannual", 2, " Total semi-annual income", " Total semi-annual expense" },
+        { "       Annual", 1, " Total annual income", " Total annual expense" },
+    } };
     return choices;
 }
 
@@ -179,12 +178,12 @@ const PeriodChoice* FindPeriod(std::string_view text)
 
 const std::array<SortChoice, 4>& SortChoices()
 {
-    static const std::array<SortChoice, 4> choices{{
-        {"   Names A - Z", SortKey::NamesAToZ},
-        {"   Names Z - A", SortKey::NamesZToA},
-        {"Amounts Hi-Lo", SortKey::AmountsHighToLow},
-        {"Amounts Lo-Hi", SortKey::AmountsLowToHigh},
-    }};
+    static const std::array<SortChoice, 4> choices { {
+        { "   Names A - Z", SortKey::NamesAToZ },
+        { "   Names Z - A", SortKey::NamesZToA },
+        { "Amounts Hi-Lo", SortKey::AmountsHighToLow },
+        { "Amounts Lo-Hi", SortKey::AmountsLowToHigh },
+    } };
     return choices;
 }
 

@@ -19,9 +19,9 @@ using RecordId = std::uint32_t;
 struct BudgetRecord {
     std::int16_t RecordNumber = 0; // 1-based place in the list
     std::string Description;
-    Money AnnualAmount;    // one payment times PaymentsPerYear
+    Money AnnualAmount; // one payment times PaymentsPerYear
     Money PaymentsPerYear; // a whole number as typed
-    RecordId id = 0;       // never written to a file
+    RecordId id = 0; // never written to a file
 };
 
 // Each list has room for this many records.
@@ -77,7 +77,7 @@ private:
 // What "What If?" puts into a frame's boxes for a record.
 struct ChangeEntry {
     std::string description;
-    Money amount;   // one payment: annual / payments, rounded to money
+    Money amount; // one payment: annual / payments, rounded to money
     Money payments;
 };
 // A record with no payments (only a hand-made file holds one) or whose one
@@ -88,7 +88,7 @@ ChangeEntry LoadRecordForChange(const BudgetRecord& record);
 // A choice of the "Show for period" drop-down.
 struct PeriodChoice {
     std::string_view text; // as the drop-down shows it, right-aligned to 13
-    int divisor;           // periods in a 52-week year
+    int divisor; // periods in a 52-week year
     std::string_view incomeCaption;
     std::string_view expenseCaption;
 };

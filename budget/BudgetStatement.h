@@ -12,8 +12,8 @@ namespace tv {
 struct StatementInput {
     const BudgetList& income;
     const BudgetList& expenses;
-    int divisor = 1;            // of the period shown
-    std::string incomeCaption;  // the total labels' captions, leading blanks included
+    int divisor = 1; // of the period shown
+    std::string incomeCaption; // the total labels' captions, leading blanks included
     std::string expenseCaption;
 };
 

@@ -49,7 +49,10 @@ QString startDirectory()
 
 } // namespace
 
-FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(state), pattern_(kPattern)
+FileInfo::FileInfo(AppState& state, QWidget* parent)
+    : QDialog(parent)
+    , state_(state)
+    , pattern_(kPattern)
 {
     setObjectName(QStringLiteral("FileInfo"));
     setModal(true);
@@ -68,7 +71,8 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     FileListBox->setModel(files_);
     SetTwipsGeometry(FileListBox, 120, 760, 2700, 2300);
 
-    DirectoryLabel = AddLabel(this, QStringLiteral("DirectoryLabel"), QStringLiteral("Directory:"), 3000, 120, 2700, 240);
+    DirectoryLabel
+        = AddLabel(this, QStringLiteral("DirectoryLabel"), QStringLiteral("Directory:"), 3000, 120, 2700, 240);
     PathSpec = AddLabel(this, QStringLiteral("PathSpec"), QString(), 3000, 380, 2700, 300);
     dirs_ = new QFileSystemModel(this);
     dirs_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -81,7 +85,8 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
         DirsBox->hideColumn(column);
     SetTwipsGeometry(DirsBox, 3000, 760, 2700, 2300);
 
-    TypesLabel = AddLabel(this, QStringLiteral("TypesLabel"), QStringLiteral("List files of Type:"), 120, 3160, 2700, 240);
+    TypesLabel
+        = AddLabel(this, QStringLiteral("TypesLabel"), QStringLiteral("List files of Type:"), 120, 3160, 2700, 240);
     FileTypes = AddLabel(this, QStringLiteral("FileTypes"), QString(), 120, 3420, 2700, 300);
     FileTypes->setFrameShape(QFrame::Box);
     DrivesLabel = AddLabel(this, QStringLiteral("DrivesLabel"), QStringLiteral("Drives:"), 3000, 3160, 2700, 240);
@@ -135,7 +140,7 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     // A list is not named by its label's buddy link: name it so.
     FileListBox->setAccessibleName(QStringLiteral("Files"));
     DirsBox->setAccessibleName(DirectoryLabel->text());
-    SetTabOrder({TextBox, FileListBox, DirsBox, DriveDropDown, buttons_[0], buttons_[1]});
+    SetTabOrder({ TextBox, FileListBox, DirsBox, DriveDropDown, buttons_[0], buttons_[1] });
 
     Form_Load();
 }
@@ -143,7 +148,7 @@ FileInfo::FileInfo(AppState& state, QWidget* parent) : QDialog(parent), state_(s
 void FileInfo::Form_Load()
 {
     pattern_ = kPattern;
-    files_->setNameFilters({pattern_});
+    files_->setNameFilters({ pattern_ });
     FileTypes->setText(kFileTypes);
     QString start = withoutSeparator(QString::fromStdString(state_.DialogDirectory));
     // A lone separator is what a cancelled dialog leaves: no directory chosen.
@@ -188,8 +193,8 @@ void FileInfo::DriveDropDown_Change()
     const QString drive = DriveDropDown->currentData().toString();
     const QStorageInfo volume(drive);
     if (!volume.isValid() || !volume.isReady() || !QFileInfo(drive).isReadable()) {
-        ShowMessage(this, QStringLiteral("The drive %1 cannot be read.").arg(QDir::toNativeSeparators(drive)),
-                    windowTitle());
+        ShowMessage(
+            this, QStringLiteral("The drive %1 cannot be read.").arg(QDir::toNativeSeparators(drive)), windowTitle());
         const int back = DriveDropDown->findData(QStorageInfo(directory_).rootPath());
         if (back >= 0)
             DriveDropDown->setCurrentIndex(back);
@@ -224,7 +229,7 @@ void FileInfo::acceptChoice(const QString& name)
     state_.DialogDirectory = withSeparator(directory_).toStdString();
     state_.DialogFileName = name.toStdString();
     pattern_ = kPattern;
-    files_->setNameFilters({pattern_});
+    files_->setNameFilters({ pattern_ });
     accept();
 }
 
@@ -232,7 +237,7 @@ QString FileInfo::listedFile(const QString& name) const
 {
     if (name.isEmpty())
         return {};
-    const QStringList listed = QDir(directory_).entryList({pattern_}, QDir::Files, QDir::Name);
+    const QStringList listed = QDir(directory_).entryList({ pattern_ }, QDir::Files, QDir::Name);
     if (listed.contains(name))
         return name;
     for (const QString& file : listed)
@@ -281,7 +286,7 @@ void FileInfo::DlgButton_Click(int index)
     }
     if (path.wildcard) {
         pattern_ = path.name;
-        files_->setNameFilters({pattern_});
+        files_->setNameFilters({ pattern_ });
     }
     resetNameBox();
     TextBox->selectAll();

@@ -75,5 +75,4 @@ private:
     QPushButton* buttons_[2];
 };
 
-
 } // namespace tv

@@ -14,7 +14,7 @@ bool HasBudgetExtension(const QString& name);
 struct TypedPath {
     QString directory; // absolute (from "/"); `current` when the text names no folder
     bool namesDirectory = false; // the text held a "/"
-    QString name;      // never holds a "/"
+    QString name; // never holds a "/"
     bool wildcard = false; // the name holds "*" or "?": a new list pattern
 };
 TypedPath SplitTypedPath(const QString& typed, const QString& current);

@@ -29,7 +29,9 @@ std::optional<int> InRecNum::ask(QWidget* parent, RecordAction action, std::opti
     return prompt.answer();
 }
 
-InRecNum::InRecNum(RecordAction action, QWidget* parent) : QDialog(parent), action_(action)
+InRecNum::InRecNum(RecordAction action, QWidget* parent)
+    : QDialog(parent)
+    , action_(action)
 {
     setObjectName(QStringLiteral("InRecNum"));
     setWindowTitle(QStringLiteral("Input "));
@@ -60,7 +62,7 @@ InRecNum::InRecNum(RecordAction action, QWidget* parent) : QDialog(parent), acti
     CurVal->setNext(Accept);
     // Tab follows the Enter chain, then the other button.
     Label1->setBuddy(CurVal);
-    SetTabOrder({CurVal, Accept, NoAccept});
+    SetTabOrder({ CurVal, Accept, NoAccept });
     SetCancelButton(this, NoAccept);
     // Its place is over the frame of the budget window it concerns.
     SetPlacedInOpener(this);

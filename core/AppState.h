@@ -15,7 +15,7 @@ struct AppState {
     std::string UserName;
 
     std::int16_t LinesPerPage = 53; // re-set by every StartPrintout
-    std::string ReportHeaderText;   // the header line of the last printout, which the layouts print
+    std::string ReportHeaderText; // the header line of the last printout, which the layouts print
 
     // Days-in-year choice of the mortgage planner and the periods derived from it.
     // The periods are the eight-decimal literals, not 365/14 computed.
@@ -29,7 +29,6 @@ struct AppState {
     std::int16_t FileDialogMode = 0;
     std::string DialogDirectory; // ends with the native separator
     std::string DialogFileName;
-
 };
 
 } // namespace tv

@@ -6,7 +6,10 @@ namespace tv {
 
 namespace {
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
 
 std::string_view trimmed(std::string_view text)
 {

@@ -13,7 +13,10 @@ namespace tv {
 // line end, trailing blanks removed. Lines end in CR LF, LF or CR.
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view data) : data_(data) {}
+    explicit FieldReader(std::string_view data)
+        : data_(data)
+    {
+    }
 
     // The next field of the current line, or nullopt when the line (or the
     // data) has no more fields, or a quote is never closed.

@@ -12,7 +12,7 @@ namespace {
 // A non-negative decimal value as digit strings, with its sign apart.
 struct Decimal {
     bool negative = false;
-    std::string whole;    // no leading zeros; "" for zero
+    std::string whole; // no leading zeros; "" for zero
     std::string fraction; // any length, may end in zeros
 };
 
@@ -152,7 +152,10 @@ std::string render(Decimal d, std::string_view maskText)
     return text;
 }
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
 
 } // namespace
 

@@ -2,12 +2,14 @@
 
 #include "Format.h"
 
-
 namespace tv {
 
 namespace {
 
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
 
 KeyVerdict numberKey(char32_t code, bool point)
 {
@@ -138,7 +140,12 @@ std::u32string CodePoints(std::string_view utf8)
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t extra = lead < 0x80 ? 0 : lead >= 0xF8 ? 9 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 9;
+        const std::size_t extra = lead < 0x80 ? 0
+            : lead >= 0xF8                    ? 9
+            : lead >= 0xF0                    ? 3
+            : lead >= 0xE0                    ? 2
+            : lead >= 0xC0                    ? 1
+                                              : 9;
         char32_t c = extra <= 3 ? static_cast<char32_t>(lead & (0x7F >> extra)) : 0;
         bool ok = extra <= 3 && i + extra < utf8.size();
         for (std::size_t k = 1; ok && k <= extra; ++k) {
@@ -147,7 +154,7 @@ std::u32string CodePoints(std::string_view utf8)
             c = (c << 6) | (next & 0x3F);
         }
         // Overlong forms, surrogates and values past the last code point are not characters.
-        static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        static constexpr char32_t kLeast[] = { 0, 0x80, 0x800, 0x10000 };
         if (!ok || c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             out.push_back(U'\uFFFD');
             ++i;

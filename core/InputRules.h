@@ -18,17 +18,17 @@ constexpr char32_t kBackspaceCode = 8;
 constexpr char32_t kDeleteCode = 127;
 
 enum class KeyFilter {
-    Decimal,       // digits, ".", Backspace and 127; anything else beeps
-    Digit,         // the same without "."
+    Decimal, // digits, ".", Backspace and 127; anything else beeps
+    Digit, // the same without "."
     SignedDecimal, // Decimal, and "-" starts the number again with its sign
     NoDoubleQuote, // everything but the double quote, which is dropped silently
-    Any,           // everything
+    Any, // everything
 };
 
 enum class KeyVerdict {
-    Keep,    // typed as it is
-    Refuse,  // dropped with a beep
-    Drop,    // dropped without a sound
+    Keep, // typed as it is
+    Refuse, // dropped with a beep
+    Drop, // dropped without a sound
     Restart, // the box is emptied, then the character is typed
 };
 

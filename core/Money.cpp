@@ -135,8 +135,8 @@ std::string Money::toPlainString() const
 {
     const bool negative = raw_ < 0;
     // Work in unsigned so that the minimum value negates cleanly.
-    const std::uint64_t magnitude = negative ? (~static_cast<std::uint64_t>(raw_) + 1)
-                                             : static_cast<std::uint64_t>(raw_);
+    const std::uint64_t magnitude
+        = negative ? (~static_cast<std::uint64_t>(raw_) + 1) : static_cast<std::uint64_t>(raw_);
     std::string text = std::to_string(magnitude / kScale);
     std::uint64_t fraction = magnitude % kScale;
     if (fraction != 0) {

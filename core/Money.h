@@ -11,7 +11,7 @@ namespace tv {
 // How a value is brought to fewer decimal places.
 enum class Rounding {
     HalfEven, // a half goes to the even neighbour, as a currency register rounds
-    HalfUp,   // a half goes towards plus infinity: floor(x + 1/2), also for negative values
+    HalfUp, // a half goes towards plus infinity: floor(x + 1/2), also for negative values
 };
 
 // A signed amount of money held as a count of ten-thousandths (four decimal

@@ -57,7 +57,7 @@ Printout& Printout::tab(int column)
     column += shift_;
     if (cursor_ > column)
         endLine();
-    line_.push_back({column, {}});
+    line_.push_back({ column, {} });
     cursor_ = column;
     return *this;
 }
@@ -65,9 +65,9 @@ Printout& Printout::tab(int column)
 Printout& Printout::text(std::string_view text)
 {
     if (line_.empty())
-        line_.push_back({cursor_, {}});
+        line_.push_back({ cursor_, {} });
     else if (line_.back().figure)
-        line_.push_back({cursor_, {}, false, true});
+        line_.push_back({ cursor_, {}, false, true });
     const auto lastInk = text.find_last_not_of(' ');
     if (lastInk != std::string_view::npos)
         inkEnd_ = cursor_ + CharCount(text.substr(0, lastInk + 1)) - 1;
@@ -89,9 +89,9 @@ Printout& Printout::figure(std::string_view figure, int width)
     const int start = std::min(first, cursor_);
     std::string placed = std::string(static_cast<std::size_t>(first - start), ' ') + std::string(figure);
     if (!line_.empty() && line_.back().text.empty() && !line_.back().figure && line_.back().column == cursor_)
-        line_.back() = {start, std::move(placed), true, line_.back().joined};
+        line_.back() = { start, std::move(placed), true, line_.back().joined };
     else
-        line_.push_back({start, std::move(placed), true, !line_.empty()});
+        line_.push_back({ start, std::move(placed), true, !line_.empty() });
     if (figure.find_first_not_of(' ') != std::string_view::npos)
         inkEnd_ = first + length - 1;
     cursor_ = first + length;

@@ -80,7 +80,10 @@ std::string RenderLine(const PrintLine& line);
 // - endLine() ends the line (an empty line when nothing was printed).
 class Printout {
 public:
-    explicit Printout(TextDevice& device) : device_(device) {}
+    explicit Printout(TextDevice& device)
+        : device_(device)
+    {
+    }
 
     Printout& tab(int column);
     Printout& text(std::string_view text);
@@ -121,7 +124,7 @@ private:
     PrintLine line_;
     int cursor_ = 1; // column the next character lands in
     int inkEnd_ = 0; // last column of the line holding a character other than a blank
-    int shift_ = 0;  // columns the rest of the line moved right for a wide figure
+    int shift_ = 0; // columns the rest of the line moved right for a wide figure
 
     std::int16_t fontChoice_ = 0;
     int linesPerPage_ = 53;

@@ -25,7 +25,8 @@ std::string PlainMask(int decimals)
 std::string TsvField(const std::string& text)
 {
     std::string out = text;
-    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        out.begin(), out.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return out;
 }
 
@@ -58,7 +59,7 @@ int UsedRows(const PlainTable& table)
 
 template <typename Field>
 std::string Join(const PlainTable& table, const std::vector<int>& rows, const std::vector<int>& columns,
-                 const std::set<std::pair<int, int>>* selected, char separator, const char* lineEnd, Field field)
+    const std::set<std::pair<int, int>>* selected, char separator, const char* lineEnd, Field field)
 {
     std::string out;
     out.reserve((rows.size() + 1) * columns.size() * 12);
@@ -73,7 +74,7 @@ std::string Join(const PlainTable& table, const std::vector<int>& rows, const st
     line([&](int c) -> const std::string& { return table.headings[static_cast<std::size_t>(c)]; });
     for (int r : rows)
         line([&](int c) -> const std::string& {
-            if (selected && !selected->contains({r, table.gridColumnOf(c)}))
+            if (selected && !selected->contains({ r, table.gridColumnOf(c) }))
                 return kEmpty;
             return table.cell(r, c);
         });
@@ -157,7 +158,7 @@ std::string SelectionAsTsv(const PlainTable& table, const std::vector<GridCell>&
     for (const GridCell& cell : selected) {
         if (cell.row < 0 || cell.row >= used)
             continue;
-        cells.insert({cell.row, cell.column});
+        cells.insert({ cell.row, cell.column });
         rowSet.insert(cell.row);
         gridColumns.insert(cell.column);
     }

@@ -267,8 +267,8 @@ void BarChart::render(QPainter& painter, const QRect& area, bool colour) const
     const double stepCount = std::round((axis.hi - axis.lo) / axis.step);
     int labelWidth = 0;
     for (int i = 0; i <= stepCount; ++i)
-        labelWidth = std::max(labelWidth,
-                              textMetrics.horizontalAdvance(AxisLabel(axis.lo + i * axis.step, axis.step, currency_)));
+        labelWidth = std::max(
+            labelWidth, textMetrics.horizontalAdvance(AxisLabel(axis.lo + i * axis.step, axis.step, currency_)));
 
     const double left = area.left() + margin + labelWidth + margin;
     const double right = area.right() - margin;
@@ -303,17 +303,14 @@ void BarChart::render(QPainter& painter, const QRect& area, bool colour) const
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(pal.axis, 0));
         painter.setBrush(pal.wall);
-        painter.drawPolygon(QPolygonF({QPointF(frontLeft + depthX, frontTop - depthY),
-                                       QPointF(frontRight + depthX, frontTop - depthY),
-                                       QPointF(frontRight + depthX, frontBottom - depthY),
-                                       QPointF(frontLeft + depthX, frontBottom - depthY)}));
+        painter.drawPolygon(QPolygonF({ QPointF(frontLeft + depthX, frontTop - depthY),
+            QPointF(frontRight + depthX, frontTop - depthY), QPointF(frontRight + depthX, frontBottom - depthY),
+            QPointF(frontLeft + depthX, frontBottom - depthY) }));
         painter.setBrush(pal.floor);
-        painter.drawPolygon(QPolygonF({QPointF(frontLeft, frontTop), QPointF(frontLeft + depthX, frontTop - depthY),
-                                       QPointF(frontLeft + depthX, frontBottom - depthY),
-                                       QPointF(frontLeft, frontBottom)}));
-        painter.drawPolygon(QPolygonF({QPointF(frontLeft, baseline), QPointF(frontLeft + depthX, baseline - depthY),
-                                       QPointF(frontRight + depthX, baseline - depthY),
-                                       QPointF(frontRight, baseline)}));
+        painter.drawPolygon(QPolygonF({ QPointF(frontLeft, frontTop), QPointF(frontLeft + depthX, frontTop - depthY),
+            QPointF(frontLeft + depthX, frontBottom - depthY), QPointF(frontLeft, frontBottom) }));
+        painter.drawPolygon(QPolygonF({ QPointF(frontLeft, baseline), QPointF(frontLeft + depthX, baseline - depthY),
+            QPointF(frontRight + depthX, baseline - depthY), QPointF(frontRight, baseline) }));
         painter.setPen(QPen(pal.grid, 0));
         for (int i = 1; i <= stepCount; ++i) {
             const double y = yFor(axis.lo + i * axis.step);
@@ -342,8 +339,7 @@ void BarChart::render(QPainter& painter, const QRect& area, bool colour) const
         painter.setPen(QPen(pal.axis, 0));
         painter.drawLine(QPointF(frontLeft - 3, y), QPointF(frontLeft, y));
         painter.setPen(pal.text);
-        const QRectF labelRect(area.left() + margin, y - textMetrics.height() / 2.0, labelWidth,
-                               textMetrics.height());
+        const QRectF labelRect(area.left() + margin, y - textMetrics.height() / 2.0, labelWidth, textMetrics.height());
         painter.drawText(labelRect, Qt::AlignRight | Qt::AlignVCenter, AxisLabel(value, axis.step, currency_));
     }
 
@@ -358,12 +354,11 @@ void BarChart::render(QPainter& painter, const QRect& area, bool colour) const
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setPen(QPen(pal.axis, 0));
             painter.setBrush(pal.side);
-            painter.drawPolygon(QPolygonF({QPointF(x + w, yTop), QPointF(x + w + barDepthX, yTop - barDepthY),
-                                           QPointF(x + w + barDepthX, yBottom - barDepthY),
-                                           QPointF(x + w, yBottom)}));
+            painter.drawPolygon(QPolygonF({ QPointF(x + w, yTop), QPointF(x + w + barDepthX, yTop - barDepthY),
+                QPointF(x + w + barDepthX, yBottom - barDepthY), QPointF(x + w, yBottom) }));
             painter.setBrush(pal.top);
-            painter.drawPolygon(QPolygonF({QPointF(x, yTop), QPointF(x + barDepthX, yTop - barDepthY),
-                                           QPointF(x + w + barDepthX, yTop - barDepthY), QPointF(x + w, yTop)}));
+            painter.drawPolygon(QPolygonF({ QPointF(x, yTop), QPointF(x + barDepthX, yTop - barDepthY),
+                QPointF(x + w + barDepthX, yTop - barDepthY), QPointF(x + w, yTop) }));
             painter.setRenderHint(QPainter::Antialiasing, false);
         }
         painter.fillRect(QRectF(x, yTop, w, yBottom - yTop), pal.front);
@@ -386,7 +381,7 @@ void BarChart::render(QPainter& painter, const QRect& area, bool colour) const
         const double centre = frontLeft + slot * i + slot / 2;
         const QRectF labelRect(centre - slot * every / 2.0, frontBottom + 2, slot * every, textMetrics.height());
         painter.drawText(labelRect, Qt::AlignHCenter | Qt::AlignTop,
-                         QString::fromStdString(points[static_cast<std::size_t>(i)].label));
+            QString::fromStdString(points[static_cast<std::size_t>(i)].label));
     }
 
     painter.restore();

@@ -20,12 +20,13 @@ QString valueText(const BarChart* chart, const GraphPoint& point)
 // One bar: its year as the name's start, its value as the value.
 class BarAccessible : public QAccessibleInterface {
 public:
-    BarAccessible(BarChart* chart, int index) : chart_(chart), index_(index) {}
-
-    bool isValid() const override
+    BarAccessible(BarChart* chart, int index)
+        : chart_(chart)
+        , index_(index)
     {
-        return chart_ && index_ < static_cast<int>(chart_->shown().points.size());
     }
+
+    bool isValid() const override { return chart_ && index_ < static_cast<int>(chart_->shown().points.size()); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return chart_ ? chart_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(chart_.data()); }
@@ -41,11 +42,8 @@ public:
         s.invisible = !chart_ || !chart_->isVisible();
         return s;
     }
-    QRect rect() const override
-    {
-        return chart_ ? QRect(chart_->mapToGlobal(QPoint(0, 0)), chart_->size()) : QRect();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return chart_ ? QRect(chart_->mapToGlobal(QPoint(0, 0)), chart_->size()) : QRect(); }
+    void setText(QAccessible::Text, const QString&) override { }
 
     QString text(QAccessible::Text t) const override
     {
@@ -72,7 +70,10 @@ private:
 
 class ChartAccessibleImpl : public QAccessibleWidget {
 public:
-    explicit ChartAccessibleImpl(BarChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+    explicit ChartAccessibleImpl(BarChart* chart)
+        : QAccessibleWidget(chart, QAccessible::Chart)
+    {
+    }
     ~ChartAccessibleImpl() override
     {
         for (QAccessible::Id id : std::as_const(bars_))

@@ -33,14 +33,14 @@ Money BalanceAt(const std::vector<Money>& balances, long long r)
 } // namespace
 
 GraphSeries BuildYearlyBalanceSeries(bool everyPayment, const std::vector<Money>& balances, int paymentsPerYear,
-                                     double yearsToFinal, Money principal, std::int16_t& graphPointCount)
+    double yearsToFinal, Money principal, std::int16_t& graphPointCount)
 {
     const int years = GraphYears(yearsToFinal);
     const Money one = Money::fromWhole(1);
 
     GraphSeries series;
     series.reserve(static_cast<std::size_t>(years) + 1);
-    series.push_back({"1", principal});
+    series.push_back({ "1", principal });
 
     if (everyPayment) {
         const long long p = paymentsPerYear;
@@ -53,14 +53,14 @@ GraphSeries BuildYearlyBalanceSeries(bool everyPayment, const std::vector<Money>
                 if (kept < one)
                     break;
             }
-            series.push_back({std::to_string(y + 1), kept});
+            series.push_back({ std::to_string(y + 1), kept });
             // From the second year on the scan starts at the last row of the year before.
             last += p;
             first = last - p;
         }
     } else {
         for (int y = 1; y <= years; ++y)
-            series.push_back({std::to_string(y + 1), BalanceAt(balances, y)});
+            series.push_back({ std::to_string(y + 1), BalanceAt(balances, y) });
     }
 
     graphPointCount = static_cast<std::int16_t>(years);

@@ -38,7 +38,7 @@ int GraphYears(double yearsToFinal);
 // as a paid-off balance of 0. Sets graphPointCount to the number of years
 // (0 when there is none, and then only point 1 is returned).
 GraphSeries BuildYearlyBalanceSeries(bool everyPayment, const std::vector<Money>& balances, int paymentsPerYear,
-                                     double yearsToFinal, Money principal, std::int16_t& graphPointCount);
+    double yearsToFinal, Money principal, std::int16_t& graphPointCount);
 
 // Savings: the growth table's rows 1.. including the totals row, each with the
 // year number as its label and the end-of-year value. The graph value of a

@@ -153,7 +153,7 @@ void Graphics::drawFlat()
     auto row = [this](int i) {
         // Rows past the end of the series read as empty, as unused rows do.
         return i >= 1 && i <= static_cast<int>(data_.points.size()) ? data_.points[static_cast<std::size_t>(i - 1)]
-                                                                : GraphPoint{};
+                                                                    : GraphPoint {};
     };
 
     Graph1->setDataSets(1);
@@ -213,10 +213,11 @@ bool Graphics::SaveImage(const QString& path)
 {
     const bool vector = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     const QByteArray bytes = vector ? ChartSvg(*Graph1) : ChartPng(*Graph1, kImageScale);
-    if (!bytes.isEmpty() && WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+    if (!bytes.isEmpty()
+        && WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
         return true;
     ShowMessage(this, QStringLiteral("The image could not be saved as ") + path + QStringLiteral("."),
-                QStringLiteral("Saving Error"));
+        QStringLiteral("Saving Error"));
     return false;
 }
 
@@ -245,16 +246,15 @@ void Graphics::Ptr_Click()
     const QString title = QStringLiteral("Printer");
     if (ShowMessage(this, QStringLiteral("Continue with Printout."), title, MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    PrintColor = ShowMessage(this, QStringLiteral("Print in Color."), title, MsgButtons::YesNo) == MsgResult::Yes
-                     ? 1
-                     : 0;
+    PrintColor
+        = ShowMessage(this, QStringLiteral("Print in Color."), title, MsgButtons::YesNo) == MsgResult::Yes ? 1 : 0;
     drawCurrentView();
 
     const int screenWidth = ScreenWidthTwips(this);
     Label1->setText(QString::number(static_cast<int>(screenWidth * kPrintScale)));
     // The chart is drawn again on the printer's painter, at its resolution.
     PrintDrawing(this, QStringLiteral("graph"), Graph1->size(), PrintColor == 1,
-                 [this](QPainter& painter, const QRect& area, bool colour) { Graph1->render(painter, area, colour); });
+        [this](QPainter& painter, const QRect& area, bool colour) { Graph1->render(painter, area, colour); });
     Label1->setText(QString::number(screenWidth));
 }
 

@@ -42,9 +42,9 @@ namespace tv {
 namespace {
 
 // How the three boxes show what they hold.
-constexpr NumberForm kPrincipalForm{true, "####,,###.00", 16, ""};
-constexpr NumberForm kRateForm{false, "###.000", 14, "%"};
-constexpr NumberForm kTermForm{false, "###", 16, ""};
+constexpr NumberForm kPrincipalForm { true, "####,,###.00", 16, "" };
+constexpr NumberForm kRateForm { false, "###.000", 14, "%" };
+constexpr NumberForm kTermForm { false, "###", 16, "" };
 constexpr char kNoGraphData[] = "No Data to work with. Calculate.";
 constexpr char kNoPrintData[] = " No data to Print. Calculate.";
 const QString kQuickHelp = QStringLiteral("Quick &Help");
@@ -82,8 +82,8 @@ QString q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                  int height)
+QLabel* makeLabel(
+    QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height)
 {
     QLabel* label = AddLabel(parent, name, caption, left, top, width, height);
     label->setWordWrap(true);
@@ -120,7 +120,10 @@ QComboBox* makeList(QWidget* parent, const QString& name, bool editable, int lef
 
 } // namespace
 
-CdnMort::CdnMort(AppState& state, QWidget* menu) : QWidget(nullptr), state_(state), menu_(menu)
+CdnMort::CdnMort(AppState& state, QWidget* menu)
+    : QWidget(nullptr)
+    , state_(state)
+    , menu_(menu)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("CdnMort"));
@@ -136,15 +139,15 @@ CdnMort::CdnMort(AppState& state, QWidget* menu) : QWidget(nullptr), state_(stat
     ShowDates = false;
     setWindowTitle(QStringLiteral("Mortgage Tables"));
 
-    Inputs = MortInputs{};
+    Inputs = MortInputs {};
     InPrincipal->setText(QStringLiteral("   ") + q(state_.CurrencySymbol) + QStringLiteral("100,000.00"));
     PrincipalLabel->setText(QStringLiteral(" Principal amount of     mortgage."));
     RateLabel->setText(QStringLiteral(" Annual interest           rate(%)"));
     TermLabel->setText(QStringLiteral(" Amortization period     in years."));
-    InRate->addItems({QStringLiteral("6 "), QStringLiteral("7 "), QStringLiteral("8 "), QStringLiteral("9 "),
-                      QStringLiteral("10 ")});
+    InRate->addItems({ QStringLiteral("6 "), QStringLiteral("7 "), QStringLiteral("8 "), QStringLiteral("9 "),
+        QStringLiteral("10 ") });
     InRate->setEditText(QStringLiteral("        10.125%"));
-    InTerm->addItems({QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40")});
+    InTerm->addItems({ QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40") });
     InTerm->setEditText(QStringLiteral("            25"));
     for (const std::string& text : CompoundingTexts())
         Comperiod->addItem(q(text));
@@ -153,10 +156,10 @@ CdnMort::CdnMort(AppState& state, QWidget* menu) : QWidget(nullptr), state_(stat
     Comperiod->setCurrentIndex(0);
     FreqPmt->setCurrentIndex(0);
 
-    PlanCommands::Attach(this, {QStringLiteral("mortgage plan"), QString::fromLatin1(kMortgagePlanSuffix),
-                                QStringLiteral("mortgage.mtg"),
-                                [this] { return WriteMortgagePlan(currentPlan()); },
-                                [this](std::string_view text) { return openPlan(text); }});
+    PlanCommands::Attach(this,
+        { QStringLiteral("mortgage plan"), QString::fromLatin1(kMortgagePlanSuffix), QStringLiteral("mortgage.mtg"),
+            [this] { return WriteMortgagePlan(currentPlan()); },
+            [this](std::string_view text) { return openPlan(text); } });
 }
 
 CdnMort::~CdnMort() = default;
@@ -168,9 +171,8 @@ MortgagePlan CdnMort::currentPlan() const
     plan.inputs = request.inputs;
     plan.compounding = request.compounding;
     plan.frequency = request.frequency;
-    plan.daysChoice = state_.DaysChoice >= 0 && state_.DaysChoice < static_cast<int>(kDaysOptions.size())
-                          ? state_.DaysChoice
-                          : 1;
+    plan.daysChoice
+        = state_.DaysChoice >= 0 && state_.DaysChoice < static_cast<int>(kDaysOptions.size()) ? state_.DaysChoice : 1;
     plan.mode = request.mode;
     plan.showDates = request.showDates;
     plan.firstPayDate = request.firstPayDate;
@@ -214,9 +216,9 @@ void CdnMort::buildControls()
     RateLabel = makeLabel(this, QStringLiteral("Label12"), {}, 2520, 90, 2200, 480);
     TermLabel = makeLabel(this, QStringLiteral("Label13"), {}, 4920, 90, 2200, 480);
     QLabel* compoundingLabel = makeLabel(this, QStringLiteral("Label8"),
-                                         QStringLiteral(" Interest compounding  periods per year."), 7320, 90, 2200, 480);
-    QLabel* frequencyLabel = makeLabel(this, QStringLiteral("Label5"),
-                                       QStringLiteral(" Frequency and type    of each payment."), 9720, 90, 2200, 480);
+        QStringLiteral(" Interest compounding  periods per year."), 7320, 90, 2200, 480);
+    QLabel* frequencyLabel = makeLabel(
+        this, QStringLiteral("Label5"), QStringLiteral(" Frequency and type    of each payment."), 9720, 90, 2200, 480);
 
     InPrincipal = AddControl<InputBox>(this, QStringLiteral("InPrincipal"), 120, 600, 2200, 360);
     InPrincipal->setAlignment(Qt::AlignRight);
@@ -233,18 +235,18 @@ void CdnMort::buildControls()
         const char* field;
         QLabel** target;
     } results[] = {
-        {"Label1", " Days     in year.", "InDays", &InDays},
-        {"Label2", " Interest rate   factor.", "PeriodicR", &PeriodicR},
-        {"Label6", " No. of payments  each year.", "NumPmtsYear", &NumPmtsYear},
-        {"Label10", " Principal+Interest   payment.", "InMonthPI", &InMonthPI},
-        {"Label4", " No. of years to    final payment.", "EndMortYear", &EndMortYear},
-        {"Label7", " Total paid over   life of mortgage.", "AllPayments", &AllPayments},
-        {"Label9", " Total interest      savings.", "TotSavd", &TotSavd},
+        { "Label1", " Days     in year.", "InDays", &InDays },
+        { "Label2", " Interest rate   factor.", "PeriodicR", &PeriodicR },
+        { "Label6", " No. of payments  each year.", "NumPmtsYear", &NumPmtsYear },
+        { "Label10", " Principal+Interest   payment.", "InMonthPI", &InMonthPI },
+        { "Label4", " No. of years to    final payment.", "EndMortYear", &EndMortYear },
+        { "Label7", " Total paid over   life of mortgage.", "AllPayments", &AllPayments },
+        { "Label9", " Total interest      savings.", "TotSavd", &TotSavd },
     };
     int left = 120;
     for (const auto& r : results) {
-        QLabel* caption =
-            makeLabel(this, QString::fromLatin1(r.label), QString::fromLatin1(r.caption), left, labelsTop, 1650, 480);
+        QLabel* caption
+            = makeLabel(this, QString::fromLatin1(r.label), QString::fromLatin1(r.caption), left, labelsTop, 1650, 480);
         *r.target = makeResultField(this, QString::fromLatin1(r.field), left, fieldsTop);
         caption->setBuddy(*r.target);
         left += 1720;
@@ -266,7 +268,8 @@ void CdnMort::buildControls()
     Grid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid4->setWordWrap(false);
     SetTwipsGeometry(Grid4, 120, 2040, 12000, 4500);
-    GridCommands::Attach(Grid4, [this] { return shownSchedule(); }, QStringLiteral("mortgage-schedule.csv"));
+    GridCommands::Attach(
+        Grid4, [this] { return shownSchedule(); }, QStringLiteral("mortgage-schedule.csv"));
 
     TxtBox = new QPlainTextEdit(this);
     TxtBox->setObjectName(QStringLiteral("TxtBox"));
@@ -285,9 +288,11 @@ void CdnMort::buildControls()
     ShowIRF = makeButton(this, QStringLiteral("ShowIRF"), QStringLiteral("Days in year"), 3960, row2);
     ExitButt = makeButton(this, QStringLiteral("ExitButt"), QStringLiteral("E&xit to Menu"), 5880, row2);
 
-    Frame1 = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 7920, 6600, 4200, 1000, QStringLiteral(" Show Payments."));
+    Frame1 = AddControl<QGroupBox>(
+        this, QStringLiteral("Frame1"), 7920, 6600, 4200, 1000, QStringLiteral(" Show Payments."));
     Option1 = AddControl<QRadioButton>(Frame1, QStringLiteral("Option1"), 240, 420, 1600, 360, QStringLiteral(" All "));
-    Option2 = AddControl<QRadioButton>(Frame1, QStringLiteral("Option2"), 2160, 420, 1800, 360, QStringLiteral(" Annual "));
+    Option2
+        = AddControl<QRadioButton>(Frame1, QStringLiteral("Option2"), 2160, 420, 1800, 360, QStringLiteral(" Annual "));
 
     hookInputBox(InPrincipal, KeyFilter::Decimal, InRate, &CdnMort::InPrincipal_LostFocus);
     hookInputBox(static_cast<InputBox*>(InRate->lineEdit()), KeyFilter::Decimal, InTerm, &CdnMort::InRate_LostFocus);
@@ -328,8 +333,8 @@ void CdnMort::buildControls()
     TxtBox->setAccessibleName(QStringLiteral("Quick Help"));
     TabLeaves(Grid4);
     TabLeaves(TxtBox);
-    SetTabOrder({InPrincipal, InRate, InTerm, Comperiod, FreqPmt, Calc4, Help4, Ptr3, Graphs, AddPrePay, DateNumber,
-                 ShowIRF, ExitButt, Option1, Option2, Grid4, TxtBox});
+    SetTabOrder({ InPrincipal, InRate, InTerm, Comperiod, FreqPmt, Calc4, Help4, Ptr3, Graphs, AddPrePay, DateNumber,
+        ShowIRF, ExitButt, Option1, Option2, Grid4, TxtBox });
 }
 
 void CdnMort::hookInputBox(InputBox* box, KeyFilter filter, QWidget* next, void (CdnMort::*leave)())
@@ -361,17 +366,17 @@ void CdnMort::hookChoiceList(QComboBox* list, QWidget* next)
 void CdnMort::BuildGridHeader()
 {
     GridModel->setEmptyRows(TableRows - 1);
-    static constexpr int growth[] = {550, 550, 650, 700, 700, 700};
+    static constexpr int growth[] = { 550, 550, 650, 700, 700, 700 };
     // A grid column starts 1100 twips wide, as in the extra-payments grid: the
     // widest heading ("  Payment   No.  Year") needs that in the program font.
     for (int c = 0; c < kGridColumns; ++c)
         Grid4->setColumnWidth(c, Twips(1100 + growth[c]));
     Grid4->horizontalHeader()->setFixedHeight(Twips(510));
-    GridModel->setHeading(0, Mode == TableMode::EveryPayment ? QStringLiteral("  Payment   No.  Year")
-                                                  : QStringLiteral(" Year Number"));
-    const QString headings[] = {QStringLiteral("Interest Payment"), QStringLiteral("Principal Payment"),
-                                QStringLiteral("Remaining Balance"), QStringLiteral("Cumulative Interest"),
-                                QStringLiteral("Cumulative Principal")};
+    GridModel->setHeading(
+        0, Mode == TableMode::EveryPayment ? QStringLiteral("  Payment   No.  Year") : QStringLiteral(" Year Number"));
+    const QString headings[] = { QStringLiteral("Interest Payment"), QStringLiteral("Principal Payment"),
+        QStringLiteral("Remaining Balance"), QStringLiteral("Cumulative Interest"),
+        QStringLiteral("Cumulative Principal") };
     for (int c = 1; c < kGridColumns; ++c)
         GridModel->setHeading(c, headings[c - 1]);
     GridCommands::PlaceCursor(Grid4, GridModel->index(0, 0));
@@ -384,7 +389,7 @@ void CdnMort::ResetGrid()
 
 void CdnMort::ClearResults()
 {
-    for (QLabel* field : {InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd})
+    for (QLabel* field : { InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd })
         field->clear();
     EditPending = true;
     if (HelpShown)
@@ -460,7 +465,7 @@ void CdnMort::InRate_Click()
 void CdnMort::InTerm_Click()
 {
     // A new period from the list starts the extra payments afresh; a typed one keeps them.
-    ExtraPaymentsTable = ExtraPayments{};
+    ExtraPaymentsTable = ExtraPayments {};
     ClearResults();
 }
 
@@ -512,7 +517,7 @@ PlainTable CdnMort::shownSchedule() const
 {
     // After any change the grid is empty: so is what leaves it.
     if (GridModel->cellText(1, 0).isEmpty())
-        return ScheduleTable(MortgageResult{}, currentRequest());
+        return ScheduleTable(MortgageResult {}, currentRequest());
     return ScheduleTable(Result, LastRequest);
 }
 
@@ -546,7 +551,7 @@ void CdnMort::showResultFields(const MortgageResult& result)
 void CdnMort::Calculate()
 {
     std::optional<HourGlass> hourGlass(std::in_place);
-    for (QLabel* field : {InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd})
+    for (QLabel* field : { InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd })
         field->clear();
     GraphPointCount = 0;
 
@@ -555,24 +560,24 @@ void CdnMort::Calculate()
     if (Result.fault != CalcFault::None) {
         // No figure of a failed run stays on the screen or reaches the printout.
         const CalcFault fault = Result.fault;
-        Result = MortgageResult{};
+        Result = MortgageResult {};
         Result.fault = fault;
         GridModel->clearCells();
         hourGlass.reset();
         ShowMessage(this,
-                    QString::fromLatin1(Result.fault == CalcFault::YearsLimit ? kYearsLimitMessage
-                                                                              : kWrongEntryMessage),
-                    QStringLiteral("Help"));
+            QString::fromLatin1(Result.fault == CalcFault::YearsLimit ? kYearsLimitMessage : kWrongEntryMessage),
+            QStringLiteral("Help"));
         return;
     }
     showResultFields(Result);
     TableRows = Result.tableRows;
     ResetGrid();
     // The cells are formatted as the grid draws them: only the rows in view.
-    const auto grid = std::make_shared<const ScheduleGrid>(BuildScheduleGrid(Result, LastRequest, state_.CurrencySymbol));
+    const auto grid
+        = std::make_shared<const ScheduleGrid>(BuildScheduleGrid(Result, LastRequest, state_.CurrencySymbol));
     GridModel->setHeading(0, grid->heading0);
-    GridModel->setRows({grid->rowCount, [grid](int row, int column) { return grid->cell(row + 1, column); },
-                        [grid](int column) { return grid->widestTexts(column); }});
+    GridModel->setRows({ grid->rowCount, [grid](int row, int column) { return grid->cell(row + 1, column); },
+        [grid](int column) { return grid->widestTexts(column); } });
     WidenColumnsToContents(Grid4);
     GraphPointCount = Result.graphPointCount;
     GridCommands::PlaceCursor(Grid4, GridModel->index(0, 0));
@@ -633,10 +638,9 @@ void CdnMort::Graphs_Click()
         InPrincipal->setFocus();
         return;
     }
-    GraphData graph{GraphSource::Mortgage, kMortgageGraphTitle, 0, {}};
+    GraphData graph { GraphSource::Mortgage, kMortgageGraphTitle, 0, {} };
     graph.points = BuildYearlyBalanceSeries(LastRequest.mode == TableMode::EveryPayment, BalanceColumn(Result),
-                                                  Result.frequency.paymentsPerYear, Result.yearsToFinal,
-                                                  LastRequest.inputs.principal, GraphPointCount);
+        Result.frequency.paymentsPerYear, Result.yearsToFinal, LastRequest.inputs.principal, GraphPointCount);
     graph.pointCount = GraphPointCount;
     hide();
     OpenGraphics(state_, std::move(graph), this);
@@ -652,8 +656,8 @@ void CdnMort::closeEvent(QCloseEvent* event)
     // Leaving by the frame is leaving by the exit button.
     if (!leaving_) {
         leaving_ = true;
-        ExtraPaymentsTable = ExtraPayments{};
-        Result = MortgageResult{};
+        ExtraPaymentsTable = ExtraPayments {};
+        Result = MortgageResult {};
         TxtBox->clear();
         GraphPointCount = 0;
         TableRows = 0;

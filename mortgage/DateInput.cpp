@@ -12,7 +12,9 @@
 
 namespace tv {
 
-DateInput::DateInput(AppState& state, QWidget* parent) : QDialog(parent), state_(state)
+DateInput::DateInput(AppState& state, QWidget* parent)
+    : QDialog(parent)
+    , state_(state)
 {
     setObjectName(QStringLiteral("DateInput"));
     setWindowTitle(QStringLiteral("Date Input"));

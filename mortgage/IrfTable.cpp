@@ -10,16 +10,20 @@
 
 namespace tv {
 
-IrfTable::IrfTable(AppState& state, QWidget* parent) : QDialog(parent), state_(state)
+IrfTable::IrfTable(AppState& state, QWidget* parent)
+    : QDialog(parent)
+    , state_(state)
 {
     setObjectName(QStringLiteral("IrfTable"));
     setWindowTitle(QStringLiteral("Accelerated payments"));
     setModal(true);
     SetTwipsGeometry(this, 0, 0, 4200, 3900);
 
-    Frame1 = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 120, 120, 3900, 2900, QStringLiteral(" Change interest rate factor - days "));
+    Frame1 = AddControl<QGroupBox>(
+        this, QStringLiteral("Frame1"), 120, 120, 3900, 2900, QStringLiteral(" Change interest rate factor - days "));
     for (int i = 0; i < 7; ++i) {
-        IRFactor[i] = AddControl<QRadioButton>(Frame1, ArrayName(QStringLiteral("IRFactor"), i), 360, 360 + i * 360, 1800, 330, QString::fromLatin1(kDaysOptions[static_cast<std::size_t>(i)].caption));
+        IRFactor[i] = AddControl<QRadioButton>(Frame1, ArrayName(QStringLiteral("IRFactor"), i), 360, 360 + i * 360,
+            1800, 330, QString::fromLatin1(kDaysOptions[static_cast<std::size_t>(i)].caption));
         connect(IRFactor[i], &QRadioButton::clicked, this, [this, i] { IRFactor_Click(i); });
     }
     if (state_.DaysChoice >= 0 && state_.DaysChoice < 7)

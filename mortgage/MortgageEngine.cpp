@@ -12,19 +12,19 @@ namespace {
 // Floating-point arithmetic does not trap: a division by zero or an overflow
 // turns into inf or nan and would run on silently. Every step checks, and a
 // fault ends the calculation with "Wrong entry, try again".
-struct ArithmeticFault {};
+struct ArithmeticFault { };
 
 double checked(double value)
 {
     if (!std::isfinite(value))
-        throw ArithmeticFault{};
+        throw ArithmeticFault {};
     return value;
 }
 
 double divide(double numerator, double denominator)
 {
     if (denominator == 0)
-        throw ArithmeticFault{};
+        throw ArithmeticFault {};
     return checked(numerator / denominator);
 }
 
@@ -49,19 +49,19 @@ struct DateStep {
 DateStep dateStepOf(PaymentFrequency frequency, TableMode mode)
 {
     if (mode != TableMode::EveryPayment)
-        return {true, 12, -12};
+        return { true, 12, -12 };
     switch (frequency) {
     case PaymentFrequency::TwoWeeks:
     case PaymentFrequency::BiweeklyAcc:
-        return {false, 14, -14};
+        return { false, 14, -14 };
     case PaymentFrequency::OneWeek:
     case PaymentFrequency::WeeklyAcc:
-        return {false, 7, -7};
+        return { false, 7, -7 };
     case PaymentFrequency::Monthly:
     case PaymentFrequency::Semimonthly:
         break;
     }
-    return {true, 1, -1};
+    return { true, 1, -1 };
 }
 
 QDate stepDate(const QDate& base, const DateStep& step, int units)
@@ -136,10 +136,10 @@ void runSchedule(const MortgageRequest& request, const AppState& state, Mortgage
     const int p = out.frequency.paymentsPerYear;
     const long long count = roundEven(out.paymentCount);
     if (count < 1 || count >= kAmortTableRows)
-        throw ArithmeticFault{};
+        throw ArithmeticFault {};
 
     std::vector<AmortRow>& rows = out.rows;
-    rows.assign(static_cast<std::size_t>(count) + 1, AmortRow{});
+    rows.assign(static_cast<std::size_t>(count) + 1, AmortRow {});
 
     const double P = request.inputs.principal.toDouble();
     double balance = P;
@@ -167,7 +167,7 @@ void runSchedule(const MortgageRequest& request, const AppState& state, Mortgage
                 principal = (Money::fromDouble(principal) + extra).toDouble();
                 if (extra != Money()) {
                     ++out.appliedCount;
-                    out.applied.push_back({static_cast<int>(year), extra});
+                    out.applied.push_back({ static_cast<int>(year), extra });
                 }
             }
         }
@@ -253,8 +253,7 @@ void runSchedule(const MortgageRequest& request, const AppState& state, Mortgage
     }
 
     out.tableRows = out.lastRow;
-    out.graphPointCount = static_cast<std::int16_t>(
-        everyPayment ? out.tableRows + 1 : roundEven(out.yearsToFinal));
+    out.graphPointCount = static_cast<std::int16_t>(everyPayment ? out.tableRows + 1 : roundEven(out.yearsToFinal));
 
     const AmortRow& last = rows[static_cast<std::size_t>(out.lastRow)];
     out.totalPaid = last.cumInterest + last.cumPrincipal;
@@ -279,15 +278,15 @@ void runSchedule(const MortgageRequest& request, const AppState& state, Mortgage
 
 const std::vector<std::string>& CompoundingTexts()
 {
-    static const std::vector<std::string> texts{"      Monthly", "    Bimonthly", "    Quarterly", "   Semiannual",
-                                                "       Annual"};
+    static const std::vector<std::string> texts { "      Monthly", "    Bimonthly", "    Quarterly", "   Semiannual",
+        "       Annual" };
     return texts;
 }
 
 const std::vector<std::string>& FrequencyTexts()
 {
-    static const std::vector<std::string> texts{"      Monthly", "  Semimonthly",  "      2 Weeks",
-                                                "      1 Week",  " Biweekly(Acc)", "   Weekly(Acc)"};
+    static const std::vector<std::string> texts { "      Monthly", "  Semimonthly", "      2 Weeks", "      1 Week",
+        " Biweekly(Acc)", "   Weekly(Acc)" };
     return texts;
 }
 
@@ -341,17 +340,17 @@ Frequency FrequencyOf(PaymentFrequency frequency, const AppState& days)
 {
     switch (frequency) {
     case PaymentFrequency::Monthly:
-        return {FreqClass::Monthly, RegularKind::None, 12, 12};
+        return { FreqClass::Monthly, RegularKind::None, 12, 12 };
     case PaymentFrequency::Semimonthly:
-        return {FreqClass::TwiceMonthly, RegularKind::Semimonthly, 24, 24};
+        return { FreqClass::TwiceMonthly, RegularKind::Semimonthly, 24, 24 };
     case PaymentFrequency::TwoWeeks:
-        return {FreqClass::TwiceMonthly, RegularKind::TwoWeeks, 26, days.BiweeklyPeriods};
+        return { FreqClass::TwiceMonthly, RegularKind::TwoWeeks, 26, days.BiweeklyPeriods };
     case PaymentFrequency::OneWeek:
-        return {FreqClass::Weekly, RegularKind::OneWeek, 52, days.WeeklyPeriods};
+        return { FreqClass::Weekly, RegularKind::OneWeek, 52, days.WeeklyPeriods };
     case PaymentFrequency::BiweeklyAcc:
-        return {FreqClass::TwiceMonthly, RegularKind::None, 26, days.BiweeklyPeriods};
+        return { FreqClass::TwiceMonthly, RegularKind::None, 26, days.BiweeklyPeriods };
     case PaymentFrequency::WeeklyAcc:
-        return {FreqClass::Weekly, RegularKind::None, 52, days.WeeklyPeriods};
+        return { FreqClass::Weekly, RegularKind::None, 52, days.WeeklyPeriods };
     }
     return {};
 }
@@ -416,7 +415,7 @@ QString GridHeading0(TableMode mode, bool showDates)
 }
 
 ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageRequest& request,
-                               const std::string& currencySymbol, const QLocale& locale)
+    const std::string& currencySymbol, const QLocale& locale)
 {
     ScheduleGrid grid;
     grid.heading0 = GridHeading0(request.mode, request.showDates);
@@ -452,7 +451,7 @@ std::vector<QString> ScheduleGrid::widestTexts(int column) const
         return texts;
     std::vector<int> picked;
     if (column == 0) {
-        picked = {1, tableRows};
+        picked = { 1, tableRows };
         if (showDates) {
             // One row for each month and each one- or two-digit day.
             bool seen[13][2] = {};
@@ -468,8 +467,8 @@ std::vector<QString> ScheduleGrid::widestTexts(int column) const
             }
         }
     } else if (column <= 5) {
-        Money AmortRow::*const figures[] = {&AmortRow::interest, &AmortRow::principal, &AmortRow::balance,
-                                             &AmortRow::cumInterest, &AmortRow::cumPrincipal};
+        Money AmortRow::*const figures[] = { &AmortRow::interest, &AmortRow::principal, &AmortRow::balance,
+            &AmortRow::cumInterest, &AmortRow::cumPrincipal };
         Money AmortRow::*const figure = figures[column - 1];
         int highest = 1;
         int lowest = 1;
@@ -480,7 +479,7 @@ std::vector<QString> ScheduleGrid::widestTexts(int column) const
             if (value < rows[static_cast<std::size_t>(lowest)].*figure)
                 lowest = r;
         }
-        picked = {highest, lowest};
+        picked = { highest, lowest };
     }
     for (const int r : picked)
         texts.push_back(cell(r, column));
@@ -500,8 +499,8 @@ QString ScheduleGrid::cell(int row, int column) const
                 return locale.toString(line.date, dateFormat);
             if (mode != TableMode::EveryPayment)
                 return QString::fromStdString(RightAlignFigure(Format(line.number, "####"), 4));
-            return QString::fromStdString(RightAlignFigure(Format(line.number, "####"), 4)
-                                          + RightAlignFigure(Format(line.year, "###"), 8));
+            return QString::fromStdString(
+                RightAlignFigure(Format(line.number, "####"), 4) + RightAlignFigure(Format(line.year, "###"), 8));
         case 1:
             return amount(line.interest);
         case 2:
@@ -535,8 +534,8 @@ QString ScheduleGrid::cell(int row, int column) const
     if (!listing)
         return {};
     if (row == tableRows + 4) {
-        static const QString heading[] = {QStringLiteral("Additional "), QStringLiteral("Payments  "),
-                                          QStringLiteral("Applied  ")};
+        static const QString heading[]
+            = { QStringLiteral("Additional "), QStringLiteral("Payments  "), QStringLiteral("Applied  ") };
         return column >= 0 && column < 3 ? heading[column] : QString();
     }
     const int index = row - (tableRows + 6);

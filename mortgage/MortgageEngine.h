@@ -71,21 +71,21 @@ Frequency FrequencyOf(PaymentFrequency frequency, const AppState& days);
 
 // Yearly additional payments: amount[y] is paid with the first payment of year y.
 struct ExtraPayments {
-    std::array<Money, kYearRows> amount{};
+    std::array<Money, kYearRows> amount {};
     int nonZeroYears(int lastYear) const;
     friend bool operator==(const ExtraPayments&, const ExtraPayments&) = default;
 };
 
 // One line of the amortization table: one payment, or one year after folding.
 struct AmortRow {
-    Money year;         // year of the payment ("All" without dates)
-    Money number;       // payment number, or the year number of a folded line
+    Money year; // year of the payment ("All" without dates)
+    Money number; // payment number, or the year number of a folded line
     Money interest;
-    Money principal;    // additional payment included
-    Money balance;      // remaining after the payment (or at the end of the year)
+    Money principal; // additional payment included
+    Money balance; // remaining after the payment (or at the end of the year)
     Money cumInterest;
     Money cumPrincipal;
-    QDate date;         // payment date, only when dates are shown
+    QDate date; // payment date, only when dates are shown
 };
 
 struct AppliedExtra {
@@ -100,9 +100,9 @@ struct MortgageRequest {
     PaymentFrequency frequency = PaymentFrequency::Monthly;
     TableMode mode = TableMode::Yearly;
     bool showDates = false;
-    QDate firstPayDate;       // first payment; the base of every date
+    QDate firstPayDate; // first payment; the base of every date
     ExtraPayments extras;
-    int extraPayCount = 0;    // years with an amount, as the extra-payments window last counted them
+    int extraPayCount = 0; // years with an amount, as the extra-payments window last counted them
 };
 
 enum class CalcFault { None, YearsLimit, WrongEntry };
@@ -135,7 +135,7 @@ struct MortgageResult {
     int appliedCount = 0;
     std::vector<AppliedExtra> applied; // year order
     int extraListed = 0;
-    std::string extraPayText;          // the printout's listing, CR LF line breaks
+    std::string extraPayText; // the printout's listing, CR LF line breaks
 
     // The window's result fields, formatted.
     std::string InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd;
@@ -178,7 +178,7 @@ struct ScheduleGrid {
 // for the additional-payments listing when extraPayCount is above 0.
 int GridRowCount(int tableRows, int extraPayCount);
 ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageRequest& request,
-                               const std::string& currencySymbol, const QLocale& locale = QLocale());
+    const std::string& currencySymbol, const QLocale& locale = QLocale());
 
 // Heading of the grid's column 0 by table mode and date display.
 QString GridHeading0(TableMode mode, bool showDates);

@@ -6,7 +6,10 @@ namespace {
 
 constexpr int kCents = 2;
 
-std::string Whole(Money value) { return PlainNumber(value, 0); }
+std::string Whole(Money value)
+{
+    return PlainNumber(value, 0);
+}
 
 } // namespace
 
@@ -15,14 +18,14 @@ PlainTable ScheduleTable(const MortgageResult& result, const MortgageRequest& re
     PlainTable table;
     const bool splitFirst = request.mode == TableMode::EveryPayment && !request.showDates;
     if (splitFirst) {
-        table.headings = {"Payment No.", "Year"};
-        table.gridColumn = {0, 0};
+        table.headings = { "Payment No.", "Year" };
+        table.gridColumn = { 0, 0 };
     } else {
-        table.headings = {PlainText(GridHeading0(request.mode, request.showDates).toStdString())};
-        table.gridColumn = {0};
+        table.headings = { PlainText(GridHeading0(request.mode, request.showDates).toStdString()) };
+        table.gridColumn = { 0 };
     }
-    for (const char* heading : {"Interest Payment", "Principal Payment", "Remaining Balance", "Cumulative Interest",
-                                "Cumulative Principal"}) {
+    for (const char* heading : { "Interest Payment", "Principal Payment", "Remaining Balance", "Cumulative Interest",
+             "Cumulative Principal" }) {
         table.gridColumn.push_back(static_cast<int>(table.headings.size()) - (splitFirst ? 1 : 0));
         table.headings.push_back(heading);
     }
@@ -76,7 +79,7 @@ PlainTable ScheduleTable(const MortgageResult& result, const MortgageRequest& re
 PlainTable ExtraPaymentsTable(const ExtraPayments& extras, int years)
 {
     PlainTable table;
-    table.headings = {"Year Number", "Amount of Payment"};
+    table.headings = { "Year Number", "Amount of Payment" };
     for (int y = 1; y <= years && y < kYearRows; ++y) {
         table.put(y - 1, 0, std::to_string(y));
         table.put(y - 1, 1, PlainNumber(extras.amount[static_cast<std::size_t>(y)], kCents));

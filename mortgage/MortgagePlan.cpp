@@ -54,16 +54,16 @@ std::optional<Money> NonNegative(const std::string& text)
 
 std::string WriteMortgagePlan(const MortgagePlan& plan)
 {
-    PlanEntries entries{
-        {kPrincipal, plan.inputs.principal.toPlainString()},
-        {kRate, plan.inputs.rate.toPlainString()},
-        {kYears, plan.inputs.years.toPlainString()},
-        {kCompounding, Bare(ListText(plan.compounding))},
-        {kFrequency, Bare(ListText(plan.frequency))},
-        {kDays, kDaysOptions[static_cast<std::size_t>(plan.daysChoice)].caption},
-        {kTable, plan.mode == TableMode::EveryPayment ? kEveryPayment : kYearly},
-        {kFirstPayment, plan.firstPayDate.toString(Qt::ISODate).toStdString()},
-        {kShow, plan.showDates ? kDates : kNumbers},
+    PlanEntries entries {
+        { kPrincipal, plan.inputs.principal.toPlainString() },
+        { kRate, plan.inputs.rate.toPlainString() },
+        { kYears, plan.inputs.years.toPlainString() },
+        { kCompounding, Bare(ListText(plan.compounding)) },
+        { kFrequency, Bare(ListText(plan.frequency)) },
+        { kDays, kDaysOptions[static_cast<std::size_t>(plan.daysChoice)].caption },
+        { kTable, plan.mode == TableMode::EveryPayment ? kEveryPayment : kYearly },
+        { kFirstPayment, plan.firstPayDate.toString(Qt::ISODate).toStdString() },
+        { kShow, plan.showDates ? kDates : kNumbers },
     };
     for (int y = 1; y < kYearRows; ++y)
         if (const Money amount = plan.extras.amount[static_cast<std::size_t>(y)]; amount != Money())
@@ -100,7 +100,8 @@ std::optional<MortgagePlan> ReadMortgagePlan(std::string_view text)
         const auto found = once.find(name);
         return found == once.end() ? nullptr : &found->second;
     };
-    for (const char* name : {kPrincipal, kRate, kYears, kCompounding, kFrequency, kDays, kTable, kFirstPayment, kShow})
+    for (const char* name :
+        { kPrincipal, kRate, kYears, kCompounding, kFrequency, kDays, kTable, kFirstPayment, kShow })
         if (!field(name))
             return std::nullopt; // a name missing, so an unknown one is there
 
@@ -110,7 +111,7 @@ std::optional<MortgagePlan> ReadMortgagePlan(std::string_view text)
     const auto years = ParsePlainInteger(*field(kYears));
     if (!principal || !rate || !years || *years < 0 || *years > kMaxMortgageYears)
         return std::nullopt;
-    plan.inputs = {*principal, *rate, Money::fromWhole(*years)};
+    plan.inputs = { *principal, *rate, Money::fromWhole(*years) };
 
     const auto compounding = ChoiceOf<Compounding>(CompoundingTexts(), *field(kCompounding));
     const auto frequency = ChoiceOf<PaymentFrequency>(FrequencyTexts(), *field(kFrequency));

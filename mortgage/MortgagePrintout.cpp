@@ -119,8 +119,9 @@ private:
 
     int tableLines() const
     {
-        const int lines = request_.mode == TableMode::EveryPayment ? result_.graphPointCount - 1
-                                                 : static_cast<int>(std::nearbyint(result_.yearsToFinal + 0.49));
+        const int lines = request_.mode == TableMode::EveryPayment
+            ? result_.graphPointCount - 1
+            : static_cast<int>(std::nearbyint(result_.yearsToFinal + 0.49));
         return std::min(lines, static_cast<int>(result_.rows.size()) - 1);
     }
 

@@ -27,17 +27,17 @@ std::optional<std::vector<Token>> numericTokens(const QString& format)
         while (i + run < format.size() && format.at(i + run) == c)
             ++run;
         if (c == QLatin1Char('d') && run <= 2)
-            tokens.push_back({Token::Day, {}});
+            tokens.push_back({ Token::Day, {} });
         else if (c == QLatin1Char('M') && run <= 2)
-            tokens.push_back({Token::Month, {}});
+            tokens.push_back({ Token::Month, {} });
         else if (c == QLatin1Char('y') && run == 2)
-            tokens.push_back({Token::Year2, {}});
+            tokens.push_back({ Token::Year2, {} });
         else if (c == QLatin1Char('y') && run == 4)
-            tokens.push_back({Token::Year4, {}});
+            tokens.push_back({ Token::Year4, {} });
         else if (c.isLetter() || c == QLatin1Char('\''))
             return std::nullopt;
         else
-            tokens.push_back({Token::Literal, QString(run, c)});
+            tokens.push_back({ Token::Literal, QString(run, c) });
         i += run;
     }
     return tokens;

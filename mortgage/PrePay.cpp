@@ -34,7 +34,10 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
 } // namespace
 
 PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* parent)
-    : QDialog(parent), years_(std::clamp(years, 0, kYearRows - 1)), extras_(extras), extraPayCount_(extraPayCount)
+    : QDialog(parent)
+    , years_(std::clamp(years, 0, kYearRows - 1))
+    , extras_(extras)
+    , extraPayCount_(extraPayCount)
 {
     setObjectName(QStringLiteral("PrePay"));
     setWindowTitle(QStringLiteral("Additional Payments"));
@@ -63,17 +66,19 @@ PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* pa
     Grid5->setHorizontalHeaderItem(0, cell(QStringLiteral("Year Number"), Qt::AlignCenter));
     Grid5->setHorizontalHeaderItem(1, cell(QStringLiteral("Amount of Payment"), Qt::AlignCenter));
     SetTwipsGeometry(Grid5, 120, 1080, 3300, 4200);
-    GridCommands::Attach(Grid5, [this] { return ExtraPaymentsTable(extras_, years_); },
-                         QStringLiteral("additional-payments.csv"));
+    GridCommands::Attach(
+        Grid5, [this] { return ExtraPaymentsTable(extras_, years_); }, QStringLiteral("additional-payments.csv"));
     for (int y = 1; y <= years_; ++y) {
         Grid5->setItem(y - 1, 0, cell(QString::number(y), Qt::AlignCenter));
         Grid5->setItem(y - 1, 1,
-                       cell(QString::fromStdString(Format(extras_.amount[static_cast<std::size_t>(y)], "###,###.00")),
-                            Qt::AlignRight | Qt::AlignVCenter));
+            cell(QString::fromStdString(Format(extras_.amount[static_cast<std::size_t>(y)], "###,###.00")),
+                Qt::AlignRight | Qt::AlignVCenter));
     }
 
-    UsePrePay = AddControl<QPushButton>(this, QStringLiteral("UsePrePay"), 3600, 1080, 1600, 420, QStringLiteral("&OK"));
-    DoNotUse = AddControl<QPushButton>(this, QStringLiteral("DoNotUse"), 3600, 1620, 1600, 420, QStringLiteral("&Erase all"));
+    UsePrePay
+        = AddControl<QPushButton>(this, QStringLiteral("UsePrePay"), 3600, 1080, 1600, 420, QStringLiteral("&OK"));
+    DoNotUse = AddControl<QPushButton>(
+        this, QStringLiteral("DoNotUse"), 3600, 1620, 1600, 420, QStringLiteral("&Erase all"));
     // The window has no cancel: Escape leaves it as OK does.
     SetCancelButton(this, UsePrePay);
 
@@ -93,7 +98,7 @@ PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* pa
     InPayment->setAccessibleName(Grid5->horizontalHeaderItem(1)->text());
     Grid5->setAccessibleName(QStringLiteral("Additional payments"));
     TabLeaves(Grid5);
-    SetTabOrder({InYear, InPayment, UsePrePay, DoNotUse, Grid5});
+    SetTabOrder({ InYear, InPayment, UsePrePay, DoNotUse, Grid5 });
 }
 
 void PrePay::InYear_LostFocus()

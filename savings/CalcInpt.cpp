@@ -49,7 +49,7 @@ constexpr int kGridColumns = 4;
 constexpr int kMinGridRows = 26;
 constexpr int kGridRowsBeyondYears = 4;
 constexpr int kDefaultColumnTwips = 1000;
-constexpr int kExtraColumnTwips[kGridColumns] = {300, 1400, 1400, 1510};
+constexpr int kExtraColumnTwips[kGridColumns] = { 300, 1400, 1400, 1510 };
 
 // Layout in twips.
 constexpr int kLabelLeft = 120;
@@ -70,16 +70,16 @@ struct BoxLayout {
     const char* entries[6];
 };
 constexpr BoxLayout kBoxes[] = {
-    {"InLumpInv", " Amount of  Lump Sum       Invested at Start.", LumpSumSlot,
-     {"10000", "15000", "20000", "25000", "30000", "35000"}},
-    {"InInvest", " Annual Amount Invested   each Year.", AnnualAmountSlot,
-     {"1000", "1500", "2000", "2500", "3000", "3500"}},
-    {"InIncrRate", " Increase the annual         Investment rate(%) by", IncreaseSlot,
-     {"3", "4", "5", "6", "7", nullptr}},
-    {"InRate", " Annual Interest/Growth     Rate (%).", RateSlot, {"10", "12.5", "15", "17.5", "20", nullptr}},
-    {"inInflatRate", " Adjust for Annual             Inflation Rate (%).", InflationSlot,
-     {"3", "4", "5", "6", "7", nullptr}},
-    {"InTerm", " Time in Years.", YearsSlot, {"5", "10", "15", "20", "25", "30"}},
+    { "InLumpInv", " Amount of  Lump Sum       Invested at Start.", LumpSumSlot,
+        { "10000", "15000", "20000", "25000", "30000", "35000" } },
+    { "InInvest", " Annual Amount Invested   each Year.", AnnualAmountSlot,
+        { "1000", "1500", "2000", "2500", "3000", "3500" } },
+    { "InIncrRate", " Increase the annual         Investment rate(%) by", IncreaseSlot,
+        { "3", "4", "5", "6", "7", nullptr } },
+    { "InRate", " Annual Interest/Growth     Rate (%).", RateSlot, { "10", "12.5", "15", "17.5", "20", nullptr } },
+    { "inInflatRate", " Adjust for Annual             Inflation Rate (%).", InflationSlot,
+        { "3", "4", "5", "6", "7", nullptr } },
+    { "InTerm", " Time in Years.", YearsSlot, { "5", "10", "15", "20", "25", "30" } },
 };
 
 QString qs(const std::string& text)
@@ -88,14 +88,18 @@ QString qs(const std::string& text)
 }
 
 // How each box shows its value once it has been left, in the order of Box.
-constexpr NumberForm kRateForm{false, "###.00", 14, "%"};
+constexpr NumberForm kRateForm { false, "###.00", 14, "%" };
 constexpr NumberForm kShownForms[] = {
-    {true, "###,,###.00", 13, ""}, {true, "####,,###.00", 13, ""}, kRateForm, kRateForm, kRateForm,
-    {false, "###", 17, ""},
+    { true, "###,,###.00", 13, "" },
+    { true, "####,,###.00", 13, "" },
+    kRateForm,
+    kRateForm,
+    kRateForm,
+    { false, "###", 17, "" },
 };
 // The lump sum is wider at the start, before it is first left.
-constexpr NumberForm kLumpSumAtStart{true, "###,,###.00", 16, ""};
-constexpr NumberForm kInvestAtStart{true, "###,,###.00", 13, ""};
+constexpr NumberForm kLumpSumAtStart { true, "###,,###.00", 16, "" };
+constexpr NumberForm kInvestAtStart { true, "###,,###.00", 13, "" };
 
 QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)
 {
@@ -104,7 +108,9 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& cap
 
 } // namespace
 
-CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
+CalcInpt::CalcInpt(AppState& state, QWidget* menu)
+    : state_(state)
+    , menu_(menu)
 {
     setObjectName(QStringLiteral("CalcInpt"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -163,13 +169,13 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
     constexpr int kButtonWidth = 2520;
     constexpr int kButtonStep = 2700;
     Calc = commandButton(this, "Calc", QStringLiteral("&Calculate"), kLabelLeft, kButtonTop, kButtonWidth);
-    Graphs = commandButton(this, "Graphs", QStringLiteral("&Show Graph"), kLabelLeft + kButtonStep, kButtonTop,
-                           kButtonWidth);
-    Prt = commandButton(this, "Prt", QStringLiteral("To &Printer"), kLabelLeft + 2 * kButtonStep, kButtonTop,
-                        kButtonWidth);
+    Graphs = commandButton(
+        this, "Graphs", QStringLiteral("&Show Graph"), kLabelLeft + kButtonStep, kButtonTop, kButtonWidth);
+    Prt = commandButton(
+        this, "Prt", QStringLiteral("To &Printer"), kLabelLeft + 2 * kButtonStep, kButtonTop, kButtonWidth);
     Help1 = commandButton(this, "Help1", kQuickHelp, kLabelLeft + 3 * kButtonStep, kButtonTop, kButtonWidth);
-    ExitButton = commandButton(this, "ExitButton", QStringLiteral("E&xit to Menu"), kLabelLeft + 4 * kButtonStep,
-                               kButtonTop, kButtonWidth);
+    ExitButton = commandButton(
+        this, "ExitButton", QStringLiteral("E&xit to Menu"), kLabelLeft + 4 * kButtonStep, kButtonTop, kButtonWidth);
 
     // Keyboard and screen reader: each box tied to its label; Tab follows the
     // Enter chain, then the commands and the results.
@@ -180,8 +186,8 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
     TxtBox->setAccessibleName(QStringLiteral("Quick Help"));
     TabLeaves(Grid1);
     TabLeaves(TxtBox);
-    SetTabOrder({boxes_[LumpInv], boxes_[Invest], boxes_[IncrRate], boxes_[Rate], boxes_[InflatRate], boxes_[Term],
-                 Calc, SmalSav, Graphs, Prt, Help1, ExitButton, Grid1, TxtBox});
+    SetTabOrder({ boxes_[LumpInv], boxes_[Invest], boxes_[IncrRate], boxes_[Rate], boxes_[InflatRate], boxes_[Term],
+        Calc, SmalSav, Graphs, Prt, Help1, ExitButton, Grid1, TxtBox });
 
     for (int i = 0; i < BoxCount; ++i) {
         const auto box = static_cast<Box>(i);
@@ -189,9 +195,9 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
         connect(control, &QComboBox::activated, this, [this] { ClearResults(); });
         auto* line = static_cast<InputBox*>(control->lineEdit());
         // A negative increase or inflation starts with its minus sign.
-        line->setFilter(box == Term                             ? KeyFilter::Digit
-                        : box == IncrRate || box == InflatRate ? KeyFilter::SignedDecimal
-                                                                : KeyFilter::Decimal);
+        line->setFilter(box == Term                    ? KeyFilter::Digit
+                : box == IncrRate || box == InflatRate ? KeyFilter::SignedDecimal
+                                                       : KeyFilter::Decimal);
         line->setTypeOver(true);
         line->setNext(box == Term ? static_cast<QWidget*>(Calc) : boxes_[box + 1]);
         // The first key of an entry (or the Delete key) clears the results.
@@ -209,10 +215,10 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu) : state_(state), menu_(menu)
     connect(ExitButton, &QPushButton::clicked, this, &CalcInpt::ExitButton_Click);
     OnQuitKey(this, [this] { PressCommand(ExitButton); });
 
-    PlanCommands::Attach(this, {QStringLiteral("savings plan"), QString::fromLatin1(kSavingsPlanSuffix),
-                                QStringLiteral("savings.svp"),
-                                [this] { return WriteSavingsPlan({inputs_}); },
-                                [this](std::string_view text) { return openPlan(text); }});
+    PlanCommands::Attach(this,
+        { QStringLiteral("savings plan"), QString::fromLatin1(kSavingsPlanSuffix), QStringLiteral("savings.svp"),
+            [this] { return WriteSavingsPlan({ inputs_ }); },
+            [this](std::string_view text) { return openPlan(text); } });
 
     Form_Load();
     // The planner opens in its first box, as the others do.
@@ -269,7 +275,7 @@ void CalcInpt::Form_Load()
     const std::string& symbol = state_.CurrencySymbol;
     boxes_[LumpInv]->setEditText(qs(ShowNumber(inputs_[LumpSumSlot], kLumpSumAtStart, symbol)));
     boxes_[Invest]->setEditText(qs(ShowNumber(inputs_[AnnualAmountSlot], kInvestAtStart, symbol)));
-    for (const Box box : {Rate, Term, InflatRate, IncrRate})
+    for (const Box box : { Rate, Term, InflatRate, IncrRate })
         showInput(box);
 }
 
@@ -426,9 +432,9 @@ void CalcInpt::Graphs_Click()
     std::vector<GraphPoint> rows;
     for (int row = 1; row <= GraphPointCount + 1; ++row) {
         const auto& values = table_[static_cast<std::size_t>(row)];
-        rows.push_back({values[YearColumn].toPlainString(), values[ValueColumn]});
+        rows.push_back({ values[YearColumn].toPlainString(), values[ValueColumn] });
     }
-    OpenGraphics(state_, {GraphSource::Savings, kGrowthGraphTitle, GraphPointCount, SavingsGraphSeries(rows)}, this);
+    OpenGraphics(state_, { GraphSource::Savings, kGrowthGraphTitle, GraphPointCount, SavingsGraphSeries(rows) }, this);
 }
 
 void CalcInpt::Prt_Click()
@@ -449,7 +455,8 @@ void CalcInpt::Prt_Click()
 void CalcInpt::SmalSav_Click()
 {
     {
-        Calcyear calculator(state_, inputs_, EditPending, [this](Money) { showInput(Invest); }, this);
+        Calcyear calculator(
+            state_, inputs_, EditPending, [this](Money) { showInput(Invest); }, this);
         calculator.exec();
     }
     ClearResults();

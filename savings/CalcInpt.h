@@ -63,8 +63,8 @@ private:
     AppState& state_;
     QPointer<QWidget> menu_;
 
-    SavingsInputs inputs_{};
-    GrowthTable table_{};
+    SavingsInputs inputs_ {};
+    GrowthTable table_ {};
     int EditPending = 0;
     int HelpShown = 0;
     std::int16_t GraphPointCount = 0; // years the graph and printout may show; 0 = nothing calculated

@@ -32,10 +32,13 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, i
 
 } // namespace
 
-Calcyear::Calcyear(AppState& state, SavingsInputs& inputs, int& editPending,
-                   std::function<void(Money)> showInserted, QWidget* parent)
-    : QDialog(parent), state_(state), inputs_(inputs), EditPending(editPending),
-      showInserted_(std::move(showInserted))
+Calcyear::Calcyear(
+    AppState& state, SavingsInputs& inputs, int& editPending, std::function<void(Money)> showInserted, QWidget* parent)
+    : QDialog(parent)
+    , state_(state)
+    , inputs_(inputs)
+    , EditPending(editPending)
+    , showInserted_(std::move(showInserted))
 {
     setObjectName(QStringLiteral("Calcyear"));
     setWindowTitle(QStringLiteral("Investments made during each Year"));
@@ -47,22 +50,25 @@ Calcyear::Calcyear(AppState& state, SavingsInputs& inputs, int& editPending,
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
 
-    DepositLabel = caption(this, QStringLiteral("DepositLabel"), QStringLiteral(" Amount of each Investment"), 120,
-                           180, 2880);
+    DepositLabel
+        = caption(this, QStringLiteral("DepositLabel"), QStringLiteral(" Amount of each Investment"), 120, 180, 2880);
     inDeposit = AddControl<InputBox>(this, QStringLiteral("inDeposit"), 3060, 150, 2160, 360);
 
-    RateLabel = caption(this, QStringLiteral("RateLabel"), QStringLiteral(" Annual Interest/Growth (%)"), 120, 660,
-                        2880);
+    RateLabel
+        = caption(this, QStringLiteral("RateLabel"), QStringLiteral(" Annual Interest/Growth (%)"), 120, 660, 2880);
     inRate = AddControl<InputBox>(this, QStringLiteral("inRate"), 3060, 630, 2160, 360);
 
     InvestedLabel = caption(this, QStringLiteral("InvestedLabel"), QStringLiteral("      Invested"), 120, 1140, 2880);
-    Option1 = AddControl<QRadioButton>(this, QStringLiteral("Option1"), 240, 1500, 1560, 330, QStringLiteral("Monthly"));
-    Option2 = AddControl<QRadioButton>(this, QStringLiteral("Option2"), 1860, 1500, 1560, 330, QStringLiteral("Quarterly"));
-    Option3 = AddControl<QRadioButton>(this, QStringLiteral("Option3"), 3480, 1500, 1800, 330, QStringLiteral("Semiannually"));
+    Option1
+        = AddControl<QRadioButton>(this, QStringLiteral("Option1"), 240, 1500, 1560, 330, QStringLiteral("Monthly"));
+    Option2
+        = AddControl<QRadioButton>(this, QStringLiteral("Option2"), 1860, 1500, 1560, 330, QStringLiteral("Quarterly"));
+    Option3 = AddControl<QRadioButton>(
+        this, QStringLiteral("Option3"), 3480, 1500, 1800, 330, QStringLiteral("Semiannually"));
     Option1->setChecked(true);
 
-    ResultLabel = caption(this, QStringLiteral("ResultLabel"), QStringLiteral(" Amount at end of Year"), 120, 2100,
-                          2880);
+    ResultLabel
+        = caption(this, QStringLiteral("ResultLabel"), QStringLiteral(" Amount at end of Year"), 120, 2100, 2880);
     ResultAnt = new QLabel(this);
     ResultAnt->setObjectName(QStringLiteral("ResultAnt"));
     ResultAnt->setFrameShape(QFrame::Panel);
@@ -74,7 +80,7 @@ Calcyear::Calcyear(AppState& state, SavingsInputs& inputs, int& editPending,
     Insert = button(this, QStringLiteral("Insert"), QStringLiteral("&Insert"), 1920);
     ExitBut = button(this, QStringLiteral("ExitBut"), QStringLiteral("E&xit"), 3660);
 
-    for (InputBox* box : {inDeposit, inRate}) {
+    for (InputBox* box : { inDeposit, inRate }) {
         box->setFont(fixed);
         box->setFilter(KeyFilter::Decimal);
         box->setTypeOver(true);
@@ -95,10 +101,10 @@ Calcyear::Calcyear(AppState& state, SavingsInputs& inputs, int& editPending,
     inRate->setNext(Calc);
     inDeposit->onLeave([this] { inDeposit_LostFocus(); });
     inRate->onLeave([this] { inRate_LostFocus(); });
-    SetTabOrder({inDeposit, inRate, Option1, Option2, Option3, Calc, Insert, ExitBut});
+    SetTabOrder({ inDeposit, inRate, Option1, Option2, Option3, Calc, Insert, ExitBut });
 
     connect(Calc, &QPushButton::clicked, this, &Calcyear::Calc_Click);
-    for (QRadioButton* option : {Option1, Option2, Option3})
+    for (QRadioButton* option : { Option1, Option2, Option3 })
         connect(option, &QRadioButton::clicked, this, &Calcyear::Calc_Click);
     connect(Insert, &QPushButton::clicked, this, &Calcyear::Insert_Click);
     connect(ExitBut, &QPushButton::clicked, this, &Calcyear::ExitBut_Click);
@@ -114,7 +120,7 @@ void Calcyear::inDeposit_LostFocus()
     else
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
     inDeposit->setText(QString::fromStdString(
-        ShowNumber(inputs_[CalculatorDepositSlot], {true, "####,,###.00", 13, ""}, state_.CurrencySymbol)));
+        ShowNumber(inputs_[CalculatorDepositSlot], { true, "####,,###.00", 13, "" }, state_.CurrencySymbol)));
     EditPending = 0;
 }
 
@@ -127,19 +133,19 @@ void Calcyear::inRate_LostFocus()
     else
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
     inRate->setText(QString::fromStdString(
-        ShowNumber(inputs_[CalculatorRateSlot], {false, "###.00", 15, "%"}, state_.CurrencySymbol)));
+        ShowNumber(inputs_[CalculatorRateSlot], { false, "###.00", 15, "%" }, state_.CurrencySymbol)));
     EditPending = 0;
 }
 
 void Calcyear::Calc_Click()
 {
     CalculatorAmount = Money();
-    const DepositFrequency frequency = Option1->isChecked()   ? DepositFrequency::Monthly
-                                       : Option2->isChecked() ? DepositFrequency::Quarterly
-                                                              : DepositFrequency::Semiannually;
+    const DepositFrequency frequency = Option1->isChecked() ? DepositFrequency::Monthly
+        : Option2->isChecked()                              ? DepositFrequency::Quarterly
+                                                            : DepositFrequency::Semiannually;
     try {
-        const auto amount = WithinYearAmount(inputs_[CalculatorDepositSlot], inputs_[CalculatorRateSlot],
-                                             DepositsPerYear(frequency));
+        const auto amount
+            = WithinYearAmount(inputs_[CalculatorDepositSlot], inputs_[CalculatorRateSlot], DepositsPerYear(frequency));
         if (!amount)
             return;
         CalculatorAmount = *amount;

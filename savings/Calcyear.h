@@ -24,7 +24,7 @@ class Calcyear : public QDialog {
 public:
     // `showInserted` shows an inserted amount in the savings window's box.
     Calcyear(AppState& state, SavingsInputs& inputs, int& editPending, std::function<void(Money)> showInserted,
-             QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
 
     void Calc_Click();
     void Insert_Click();

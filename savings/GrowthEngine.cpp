@@ -34,7 +34,7 @@ GrowthResult CalculateGrowth(const SavingsInputs& inputs, GrowthTable& table)
 {
     const std::int64_t years = WholeYears(inputs[YearsSlot]);
     if (years > kMaxSavingsYears)
-        return {GrowthOutcome::OverYearLimit, 0, 0};
+        return { GrowthOutcome::OverYearLimit, 0, 0 };
 
     const double rate = inputs[RateSlot].toDouble() / 100;
     const double inflation = inputs[InflationSlot].toDouble() / 100;
@@ -50,8 +50,8 @@ GrowthResult CalculateGrowth(const SavingsInputs& inputs, GrowthTable& table)
         const Money firstGrowth = GrowthOf(startAmount.toDouble(), rate);
         Money invested = firstAmount + lumpSum;
         double value = afterInflation((firstGrowth + firstAmount + lumpSum).toDouble(), inflation);
-        result[1] = {Money(), Money::fromWhole(1), startAmount, firstGrowth, Money::fromDouble(value),
-                     result[1][GraphColumn]};
+        result[1] = { Money(), Money::fromWhole(1), startAmount, firstGrowth, Money::fromDouble(value),
+            result[1][GraphColumn] };
 
         Money annualAmount = firstAmount;
         for (int year = 2; year <= years; ++year) {
@@ -74,10 +74,10 @@ GrowthResult CalculateGrowth(const SavingsInputs& inputs, GrowthTable& table)
         // The gain over everything invested, not the sum of the yearly growth.
         totals[GrowthColumn] = totals[ValueColumn] - invested;
     } catch (const std::overflow_error&) {
-        return {GrowthOutcome::Failed, 0, 0};
+        return { GrowthOutcome::Failed, 0, 0 };
     }
     table = result;
-    return {GrowthOutcome::Calculated, yearRows, static_cast<std::int16_t>(std::max<std::int64_t>(years, 0))};
+    return { GrowthOutcome::Calculated, yearRows, static_cast<std::int16_t>(std::max<std::int64_t>(years, 0)) };
 }
 
 } // namespace tv

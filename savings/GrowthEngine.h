@@ -11,12 +11,12 @@ namespace tv {
 // calculator, kept at the indices the windows and reports know them by
 // (element 0 is unused).
 enum SavingsSlot : int {
-    LumpSumSlot = 1,      // invested at the start
+    LumpSumSlot = 1, // invested at the start
     AnnualAmountSlot = 2, // invested each year, the first year's amount
-    RateSlot = 3,         // interest/growth, percent
-    YearsSlot = 4,        // term in years, may hold a fraction
-    InflationSlot = 5,    // percent, may be negative
-    IncreaseSlot = 6,     // yearly increase of the annual amount, percent, may be negative
+    RateSlot = 3, // interest/growth, percent
+    YearsSlot = 4, // term in years, may hold a fraction
+    InflationSlot = 5, // percent, may be negative
+    IncreaseSlot = 6, // yearly increase of the annual amount, percent, may be negative
     CalculatorRateSlot = 7,
     CalculatorDepositSlot = 8,
 };
@@ -24,11 +24,11 @@ using SavingsInputs = std::array<Money, 9>;
 
 // Columns of the growth table (column 0 is unused).
 enum GrowthColumn : int {
-    YearColumn = 1,     // year number; in the totals row the number of years covered
+    YearColumn = 1, // year number; in the totals row the number of years covered
     InvestedColumn = 2, // invested that year; in the totals row everything invested
-    GrowthColumn = 3,   // earned that year; in the totals row final value minus invested
-    ValueColumn = 4,    // value at the end of the year; in the totals row the final value
-    GraphColumn = 5,    // kept for the graph
+    GrowthColumn = 3, // earned that year; in the totals row final value minus invested
+    ValueColumn = 4, // value at the end of the year; in the totals row the final value
+    GraphColumn = 5, // kept for the graph
 };
 // Rows 1..N hold the years, row N + 1 the totals; row 0 is unused.
 constexpr int kGrowthTableRows = 102;
@@ -48,11 +48,11 @@ std::int64_t WholeYears(Money term);
 enum class GrowthOutcome {
     Calculated,
     OverYearLimit, // the years round to 51 or more: nothing was calculated
-    Failed,        // overflow or a non-finite value: nothing was written
+    Failed, // overflow or a non-finite value: nothing was written
 };
 struct GrowthResult {
     GrowthOutcome outcome = GrowthOutcome::Failed;
-    int yearRows = 0;                // N: the totals are in row N + 1
+    int yearRows = 0; // N: the totals are in row N + 1
     std::int16_t graphPointCount = 0; // years the graph and the printout may show; 0 = none
 };
 

@@ -8,8 +8,8 @@
 namespace tv {
 
 // Headings of the savings grid, as shown (blanks make them wrap in the heading row).
-inline constexpr std::array<const char*, 4> kGrowthGridHeadings = {
-    "  Year    Number", "   Annual    Investment", "Interest/Growth Compounded", "        Current           Value"};
+inline constexpr std::array<const char*, 4> kGrowthGridHeadings = { "  Year    Number", "   Annual    Investment",
+    "Interest/Growth Compounded", "        Current           Value" };
 
 // The savings grid as plain cells: years 1..yearRows, an empty row, the
 // totals. yearRows 0 gives the headings alone.

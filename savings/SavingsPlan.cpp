@@ -16,14 +16,14 @@ struct Setting {
     bool mayBeNegative;
 };
 
-constexpr std::array<Setting, 6> kSettings{{
-    {"lump sum", LumpSumSlot, false},
-    {"annual amount", AnnualAmountSlot, false},
-    {"increase", IncreaseSlot, true},
-    {"rate", RateSlot, false},
-    {"inflation", InflationSlot, true},
-    {"years", YearsSlot, false},
-}};
+constexpr std::array<Setting, 6> kSettings { {
+    { "lump sum", LumpSumSlot, false },
+    { "annual amount", AnnualAmountSlot, false },
+    { "increase", IncreaseSlot, true },
+    { "rate", RateSlot, false },
+    { "inflation", InflationSlot, true },
+    { "years", YearsSlot, false },
+} };
 
 } // namespace
 

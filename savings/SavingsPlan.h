@@ -27,7 +27,7 @@ inline constexpr char kSavingsPlanSuffix[] = "svp";
 
 // Slots 1 to 6 of SavingsInputs; the calculator's slots are not part of a plan.
 struct SavingsPlan {
-    SavingsInputs inputs{};
+    SavingsInputs inputs {};
     friend bool operator==(const SavingsPlan&, const SavingsPlan&) = default;
 };
 

@@ -28,7 +28,10 @@ constexpr char kDecorative[] = "tvDecorative";
 // the relation, so a reader says "Monthly" twice for two different lists.)
 class DropDownAccessible : public QAccessibleWidget {
 public:
-    explicit DropDownAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    explicit DropDownAccessible(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
 
     QComboBox* list() const { return static_cast<QComboBox*>(object()); }
 
@@ -71,7 +74,7 @@ public:
 
     QStringList actionNames() const override
     {
-        return {QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()};
+        return { QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction() };
     }
     void doAction(const QString& actionName) override
     {
@@ -103,7 +106,10 @@ QWidgetList readableChildren(const QWidget* widget)
 // A window that holds decorative labels (and a plain window's role).
 class WindowAccessible : public QAccessibleWidget {
 public:
-    WindowAccessible(QWidget* window, QAccessible::Role role) : QAccessibleWidget(window, role) {}
+    WindowAccessible(QWidget* window, QAccessible::Role role)
+        : QAccessibleWidget(window, role)
+    {
+    }
 
     int childCount() const override { return static_cast<int>(readableChildren(widget()).size()); }
     QAccessibleInterface* child(int index) const override

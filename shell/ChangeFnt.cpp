@@ -16,7 +16,9 @@
 namespace tv {
 
 ChangeFnt::ChangeFnt(AppState& state, const SettingsStore& store, QWidget* parent)
-    : QDialog(parent), state_(state), store_(store)
+    : QDialog(parent)
+    , state_(state)
+    , store_(store)
 {
     setObjectName(QStringLiteral("ChangeFnt"));
     setWindowTitle(QStringLiteral("Personalize"));
@@ -31,18 +33,18 @@ ChangeFnt::ChangeFnt(AppState& state, const SettingsStore& store, QWidget* paren
     Label2 = AddLabel(this, QStringLiteral("Label2"), QStringLiteral(" Type in your name"), 240, 900, 3600, 360);
     InMyName = AddControl<InputBox>(this, QStringLiteral("InMyName"), 240, 1260, 5220, 360);
 
-    Frame1 = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 240, 1800, 5220, 1300,
-                                   QStringLiteral("Change Printer Font"));
-    Option2 = AddControl<QRadioButton>(Frame1, QStringLiteral("Option2"), 240, 360, 4700, 360,
-                                       QStringLiteral("Courier New 11 Point Font"));
-    Option1 = AddControl<QRadioButton>(Frame1, QStringLiteral("Option1"), 240, 780, 4700, 360,
-                                       QStringLiteral("Standard Printer Font"));
+    Frame1 = AddControl<QGroupBox>(
+        this, QStringLiteral("Frame1"), 240, 1800, 5220, 1300, QStringLiteral("Change Printer Font"));
+    Option2 = AddControl<QRadioButton>(
+        Frame1, QStringLiteral("Option2"), 240, 360, 4700, 360, QStringLiteral("Courier New 11 Point Font"));
+    Option1 = AddControl<QRadioButton>(
+        Frame1, QStringLiteral("Option1"), 240, 780, 4700, 360, QStringLiteral("Standard Printer Font"));
 
     ExitFonts = AddButton(this, QStringLiteral("ExitFonts"), QStringLiteral("E&xit to Menu"), 1500, 3400, 2700, 495);
 
     // Neither box takes a double quote: the settings file cannot hold one.
     // The first key typed after the focus arrives (or a click) replaces the symbol.
-    for (InputBox* box : {InCurrency, InMyName})
+    for (InputBox* box : { InCurrency, InMyName })
         box->setFilter(KeyFilter::NoDoubleQuote);
     InCurrency->setTypeOver(true);
     InCurrency->onEditing([this] { return ClearOnKey == 1; });
@@ -57,7 +59,7 @@ ChangeFnt::ChangeFnt(AppState& state, const SettingsStore& store, QWidget* paren
     InMyName->onLeave([this] { InMyName_LostFocus(); });
     // Only the exit button saves and leaves: Enter on an option must not reach
     // the dialog, which would press its first button.
-    for (QRadioButton* option : {Option1, Option2})
+    for (QRadioButton* option : { Option1, Option2 })
         OnKeyDown(option, [](int& key) {
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 key = 0;
@@ -69,7 +71,7 @@ ChangeFnt::ChangeFnt(AppState& state, const SettingsStore& store, QWidget* paren
     MarkDecorative(Label1);
     Label3->setBuddy(InCurrency);
     Label2->setBuddy(InMyName);
-    SetTabOrder({InCurrency, InMyName, ExitFonts, Option2, Option1});
+    SetTabOrder({ InCurrency, InMyName, ExitFonts, Option2, Option1 });
     SetCancelButton(this, ExitFonts);
 
     Form_Load();
@@ -79,10 +81,8 @@ void ChangeFnt::Form_Load()
 {
     (state_.PrtFontChoice == 0 ? Option1 : Option2)->setChecked(true);
     // Trimmed first, so a saved " $" is shown as " $" and not cut to "  ".
-    InCurrency->setText(QString::fromStdString(RightAlign(QString::fromStdString(state_.CurrencySymbol)
-                                                              .trimmed()
-                                                              .toStdString(),
-                                                          2)));
+    InCurrency->setText(
+        QString::fromStdString(RightAlign(QString::fromStdString(state_.CurrencySymbol).trimmed().toStdString(), 2)));
     InMyName->setText(QString::fromStdString(state_.UserName));
     InCurrency->setFocus();
 }

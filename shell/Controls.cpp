@@ -25,7 +25,8 @@ class EventHook : public QObject {
 public:
     using Handler = std::function<bool(QObject*, QEvent*)>;
     EventHook(QWidget* control, Handler handler)
-        : QObject(control), handler_(std::move(handler))
+        : QObject(control)
+        , handler_(std::move(handler))
     {
         control->installEventFilter(this);
     }
@@ -69,14 +70,13 @@ void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                 int height)
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
 {
     return AddControl<QLabel>(parent, name, left, top, width, height, text);
 }
 
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                       int height)
+QPushButton* AddButton(
+    QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height)
 {
     auto* button = AddControl<QPushButton>(parent, name, left, top, width, height, caption);
     button->setAutoDefault(true);
@@ -192,8 +192,7 @@ void OnGotFocus(QWidget* control, std::function<void()> handler)
 void OnClick(QWidget* control, std::function<void()> handler)
 {
     new EventHook(control, [handler](QObject*, QEvent* event) {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             handler();
         return false;
     });

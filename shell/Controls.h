@@ -18,27 +18,28 @@ class QWidget;
 namespace tv {
 
 // Layout figures come in twips; the screen has 15 twips to a pixel.
-constexpr int Twips(int twips) { return (twips + 7) / 15; }
+constexpr int Twips(int twips)
+{
+    return (twips + 7) / 15;
+}
 void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
 
 // A control of `parent` carrying its name, placed in twips. Any further
 // arguments go to the control's constructor ahead of the parent (a caption,
 // a title).
 template <typename Control, typename... Args>
-Control* AddControl(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                    Args&&... args)
+Control* AddControl(QWidget* parent, const QString& name, int left, int top, int width, int height, Args&&... args)
 {
     auto* control = new Control(std::forward<Args>(args)..., parent);
     control->setObjectName(name);
     SetTwipsGeometry(control, left, top, width, height);
     return control;
 }
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                 int height);
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height);
 // Enter on a button that has the focus presses it, as at the end of every
 // Enter chain.
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                       int height);
+QPushButton* AddButton(
+    QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height);
 
 // Gives `widget` a fixed colour for `role` (Window, Base or Button) and, with
 // it, a fixed text colour on it (black, or white where black would not read),
@@ -49,7 +50,10 @@ void PaintFixed(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 double ContrastRatio(const QColor& a, const QColor& b);
 
 // The yellow of every input box.
-inline QColor InputBoxColor() { return QColor(255, 255, 0); }
+inline QColor InputBoxColor()
+{
+    return QColor(255, 255, 0);
+}
 void MakeInputBox(QLineEdit* box);
 
 // The name of an element of a control array: "IRFactor(3)".

@@ -16,8 +16,8 @@ struct FileRequest {
     FileAction action = FileAction::Save;
     QString title;
     QString suggestedName; // file name offered for a save
-    QString filter;        // "CSV files (*.csv)"
-    QString suffix;        // added to a saved name typed without one
+    QString filter; // "CSV files (*.csv)"
+    QString suffix; // added to a saved name typed without one
 };
 // The chosen path, or nullopt when cancelled. Starts in the folder of the
 // last file chosen in this run, else in the home folder.

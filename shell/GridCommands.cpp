@@ -24,7 +24,10 @@ QAction* AddCommand(QWidget* owner, const QString& text, const QKeySequence& sho
 }
 
 GridCommands::GridCommands(QTableView* grid, TableSource source, const QString& suggestedName)
-    : QObject(grid), grid_(grid), source_(std::move(source)), suggestedName_(suggestedName)
+    : QObject(grid)
+    , grid_(grid)
+    , source_(std::move(source))
+    , suggestedName_(suggestedName)
 {
     setObjectName(QStringLiteral("GridCommands"));
     copy_ = AddCommand(grid, QStringLiteral("&Copy"), QKeySequence::Copy);
@@ -38,8 +41,7 @@ GridCommands::GridCommands(QTableView* grid, TableSource source, const QString& 
     // placing the cursor; a new model or new contents start without one.
     auto watch = [this] {
         if (QItemSelectionModel* selection = grid_->selectionModel())
-            connect(selection, &QItemSelectionModel::selectionChanged, this,
-                    [this] { userSelection_ = !placing_; });
+            connect(selection, &QItemSelectionModel::selectionChanged, this, [this] { userSelection_ = !placing_; });
         if (QAbstractItemModel* model = grid_->model()) {
             connect(model, &QAbstractItemModel::modelReset, this, [this] { userSelection_ = false; });
             connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { userSelection_ = false; });
@@ -62,8 +64,7 @@ GridCommands* GridCommands::Attach(QTableView* grid, TableSource source, const Q
 
 GridCommands* GridCommands::Of(QTableView* grid)
 {
-    return grid ? grid->findChild<GridCommands*>(QStringLiteral("GridCommands"), Qt::FindDirectChildrenOnly)
-                : nullptr;
+    return grid ? grid->findChild<GridCommands*>(QStringLiteral("GridCommands"), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void GridCommands::PlaceCursor(QTableView* grid, const QModelIndex& cell)
@@ -94,7 +95,7 @@ std::string GridCommands::copyText() const
         const QModelIndexList selected = grid_->selectionModel()->selectedIndexes();
         cells.reserve(static_cast<std::size_t>(selected.size()));
         for (const QModelIndex& index : selected)
-            cells.push_back({index.row(), index.column()});
+            cells.push_back({ index.row(), index.column() });
     }
     return SelectionAsTsv(table, cells);
 }
@@ -109,7 +110,7 @@ bool GridCommands::SaveCsv(const QString& path)
     if (WriteFileSafely(path, TableAsCsv(source_())))
         return true;
     ShowMessage(grid_->window(), QStringLiteral("The table could not be saved as ") + path + QStringLiteral("."),
-                QStringLiteral("Saving Error"));
+        QStringLiteral("Saving Error"));
     return false;
 }
 

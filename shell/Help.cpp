@@ -23,7 +23,7 @@ std::unique_ptr<QWidget> makeHelpWindow(const QString& path)
     browser->setObjectName(QStringLiteral("HelpWindow"));
     browser->setWindowTitle(HelpWindowTitle());
     browser->setOpenExternalLinks(false);
-    browser->setSearchPaths({QFileInfo(path).absolutePath()});
+    browser->setSearchPaths({ QFileInfo(path).absolutePath() });
     browser->setSource(QUrl::fromLocalFile(path));
     return browser;
 }
@@ -44,8 +44,8 @@ void showMaximised(QWidget* window)
 QString ProgramDataFile(const QString& programDir, const QString& fileName)
 {
     const QDir dir(programDir);
-    for (const QString& folder : {QString(), QStringLiteral("../share/tallyvane/"),
-                                  QStringLiteral("../share/doc/tallyvane/")}) {
+    for (const QString& folder :
+        { QString(), QStringLiteral("../share/tallyvane/"), QStringLiteral("../share/doc/tallyvane/") }) {
         const QString candidate = dir.filePath(folder + fileName);
         if (QFileInfo::exists(candidate))
             return QDir::cleanPath(candidate);
@@ -63,7 +63,7 @@ void OpenHelp(QWidget* parent, const QString& programDir, std::unique_ptr<QWidge
     const QString path = HelpFilePath(programDir);
     if (!QFileInfo::exists(path)) {
         ShowMessage(parent, QStringLiteral("The help file could not be opened: ") + QDir::toNativeSeparators(path),
-                    QStringLiteral("Help"));
+            QStringLiteral("Help"));
         return;
     }
     // The viewer is found and started by the desktop (no shell, no command

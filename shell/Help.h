@@ -15,7 +15,10 @@ QString ProgramDataFile(const QString& programDir, const QString& fileName);
 QString HelpFilePath(const QString& programDir);
 
 // Title of the program's own help window.
-inline QString HelpWindowTitle() { return QStringLiteral("How to use the Program"); }
+inline QString HelpWindowTitle()
+{
+    return QStringLiteral("How to use the Program");
+}
 
 // Opens the user guide in the system's viewer without waiting for it. Where
 // no viewer can be started, the guide opens in the program's own help window

@@ -113,7 +113,8 @@ private:
 
 } // namespace
 
-InputBox::InputBox(QWidget* parent) : QLineEdit(parent)
+InputBox::InputBox(QWidget* parent)
+    : QLineEdit(parent)
 {
     MakeInputBox(this);
     CommandGate::instance();

@@ -35,7 +35,10 @@ QPushButton* menuButton(QWidget* parent, const QString& name, const QString& cap
 } // namespace
 
 MenuMain::MenuMain(AppState& state, Planners planners, const QString& programDir)
-    : state_(state), planners_(std::move(planners)), programDir_(programDir), settings_(programDir)
+    : state_(state)
+    , planners_(std::move(planners))
+    , programDir_(programDir)
+    , settings_(programDir)
 {
     setObjectName(QStringLiteral("MenuMain"));
     setWindowTitle(kTitle);
@@ -72,7 +75,7 @@ MenuMain::MenuMain(AppState& state, Planners planners, const QString& programDir
 
     Label4 = AddControl<QLabel>(this, QStringLiteral("Label4"), 240, 5700, 6120, 60);
     Label4->setStyleSheet(QStringLiteral("background: white;"));
-    for (QLabel* rule : {Label1, Label3, Label4})
+    for (QLabel* rule : { Label1, Label3, Label4 })
         MarkDecorative(rule);
 
     connect(ToBudget, &QPushButton::clicked, this, &MenuMain::ToBudget_Click);

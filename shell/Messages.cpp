@@ -36,7 +36,7 @@ MsgResult ShowMessage(QWidget* parent, const QString& text, const QString& title
 {
     ++messagesShown();
     if (answerer())
-        return answerer()(MessageRequest{text, title, buttons});
+        return answerer()(MessageRequest { text, title, buttons });
 
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("MessageBox"));
@@ -70,7 +70,7 @@ MsgResult ShowMessage(QWidget* parent, const QString& text, const QString& title
     case QMessageBox::No:
         return MsgResult::No;
     default:
-        return buttons == MsgButtons::YesNo ? MsgResult::No
+        return buttons == MsgButtons::YesNo                                 ? MsgResult::No
             : buttons == MsgButtons::OkCancel && pressed != QMessageBox::Ok ? MsgResult::Cancel
                                                                             : MsgResult::Ok;
     }

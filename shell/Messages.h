@@ -13,8 +13,7 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 
 // Every message box of the program goes through here, shown as a modal
 // QMessageBox with exactly the given text and title.
-MsgResult ShowMessage(QWidget* parent, const QString& text, const QString& title,
-                      MsgButtons buttons = MsgButtons::Ok);
+MsgResult ShowMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons = MsgButtons::Ok);
 
 // How many messages have been shown (answered ones included) since start.
 int MessageCount();

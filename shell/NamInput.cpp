@@ -19,7 +19,9 @@ std::optional<std::string> NamInput::ask(QWidget* parent, const std::string& las
     return prompt.answer();
 }
 
-NamInput::NamInput(std::string lastHeader, QWidget* parent) : QDialog(parent), answer_(std::move(lastHeader))
+NamInput::NamInput(std::string lastHeader, QWidget* parent)
+    : QDialog(parent)
+    , answer_(std::move(lastHeader))
 {
     setObjectName(QStringLiteral("NamInput"));
     setWindowTitle(QStringLiteral("Input"));
@@ -27,8 +29,8 @@ NamInput::NamInput(std::string lastHeader, QWidget* parent) : QDialog(parent), a
     PaintFixed(this, QPalette::Window, QColor(192, 192, 192));
     SetTwipsGeometry(this, 0, 0, 5400, 2300);
 
-    FName = AddLabel(this, QStringLiteral("FName"), QStringLiteral(" Type in one line header information."), 240, 200,
-                     4900, 300);
+    FName = AddLabel(
+        this, QStringLiteral("FName"), QStringLiteral(" Type in one line header information."), 240, 200, 4900, 300);
     InFName = AddControl<InputBox>(this, QStringLiteral("InFName"), 240, 600, 4900, 360);
     // Enter in the box only moves the focus; a button with the focus takes
     // Enter itself, so no button is the dialog's default.
@@ -39,7 +41,7 @@ NamInput::NamInput(std::string lastHeader, QWidget* parent) : QDialog(parent), a
     // Enter in the box only moves the focus to the button.
     InFName->setNext(Acept);
     FName->setBuddy(InFName);
-    SetTabOrder({InFName, Acept, NAcept});
+    SetTabOrder({ InFName, Acept, NAcept });
     SetCancelButton(this, NAcept);
     InFName->setFocus();
 }

@@ -14,7 +14,10 @@
 
 namespace tv {
 
-PlanCommands::PlanCommands(QWidget* window, PlanKind kind) : QObject(window), window_(window), kind_(std::move(kind))
+PlanCommands::PlanCommands(QWidget* window, PlanKind kind)
+    : QObject(window)
+    , window_(window)
+    , kind_(std::move(kind))
 {
     setObjectName(QStringLiteral("PlanCommands"));
     save_ = AddCommand(window, QStringLiteral("&Save plan…"), QKeySequence::Save);
@@ -70,7 +73,7 @@ bool PlanCommands::Save(const QString& path)
         return true;
     }
     ShowMessage(window_, QStringLiteral("The plan could not be saved as ") + path + QStringLiteral("."),
-                QStringLiteral("Saving Error"));
+        QStringLiteral("Saving Error"));
     return false;
 }
 
@@ -88,9 +91,9 @@ bool PlanCommands::Open(const QString& path)
     const QByteArray bytes = file.read(static_cast<qint64>(kMaxPlanBytes) + 1);
     if (!kind_.open(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         ShowMessage(window_,
-                    QFileInfo(path).fileName() + QStringLiteral(" is not a ") + kind_.noun
-                        + QStringLiteral(", or it is damaged. Nothing was changed."),
-                    title);
+            QFileInfo(path).fileName() + QStringLiteral(" is not a ") + kind_.noun
+                + QStringLiteral(", or it is damaged. Nothing was changed."),
+            title);
         return false;
     }
     current_ = path;

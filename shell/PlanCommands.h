@@ -15,8 +15,8 @@ namespace tv {
 
 // What a planner's saved plans are called and how they are written.
 struct PlanKind {
-    QString noun;          // "mortgage plan"
-    QString suffix;        // "mtg"
+    QString noun; // "mortgage plan"
+    QString suffix; // "mtg"
     QString suggestedName; // "mortgage.mtg"
     // The plan the window holds now, as file text.
     std::function<std::string()> write;

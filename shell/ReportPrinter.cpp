@@ -50,17 +50,16 @@ std::unique_ptr<QPrinter> defaultChoice(QWidget* parent, const QString& reportNa
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull())
         return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    const QString file = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("No printer installed: save the report as PDF"), SuggestedPdfPath(reportName),
-        QStringLiteral("PDF files (*.pdf)"));
+    const QString file
+        = QFileDialog::getSaveFileName(parent, QStringLiteral("No printer installed: save the report as PDF"),
+            SuggestedPdfPath(reportName), QStringLiteral("PDF files (*.pdf)"));
     if (file.isEmpty())
         return nullptr;
     lastPdfFolder() = QFileInfo(file).absolutePath();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
-                                   ? file
-                                   : file + QStringLiteral(".pdf"));
+    printer->setOutputFileName(
+        file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".pdf"));
     return printer;
 }
 
@@ -83,8 +82,7 @@ public:
         target_ = printer->outputFileName();
         const QFileInfo info(target_);
         staged_ = info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".")
-                                      + QString::number(QCoreApplication::applicationPid())
-                                      + QStringLiteral(".part"));
+            + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".part"));
         QFile::remove(staged_);
         printer->setOutputFileName(staged_);
     }
@@ -142,7 +140,7 @@ QFont standardFont()
 // belong; words within a phrase keep the font's own spacing.
 struct GridPiece {
     int column = 1; // where its first character stands
-    QString text;   // without blanks at either end
+    QString text; // without blanks at either end
     int length = 0; // its characters, as the grid counts them
 };
 
@@ -156,7 +154,7 @@ std::vector<GridPiece> splitOnGrid(const QString& text, int column)
     const auto flush = [&] {
         const QString trimmed = piece.trimmed();
         if (!trimmed.isEmpty())
-            pieces.push_back({column + pieceStart, trimmed, static_cast<int>(trimmed.toUcs4().size())});
+            pieces.push_back({ column + pieceStart, trimmed, static_cast<int>(trimmed.toUcs4().size()) });
         piece.clear();
         pieceStart = -1;
     };
@@ -192,7 +190,8 @@ std::vector<std::pair<int, QString>> lineRuns(const PrintLine& line)
         std::size_t j = i + 1;
         while (j < line.size() && line[j].joined)
             ++j;
-        const PrintLine run(line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(j));
+        const PrintLine run(
+            line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(j));
         const int column = line[i].column;
         runs.emplace_back(column, QString::fromStdString(RenderLine(run)).mid(column - 1));
         i = j;
@@ -223,8 +222,8 @@ void drawScaled(QPainter& painter, const QString& text, qreal left, qreal baseli
 // font's real widths (squeezed only where it would touch what stands before
 // it); a text is cut before the column of the next item; a rule of
 // underscores spans exactly the columns it covers.
-void paintProportional(QPainter& painter, const QFontMetricsF& metrics, const PrintLine& line, qreal charWidth,
-                       qreal baseline)
+void paintProportional(
+    QPainter& painter, const QFontMetricsF& metrics, const PrintLine& line, qreal charWidth, qreal baseline)
 {
     struct Item {
         GridPiece piece;
@@ -237,13 +236,13 @@ void paintProportional(QPainter& painter, const QFontMetricsF& metrics, const Pr
             const int length = static_cast<int>(text.toUcs4().size());
             const QString figure = text.trimmed();
             if (!figure.isEmpty())
-                items.push_back({{segment.column + length - static_cast<int>(figure.toUcs4().size()), figure,
-                                  static_cast<int>(figure.toUcs4().size())},
-                                 true});
+                items.push_back({ { segment.column + length - static_cast<int>(figure.toUcs4().size()), figure,
+                                      static_cast<int>(figure.toUcs4().size()) },
+                    true });
             continue;
         }
         for (GridPiece& piece : splitOnGrid(text, segment.column))
-            items.push_back({std::move(piece), false});
+            items.push_back({ std::move(piece), false });
     }
     const qreal gap = metrics.horizontalAdvance(QLatin1Char(' ')) / 2;
     qreal inkEnd = -1e9; // right edge of what was drawn last
@@ -275,8 +274,9 @@ void paintProportional(QPainter& painter, const QFontMetricsF& metrics, const Pr
             const Item& next = items[i + 1];
             limit = (next.piece.column - 1) * charWidth;
             if (next.figure)
-                limit = std::max(limit, (next.piece.column - 1 + next.piece.length) * charWidth
-                                            - metrics.horizontalAdvance(next.piece.text));
+                limit = std::max(limit,
+                    (next.piece.column - 1 + next.piece.length) * charWidth
+                        - metrics.horizontalAdvance(next.piece.text));
             limit -= gap;
         }
         QString shown = piece.text;
@@ -298,7 +298,7 @@ QString SuggestedPdfPath(const QString& reportName)
 {
     return QDir(lastPdfFolder())
         .filePath(reportName + QLatin1Char('-') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                  + QStringLiteral(".pdf"));
+            + QStringLiteral(".pdf"));
 }
 
 struct PrinterTextDevice::Impl {
@@ -346,7 +346,8 @@ struct PrinterTextDevice::Impl {
     }
 };
 
-PrinterTextDevice::PrinterTextDevice(std::unique_ptr<QPrinter> printer) : impl_(std::make_unique<Impl>())
+PrinterTextDevice::PrinterTextDevice(std::unique_ptr<QPrinter> printer)
+    : impl_(std::make_unique<Impl>())
 {
     impl_->printer = std::move(printer);
     impl_->pdf = std::make_unique<PdfStaging>(impl_->printer.get());

@@ -68,7 +68,7 @@ bool PrintDrawing(QWidget* parent, const QString& reportName, QSize size, bool c
 
 // Asks for the report header line (the modal NamInput prompt) and, unless it
 // was cancelled, opens the report device. nullptr when the printout must stop.
-std::shared_ptr<TextDevice> BeginReport(QWidget* parent, AppState& state,
-                                        const QString& reportName = QStringLiteral("report"));
+std::shared_ptr<TextDevice> BeginReport(
+    QWidget* parent, AppState& state, const QString& reportName = QStringLiteral("report"));
 
 } // namespace tv

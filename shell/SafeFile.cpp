@@ -25,8 +25,8 @@ bool fail(int* out, int error)
 // The file to replace: the target of a link to a regular file, else the path itself.
 std::string fileToReplace(const std::string& path)
 {
-    struct stat link {};
-    struct stat target {};
+    struct stat link { };
+    struct stat target { };
     if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && stat(path.c_str(), &target) == 0
         && S_ISREG(target.st_mode)) {
         if (char* resolved = realpath(path.c_str(), nullptr)) {
@@ -62,7 +62,7 @@ bool WriteFileSafely(const QString& path, std::string_view contents, int* out)
     if (path.contains(QChar(0)))
         return fail(out, EINVAL);
     const std::string file = fileToReplace(QFile::encodeName(path).toStdString());
-    struct stat existing {};
+    struct stat existing { };
     const bool exists = stat(file.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return fail(out, EISDIR);

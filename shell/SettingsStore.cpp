@@ -46,8 +46,8 @@ SettingsStore::SettingsStore(const QString& programDir)
     }
     // Named here rather than after the application, whose name is the
     // desktop's id for the program.
-    const QString config =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(QStringLiteral("tallyvane"));
+    const QString config = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                               .filePath(QStringLiteral("tallyvane"));
     QDir().mkpath(config);
     path_ = QDir(config).filePath(kFileName);
 }
@@ -56,7 +56,7 @@ void SettingsStore::load(AppState& state)
 {
     encoding_ = SettingsEncoding::Utf8;
     const QByteArray name = QFile::encodeName(path_);
-    struct stat info {};
+    struct stat info { };
     // Checked before opening, so that no device is ever opened, and again on
     // the open file, in case the name was changed in between.
     if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {

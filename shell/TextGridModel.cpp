@@ -7,8 +7,9 @@
 namespace tv {
 
 TextGridModel::TextGridModel(QStringList headings, QObject* parent)
-    : QAbstractTableModel(parent), headings_(std::move(headings)),
-      alignments_(static_cast<std::size_t>(headings_.size()), Qt::AlignLeft | Qt::AlignVCenter)
+    : QAbstractTableModel(parent)
+    , headings_(std::move(headings))
+    , alignments_(static_cast<std::size_t>(headings_.size()), Qt::AlignLeft | Qt::AlignVCenter)
 {
 }
 
@@ -38,7 +39,7 @@ void TextGridModel::setRows(GridRows rows)
 
 void TextGridModel::setEmptyRows(int count)
 {
-    setRows({count, {}});
+    setRows({ count, {} });
 }
 
 void TextGridModel::clearCells()
@@ -59,7 +60,7 @@ QString TextGridModel::cellText(int gridRow, int column) const
 std::optional<std::vector<QString>> TextGridModel::widestTexts(int column) const
 {
     if (!rows_.cell)
-        return std::vector<QString>{};
+        return std::vector<QString> {};
     if (!rows_.widest)
         return std::nullopt;
     return rows_.widest(column);
@@ -106,8 +107,8 @@ void TextGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
         const QVariant alignment = index.data(Qt::TextAlignmentRole);
-        const int flags = (alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter))
-            | Qt::TextSingleLine;
+        const int flags
+            = (alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter)) | Qt::TextSingleLine;
         const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
         // The view draws its grid lines with its own pen afterwards.

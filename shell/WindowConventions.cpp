@@ -42,7 +42,7 @@ void paintIcon(QPainter& p, int size)
     p.setBrush(QColor(0, 0, 255));
     p.drawRoundedRect(QRectF(4, 4, 120, 120), 18, 18);
     p.setBrush(Qt::white);
-    const int bars[][2] = {{20, 74}, {44, 60}, {68, 46}, {92, 30}};
+    const int bars[][2] = { { 20, 74 }, { 44, 60 }, { 68, 46 }, { 92, 30 } };
     for (const auto& bar : bars)
         p.drawRoundedRect(QRectF(bar[0], bar[1], 16, 108 - bar[1]), 2, 2);
     const QColor gold(255, 212, 0);
@@ -50,16 +50,16 @@ void paintIcon(QPainter& p, int size)
     p.drawLine(QPointF(18, 58), QPointF(100, 18));
     p.setPen(Qt::NoPen);
     p.setBrush(gold);
-    p.drawPolygon(QPolygonF({QPointF(100, 18), QPointF(84, 16), QPointF(92, 30)}));
-    p.drawPolygon(QPolygonF({QPointF(18, 58), QPointF(22, 46), QPointF(28, 54)}));
+    p.drawPolygon(QPolygonF({ QPointF(100, 18), QPointF(84, 16), QPointF(92, 30) }));
+    p.drawPolygon(QPolygonF({ QPointF(18, 58), QPointF(22, 46), QPointF(28, 54) }));
 }
 
 QMargins frameMargins(const QWidget* window)
 {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    return { client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+        frame.bottom() - client.bottom() };
 }
 
 #ifdef TALLYVANE_HAVE_XCB
@@ -98,8 +98,7 @@ OnScreen whereOnScreen(const QWidget* window)
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
             connection, xcb_translate_coordinates(connection, id, screen->root, 0, 0), nullptr);
-        xcb_get_property_reply_t* extents = xcb_get_property_reply(
-            connection,
+        xcb_get_property_reply_t* extents = xcb_get_property_reply(connection,
             xcb_get_property(connection, 0, id, x11Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
             nullptr);
         std::optional<OnScreen> found;
@@ -111,8 +110,8 @@ OnScreen whereOnScreen(const QWidget* window)
                 const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(extents));
                 margins = QMargins(int(v[0] / ratio), int(v[2] / ratio), int(v[1] / ratio), int(v[3] / ratio));
             }
-            found = OnScreen{QRect(QPoint(int(origin->dst_x / ratio), int(origin->dst_y / ratio)), window->size()),
-                             margins};
+            found = OnScreen { QRect(QPoint(int(origin->dst_x / ratio), int(origin->dst_y / ratio)), window->size()),
+                margins };
         }
         free(origin);
         free(extents);
@@ -120,7 +119,7 @@ OnScreen whereOnScreen(const QWidget* window)
             return *found;
     }
 #endif
-    return {window->geometry(), frameMargins(window)};
+    return { window->geometry(), frameMargins(window) };
 }
 
 // Before a window is first shown its frame is not known yet: the frames of
@@ -138,7 +137,7 @@ QMargins expectedFrame(const QWidget* window, const QWidget* opener)
     const QMargins own = frameMargins(window);
     if (!own.isNull())
         return own;
-    std::vector<const QWidget*> others{opener};
+    std::vector<const QWidget*> others { opener };
     for (const QWidget* top : QApplication::topLevelWidgets())
         others.push_back(top);
     for (const QWidget* top : others) {
@@ -193,9 +192,8 @@ std::vector<QAbstractButton*> optionGroup(QAbstractButton* option)
             if (b->autoExclusive())
                 members.push_back(b);
     }
-    std::erase_if(members, [option](QAbstractButton* b) {
-        return b != option && (!b->isVisible() || !b->isEnabled());
-    });
+    std::erase_if(
+        members, [option](QAbstractButton* b) { return b != option && (!b->isVisible() || !b->isEnabled()); });
     std::stable_sort(members.begin(), members.end(), [](const QAbstractButton* a, const QAbstractButton* b) {
         const QPoint pa = a->mapToGlobal(QPoint());
         const QPoint pb = b->mapToGlobal(QPoint());
@@ -228,8 +226,8 @@ QRect screenArea(const QWidget* window)
 // first when it is larger).
 QPoint clampedTopLeft(const QRect& outer, const QRect& area)
 {
-    return {std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())),
-            std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height()))};
+    return { std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())),
+        std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())) };
 }
 
 // The first window shown has no frame to go by: once the window manager has
@@ -352,7 +350,7 @@ private:
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
+    for (int size : { 16, 24, 32, 48, 64 }) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -404,8 +402,7 @@ void PlaceWindow(QWidget* window, const QWidget* opener)
         topLeft = whereOnScreen(opener).client.topLeft() + window->geometry().topLeft();
     else if (opener) {
         topLeft = whereOnScreen(opener).outer().center() - QPoint(outer.width() / 2, outer.height() / 2);
-    }
-    else if (isModal(window))
+    } else if (isModal(window))
         topLeft = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
     // The whole frame on the screen; a window larger than the screen keeps
     // its title bar at the top left.
@@ -420,8 +417,8 @@ void MakeBackgroundWindow(QWidget* window)
 {
     window->setProperty(kBackground, true);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
-    window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint
-                           | Qt::WindowDoesNotAcceptFocus);
+    window->setWindowFlags(
+        Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus);
     window->setFocusPolicy(Qt::NoFocus);
 #ifdef TALLYVANE_HAVE_XCB
     // A desktop window in the window manager's terms: kept below every
@@ -432,10 +429,10 @@ void MakeBackgroundWindow(QWidget* window)
     const auto atom = [connection](const char* name) { return x11Atom(connection, name); };
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t type = atom("_NET_WM_WINDOW_TYPE_DESKTOP");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
-                        &type);
-    const xcb_atom_t states[] = {atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER"),
-                                 atom("_NET_WM_STATE_BELOW")};
+    xcb_change_property(
+        connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
+    const xcb_atom_t states[]
+        = { atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER"), atom("_NET_WM_STATE_BELOW") };
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 3, states);
     xcb_flush(connection);
 #endif

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-
 namespace tv {
 namespace {
 
@@ -94,7 +93,7 @@ struct BadFile {
     std::string text;
 };
 
-class BadBudgetFiles : public ::testing::TestWithParam<BadFile> {};
+class BadBudgetFiles : public ::testing::TestWithParam<BadFile> { };
 
 TEST_P(BadBudgetFiles, AreRefused)
 {
@@ -111,7 +110,7 @@ struct ReadableFile {
     const char* payments;
 };
 
-class ReadableBudgetFiles : public ::testing::TestWithParam<ReadableFile> {};
+class ReadableBudgetFiles : public ::testing::TestWithParam<ReadableFile> { };
 
 TEST_P(ReadableBudgetFiles, AreReadAsTheNumbersTheyWrite)
 {
@@ -133,27 +132,25 @@ std::string one(const std::string& record, const std::string& after = "0\r\n")
     return "1\r\n" + record + "\r\n" + after;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WrittenForms, ReadableBudgetFiles,
-    ::testing::Values(
-        ReadableFile{"Plain", one("1,\"Salary\",36000,12"), 1, "36000", "12"},
-        ReadableFile{"RecordNumberWithAPoint", one("1.0,\"a\",5,1"), 1, "5", "1"},
-        ReadableFile{"RecordNumberWithAnExponent", one("2E+00,\"a\",5,1"), 2, "5", "1"},
-        ReadableFile{"AmountWithAnExponent", one("1,\"a\",1E+03,1"), 1, "1000", "1"},
-        ReadableFile{"LowerCaseExponent", one("1,\"Salary\",3.6e4,12"), 1, "36000", "12"},
-        ReadableFile{"NegativeExponent", one("1,\"a\",125E-2,1"), 1, "1.25", "1"},
-        ReadableFile{"ExponentPastFourDecimalsRoundsHalfToEven", one("1,\"a\",12345E-8,1"), 1, "0.0001", "1"},
-        ReadableFile{"TinyValueIsZero", one("1,\"a\",1E-999999999999,1"), 1, "0", "1"},
-        ReadableFile{"LeadingPlus", one("+3,\"a\",+5,+12"), 3, "5", "12"},
-        ReadableFile{"LeadingBlanksAndPoint", one("  1,\"a\",   .5,  4."), 1, "0.5", "4"},
-        ReadableFile{"NegativeWithExponent", one("1,\"a\",-2.5E+1,2"), 1, "-25", "2"},
-        ReadableFile{"ManyLeadingZeros", one("0001,\"a\"," + std::string(2000, '0') + "7,1"), 1, "7", "1"},
-        ReadableFile{"LargestMoney", one("1,\"a\",922337203685477.5807,1"), 1, "922337203685477.5807", "1"},
-        ReadableFile{"CountsWithAPoint", "1.0\r\n1,\"a\",5,1\r\n0.0E+00\r\n", 1, "5", "1"},
-        ReadableFile{"BlankLineAfterTheRecords", one("1,\"a\",5,1", "0\r\n\r\n"), 1, "5", "1"},
-        ReadableFile{"NotesAfterTheRecords", one("1,\"a\",5,1", "0\r\nwritten by hand, \"unquoted\r\n"), 1, "5",
-                     "1"},
-        ReadableFile{"NoLineEndAtTheEnd", "1\r\n1,\"a\",5,1\r\n0", 1, "5", "1"}),
+INSTANTIATE_TEST_SUITE_P(WrittenForms, ReadableBudgetFiles,
+    ::testing::Values(ReadableFile { "Plain", one("1,\"Salary\",36000,12"), 1, "36000", "12" },
+        ReadableFile { "RecordNumberWithAPoint", one("1.0,\"a\",5,1"), 1, "5", "1" },
+        ReadableFile { "RecordNumberWithAnExponent", one("2E+00,\"a\",5,1"), 2, "5", "1" },
+        ReadableFile { "AmountWithAnExponent", one("1,\"a\",1E+03,1"), 1, "1000", "1" },
+        ReadableFile { "LowerCaseExponent", one("1,\"Salary\",3.6e4,12"), 1, "36000", "12" },
+        ReadableFile { "NegativeExponent", one("1,\"a\",125E-2,1"), 1, "1.25", "1" },
+        ReadableFile { "ExponentPastFourDecimalsRoundsHalfToEven", one("1,\"a\",12345E-8,1"), 1, "0.0001", "1" },
+        ReadableFile { "TinyValueIsZero", one("1,\"a\",1E-999999999999,1"), 1, "0", "1" },
+        ReadableFile { "LeadingPlus", one("+3,\"a\",+5,+12"), 3, "5", "12" },
+        ReadableFile { "LeadingBlanksAndPoint", one("  1,\"a\",   .5,  4."), 1, "0.5", "4" },
+        ReadableFile { "NegativeWithExponent", one("1,\"a\",-2.5E+1,2"), 1, "-25", "2" },
+        ReadableFile { "ManyLeadingZeros", one("0001,\"a\"," + std::string(2000, '0') + "7,1"), 1, "7", "1" },
+        ReadableFile { "LargestMoney", one("1,\"a\",922337203685477.5807,1"), 1, "922337203685477.5807", "1" },
+        ReadableFile { "CountsWithAPoint", "1.0\r\n1,\"a\",5,1\r\n0.0E+00\r\n", 1, "5", "1" },
+        ReadableFile { "BlankLineAfterTheRecords", one("1,\"a\",5,1", "0\r\n\r\n"), 1, "5", "1" },
+        ReadableFile {
+            "NotesAfterTheRecords", one("1,\"a\",5,1", "0\r\nwritten by hand, \"unquoted\r\n"), 1, "5", "1" },
+        ReadableFile { "NoLineEndAtTheEnd", "1\r\n1,\"a\",5,1\r\n0", 1, "5", "1" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string records(int count)
@@ -164,51 +161,43 @@ std::string records(int count)
     return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Malformed, BadBudgetFiles,
-    ::testing::Values(
-        BadFile{"Empty", ""},
-        BadFile{"BlankLinesOnly", "\r\n\r\n"},
-        BadFile{"NoExpenseCount", "1\r\n1,\"Salary\",36000,12\r\n"},
-        BadFile{"TruncatedInsideARecord", "1\r\n1,\"Sal"},
-        BadFile{"TruncatedAfterTheDescription", "1\r\n1,\"Salary\",360"},
-        BadFile{"FewerRecordsThanCounted", "2\r\n1,\"Salary\",36000,12\r\n0\r\n"},
-        BadFile{"IncomeCountAbove500", records(501) + "0\r\n"},
-        BadFile{"ExpenseCountAbove500", "0\r\n" + records(501)},
-        BadFile{"NegativeCount", "-1\r\n0\r\n"},
-        BadFile{"FractionalCount", "1.5\r\n1,\"a\",1,1\r\n0\r\n"},
-        BadFile{"CountNotANumber", "two\r\n0\r\n"},
-        BadFile{"CountWithASecondField", "1,2\r\n1,\"a\",1,1\r\n0\r\n"},
-        BadFile{"HugeCount", "99999999999999999999999\r\n0\r\n"},
-        BadFile{"MissingField", "1\r\n1,\"Salary\",36000\r\n0\r\n"},
-        BadFile{"ExtraField", "1\r\n1,\"Salary\",36000,12,5\r\n0\r\n"},
-        BadFile{"UnterminatedQuote", "1\r\n1,\"Salary,36000,12\r\n0\r\n"},
-        BadFile{"DescriptionAcrossLines", "1\r\n1,\"Sal\r\nary\",36000,12\r\n0\r\n"},
-        BadFile{"NonNumericAmount", "1\r\n1,\"Salary\",lots,12\r\n0\r\n"},
-        BadFile{"AmountWithThousandsSeparator", "1\r\n1,\"Salary\",\"36,000\",12\r\n0\r\n"},
-        BadFile{"AmountOutOfMoneyRange", "1\r\n1,\"Salary\",1000000000000000000,12\r\n0\r\n"},
-        BadFile{"NonNumericPayments", "1\r\n1,\"Salary\",36000,monthly\r\n0\r\n"},
-        BadFile{"RecordNumberNotAnInteger", "1\r\n1.5,\"Salary\",36000,12\r\n0\r\n"},
-        BadFile{"RecordNumberJustAboveAWholeNumber", "1\r\n1.00001,\"Salary\",36000,12\r\n0\r\n"},
-        BadFile{"RecordNumberBeyond16Bits", "1\r\n4E+04,\"Salary\",36000,12\r\n0\r\n"},
-        BadFile{"CountWrittenAbove500", "5.01E+02\r\n0\r\n"},
-        BadFile{"CountWithAFraction", "0.5E+01\r\n0\r\n"},
-        BadFile{"TwoSigns", "1\r\n1,\"a\",+-5,1\r\n0\r\n"},
-        BadFile{"ExponentWithoutDigits", "1\r\n1,\"a\",1E,1\r\n0\r\n"},
-        BadFile{"ExponentSignWithoutDigits", "1\r\n1,\"a\",1e+,1\r\n0\r\n"},
-        BadFile{"PointAlone", "1\r\n1,\"a\",.,1\r\n0\r\n"},
-        BadFile{"SignAlone", "1\r\n1,\"a\",-,1\r\n0\r\n"},
-        BadFile{"TwoPoints", "1\r\n1,\"a\",1.2.3,1\r\n0\r\n"},
-        BadFile{"Hexadecimal", "1\r\n1,\"a\",0x10,1\r\n0\r\n"},
-        BadFile{"Infinity", "1\r\n1,\"a\",inf,1\r\n0\r\n"},
-        BadFile{"NotANumber", "1\r\n1,\"a\",nan,1\r\n0\r\n"},
-        BadFile{"ExponentBeyondTheMoneyRange", "1\r\n1,\"a\",1E+15,1\r\n0\r\n"},
-        BadFile{"HugeExponent", "1\r\n1,\"a\",1E+99999999999999999999,1\r\n0\r\n"},
-        BadFile{"BlankInsideANumber", "1\r\n1,\"a\",1 000,1\r\n0\r\n"},
-        BadFile{"GarbageAfterTheExpenseCountOnItsLine", "0\r\n0 x\r\n"},
-        BadFile{"BinaryData", std::string("\x00\x01\x02\xff\xfe\r\n\x7f", 8)},
-        BadFile{"LineOfMegabytes", "1\r\n1,\"" + std::string(3 << 20, 'x') + "\",1,1\r\n0\r\n"},
-        BadFile{"CountLineOfMegabytes", std::string(2 << 20, '7') + "\r\n0\r\n"}),
+INSTANTIATE_TEST_SUITE_P(Malformed, BadBudgetFiles,
+    ::testing::Values(BadFile { "Empty", "" }, BadFile { "BlankLinesOnly", "\r\n\r\n" },
+        BadFile { "NoExpenseCount", "1\r\n1,\"Salary\",36000,12\r\n" },
+        BadFile { "TruncatedInsideARecord", "1\r\n1,\"Sal" },
+        BadFile { "TruncatedAfterTheDescription", "1\r\n1,\"Salary\",360" },
+        BadFile { "FewerRecordsThanCounted", "2\r\n1,\"Salary\",36000,12\r\n0\r\n" },
+        BadFile { "IncomeCountAbove500", records(501) + "0\r\n" },
+        BadFile { "ExpenseCountAbove500", "0\r\n" + records(501) }, BadFile { "NegativeCount", "-1\r\n0\r\n" },
+        BadFile { "FractionalCount", "1.5\r\n1,\"a\",1,1\r\n0\r\n" }, BadFile { "CountNotANumber", "two\r\n0\r\n" },
+        BadFile { "CountWithASecondField", "1,2\r\n1,\"a\",1,1\r\n0\r\n" },
+        BadFile { "HugeCount", "99999999999999999999999\r\n0\r\n" },
+        BadFile { "MissingField", "1\r\n1,\"Salary\",36000\r\n0\r\n" },
+        BadFile { "ExtraField", "1\r\n1,\"Salary\",36000,12,5\r\n0\r\n" },
+        BadFile { "UnterminatedQuote", "1\r\n1,\"Salary,36000,12\r\n0\r\n" },
+        BadFile { "DescriptionAcrossLines", "1\r\n1,\"Sal\r\nary\",36000,12\r\n0\r\n" },
+        BadFile { "NonNumericAmount", "1\r\n1,\"Salary\",lots,12\r\n0\r\n" },
+        BadFile { "AmountWithThousandsSeparator", "1\r\n1,\"Salary\",\"36,000\",12\r\n0\r\n" },
+        BadFile { "AmountOutOfMoneyRange", "1\r\n1,\"Salary\",1000000000000000000,12\r\n0\r\n" },
+        BadFile { "NonNumericPayments", "1\r\n1,\"Salary\",36000,monthly\r\n0\r\n" },
+        BadFile { "RecordNumberNotAnInteger", "1\r\n1.5,\"Salary\",36000,12\r\n0\r\n" },
+        BadFile { "RecordNumberJustAboveAWholeNumber", "1\r\n1.00001,\"Salary\",36000,12\r\n0\r\n" },
+        BadFile { "RecordNumberBeyond16Bits", "1\r\n4E+04,\"Salary\",36000,12\r\n0\r\n" },
+        BadFile { "CountWrittenAbove500", "5.01E+02\r\n0\r\n" }, BadFile { "CountWithAFraction", "0.5E+01\r\n0\r\n" },
+        BadFile { "TwoSigns", "1\r\n1,\"a\",+-5,1\r\n0\r\n" },
+        BadFile { "ExponentWithoutDigits", "1\r\n1,\"a\",1E,1\r\n0\r\n" },
+        BadFile { "ExponentSignWithoutDigits", "1\r\n1,\"a\",1e+,1\r\n0\r\n" },
+        BadFile { "PointAlone", "1\r\n1,\"a\",.,1\r\n0\r\n" }, BadFile { "SignAlone", "1\r\n1,\"a\",-,1\r\n0\r\n" },
+        BadFile { "TwoPoints", "1\r\n1,\"a\",1.2.3,1\r\n0\r\n" },
+        BadFile { "Hexadecimal", "1\r\n1,\"a\",0x10,1\r\n0\r\n" },
+        BadFile { "Infinity", "1\r\n1,\"a\",inf,1\r\n0\r\n" }, BadFile { "NotANumber", "1\r\n1,\"a\",nan,1\r\n0\r\n" },
+        BadFile { "ExponentBeyondTheMoneyRange", "1\r\n1,\"a\",1E+15,1\r\n0\r\n" },
+        BadFile { "HugeExponent", "1\r\n1,\"a\",1E+99999999999999999999,1\r\n0\r\n" },
+        BadFile { "BlankInsideANumber", "1\r\n1,\"a\",1 000,1\r\n0\r\n" },
+        BadFile { "GarbageAfterTheExpenseCountOnItsLine", "0\r\n0 x\r\n" },
+        BadFile { "BinaryData", std::string("\x00\x01\x02\xff\xfe\r\n\x7f", 8) },
+        BadFile { "LineOfMegabytes", "1\r\n1,\"" + std::string(3 << 20, 'x') + "\",1,1\r\n0\r\n" },
+        BadFile { "CountLineOfMegabytes", std::string(2 << 20, '7') + "\r\n0\r\n" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A description near the line limit, written plain or in quotes, with an
@@ -218,11 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
 struct LongDescription {
     std::size_t bytes;
     bool quoted;
-    const char* amount;  // as spelled in the file
+    const char* amount; // as spelled in the file
     const char* written; // as the writer spells it
 };
 
-class LongDescriptions : public ::testing::TestWithParam<LongDescription> {};
+class LongDescriptions : public ::testing::TestWithParam<LongDescription> { };
 
 TEST_P(LongDescriptions, AreReadOnlyWhenTheyCanBeWrittenBack)
 {
@@ -247,21 +236,20 @@ std::vector<LongDescription> longDescriptions()
 {
     std::vector<LongDescription> rows;
     for (std::size_t bytes = 1010; bytes <= 1030; ++bytes)
-        for (const bool quoted : {false, true}) {
-            rows.push_back({bytes, quoted, "5", "5"});
-            rows.push_back({bytes, quoted, "5E+03", "5000"});
-            rows.push_back({bytes, quoted, "+.25000", "0.25"});
+        for (const bool quoted : { false, true }) {
+            rows.push_back({ bytes, quoted, "5", "5" });
+            rows.push_back({ bytes, quoted, "5E+03", "5000" });
+            rows.push_back({ bytes, quoted, "+.25000", "0.25" });
         }
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(NearTheLineLimit, LongDescriptions, ::testing::ValuesIn(longDescriptions()),
-                         [](const auto& info) {
-                             std::string amount = info.param.written;
-                             std::erase(amount, '.');
-                             return std::to_string(info.param.bytes) + (info.param.quoted ? "Quoted" : "Plain")
-                                 + "Amount" + amount;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    NearTheLineLimit, LongDescriptions, ::testing::ValuesIn(longDescriptions()), [](const auto& info) {
+        std::string amount = info.param.written;
+        std::erase(amount, '.');
+        return std::to_string(info.param.bytes) + (info.param.quoted ? "Quoted" : "Plain") + "Amount" + amount;
+    });
 
 class BudgetFileIo : public ::testing::Test {
 protected:
@@ -300,7 +288,7 @@ TEST_F(BudgetFileIo, ARecordTooLongForALineIsNeverWritten)
 TEST_F(BudgetFileIo, ALongTailAfterTheRecordsIsIgnored)
 {
     // The budget, then more than the whole size limit of notes, cut anywhere.
-    for (const std::size_t tail : {kMaxBudgetFileBytes, kMaxBudgetFileBytes * 3 + 17}) {
+    for (const std::size_t tail : { kMaxBudgetFileBytes, kMaxBudgetFileBytes * 3 + 17 }) {
         QFile file(path("tail.bgt"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         std::string text = kExample;
@@ -345,7 +333,7 @@ TEST_F(BudgetFileIo, FailedSaveLeavesTheOldFileAsItWas)
     BudgetList small;
     small.add("Salary and a long description", M("3100"), M("12"));
     small.add("Bonus", M("500"), M("1"));
-    for (const BudgetList* budget : {&large, &small}) {
+    for (const BudgetList* budget : { &large, &small }) {
         // A disk that fills up during the write: files may grow to 64 bytes only
         // (this holds for every user, root included).
         bool saved = true;
@@ -355,7 +343,7 @@ TEST_F(BudgetFileIo, FailedSaveLeavesTheOldFileAsItWas)
         }
         EXPECT_FALSE(saved) << budget->count();
         EXPECT_EQ(read(path("plan.bgt")), before) << budget->count();
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"plan.bgt"}) << "no temporary file left";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "plan.bgt" }) << "no temporary file left";
     }
 }
 
@@ -374,14 +362,14 @@ TEST(SampleBudget, IsInstalledAndReadsBack)
     EXPECT_EQ(data->income.count(), 8);
     EXPECT_EQ(data->expenses.count(), 15);
     int withComma = 0;
-    for (const BudgetList* list : {&data->income, &data->expenses})
+    for (const BudgetList* list : { &data->income, &data->expenses })
         for (const BudgetRecord& record : list->records()) {
             EXPECT_LE(record.Description.size(), 26u) << record.Description;
             withComma += record.Description.find(',') != std::string::npos;
         }
     EXPECT_EQ(withComma, 1);
     EXPECT_EQ(WriteBudgetText(data->income, data->expenses).size(),
-              static_cast<std::size_t>(QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath("Sample.BGT")).size()))
+        static_cast<std::size_t>(QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath("Sample.BGT")).size()))
         << "written in the program's own form";
 }
 

@@ -21,7 +21,7 @@ struct PeriodRow {
     const char* totalText;
 };
 
-class PeriodFigures : public ::testing::TestWithParam<PeriodRow> {};
+class PeriodFigures : public ::testing::TestWithParam<PeriodRow> { };
 
 TEST_P(PeriodFigures, GridAmountAndTotalForThePeriod)
 {
@@ -34,30 +34,27 @@ TEST_P(PeriodFigures, GridAmountAndTotalForThePeriod)
     EXPECT_EQ(PeriodTotalText(list.total(), period->divisor, "$"), row.totalText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllSixPeriods, PeriodFigures,
-    ::testing::Values(
-        PeriodRow{"MonthlyHundred", "100", "12", "      Monthly", "    100.00", "     $100.00"},
-        PeriodRow{"WeeklyRoundsTo2308", "100", "12", "       Weekly", "     23.08", "      $23.08"},
-        PeriodRow{"BimonthlyTwoHundred", "100", "12", "    Bimonthly", "    200.00", "     $200.00"},
-        PeriodRow{"QuarterlyThreeHundred", "100", "12", "    Quarterly", "    300.00", "     $300.00"},
-        PeriodRow{"SemiannualSixHundred", "100", "12", "   Semiannual", "    600.00", "     $600.00"},
-        PeriodRow{"AnnualTwelveHundredWithSeparator", "100", "12", "       Annual", "  1,200.00", "   $1,200.00"},
-        PeriodRow{"HalfTwiceAYearAnnual", "0.50", "2", "       Annual", "      1.00", "       $1.00"},
-        PeriodRow{"HalfTwiceAYearQuarterlyHasNoLeadingZero", "0.50", "2", "    Quarterly", "       .25",
-                  "        $.25"},
-        PeriodRow{"MillionKeepsEveryDigit", "1234567.89", "1", "       Annual", "1,234,567.89",
-                  "$1,234,567.89"},
-        PeriodRow{"TenDigitsWeeklyKeepEveryDigit", "9999999999", "52", "       Annual", "519,999,999,948.00",
-                  "$519,999,999,948.00"},
-        PeriodRow{"HundredThousandMonthlyKeepsEveryDigit", "100000", "12", "       Annual", "1,200,000.00",
-                  "$1,200,000.00"}),
+INSTANTIATE_TEST_SUITE_P(AllSixPeriods, PeriodFigures,
+    ::testing::Values(PeriodRow { "MonthlyHundred", "100", "12", "      Monthly", "    100.00", "     $100.00" },
+        PeriodRow { "WeeklyRoundsTo2308", "100", "12", "       Weekly", "     23.08", "      $23.08" },
+        PeriodRow { "BimonthlyTwoHundred", "100", "12", "    Bimonthly", "    200.00", "     $200.00" },
+        PeriodRow { "QuarterlyThreeHundred", "100", "12", "    Quarterly", "    300.00", "     $300.00" },
+        PeriodRow { "SemiannualSixHundred", "100", "12", "   Semiannual", "    600.00", "     $600.00" },
+        PeriodRow { "AnnualTwelveHundredWithSeparator", "100", "12", "       Annual", "  1,200.00", "   $1,200.00" },
+        PeriodRow { "HalfTwiceAYearAnnual", "0.50", "2", "       Annual", "      1.00", "       $1.00" },
+        PeriodRow {
+            "HalfTwiceAYearQuarterlyHasNoLeadingZero", "0.50", "2", "    Quarterly", "       .25", "        $.25" },
+        PeriodRow { "MillionKeepsEveryDigit", "1234567.89", "1", "       Annual", "1,234,567.89", "$1,234,567.89" },
+        PeriodRow { "TenDigitsWeeklyKeepEveryDigit", "9999999999", "52", "       Annual", "519,999,999,948.00",
+            "$519,999,999,948.00" },
+        PeriodRow { "HundredThousandMonthlyKeepsEveryDigit", "100000", "12", "       Annual", "1,200,000.00",
+            "$1,200,000.00" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PeriodChoices, TextsDivisorsAndCaptions)
 {
     const auto& choices = PeriodChoices();
-    const int divisors[] = {52, 12, 6, 4, 2, 1};
+    const int divisors[] = { 52, 12, 6, 4, 2, 1 };
     for (std::size_t i = 0; i < choices.size(); ++i) {
         EXPECT_EQ(choices[i].text.size(), 13u) << choices[i].text;
         EXPECT_EQ(choices[i].divisor, divisors[i]);
@@ -109,7 +106,7 @@ struct SortRow {
     std::vector<std::string> expected;
 };
 
-class Sorting : public ::testing::TestWithParam<SortRow> {};
+class Sorting : public ::testing::TestWithParam<SortRow> { };
 
 TEST_P(Sorting, OrdersAndRenumbers)
 {
@@ -125,35 +122,34 @@ TEST_P(Sorting, OrdersAndRenumbers)
     EXPECT_EQ(numbers(list), expectedNumbers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FourOrders, Sorting,
-    ::testing::Values(
-        SortRow{"NamesAToZIgnoresCase", SortKey::NamesAToZ, {{"bread", 1}, {"Apple", 2}, {"car", 3}},
-                {"Apple", "bread", "car"}},
-        SortRow{"NamesZToA", SortKey::NamesZToA, {{"bread", 1}, {"Apple", 2}, {"car", 3}}, {"car", "bread", "Apple"}},
-        SortRow{"AmountsHighToLow", SortKey::AmountsHighToLow, {{"a", 1200}, {"b", 52}, {"c", 5000}},
-                {"c", "a", "b"}},
-        SortRow{"AmountsLowToHigh", SortKey::AmountsLowToHigh, {{"a", 1200}, {"b", 52}, {"c", 5000}},
-                {"b", "a", "c"}},
-        SortRow{"DigitsAndBlanksSortBeforeLetters", SortKey::NamesAToZ, {{"car", 1}, {"2nd job", 1}, {" tips", 1}},
-                {" tips", "2nd job", "car"}},
-        SortRow{"EqualNamesAreNeverExchangedAscending", SortKey::NamesAToZ, {{"APPLE", 1}, {"apple", 2}},
-                {"APPLE", "apple"}},
-        SortRow{"EqualNamesAreNeverExchangedDescending", SortKey::NamesZToA, {{"apple", 1}, {"APPLE", 2}},
-                {"apple", "APPLE"}},
-        SortRow{"EqualAmountsAreNeverExchangedHighToLow", SortKey::AmountsHighToLow, {{"first", 7}, {"second", 7}},
-                {"first", "second"}},
-        SortRow{"EqualAmountsAreNeverExchangedLowToHigh", SortKey::AmountsLowToHigh, {{"first", 7}, {"second", 7}},
-                {"first", "second"}},
-        SortRow{"SingleRecordIsOnlyRenumbered", SortKey::NamesZToA, {{"only", 1}}, {"only"}}),
+INSTANTIATE_TEST_SUITE_P(FourOrders, Sorting,
+    ::testing::Values(SortRow { "NamesAToZIgnoresCase", SortKey::NamesAToZ,
+                          { { "bread", 1 }, { "Apple", 2 }, { "car", 3 } }, { "Apple", "bread", "car" } },
+        SortRow { "NamesZToA", SortKey::NamesZToA, { { "bread", 1 }, { "Apple", 2 }, { "car", 3 } },
+            { "car", "bread", "Apple" } },
+        SortRow { "AmountsHighToLow", SortKey::AmountsHighToLow, { { "a", 1200 }, { "b", 52 }, { "c", 5000 } },
+            { "c", "a", "b" } },
+        SortRow { "AmountsLowToHigh", SortKey::AmountsLowToHigh, { { "a", 1200 }, { "b", 52 }, { "c", 5000 } },
+            { "b", "a", "c" } },
+        SortRow { "DigitsAndBlanksSortBeforeLetters", SortKey::NamesAToZ,
+            { { "car", 1 }, { "2nd job", 1 }, { " tips", 1 } }, { " tips", "2nd job", "car" } },
+        SortRow { "EqualNamesAreNeverExchangedAscending", SortKey::NamesAToZ, { { "APPLE", 1 }, { "apple", 2 } },
+            { "APPLE", "apple" } },
+        SortRow { "EqualNamesAreNeverExchangedDescending", SortKey::NamesZToA, { { "apple", 1 }, { "APPLE", 2 } },
+            { "apple", "APPLE" } },
+        SortRow { "EqualAmountsAreNeverExchangedHighToLow", SortKey::AmountsHighToLow,
+            { { "first", 7 }, { "second", 7 } }, { "first", "second" } },
+        SortRow { "EqualAmountsAreNeverExchangedLowToHigh", SortKey::AmountsLowToHigh,
+            { { "first", 7 }, { "second", 7 } }, { "first", "second" } },
+        SortRow { "SingleRecordIsOnlyRenumbered", SortKey::NamesZToA, { { "only", 1 } }, { "only" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sorting, LargeListIsOrderedWithEveryRecordKept)
 {
     BudgetList list;
     for (int i = 0; i < kBudgetCapacity; ++i)
-        ASSERT_TRUE(list.add("r" + std::to_string((i * 7919) % 1000), Money::fromWhole((i * 7919) % 1000),
-                             Money::fromWhole(1)));
+        ASSERT_TRUE(list.add(
+            "r" + std::to_string((i * 7919) % 1000), Money::fromWhole((i * 7919) % 1000), Money::fromWhole(1)));
     list.sort(SortKey::AmountsHighToLow);
     for (int n = 2; n <= list.count(); ++n)
         EXPECT_GE(list.record(n - 1).AnnualAmount, list.record(n).AnnualAmount);
@@ -173,11 +169,11 @@ TEST(ListOperations, AddChangeDeleteKeepNumbersWithoutGaps)
     ASSERT_TRUE(phone);
     EXPECT_EQ(list.record(1).AnnualAmount, M("9600"));
     EXPECT_EQ(list.record(3).AnnualAmount, M("546"));
-    EXPECT_EQ(numbers(list), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(numbers(list), (std::vector<int> { 1, 2, 3 }));
 
     ASSERT_TRUE(list.remove(2));
-    EXPECT_EQ(descriptions(list), (std::vector<std::string>{"Rent", "Phone"}));
-    EXPECT_EQ(numbers(list), (std::vector<int>{1, 2}));
+    EXPECT_EQ(descriptions(list), (std::vector<std::string> { "Rent", "Phone" }));
+    EXPECT_EQ(numbers(list), (std::vector<int> { 1, 2 }));
     EXPECT_FALSE(list.remove(3));
     EXPECT_FALSE(list.remove(0));
 
@@ -232,7 +228,7 @@ struct WhatIfRow {
     const char* storedAgain;
 };
 
-class WhatIfRoundTrip : public ::testing::TestWithParam<WhatIfRow> {};
+class WhatIfRoundTrip : public ::testing::TestWithParam<WhatIfRow> { };
 
 TEST_P(WhatIfRoundTrip, StoringTheLoadedRecordUnchanged)
 {
@@ -248,11 +244,10 @@ TEST_P(WhatIfRoundTrip, StoringTheLoadedRecordUnchanged)
     EXPECT_EQ(entry.amount * entry.payments, M(row.storedAgain));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rounding, WhatIfRoundTrip,
-    ::testing::Values(WhatIfRow{"HundredInThreeComesBackAs999999", "100", "3", "33.3333", "99.9999"},
-                      WhatIfRow{"MonthlyIsExact", "1200", "12", "100", "1200"},
-                      WhatIfRow{"NoPaymentsLoadsAmountZero", "500", "0", "0", "0"}),
+INSTANTIATE_TEST_SUITE_P(Rounding, WhatIfRoundTrip,
+    ::testing::Values(WhatIfRow { "HundredInThreeComesBackAs999999", "100", "3", "33.3333", "99.9999" },
+        WhatIfRow { "MonthlyIsExact", "1200", "12", "100", "1200" },
+        WhatIfRow { "NoPaymentsLoadsAmountZero", "500", "0", "0", "0" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuickHelp, LinesEndInCrLfWithAnEmptyLineAndTheTextEndsWithEnd)

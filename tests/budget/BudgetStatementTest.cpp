@@ -46,8 +46,8 @@ protected:
     {
         const PeriodChoice* period = FindPeriod(periodText);
         PrintBudgetStatement(device, state,
-                             {income, expenses, period->divisor, std::string(period->incomeCaption),
-                              std::string(period->expenseCaption)});
+            { income, expenses, period->divisor, std::string(period->incomeCaption),
+                std::string(period->expenseCaption) });
     }
     void fill(BudgetList& list, int count, const char* prefix)
     {
@@ -67,28 +67,29 @@ TEST_F(Statement, WholeLayoutWithTheShorterListPaddedByZeroAmounts)
     ASSERT_EQ(device.pages().size(), 1u);
     const std::vector<std::string> expected = {
         "",
-        at({{2, "Smith family, 2027"}}),
+        at({ { 2, "Smith family, 2027" } }),
         "",
-        at({{32, "BUDGET STATEMENT"}}),
+        at({ { 32, "BUDGET STATEMENT" } }),
         "",
-        at({{2, "INCOME"}, {42, "EXPENSES"}}),
-        at({{2, "______"}, {42, "________"}}),
+        at({ { 2, "INCOME" }, { 42, "EXPENSES" } }),
+        at({ { 2, "______" }, { 42, "________" } }),
         "",
-        at({{2, kHeading1}}),
-        at({{2, kHeading2}}),
-        at({{2, kRule}}),
+        at({ { 2, kHeading1 } }),
+        at({ { 2, kHeading2 } }),
+        at({ { 2, kRule } }),
         "",
-        at({{2, "Salary"}, {27, "   3,000.00"}, {42, "Expense 1"}, {67, "      10.00"}}),
-        at({{2, "A description longer than"}, {27, "      50.00"}, {42, "Expense 2"}, {67, "      10.00"}}),
-        at({{2, "Consulting"}, {26, "1,234,567.89"}, {42, "Expense 3"}, {67, "      10.00"}}),
-        at({{2, ""}, {27, "        .00"}, {42, "Expense 4"}, {67, "      10.00"}}),
-        at({{2, ""}, {27, "        .00"}, {42, "Expense 5"}, {67, "      10.00"}}),
-        at({{2, kRule}}),
+        at({ { 2, "Salary" }, { 27, "   3,000.00" }, { 42, "Expense 1" }, { 67, "      10.00" } }),
+        at({ { 2, "A description longer than" }, { 27, "      50.00" }, { 42, "Expense 2" }, { 67, "      10.00" } }),
+        at({ { 2, "Consulting" }, { 26, "1,234,567.89" }, { 42, "Expense 3" }, { 67, "      10.00" } }),
+        at({ { 2, "" }, { 27, "        .00" }, { 42, "Expense 4" }, { 67, "      10.00" } }),
+        at({ { 2, "" }, { 27, "        .00" }, { 42, "Expense 5" }, { 67, "      10.00" } }),
+        at({ { 2, kRule } }),
         "",
-        at({{2, "Total monthly income"}, {25, "$1,237,617.89"}, {42, "Total monthly expense"}, {65, "       $50.00"}}),
+        at({ { 2, "Total monthly income" }, { 25, "$1,237,617.89" }, { 42, "Total monthly expense" },
+            { 65, "       $50.00" } }),
         "",
         "",
-        at({{25, "Net Annual Balance = $14,850,814.68"}}),
+        at({ { 25, "Net Annual Balance = $14,850,814.68" } }),
     };
     EXPECT_EQ(device.pages()[0], expected);
     EXPECT_TRUE(device.ended());
@@ -111,18 +112,18 @@ TEST_F(Statement, SemiannualCaptionsPushTheirTotalsToTheNextLine)
     expenses.add("Rent", M("800"), M("12"));
     print("   Semiannual");
     const auto& page = device.pages().at(0);
-    const auto rule = std::find(page.begin() + 12, page.end(), at({{2, kRule}}));
+    const auto rule = std::find(page.begin() + 12, page.end(), at({ { 2, kRule } }));
     ASSERT_NE(rule, page.end());
     const std::vector<std::string> tail(rule, page.end());
     const std::vector<std::string> expected = {
-        at({{2, kRule}}),
+        at({ { 2, kRule } }),
         "",
-        at({{2, "Total semi-annual income"}}),
-        at({{25, "   $18,000.00"}, {42, "Total semi-annual expense"}}),
-        at({{65, "    $4,800.00"}}),
+        at({ { 2, "Total semi-annual income" } }),
+        at({ { 25, "   $18,000.00" }, { 42, "Total semi-annual expense" } }),
+        at({ { 65, "    $4,800.00" } }),
         "",
         "",
-        at({{25, "Net Annual Balance =   $26,400.00"}}),
+        at({ { 25, "Net Annual Balance =   $26,400.00" } }),
     };
     EXPECT_EQ(tail, expected);
 }
@@ -134,7 +135,7 @@ struct PageRow {
     std::vector<int> rowsPerPage;
 };
 
-class StatementPages : public Statement, public ::testing::WithParamInterface<PageRow> {};
+class StatementPages : public Statement, public ::testing::WithParamInterface<PageRow> { };
 
 TEST_P(StatementPages, BreakAfterTheRowsThatFitWithAPageFooter)
 {
@@ -156,7 +157,7 @@ TEST_P(StatementPages, BreakAfterTheRowsThatFitWithAPageFooter)
         printed += bodyRows;
         const bool last = p + 1 == pages.size();
         if (!last) {
-            EXPECT_EQ(pages[p].back(), at({{40, "Page " + std::to_string(p + 1) + " "}}));
+            EXPECT_EQ(pages[p].back(), at({ { 40, "Page " + std::to_string(p + 1) + " " } }));
             EXPECT_EQ(pages[p][pages[p].size() - 2], "");
             EXPECT_EQ(pages[p][pages[p].size() - 3], "");
         } else {
@@ -164,8 +165,9 @@ TEST_P(StatementPages, BreakAfterTheRowsThatFitWithAPageFooter)
         }
         if (p > 0) {
             const std::vector<std::string> top(pages[p].begin(), pages[p].begin() + 7);
-            EXPECT_EQ(top, (std::vector<std::string>{"", "", "", at({{2, kHeading1}}), at({{2, kHeading2}}),
-                                                     at({{2, kRule}}), ""}));
+            EXPECT_EQ(top,
+                (std::vector<std::string> {
+                    "", "", "", at({ { 2, kHeading1 } }), at({ { 2, kHeading2 } }), at({ { 2, kRule } }), "" }));
         }
     }
     EXPECT_EQ(printed, row.rows);
@@ -173,13 +175,12 @@ TEST_P(StatementPages, BreakAfterTheRowsThatFitWithAPageFooter)
     EXPECT_EQ(pages[0].size(), row.font == 1 ? 58u : 53u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LinesPerPage, StatementPages,
-    ::testing::Values(PageRow{"FortyThreeFillTheFirstCourierPage", 1, 43, {43, 0}},
-                      PageRow{"FortyFourAtFiftyEightLinesNeedASecondPage", 1, 44, {43, 1}},
-                      PageRow{"SecondCourierPageHoldsFifty", 1, 94, {43, 50, 1}},
-                      PageRow{"StandardFontFirstPageHoldsThirtyEight", 0, 39, {38, 1}},
-                      PageRow{"StandardFontLaterPagesHoldFortyFive", 0, 84, {38, 45, 1}}),
+INSTANTIATE_TEST_SUITE_P(LinesPerPage, StatementPages,
+    ::testing::Values(PageRow { "FortyThreeFillTheFirstCourierPage", 1, 43, { 43, 0 } },
+        PageRow { "FortyFourAtFiftyEightLinesNeedASecondPage", 1, 44, { 43, 1 } },
+        PageRow { "SecondCourierPageHoldsFifty", 1, 94, { 43, 50, 1 } },
+        PageRow { "StandardFontFirstPageHoldsThirtyEight", 0, 39, { 38, 1 } },
+        PageRow { "StandardFontLaterPagesHoldFortyFive", 0, 84, { 38, 45, 1 } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Statement, TotalOutsideTheMoneyRangePrintsNothing)

@@ -60,8 +60,7 @@ protected:
     }
     void TearDown() override { delete window.data(); }
 
-    template <typename T = QWidget>
-    T* get(const char* name)
+    template <typename T = QWidget> T* get(const char* name)
     {
         T* found = Find<T>(window, name);
         EXPECT_NE(found, nullptr) << name;
@@ -151,9 +150,8 @@ protected:
     }
     void cancelFileDialog()
     {
-        test::WhenModal([](QWidget* dialog) {
-            QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(1)"), Qt::LeftButton);
-        });
+        test::WhenModal(
+            [](QWidget* dialog) { QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(1)"), Qt::LeftButton); });
     }
     void open(const QString& name)
     {
@@ -180,7 +178,7 @@ struct ControlRow {
     const char* caption;
 };
 
-class BudgetControls : public BudgetWindow, public ::testing::WithParamInterface<ControlRow> {};
+class BudgetControls : public BudgetWindow, public ::testing::WithParamInterface<ControlRow> { };
 
 TEST_P(BudgetControls, NameCaptionAndWhollyInItsFrame)
 {
@@ -195,44 +193,24 @@ TEST_P(BudgetControls, NameCaptionAndWhollyInItsFrame)
     EXPECT_TRUE(control->parentWidget()->rect().contains(place)) << "cut off by its frame or the window";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BudgetControls,
-    ::testing::Values(
-        ControlRow{"Frame1", " Annual Income "},
-        ControlRow{"Frame2", " Annual Expenses "},
-        ControlRow{"Label1", " Description of the source of income"},
-        ControlRow{"Label2", " Description of the purpose for the expense"},
-        ControlRow{"Label9", "Amount of payment"},
-        ControlRow{"Label11", " Amount to pay"},
-        ControlRow{"Label10", "No. paymts each year"},
-        ControlRow{"Label12", "No. paymts each year"},
-        ControlRow{"InIncDesc", nullptr},
-        ControlRow{"InIncAmt", nullptr},
-        ControlRow{"InExpFreq", nullptr},
-        ControlRow{"AddIncome1", "&Add"},
-        ControlRow{"AddExpense2", "Ad&d"},
-        ControlRow{"CorrectRec1", "&What If?"},
-        ControlRow{"CorrectRec2", "What &If?"},
-        ControlRow{"DelRecord1", "D&elete"},
-        ControlRow{"DelRecord2", "De&lete"},
-        ControlRow{"AddCorRec1", "Add C&hanged Record"},
-        ControlRow{"AddCorRec2", "Add C&hanged Record"},
-        ControlRow{"Grid2", nullptr},
-        ControlRow{"Label3", " Total annual income"},
-        ControlRow{"Label4", " Total annual expenses"},
-        ControlRow{"TotInc", ""},
-        ControlRow{"TotExp", ""},
-        ControlRow{"Label13", " Show for period"},
-        ControlRow{"Label7", " Net Annual Balance"},
-        ControlRow{"NetBalance", ""},
-        ControlRow{"Label5", " Sorted by"},
-        ControlRow{"Label14", ""},
-        ControlRow{"ExitBudget", "E&xit to Menu"},
-        ControlRow{"Ptr2", "To &Printer"},
-        ControlRow{"Help2", "Quick &Help"},
-        ControlRow{"FilOpen", "&Open File"},
-        ControlRow{"FilSave", "&Save File"},
-        ControlRow{"HelpTxt", nullptr}),
+INSTANTIATE_TEST_SUITE_P(Table, BudgetControls,
+    ::testing::Values(ControlRow { "Frame1", " Annual Income " }, ControlRow { "Frame2", " Annual Expenses " },
+        ControlRow { "Label1", " Description of the source of income" },
+        ControlRow { "Label2", " Description of the purpose for the expense" },
+        ControlRow { "Label9", "Amount of payment" }, ControlRow { "Label11", " Amount to pay" },
+        ControlRow { "Label10", "No. paymts each year" }, ControlRow { "Label12", "No. paymts each year" },
+        ControlRow { "InIncDesc", nullptr }, ControlRow { "InIncAmt", nullptr }, ControlRow { "InExpFreq", nullptr },
+        ControlRow { "AddIncome1", "&Add" }, ControlRow { "AddExpense2", "Ad&d" },
+        ControlRow { "CorrectRec1", "&What If?" }, ControlRow { "CorrectRec2", "What &If?" },
+        ControlRow { "DelRecord1", "D&elete" }, ControlRow { "DelRecord2", "De&lete" },
+        ControlRow { "AddCorRec1", "Add C&hanged Record" }, ControlRow { "AddCorRec2", "Add C&hanged Record" },
+        ControlRow { "Grid2", nullptr }, ControlRow { "Label3", " Total annual income" },
+        ControlRow { "Label4", " Total annual expenses" }, ControlRow { "TotInc", "" }, ControlRow { "TotExp", "" },
+        ControlRow { "Label13", " Show for period" }, ControlRow { "Label7", " Net Annual Balance" },
+        ControlRow { "NetBalance", "" }, ControlRow { "Label5", " Sorted by" }, ControlRow { "Label14", "" },
+        ControlRow { "ExitBudget", "E&xit to Menu" }, ControlRow { "Ptr2", "To &Printer" },
+        ControlRow { "Help2", "Quick &Help" }, ControlRow { "FilOpen", "&Open File" },
+        ControlRow { "FilSave", "&Save File" }, ControlRow { "HelpTxt", nullptr }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BudgetWindow, OpensEmptyWithItsChoicesColoursAndGrids)
@@ -260,17 +238,18 @@ TEST_F(BudgetWindow, OpensEmptyWithItsChoicesColoursAndGrids)
     QStringList periods;
     for (int i = 0; i < period->count(); ++i)
         periods << period->itemText(i);
-    EXPECT_EQ(periods, (QStringList{"       Weekly", "      Monthly", "    Bimonthly", "    Quarterly",
-                                    "   Semiannual", "       Annual"}));
+    EXPECT_EQ(periods,
+        (QStringList {
+            "       Weekly", "      Monthly", "    Bimonthly", "    Quarterly", "   Semiannual", "       Annual" }));
     EXPECT_EQ(period->currentText(), "       Annual");
     auto* sort = get<QComboBox>("SortBy");
     QStringList sorts;
     for (int i = 0; i < sort->count(); ++i)
         sorts << sort->itemText(i);
-    EXPECT_EQ(sorts, (QStringList{"   Names A - Z", "   Names Z - A", "Amounts Hi-Lo", "Amounts Lo-Hi"}));
+    EXPECT_EQ(sorts, (QStringList { "   Names A - Z", "   Names Z - A", "Amounts Hi-Lo", "Amounts Lo-Hi" }));
     EXPECT_EQ(sort->currentText(), "   Names A - Z");
 
-    for (const char* name : {"Grid2", "Grid3"}) {
+    for (const char* name : { "Grid2", "Grid3" }) {
         EXPECT_EQ(gridRowCount(name), 12) << "headings and 11 blank rows";
         EXPECT_EQ(cell(name, 0, 0), "No.");
         EXPECT_EQ(cell(name, 0, 1), "Description");
@@ -327,11 +306,11 @@ TEST_F(BudgetWindow, LargeAmountsShowEveryDigit)
     EXPECT_EQ(text("TotInc").trimmed(), "$519,999,999,948.00");
     EXPECT_EQ(text("TotExp").trimmed(), "$1,200,000.00");
     EXPECT_EQ(text("NetBalance").trimmed(), "$519,998,799,948.00");
-    for (const char* name : {"Grid2", "Grid3"}) {
+    for (const char* name : { "Grid2", "Grid3" }) {
         const auto cut = test::CutCells(get<QTableView>(name));
         EXPECT_TRUE(cut.empty()) << name << ": " << (cut.empty() ? "" : cut.front());
     }
-    for (const char* name : {"TotInc", "TotExp", "NetBalance"})
+    for (const char* name : { "TotInc", "TotExp", "NetBalance" })
         EXPECT_TRUE(test::ShowsWholeText(get<QLabel>(name))) << name;
 }
 
@@ -367,7 +346,7 @@ TEST_F(BudgetWindow, IncompleteEntriesAreRefusedWithTheHelpMessage)
         const char* amount;
         const char* payments;
     };
-    for (const Case& c : {Case{"", "5", "12"}, Case{"Food", "0.004", "12"}, Case{"Food", "5", ""}}) {
+    for (const Case& c : { Case { "", "5", "12" }, Case { "Food", "0.004", "12" }, Case { "Food", "5", "" } }) {
         messages.requests.clear();
         typeInto(box("InExpDesc"), c.description);
         typeInto(box("InExpAmt"), c.amount);
@@ -392,7 +371,7 @@ TEST_F(BudgetWindow, WhatIfLoadsTheRecordAndAddChangedRecordStoresIt)
     EXPECT_EQ(box("InIncDesc")->text(), "Dividends");
     EXPECT_EQ(box("InIncAmt")->text(), "    100.00");
     EXPECT_EQ(box("InIncFreq")->text(), "           3");
-    for (const char* hidden : {"AddIncome1", "CorrectRec1", "DelRecord1"})
+    for (const char* hidden : { "AddIncome1", "CorrectRec1", "DelRecord1" })
         EXPECT_FALSE(get(hidden)->isVisible()) << hidden;
     EXPECT_TRUE(get("AddCorRec1")->isVisible());
     EXPECT_TRUE(get("AddExpense2")->isVisible()) << "the other frame stays in normal mode";
@@ -430,8 +409,8 @@ TEST_F(BudgetWindow, WhatIfKeepsAFilesWholeDescriptionUntilTheBoxIsEdited)
     // Longer than the 26-character box, and one in the Windows code page.
     const std::string longer = "Rental income, upstairs flat and garage";
     const std::string codePage = "Caf\xE9 cr\xE8me \x80 5";
-    writeFile("hand.bgt", QByteArray::fromStdString("2\r\n1,\"" + longer + "\",1200,12\r\n2,\"" + codePage
-                                                    + "\",60,12\r\n0\r\n"));
+    writeFile("hand.bgt",
+        QByteArray::fromStdString("2\r\n1,\"" + longer + "\",1200,12\r\n2,\"" + codePage + "\",60,12\r\n0\r\n"));
     open("hand.bgt");
     EXPECT_EQ(cell("Grid2", 1, 1), QString::fromUtf8("Café crème € 5"));
     EXPECT_EQ(cell("Grid2", 2, 1), QString::fromStdString(longer));
@@ -449,7 +428,7 @@ TEST_F(BudgetWindow, WhatIfKeepsAFilesWholeDescriptionUntilTheBoxIsEdited)
     EXPECT_EQ(window->IncomeList().record(1).Description, codePage) << "and its bytes";
     save("hand.bgt");
     EXPECT_EQ(readFile("hand.bgt").toStdString(),
-              "2\r\n1,\"" + codePage + "\",60,12\r\n2,\"" + longer + "\",1200,12\r\n0\r\n");
+        "2\r\n1,\"" + codePage + "\",60,12\r\n2,\"" + longer + "\",1200,12\r\n0\r\n");
 
     // An edited box is what is stored.
     answerPrompt("2");
@@ -463,8 +442,9 @@ TEST_F(BudgetWindow, WhatIfKeepsAFilesWholeDescriptionUntilTheBoxIsEdited)
 
 TEST_F(BudgetWindow, PendingChangeStaysWithItsRecordThroughResortAndTheOtherFrame)
 {
-    writeFile("three.bgt", "3\r\n1,\"Alpha\",100,1\r\n2,\"Bravo\",200,1\r\n3,\"Charlie\",300,1\r\n"
-                           "2\r\n1,\"Rent\",900,1\r\n2,\"Food\",50,1\r\n");
+    writeFile("three.bgt",
+        "3\r\n1,\"Alpha\",100,1\r\n2,\"Bravo\",200,1\r\n3,\"Charlie\",300,1\r\n"
+        "2\r\n1,\"Rent\",900,1\r\n2,\"Food\",50,1\r\n");
     open("three.bgt");
     answerPrompt("1");
     click("CorrectRec1"); // Alpha, number 1 under Names A - Z
@@ -534,7 +514,7 @@ struct PromptRow {
     const char* message; // nullptr: nothing happens
 };
 
-class RecordPromptAnswers : public BudgetWindow, public ::testing::WithParamInterface<PromptRow> {};
+class RecordPromptAnswers : public BudgetWindow, public ::testing::WithParamInterface<PromptRow> { };
 
 TEST_P(RecordPromptAnswers, EmptyListsNoneAndNumbersAboveTheCount)
 {
@@ -547,7 +527,8 @@ TEST_P(RecordPromptAnswers, EmptyListsNoneAndNumbersAboveTheCount)
     messages.requests.clear();
     click(row.button);
     if (row.message) {
-        EXPECT_TRUE(lastMessageIs(row.message, "Help")) << (messages.requests.empty() ? "" : messages.last().text.toStdString());
+        EXPECT_TRUE(lastMessageIs(row.message, "Help"))
+            << (messages.requests.empty() ? "" : messages.last().text.toStdString());
     } else {
         EXPECT_TRUE(messages.requests.empty());
     }
@@ -556,17 +537,16 @@ TEST_P(RecordPromptAnswers, EmptyListsNoneAndNumbersAboveTheCount)
     EXPECT_TRUE(get("AddExpense2")->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, RecordPromptAnswers,
-    ::testing::Values(PromptRow{"ChangeOnEmptyIncome", "CorrectRec1", nullptr, " No records to change "},
-                      PromptRow{"ChangeOnEmptyExpenses", "CorrectRec2", nullptr, " No records to change "},
-                      PromptRow{"DeleteOnEmptyIncomeHasATrailingBlank", "DelRecord1", nullptr, " No records to delete "},
-                      PromptRow{"DeleteOnEmptyExpensesHasNone", "DelRecord2", nullptr, " No records to delete"},
-                      PromptRow{"CancelDoesNothing", "CorrectRec1", "", nullptr},
-                      PromptRow{"ZeroDoesNothing", "DelRecord2", "0", nullptr},
-                      PromptRow{"AboveTheCountForChange", "CorrectRec2", "2", " Record Number does not exist."},
-                      PromptRow{"AboveTheCountForDelete", "DelRecord1", "7", " Record Number does not exist."},
-                      PromptRow{"BeyondSixteenBits", "DelRecord1", "99999999", " Record Number does not exist."}),
+INSTANTIATE_TEST_SUITE_P(Answers, RecordPromptAnswers,
+    ::testing::Values(PromptRow { "ChangeOnEmptyIncome", "CorrectRec1", nullptr, " No records to change " },
+        PromptRow { "ChangeOnEmptyExpenses", "CorrectRec2", nullptr, " No records to change " },
+        PromptRow { "DeleteOnEmptyIncomeHasATrailingBlank", "DelRecord1", nullptr, " No records to delete " },
+        PromptRow { "DeleteOnEmptyExpensesHasNone", "DelRecord2", nullptr, " No records to delete" },
+        PromptRow { "CancelDoesNothing", "CorrectRec1", "", nullptr },
+        PromptRow { "ZeroDoesNothing", "DelRecord2", "0", nullptr },
+        PromptRow { "AboveTheCountForChange", "CorrectRec2", "2", " Record Number does not exist." },
+        PromptRow { "AboveTheCountForDelete", "DelRecord1", "7", " Record Number does not exist." },
+        PromptRow { "BeyondSixteenBits", "DelRecord1", "99999999", " Record Number does not exist." }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BudgetWindow, PeriodAndSortChoicesRedisplayBothListsAndTheBalanceTurnsRed)
@@ -664,8 +644,9 @@ TEST_F(BudgetWindow, SaveWritesTheFileAndLeavingThenAsksNothing)
     EXPECT_EQ(state.FileDialogMode, 0);
     EXPECT_EQ(window->BudgetFileName(), "myplan.bgt");
     EXPECT_FALSE(window->BudgetChanged());
-    EXPECT_EQ(readFile("myplan.bgt").toStdString(), "2\r\n1,\"Interest, savings\",120,4\r\n2,\"Salary\",36000,12\r\n"
-                                                    "1\r\n1,\"Rent\",9600,12\r\n");
+    EXPECT_EQ(readFile("myplan.bgt").toStdString(),
+        "2\r\n1,\"Interest, savings\",120,4\r\n2,\"Salary\",36000,12\r\n"
+        "1\r\n1,\"Rent\",9600,12\r\n");
     messages.requests.clear();
     click("ExitBudget");
     EXPECT_TRUE(messages.requests.empty());
@@ -693,16 +674,15 @@ TEST_F(BudgetWindow, CancelledOrFailedSaveKeepsTheExitQuestion)
 
     // Leaving asks; Yes goes back to the budget, No leaves.
     messages.requests.clear();
-    messages.answers = {MsgResult::Yes};
+    messages.answers = { MsgResult::Yes };
     click("ExitBudget");
     ASSERT_EQ(messages.requests.size(), 1u);
-    EXPECT_EQ(messages.last().text,
-              " file in memory will be erased. Do you want to go back and save it to Disk?.");
+    EXPECT_EQ(messages.last().text, " file in memory will be erased. Do you want to go back and save it to Disk?.");
     EXPECT_EQ(messages.last().title, "Changed File in Memory");
     EXPECT_EQ(messages.last().buttons, MsgButtons::YesNo);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(menu.isVisible());
-    messages.answers = {MsgResult::No};
+    messages.answers = { MsgResult::No };
     click("ExitBudget");
     EXPECT_TRUE(menu.isVisible());
 }
@@ -719,7 +699,7 @@ struct SaveFailure {
     unsigned long diskBytes = 0; // a file-size limit: the disk fills part-way
 };
 
-class BudgetSaveFailures : public BudgetWindow, public ::testing::WithParamInterface<SaveFailure> {};
+class BudgetSaveFailures : public BudgetWindow, public ::testing::WithParamInterface<SaveFailure> { };
 
 TEST_P(BudgetSaveFailures, SayWhatFailedAndKeepTheBudgetUnsaved)
 {
@@ -740,9 +720,10 @@ TEST_P(BudgetSaveFailures, SayWhatFailedAndKeepTheBudgetUnsaved)
     const QString fileName = QString::fromStdString(row.typed).section('/', -1).toLower();
     const QString expected = row.badName
         ? fileName + " Bad filename, must be in the form MYFILE.BGT"
-        : QDir(dir.path()).filePath(QString::fromStdString(row.typed).section('/', 0, -2).isEmpty()
-                                        ? fileName
-                                        : QString::fromStdString(row.typed).section('/', 0, -2) + "/" + fileName)
+        : QDir(dir.path())
+                .filePath(QString::fromStdString(row.typed).section('/', 0, -2).isEmpty()
+                        ? fileName
+                        : QString::fromStdString(row.typed).section('/', 0, -2) + "/" + fileName)
             + " could not be saved: " + row.reason + ".";
     EXPECT_EQ(messages.last().text, expected);
     EXPECT_EQ(messages.last().title, "Saving Error");
@@ -752,19 +733,18 @@ TEST_P(BudgetSaveFailures, SayWhatFailedAndKeepTheBudgetUnsaved)
         << "no file, partial or temporary, is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, BudgetSaveFailures,
+INSTANTIATE_TEST_SUITE_P(Saves, BudgetSaveFailures,
     ::testing::Values(
-        SaveFailure{"MissingFolder", "nosuchdir/plan.bgt", false, "No such file or directory", nullptr},
-        SaveFailure{"FullDisk", "plan.bgt", false, "File too large", nullptr, 40},
-        SaveFailure{"ReadOnlyFolder", "locked/plan.bgt", false, "Permission denied",
-                    [](const QString& dir) {
-                        QDir(dir).mkdir("locked");
-                        QFile::setPermissions(QDir(dir).filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
-                    }},
-        SaveFailure{"NameTooLong", std::string(300, 'n') + ".bgt", true, "", nullptr},
-        SaveFailure{"NameOfAFolder", "taken.bgt", true, "",
-                    [](const QString& dir) { QDir(dir).mkdir("taken.bgt"); }}),
+        SaveFailure { "MissingFolder", "nosuchdir/plan.bgt", false, "No such file or directory", nullptr },
+        SaveFailure { "FullDisk", "plan.bgt", false, "File too large", nullptr, 40 },
+        SaveFailure { "ReadOnlyFolder", "locked/plan.bgt", false, "Permission denied",
+            [](const QString& dir) {
+                QDir(dir).mkdir("locked");
+                QFile::setPermissions(QDir(dir).filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+            } },
+        SaveFailure { "NameTooLong", std::string(300, 'n') + ".bgt", true, "", nullptr },
+        SaveFailure {
+            "NameOfAFolder", "taken.bgt", true, "", [](const QString& dir) { QDir(dir).mkdir("taken.bgt"); } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BudgetWindow, SaveWithNothingToSaveSaysSo)
@@ -792,12 +772,12 @@ TEST_F(BudgetWindow, OpenReplacesTheBudgetAndMarksItChanged)
     EXPECT_EQ(text("NetBalance"), "  $26,520.00");
     EXPECT_TRUE(window->BudgetChanged());
 
-    messages.answers = {MsgResult::Yes};
+    messages.answers = { MsgResult::Yes };
     window->close();
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible()) << "the frame's close button asks the same question";
-    EXPECT_EQ(messages.last().text,
-              "plan.bgt file in memory will be erased. Do you want to go back and save it to Disk?.");
+    EXPECT_EQ(
+        messages.last().text, "plan.bgt file in memory will be erased. Do you want to go back and save it to Disk?.");
 }
 
 TEST_F(BudgetWindow, FailedOpenKeepsTheBudgetItsNameAndItsMark)
@@ -810,7 +790,7 @@ TEST_F(BudgetWindow, FailedOpenKeepsTheBudgetItsNameAndItsMark)
     writeFile("bad.bgt", "1\r\n1,\"Truncated");
     writeFile("big.bgt", "501\r\n0\r\n");
     QDir(dir.path()).mkdir("folder.bgt");
-    for (const char* bad : {"bad.bgt", "big.bgt", "missing.bgt", "folder.bgt"}) {
+    for (const char* bad : { "bad.bgt", "big.bgt", "missing.bgt", "folder.bgt" }) {
         messages.requests.clear();
         test::WhenModal([this, bad](QWidget* dialog) {
             if (QString(bad) == "missing.bgt" || QString(bad) == "folder.bgt") {
@@ -893,17 +873,16 @@ TEST_F(BudgetWindow, PrintingAsksForAHeaderAndPrintsTheStatement)
     EXPECT_EQ(pages[0][15], " Total monthly income       $3,000.00    Total monthly expense        $800.00");
 
     // A cancelled header prompt prints nothing.
-    test::WhenModal([](QWidget* dialog) {
-        QTest::mouseClick(Find<QPushButton>(dialog, "NAcept"), Qt::LeftButton);
-    });
+    test::WhenModal([](QWidget* dialog) { QTest::mouseClick(Find<QPushButton>(dialog, "NAcept"), Qt::LeftButton); });
     click("Ptr2");
     EXPECT_EQ(recorder.opened, 1);
 }
 
 TEST_F(BudgetWindow, PrintedPdfKeepsTheColumns)
 {
-    writeFile("plan.bgt", "2\r\n1,\"Salary\",36000,12\r\n2,\"Interest, savings\",120,4\r\n"
-                          "2\r\n1,\"Rent\",9600,12\r\n2,\"Groceries\",5200,52\r\n");
+    writeFile("plan.bgt",
+        "2\r\n1,\"Salary\",36000,12\r\n2,\"Interest, savings\",120,4\r\n"
+        "2\r\n1,\"Rent\",9600,12\r\n2,\"Groceries\",5200,52\r\n");
     open("plan.bgt");
     state.PrtFontChoice = 1;
     const QString pdf = path("statement.pdf");
@@ -922,7 +901,7 @@ TEST_F(BudgetWindow, PrintedPdfKeepsTheColumns)
         if (!x.count(word.text))
             x[word.text] = word.x;
     ASSERT_TRUE(x.count("Household") && x.count("Interest,") && x.count("Groceries") && x.count("INCOME")
-                && x.count("EXPENSES"));
+        && x.count("EXPENSES"));
     EXPECT_NEAR(x["Interest,"], x["Household"], 1.0) << "both at column 2";
     EXPECT_NEAR(x["Groceries"], x["EXPENSES"], 1.0) << "both at column 42";
     EXPECT_NEAR(x["EXPENSES"] - x["INCOME"], 40 * 6.6, 6.6) << "40 columns of Courier New 11";
@@ -946,8 +925,9 @@ TEST_F(BudgetWindow, ProductsAndTotalsOutsideTheMoneyRangeAreRefused)
 
     // Each amount of this file fits, their sum does not: the income total
     // fails, the expense side is still shown.
-    writeFile("huge.bgt", "2\r\n1,\"A\",900000000000000,1\r\n2,\"B\",900000000000000,1\r\n"
-                          "1\r\n1,\"Rent\",9600,12\r\n");
+    writeFile("huge.bgt",
+        "2\r\n1,\"A\",900000000000000,1\r\n2,\"B\",900000000000000,1\r\n"
+        "1\r\n1,\"Rent\",9600,12\r\n");
     messages.requests.clear();
     open("huge.bgt");
     EXPECT_TRUE(lastMessageIs("Wrong entry", "Entry error"));
@@ -957,9 +937,7 @@ TEST_F(BudgetWindow, ProductsAndTotalsOutsideTheMoneyRangeAreRefused)
     EXPECT_EQ(text("NetBalance"), "");
 
     test::ReportRecorder recorder;
-    test::WhenModal([](QWidget* dialog) {
-        QTest::mouseClick(Find<QPushButton>(dialog, "Acept"), Qt::LeftButton);
-    });
+    test::WhenModal([](QWidget* dialog) { QTest::mouseClick(Find<QPushButton>(dialog, "Acept"), Qt::LeftButton); });
     messages.requests.clear();
     click("Ptr2");
     EXPECT_TRUE(lastMessageIs("Wrong entry", "Entry error"));
@@ -970,7 +948,7 @@ TEST_F(BudgetWindow, ThePromptStandsOverTheFrameItWasOpenedFrom)
 {
     addByKeyboard(true, "Salary", "3000", "12");
     addByKeyboard(false, "Rent", "800", "12");
-    for (const char* button : {"CorrectRec1", "DelRecord2"}) {
+    for (const char* button : { "CorrectRec1", "DelRecord2" }) {
         int left = -1;
         test::WhenModal([&left, this](QWidget* dialog) {
             // Its place is taken within the budget window, wherever that stands.
@@ -989,8 +967,8 @@ TEST(InRecNumPrompt, AnswersTheNumberOrNothing)
         bool ok;
         std::optional<int> expected;
     };
-    for (const Case& c : {Case{"007", true, 7}, Case{"", true, 0}, Case{"0", true, 0}, Case{"12", false, std::nullopt},
-                          Case{"99999", true, 32767}}) {
+    for (const Case& c : { Case { "007", true, 7 }, Case { "", true, 0 }, Case { "0", true, 0 },
+             Case { "12", false, std::nullopt }, Case { "99999", true, 32767 } }) {
         InRecNum prompt(RecordAction::Change);
         test::Activate(&prompt);
         auto* value = Find<QLineEdit>(&prompt, "CurVal");
@@ -1055,7 +1033,7 @@ TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
     test::Activate(budget);
     auto* desc = Find<QLineEdit>(budget, "InIncDesc");
     desc->setFocus();
-    for (const char* keys : {"Salary", "3000", "12"}) {
+    for (const char* keys : { "Salary", "3000", "12" }) {
         QTest::keyClicks(budget->focusWidget(), keys);
         QTest::keyClick(budget->focusWidget(), Qt::Key_Return);
     }
@@ -1087,7 +1065,7 @@ TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
     QTest::mouseClick(Find<QPushButton>(budget, "FilOpen"), Qt::LeftButton);
     ASSERT_EQ(budget->IncomeList().count(), 1);
     EXPECT_EQ(budget->IncomeList().record(1).AnnualAmount, Money::fromWhole(36000));
-    messages.answers = {MsgResult::No};
+    messages.answers = { MsgResult::No };
     QTest::mouseClick(Find<QPushButton>(budget, "ExitBudget"), Qt::LeftButton);
     ASSERT_FALSE(messages.requests.empty());
     EXPECT_EQ(messages.last().title, "Changed File in Memory") << "an opened budget is marked changed";

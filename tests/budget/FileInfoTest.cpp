@@ -27,7 +27,7 @@ struct ExtensionRow {
     bool accepted;
 };
 
-class BudgetExtension : public ::testing::TestWithParam<ExtensionRow> {};
+class BudgetExtension : public ::testing::TestWithParam<ExtensionRow> { };
 
 TEST_P(BudgetExtension, IsTakenFromTheFirstPointUpperCased)
 {
@@ -35,13 +35,12 @@ TEST_P(BudgetExtension, IsTakenFromTheFirstPointUpperCased)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, BudgetExtension,
-                         ::testing::Values(ExtensionRow{"LowerCaseAccepted", "budget.bgt", true},
-                                           ExtensionRow{"UpperCaseAccepted", "MYFILE.BGT", true},
-                                           ExtensionRow{"SecondPointRefused", "my.file.bgt", false},
-                                           ExtensionRow{"NoPointRefused", "budget", false},
-                                           ExtensionRow{"OtherExtensionRefused", "budget.txt", false},
-                                           ExtensionRow{"LongerExtensionRefused", "budget.bgtx", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(ExtensionRow { "LowerCaseAccepted", "budget.bgt", true },
+        ExtensionRow { "UpperCaseAccepted", "MYFILE.BGT", true },
+        ExtensionRow { "SecondPointRefused", "my.file.bgt", false }, ExtensionRow { "NoPointRefused", "budget", false },
+        ExtensionRow { "OtherExtensionRefused", "budget.txt", false },
+        ExtensionRow { "LongerExtensionRefused", "budget.bgtx", false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class FileDialog : public ::testing::Test {
 protected:
@@ -51,7 +50,7 @@ protected:
 
     FileDialog()
     {
-        for (const char* name : {"MYPLAN.BGT", "other.bgt", "notes.txt"}) {
+        for (const char* name : { "MYPLAN.BGT", "other.bgt", "notes.txt" }) {
             QFile file(QDir(dir.path()).filePath(name));
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         }
@@ -92,7 +91,7 @@ TEST_F(FileDialog, OpensInTheLastDirectoryListingBudgetFilesOfEitherCase)
     EXPECT_EQ(nameBox(dialog)->selectedText(), "*.bgt");
     EXPECT_EQ(dialog.DlgButton(0)->text(), "&Open");
     EXPECT_EQ(dialog.DlgButton(1)->text(), "&Cancel");
-    EXPECT_EQ(listedFiles(dialog, 2), (std::set<QString>{"MYPLAN.BGT", "other.bgt"}));
+    EXPECT_EQ(listedFiles(dialog, 2), (std::set<QString> { "MYPLAN.BGT", "other.bgt" }));
 }
 
 TEST_F(FileDialog, ProposedNameShowsWhenTheFileIsListed)
@@ -110,7 +109,7 @@ TEST_F(FileDialog, WrongExtensionIsRefusedAndTheDialogStays)
     FileInfo dialog(state);
     dialog.setWindowTitle("Open");
     dialog.show();
-    for (const char* typed : {"my.file.bgt", "budget"}) {
+    for (const char* typed : { "my.file.bgt", "budget" }) {
         messages.requests.clear();
         press(dialog, typed);
         ASSERT_EQ(messages.requests.size(), 1u) << typed;
@@ -143,8 +142,8 @@ TEST_F(FileDialog, SaveAsLowerCasesANewNameAndKeepsAnExistingOne)
         const char* name;
         const char* subdirectory;
     };
-    for (const Case& c : {Case{"MyPlan2.BGT", "myplan2.bgt", ""}, Case{"OTHER.BGT", "other.bgt", ""},
-                          Case{"sub/Year.BGT", "year.bgt", "sub/"}}) {
+    for (const Case& c : { Case { "MyPlan2.BGT", "myplan2.bgt", "" }, Case { "OTHER.BGT", "other.bgt", "" },
+             Case { "sub/Year.BGT", "year.bgt", "sub/" } }) {
         state.DialogDirectory = dirWithSeparator();
         FileInfo dialog(state);
         dialog.setWindowTitle("Save As");
@@ -164,7 +163,7 @@ TEST_F(FileDialog, AWildcardChangesThePatternAndIsNeverSavedAsAName)
     press(dialog, "o*.bgt");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(nameBox(dialog)->text(), "o*.bgt");
-    EXPECT_EQ(listedFiles(dialog, 1), (std::set<QString>{"other.bgt"}));
+    EXPECT_EQ(listedFiles(dialog, 1), (std::set<QString> { "other.bgt" }));
 }
 
 TEST_F(FileDialog, CancelKeepsTheNameAndSaysSo)

@@ -43,7 +43,7 @@ TEST(PlainNumbers, StrictFormsOnly)
     EXPECT_EQ(ParsePlainNumber("12.5"), 12.5);
     EXPECT_EQ(ParsePlainNumber(" -3 "), -3);
     EXPECT_EQ(ParsePlainNumber(".5"), 0.5);
-    for (const char* bad : {"", "-", ".", "1e5", "1.2.3", "12a", "1,000", "+1", "inf", "nan"})
+    for (const char* bad : { "", "-", ".", "1e5", "1.2.3", "12a", "1,000", "+1", "inf", "nan" })
         EXPECT_EQ(ParsePlainNumber(bad), std::nullopt) << bad;
 }
 
@@ -51,7 +51,7 @@ TEST(PlainNumbers, Integers)
 {
     EXPECT_EQ(ParsePlainInteger("12"), 12);
     EXPECT_EQ(ParsePlainInteger(" -1"), -1);
-    for (const char* bad : {"", "1.0", "x", "1 2", "99999999999999999999"})
+    for (const char* bad : { "", "1.0", "x", "1 2", "99999999999999999999" })
         EXPECT_EQ(ParsePlainInteger(bad), std::nullopt) << bad;
 }
 

@@ -15,7 +15,7 @@ struct TypedRow {
     int refused;
 };
 
-class TypedText : public ::testing::TestWithParam<TypedRow> {};
+class TypedText : public ::testing::TestWithParam<TypedRow> { };
 
 TEST_P(TypedText, KeepsWhatTheFilterLetsThrough)
 {
@@ -25,17 +25,20 @@ TEST_P(TypedText, KeepsWhatTheFilterLetsThrough)
 }
 
 const TypedRow kTyped[] = {
-    {"ShownAmountInADecimalBox", KeyFilter::Decimal, "$1,000.00", "1000.00", 2},
-    {"NegativeInADecimalBox", KeyFilter::Decimal, "-5", "5", 1},
-    {"PointInADigitBox", KeyFilter::Digit, "2.5", "25", 1},
-    {"MinusStartsASignedNumberAgain", KeyFilter::SignedDecimal, "5-3", "-3", 0},
-    {"LeadingMinusInASignedBox", KeyFilter::SignedDecimal, "-5.5%", "-5.5", 1},
-    {"QuotesDroppedSilently", KeyFilter::NoDoubleQuote, "Rent \"A\"", "Rent A", 0},
-    {"AnyKeepsEverything", KeyFilter::Any, "3/15/1999 \xe2\x82\xac", "3/15/1999 \xe2\x82\xac", 0},
-    {"LettersAndSymbolsRefusedEachWithItsCount", KeyFilter::Decimal, "\xe2\x82\xac" "12,50 x", "1250", 4},
+    { "ShownAmountInADecimalBox", KeyFilter::Decimal, "$1,000.00", "1000.00", 2 },
+    { "NegativeInADecimalBox", KeyFilter::Decimal, "-5", "5", 1 },
+    { "PointInADigitBox", KeyFilter::Digit, "2.5", "25", 1 },
+    { "MinusStartsASignedNumberAgain", KeyFilter::SignedDecimal, "5-3", "-3", 0 },
+    { "LeadingMinusInASignedBox", KeyFilter::SignedDecimal, "-5.5%", "-5.5", 1 },
+    { "QuotesDroppedSilently", KeyFilter::NoDoubleQuote, "Rent \"A\"", "Rent A", 0 },
+    { "AnyKeepsEverything", KeyFilter::Any, "3/15/1999 \xe2\x82\xac", "3/15/1999 \xe2\x82\xac", 0 },
+    { "LettersAndSymbolsRefusedEachWithItsCount", KeyFilter::Decimal,
+        "\xe2\x82\xac"
+        "12,50 x",
+        "1250", 4 },
 };
-INSTANTIATE_TEST_SUITE_P(Rows, TypedText, ::testing::ValuesIn(kTyped),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TypedText, ::testing::ValuesIn(kTyped), [](const auto& info) { return std::string(info.param.name); });
 
 struct CaptureRow {
     const char* name;
@@ -44,7 +47,7 @@ struct CaptureRow {
     std::optional<Money> value;
 };
 
-class BoxCapture : public ::testing::TestWithParam<CaptureRow> {};
+class BoxCapture : public ::testing::TestWithParam<CaptureRow> { };
 
 TEST_P(BoxCapture, ReadsTypedTextAndTheBoxsOwnForm)
 {
@@ -52,31 +55,31 @@ TEST_P(BoxCapture, ReadsTypedTextAndTheBoxsOwnForm)
 }
 
 const CaptureRow kCaptures[] = {
-    {"Typed", "200000", "$", Money::fromWhole(200000)},
-    {"TypedWithDecimals", "12345.678", "$", Money::fromRaw(123456780)},
-    {"EmptyIsZero", "", "$", Money()},
-    {"NoNumberIsZero", "abc", "$", Money()},
-    {"OwnFormWithSymbolAndSeparators", "   $1,000.00", "$", Money::fromWhole(1000)},
-    {"OwnFormEditedInPlace", "    $1,00.00", "$", Money::fromWhole(100)},
-    {"OwnNegativeForm", "   $-917.53", "$", Money::fromRaw(-9175300)},
-    {"RateWithPercent", "        10.125%", "$", Money::fromRaw(101250)},
-    {"SymbolWithABlank", "    $5.00", " $", Money::fromWhole(5)},
-    {"LongerSymbol", " US1,250.50", "US", Money::fromRaw(12505000)},
-    {"DigitSymbolIsNotSkipped", "100", "1", Money::fromWhole(100)},
-    {"StopsAtTheSecondPoint", "1.2.3", "$", Money::fromRaw(12000)},
-    {"LargestMoneyExactly", "922337203685477.5807", "$", Money::fromRaw(9223372036854775807)},
-    {"BeyondTheMoneyRange", "99999999999999999999", "$", std::nullopt},
-    {"MoreDecimalsRoundHalfEven", "0.00005", "$", Money()},
+    { "Typed", "200000", "$", Money::fromWhole(200000) },
+    { "TypedWithDecimals", "12345.678", "$", Money::fromRaw(123456780) },
+    { "EmptyIsZero", "", "$", Money() },
+    { "NoNumberIsZero", "abc", "$", Money() },
+    { "OwnFormWithSymbolAndSeparators", "   $1,000.00", "$", Money::fromWhole(1000) },
+    { "OwnFormEditedInPlace", "    $1,00.00", "$", Money::fromWhole(100) },
+    { "OwnNegativeForm", "   $-917.53", "$", Money::fromRaw(-9175300) },
+    { "RateWithPercent", "        10.125%", "$", Money::fromRaw(101250) },
+    { "SymbolWithABlank", "    $5.00", " $", Money::fromWhole(5) },
+    { "LongerSymbol", " US1,250.50", "US", Money::fromRaw(12505000) },
+    { "DigitSymbolIsNotSkipped", "100", "1", Money::fromWhole(100) },
+    { "StopsAtTheSecondPoint", "1.2.3", "$", Money::fromRaw(12000) },
+    { "LargestMoneyExactly", "922337203685477.5807", "$", Money::fromRaw(9223372036854775807) },
+    { "BeyondTheMoneyRange", "99999999999999999999", "$", std::nullopt },
+    { "MoreDecimalsRoundHalfEven", "0.00005", "$", Money() },
 };
-INSTANTIATE_TEST_SUITE_P(Rows, BoxCapture, ::testing::ValuesIn(kCaptures),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BoxCapture, ::testing::ValuesIn(kCaptures), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShowNumber, PadsToTheWidthAndNeverCutsAFigure)
 {
-    EXPECT_EQ(ShowNumber(Money::fromWhole(100000), {true, "####,,###.00", 16, ""}, "$"), "     $100,000.00");
-    EXPECT_EQ(ShowNumber(Money::fromRaw(125000), {false, "###.000", 14, "%"}, "$"), "        12.500%");
-    EXPECT_EQ(ShowNumber(Money::fromWhole(1000000000), {true, "####,,###.00", 16, ""}, "$"), "$1,000,000,000.00");
-    EXPECT_EQ(ShowNumber(Money::fromRaw(-50000), {false, "###.00", 14, "%"}, "$"), "         -5.00%");
+    EXPECT_EQ(ShowNumber(Money::fromWhole(100000), { true, "####,,###.00", 16, "" }, "$"), "     $100,000.00");
+    EXPECT_EQ(ShowNumber(Money::fromRaw(125000), { false, "###.000", 14, "%" }, "$"), "        12.500%");
+    EXPECT_EQ(ShowNumber(Money::fromWhole(1000000000), { true, "####,,###.00", 16, "" }, "$"), "$1,000,000,000.00");
+    EXPECT_EQ(ShowNumber(Money::fromRaw(-50000), { false, "###.00", 14, "%" }, "$"), "         -5.00%");
 }
 
 } // namespace

@@ -19,7 +19,7 @@ struct FromDoubleRow {
     std::int64_t raw;
 };
 
-class MoneyFromDouble : public ::testing::TestWithParam<FromDoubleRow> {};
+class MoneyFromDouble : public ::testing::TestWithParam<FromDoubleRow> { };
 
 TEST_P(MoneyFromDouble, RoundsToTheNearestTenThousandth)
 {
@@ -27,14 +27,14 @@ TEST_P(MoneyFromDouble, RoundsToTheNearestTenThousandth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MoneyFromDouble,
-    ::testing::ValuesIn(std::vector<FromDoubleRow>{
-        {"whole", 100.0, 1'000'000},
-        {"cents", 23.08, 230'800},
-        {"below_a_ten_thousandth_rounds_down", 0.00004, 0},
-        {"above_half_rounds_up", 0.00006, 1},
-        {"third_of_a_hundred", 100.0 / 3.0, 333'333},
-        {"negative", -0.015, -150},
-        {"large", 1e14, 1'000'000'000'000'000'000},
+    ::testing::ValuesIn(std::vector<FromDoubleRow> {
+        { "whole", 100.0, 1'000'000 },
+        { "cents", 23.08, 230'800 },
+        { "below_a_ten_thousandth_rounds_down", 0.00004, 0 },
+        { "above_half_rounds_up", 0.00006, 1 },
+        { "third_of_a_hundred", 100.0 / 3.0, 333'333 },
+        { "negative", -0.015, -150 },
+        { "large", 1e14, 1'000'000'000'000'000'000 },
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -88,7 +88,7 @@ struct ParseRow {
     std::optional<std::int64_t> raw; // nullopt: refused
 };
 
-class MoneyParse : public ::testing::TestWithParam<ParseRow> {};
+class MoneyParse : public ::testing::TestWithParam<ParseRow> { };
 
 TEST_P(MoneyParse, ReadsThePlainFormExactly)
 {
@@ -100,28 +100,28 @@ TEST_P(MoneyParse, ReadsThePlainFormExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MoneyParse,
-    ::testing::ValuesIn(std::vector<ParseRow>{
-        {"four_decimals", "99.9999", 999'999},
-        {"blanks_around", "  -12.5 ", -125'000},
-        {"no_whole_digits", ".5", 5'000},
-        {"no_decimals_after_point", "7.", 70'000},
-        {"leading_zeros", "000000000000000000000001", 10'000},
-        {"lowest", "-922337203685477.5808", kMin},
-        {"highest", "922337203685477.5807", kMax},
-        {"one_past_highest", "922337203685477.5808", std::nullopt},
-        {"thirty_nines", "999999999999999999999999999999", std::nullopt},
-        {"fifth_decimal_half_to_even_down", "0.00005", 0},
-        {"fifth_decimal_half_to_even_up", "0.00015", 2},
-        {"above_half", "0.000051", 1},
-        {"negative_half_to_even", "-0.00015", -2},
-        {"exponent", "1e3", std::nullopt},
-        {"second_point", "1.2.3", std::nullopt},
-        {"grouping", "1,000", std::nullopt},
-        {"plus_sign", "+1", std::nullopt},
-        {"lone_minus", "-", std::nullopt},
-        {"lone_point", ".", std::nullopt},
-        {"empty", "", std::nullopt},
-        {"currency_symbol", "$5", std::nullopt},
+    ::testing::ValuesIn(std::vector<ParseRow> {
+        { "four_decimals", "99.9999", 999'999 },
+        { "blanks_around", "  -12.5 ", -125'000 },
+        { "no_whole_digits", ".5", 5'000 },
+        { "no_decimals_after_point", "7.", 70'000 },
+        { "leading_zeros", "000000000000000000000001", 10'000 },
+        { "lowest", "-922337203685477.5808", kMin },
+        { "highest", "922337203685477.5807", kMax },
+        { "one_past_highest", "922337203685477.5808", std::nullopt },
+        { "thirty_nines", "999999999999999999999999999999", std::nullopt },
+        { "fifth_decimal_half_to_even_down", "0.00005", 0 },
+        { "fifth_decimal_half_to_even_up", "0.00015", 2 },
+        { "above_half", "0.000051", 1 },
+        { "negative_half_to_even", "-0.00015", -2 },
+        { "exponent", "1e3", std::nullopt },
+        { "second_point", "1.2.3", std::nullopt },
+        { "grouping", "1,000", std::nullopt },
+        { "plus_sign", "+1", std::nullopt },
+        { "lone_minus", "-", std::nullopt },
+        { "lone_point", ".", std::nullopt },
+        { "empty", "", std::nullopt },
+        { "currency_symbol", "$5", std::nullopt },
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -133,7 +133,7 @@ struct RoundRow {
     std::int64_t rounded;
 };
 
-class MoneyRound : public ::testing::TestWithParam<RoundRow> {};
+class MoneyRound : public ::testing::TestWithParam<RoundRow> { };
 
 TEST_P(MoneyRound, BringsTheValueToThePlaces)
 {
@@ -142,21 +142,21 @@ TEST_P(MoneyRound, BringsTheValueToThePlaces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MoneyRound,
-    ::testing::ValuesIn(std::vector<RoundRow>{
-        {"cents_half_up", 12'345'050, 2, Rounding::HalfUp, 12'345'100},
-        {"cents_below_half_up", 12'345'049, 2, Rounding::HalfUp, 12'345'000},
-        {"negative_half_goes_up_towards_zero", -12'345'050, 2, Rounding::HalfUp, -12'345'000},
-        {"negative_above_half_goes_down", -12'345'051, 2, Rounding::HalfUp, -12'345'100},
-        {"cents_half_even_down", 12'345'050, 2, Rounding::HalfEven, 12'345'000},
-        {"cents_half_even_up", 12'345'150, 2, Rounding::HalfEven, 12'345'200},
-        {"negative_half_even", -12'345'150, 2, Rounding::HalfEven, -12'345'200},
-        {"whole_half_even", 125'000, 0, Rounding::HalfEven, 120'000},
-        {"whole_odd_half_even", 135'000, 0, Rounding::HalfEven, 140'000},
-        {"whole_half_up", 125'000, 0, Rounding::HalfUp, 130'000},
-        {"negative_whole_half_up", -25'000, 0, Rounding::HalfUp, -20'000},
-        {"four_places_unchanged", 12'345, 4, Rounding::HalfUp, 12'345},
-        {"already_whole", 70'000, 0, Rounding::HalfEven, 70'000},
-        {"lowest_to_cents", kMin, 2, Rounding::HalfUp, kMin + 8},
+    ::testing::ValuesIn(std::vector<RoundRow> {
+        { "cents_half_up", 12'345'050, 2, Rounding::HalfUp, 12'345'100 },
+        { "cents_below_half_up", 12'345'049, 2, Rounding::HalfUp, 12'345'000 },
+        { "negative_half_goes_up_towards_zero", -12'345'050, 2, Rounding::HalfUp, -12'345'000 },
+        { "negative_above_half_goes_down", -12'345'051, 2, Rounding::HalfUp, -12'345'100 },
+        { "cents_half_even_down", 12'345'050, 2, Rounding::HalfEven, 12'345'000 },
+        { "cents_half_even_up", 12'345'150, 2, Rounding::HalfEven, 12'345'200 },
+        { "negative_half_even", -12'345'150, 2, Rounding::HalfEven, -12'345'200 },
+        { "whole_half_even", 125'000, 0, Rounding::HalfEven, 120'000 },
+        { "whole_odd_half_even", 135'000, 0, Rounding::HalfEven, 140'000 },
+        { "whole_half_up", 125'000, 0, Rounding::HalfUp, 130'000 },
+        { "negative_whole_half_up", -25'000, 0, Rounding::HalfUp, -20'000 },
+        { "four_places_unchanged", 12'345, 4, Rounding::HalfUp, 12'345 },
+        { "already_whole", 70'000, 0, Rounding::HalfEven, 70'000 },
+        { "lowest_to_cents", kMin, 2, Rounding::HalfUp, kMin + 8 },
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -40,7 +40,7 @@ struct FigureLineRow {
     const char* rendered;
 };
 
-class FigureLines : public ::testing::TestWithParam<FigureLineRow> {};
+class FigureLines : public ::testing::TestWithParam<FigureLineRow> { };
 
 // A figure is printed whole: it grows into the blanks on its left and pushes
 // the rest of its line right only where those are too few.
@@ -55,46 +55,39 @@ TEST_P(FigureLines, EveryDigitStaysAndColumnsHoldWhereThereIsRoom)
     EXPECT_EQ(device.pages()[0][0], GetParam().rendered);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, FigureLines,
+INSTANTIATE_TEST_SUITE_P(Rows, FigureLines,
     ::testing::Values(
-        FigureLineRow{"FitsPaddedOnTheLeft", [](Printout& out) { out.tab(5).figure("12.50", 8); },
-                      "       12.50"},
-        FigureLineRow{"ExactWidth", [](Printout& out) { out.tab(2).figure("1,234.56", 8).text("|"); },
-                      " 1,234.56|"},
-        FigureLineRow{"GrowsIntoTheBlanksOnItsLeft",
-                      [](Printout& out) {
-                          out.tab(2).text("Total:").tab(36).figure("$1,234,567,890.00", 12);
-                          out.tab(50).figure("$.00", 12);
-                      },
-                      " Total:                       $1,234,567,890.00          $.00"},
-        FigureLineRow{"KeepsOneBlankAfterTheTextBefore",
-                      [](Printout& out) {
-                          out.tab(2).text("Days").tab(9).figure("0.0019341852", 10).tab(19).figure("52.00", 7);
-                      },
-                      " Days 0.0019341852  52.00"},
-        FigureLineRow{"PushesTheRestOfTheLineWhenThereIsNoRoom",
-                      [](Printout& out) {
-                          out.tab(2).text("ABCDEFGHIJ").tab(12).figure("123456789012", 9);
-                          out.tab(25).figure("1.00", 9).tab(36).text("end");
-                      },
-                      " ABCDEFGHIJ 123456789012         1.00  end"},
-        FigureLineRow{"RightAfterATextItFollowsIt",
-                      [](Printout& out) {
-                          out.tab(25).text("Net Annual Balance =").figure("$14,850,814.68", 13);
-                      },
-                      "                        Net Annual Balance = $14,850,814.68"},
-        FigureLineRow{"GrowsUpToTheLeftMargin", [](Printout& out) { out.tab(2).figure("$1,500,000.00", 11); },
-                      "$1,500,000.00"},
-        FigureLineRow{"TwoFiguresSideBySide",
-                      [](Printout& out) { out.tab(2).figure("1000", 4).figure("10", 3); }, " 1000 10"},
-        FigureLineRow{"TextAfterAWideFigure",
-                      [](Printout& out) {
-                          out.tab(2).text("Rate").tab(15).figure("1,234.125", 8).text("%").tab(29).figure("25", 4);
-                      },
-                      " Rate        1,234.125%       25"},
-        FigureLineRow{"BlanksOnlyFigureIsPadding",
-                      [](Printout& out) { out.tab(3).figure("", 4).text("x"); }, "      x"}),
+        FigureLineRow { "FitsPaddedOnTheLeft", [](Printout& out) { out.tab(5).figure("12.50", 8); }, "       12.50" },
+        FigureLineRow { "ExactWidth", [](Printout& out) { out.tab(2).figure("1,234.56", 8).text("|"); }, " 1,234.56|" },
+        FigureLineRow { "GrowsIntoTheBlanksOnItsLeft",
+            [](Printout& out) {
+                out.tab(2).text("Total:").tab(36).figure("$1,234,567,890.00", 12);
+                out.tab(50).figure("$.00", 12);
+            },
+            " Total:                       $1,234,567,890.00          $.00" },
+        FigureLineRow { "KeepsOneBlankAfterTheTextBefore",
+            [](Printout& out) { out.tab(2).text("Days").tab(9).figure("0.0019341852", 10).tab(19).figure("52.00", 7); },
+            " Days 0.0019341852  52.00" },
+        FigureLineRow { "PushesTheRestOfTheLineWhenThereIsNoRoom",
+            [](Printout& out) {
+                out.tab(2).text("ABCDEFGHIJ").tab(12).figure("123456789012", 9);
+                out.tab(25).figure("1.00", 9).tab(36).text("end");
+            },
+            " ABCDEFGHIJ 123456789012         1.00  end" },
+        FigureLineRow { "RightAfterATextItFollowsIt",
+            [](Printout& out) { out.tab(25).text("Net Annual Balance =").figure("$14,850,814.68", 13); },
+            "                        Net Annual Balance = $14,850,814.68" },
+        FigureLineRow {
+            "GrowsUpToTheLeftMargin", [](Printout& out) { out.tab(2).figure("$1,500,000.00", 11); }, "$1,500,000.00" },
+        FigureLineRow {
+            "TwoFiguresSideBySide", [](Printout& out) { out.tab(2).figure("1000", 4).figure("10", 3); }, " 1000 10" },
+        FigureLineRow { "TextAfterAWideFigure",
+            [](Printout& out) {
+                out.tab(2).text("Rate").tab(15).figure("1,234.125", 8).text("%").tab(29).figure("25", 4);
+            },
+            " Rate        1,234.125%       25" },
+        FigureLineRow {
+            "BlanksOnlyFigureIsPadding", [](Printout& out) { out.tab(3).figure("", 4).text("x"); }, "      x" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Printout, NegativeNumbersCarryTheirSign)
@@ -114,7 +107,7 @@ struct FontRow {
     const char* family;
 };
 
-class StartPrintoutFont : public ::testing::TestWithParam<FontRow> {};
+class StartPrintoutFont : public ::testing::TestWithParam<FontRow> { };
 
 TEST_P(StartPrintoutFont, SetsFontAndLinesPerPage)
 {
@@ -127,15 +120,15 @@ TEST_P(StartPrintoutFont, SetsFontAndLinesPerPage)
     EXPECT_EQ(out.linesPerPage(), GetParam().lines);
     EXPECT_EQ(device.fontFamily(), GetParam().family);
     ASSERT_EQ(device.pages().size(), 1u);
-    EXPECT_EQ(device.pages()[0], std::vector<std::string>{""});
+    EXPECT_EQ(device.pages()[0], std::vector<std::string> { "" });
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StartPrintoutFont,
-    ::testing::ValuesIn(std::vector<FontRow>{
-        {"standard_font", 0, false, 53, ""},
-        {"courier_new", 1, false, 58, "Courier New"},
-        {"other_value_is_standard", 7, false, 53, ""},
-        {"refused_font_falls_back", 1, true, 53, ""},
+    ::testing::ValuesIn(std::vector<FontRow> {
+        { "standard_font", 0, false, 53, "" },
+        { "courier_new", 1, false, 58, "Courier New" },
+        { "other_value_is_standard", 7, false, 53, "" },
+        { "refused_font_falls_back", 1, true, 53, "" },
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -153,9 +146,8 @@ TEST(Printout, PageFooterAndEndLeaveNoBlankSheet)
     EndPrintout(out);
     EXPECT_TRUE(device.ended());
     ASSERT_EQ(device.pages().size(), 2u);
-    EXPECT_EQ(device.pages()[0],
-              (std::vector<std::string>{"", " body", "", "", std::string(39, ' ') + "Page 1 "}));
-    EXPECT_EQ(device.pages()[1], (std::vector<std::string>{"", " second"}));
+    EXPECT_EQ(device.pages()[0], (std::vector<std::string> { "", " body", "", "", std::string(39, ' ') + "Page 1 " }));
+    EXPECT_EQ(device.pages()[1], (std::vector<std::string> { "", " second" }));
     EXPECT_EQ(device.pageNumber(), 3);
 }
 

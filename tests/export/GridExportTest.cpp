@@ -41,10 +41,13 @@ std::string Cents(Money value)
     const std::string sign = raw < 0 && cents > 0 ? "-" : "";
     char text[40];
     std::snprintf(text, sizeof text, "%s%lld.%02lld", sign.c_str(), static_cast<long long>(cents / 100),
-                  static_cast<long long>(cents % 100));
+        static_cast<long long>(cents % 100));
     return text;
 }
-std::string Whole(Money value) { return std::to_string(value.raw() / Money::kScale); }
+std::string Whole(Money value)
+{
+    return std::to_string(value.raw() / Money::kScale);
+}
 
 // An opened window with a filled grid, and what that grid must give.
 struct Opened {
@@ -69,18 +72,18 @@ TextRows MortgageRows(const CdnMort& window, bool split)
     const MortgageResult& result = window.result();
     TextRows rows;
     if (split)
-        rows.push_back({"Payment No.", "Year"});
+        rows.push_back({ "Payment No.", "Year" });
     else
-        rows.push_back({"Payment Year"});
-    for (const char* h : {"Interest Payment", "Principal Payment", "Remaining Balance", "Cumulative Interest",
-                          "Cumulative Principal"})
+        rows.push_back({ "Payment Year" });
+    for (const char* h :
+        { "Interest Payment", "Principal Payment", "Remaining Balance", "Cumulative Interest", "Cumulative Principal" })
         rows[0].push_back(h);
     for (int r = 1; r <= result.tableRows; ++r) {
         const AmortRow& row = result.rows[static_cast<std::size_t>(r)];
-        std::vector<std::string> line{Whole(row.number)};
+        std::vector<std::string> line { Whole(row.number) };
         if (split)
             line.push_back(Whole(row.year));
-        for (Money m : {row.interest, row.principal, row.balance, row.cumInterest, row.cumPrincipal})
+        for (Money m : { row.interest, row.principal, row.balance, row.cumInterest, row.cumPrincipal })
             line.push_back(Cents(m));
         rows.push_back(line);
     }
@@ -104,7 +107,7 @@ Opened Mortgage(World& world, bool everyPayment)
         QTest::mouseClick(window->findChild<QRadioButton*>("Option1"), Qt::LeftButton, {}, QPoint(6, 6));
     QTest::mouseClick(window->findChild<QPushButton*>("Calc4"), Qt::LeftButton);
     EXPECT_EQ(window->result().tableRows, everyPayment ? 300 : 25);
-    return {window, window->findChild<QTableView*>("Grid4"), MortgageRows(*window, everyPayment)};
+    return { window, window->findChild<QTableView*>("Grid4"), MortgageRows(*window, everyPayment) };
 }
 
 Opened Savings(World& world)
@@ -113,15 +116,15 @@ Opened Savings(World& world)
     test::Activate(window);
     QTest::mouseClick(window->findChild<QPushButton*>("Calc"), Qt::LeftButton);
     const GrowthTable& table = window->growthTable();
-    TextRows rows{{"Year Number", "Annual Investment", "Interest/Growth Compounded", "Current Value"}};
+    TextRows rows { { "Year Number", "Annual Investment", "Interest/Growth Compounded", "Current Value" } };
     for (int r = 1; r <= 25; ++r) {
         const auto& v = table[static_cast<std::size_t>(r)];
-        rows.push_back({std::to_string(r), Cents(v[InvestedColumn]), Cents(v[GrowthColumn]), Cents(v[ValueColumn])});
+        rows.push_back({ std::to_string(r), Cents(v[InvestedColumn]), Cents(v[GrowthColumn]), Cents(v[ValueColumn]) });
     }
     rows.emplace_back(4);
     const auto& t = table[26];
-    rows.push_back({"Total:", Cents(t[InvestedColumn]), Cents(t[GrowthColumn]), Cents(t[ValueColumn])});
-    return {window, window->findChild<QTableView*>("Grid1"), rows};
+    rows.push_back({ "Total:", Cents(t[InvestedColumn]), Cents(t[GrowthColumn]), Cents(t[ValueColumn]) });
+    return { window, window->findChild<QTableView*>("Grid1"), rows };
 }
 
 Opened BudgetList(World& world, bool income)
@@ -131,10 +134,10 @@ Opened BudgetList(World& world, bool income)
     window->OpenFile(QDir(QCoreApplication::applicationDirPath()).path().toStdString() + "/", "Sample.BGT");
     const tv::BudgetList& list = income ? window->IncomeList() : window->ExpenseList();
     EXPECT_GT(list.count(), 5);
-    TextRows rows{{"No.", "Description", "Amount"}};
+    TextRows rows { { "No.", "Description", "Amount" } };
     for (const BudgetRecord& record : list.records())
-        rows.push_back({std::to_string(record.RecordNumber), record.Description, Cents(record.AnnualAmount)});
-    return {window, window->findChild<QTableView*>(income ? "Grid2" : "Grid3"), rows};
+        rows.push_back({ std::to_string(record.RecordNumber), record.Description, Cents(record.AnnualAmount) });
+    return { window, window->findChild<QTableView*>(income ? "Grid2" : "Grid3"), rows };
 }
 
 Opened ExtraPaymentsGrid(World& world)
@@ -144,10 +147,10 @@ Opened ExtraPaymentsGrid(World& world)
     auto* dialog = new PrePay(25, world.extras, world.extraCount, nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     test::Activate(dialog);
-    TextRows rows{{"Year Number", "Amount of Payment"}};
+    TextRows rows { { "Year Number", "Amount of Payment" } };
     for (int y = 1; y <= 25; ++y)
-        rows.push_back({std::to_string(y), Cents(world.extras.amount[static_cast<std::size_t>(y)])});
-    return {dialog, dialog->findChild<QTableView*>("Grid5"), rows};
+        rows.push_back({ std::to_string(y), Cents(world.extras.amount[static_cast<std::size_t>(y)]) });
+    return { dialog, dialog->findChild<QTableView*>("Grid5"), rows };
 }
 
 struct GridRow {
@@ -200,11 +203,10 @@ TEST_P(GridExport, ASelectedBlockCopiesThoseCellsUnderTheirHeadings)
     const QModelIndex from = opened.grid->model()->index(1, column);
     const QModelIndex to = opened.grid->model()->index(2, column);
     QTest::mouseClick(opened.grid->viewport(), Qt::LeftButton, {}, opened.grid->visualRect(from).center());
-    QTest::mouseClick(opened.grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      opened.grid->visualRect(to).center());
+    QTest::mouseClick(opened.grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, opened.grid->visualRect(to).center());
     const TextRows& all = opened.expected;
     const std::size_t last = all[0].size() - 1;
-    EXPECT_EQ(test::ReadTsv(copied()), (TextRows{{all[0][last]}, {all[2][last]}, {all[3][last]}}));
+    EXPECT_EQ(test::ReadTsv(copied()), (TextRows { { all[0][last] }, { all[2][last] }, { all[3][last] } }));
 }
 
 TEST_P(GridExport, SaveAsCsvWritesWhatTheGridShowsAndReadsBack)
@@ -243,7 +245,7 @@ TEST_P(GridExport, AFailedCsvWriteSaysSoAndKeepsTheOldFile)
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"table.csv"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "table.csv" });
 }
 
 TEST_P(GridExport, TheContextMenuOffersTheCommandsWithTheirShortcuts)
@@ -258,18 +260,17 @@ TEST_P(GridExport, TheContextMenuOffersTheCommandsWithTheirShortcuts)
         }
     });
     emit opened.grid->customContextMenuRequested(QPoint(10, 10));
-    EXPECT_EQ(entries, (QStringList{"&Copy Ctrl+C", "Select &All Ctrl+A", "Save as C&SV… Ctrl+E"}));
+    EXPECT_EQ(entries, (QStringList { "&Copy Ctrl+C", "Select &All Ctrl+A", "Save as C&SV… Ctrl+E" }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryGrid, GridExport,
-    ::testing::ValuesIn(std::vector<GridRow>{
-        {"MortgageYearly", [](World& w) { return Mortgage(w, false); }},
-        {"MortgageEveryPayment", [](World& w) { return Mortgage(w, true); }},
-        {"Savings", Savings},
-        {"BudgetIncome", [](World& w) { return BudgetList(w, true); }},
-        {"BudgetExpenses", [](World& w) { return BudgetList(w, false); }},
-        {"AdditionalPayments", ExtraPaymentsGrid},
+INSTANTIATE_TEST_SUITE_P(EveryGrid, GridExport,
+    ::testing::ValuesIn(std::vector<GridRow> {
+        { "MortgageYearly", [](World& w) { return Mortgage(w, false); } },
+        { "MortgageEveryPayment", [](World& w) { return Mortgage(w, true); } },
+        { "Savings", Savings },
+        { "BudgetIncome", [](World& w) { return BudgetList(w, true); } },
+        { "BudgetExpenses", [](World& w) { return BudgetList(w, false); } },
+        { "AdditionalPayments", ExtraPaymentsGrid },
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

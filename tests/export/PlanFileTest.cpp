@@ -13,7 +13,7 @@ namespace {
 MortgagePlan Plan(Compounding compounding, PaymentFrequency frequency, int days, TableMode mode, bool dates)
 {
     MortgagePlan plan;
-    plan.inputs = {Money::fromRaw(1234567891), Money::fromRaw(68750), Money::fromWhole(30)};
+    plan.inputs = { Money::fromRaw(1234567891), Money::fromRaw(68750), Money::fromWhole(30) };
     plan.compounding = compounding;
     plan.frequency = frequency;
     plan.daysChoice = days;
@@ -30,13 +30,13 @@ std::vector<MortgagePlan> MortgagePlans()
     std::vector<MortgagePlan> plans;
     for (int days = 0; days < static_cast<int>(kDaysOptions.size()); ++days)
         plans.push_back(Plan(static_cast<Compounding>(days % 5), static_cast<PaymentFrequency>(days % 6), days,
-                             days % 2 ? TableMode::EveryPayment : TableMode::Yearly, days % 3 == 0));
+            days % 2 ? TableMode::EveryPayment : TableMode::Yearly, days % 3 == 0));
     MortgagePlan extras = Plan(Compounding::Semiannual, PaymentFrequency::WeeklyAcc, 2, TableMode::EveryPayment, true);
     for (int y = 1; y <= 15; ++y)
         extras.extras.amount[static_cast<std::size_t>(y * 3)] = Money::fromRaw(y * 1000'0001);
     plans.push_back(extras);
     MortgagePlan edges = Plan(Compounding::Annual, PaymentFrequency::Semimonthly, 1, TableMode::Yearly, true);
-    edges.inputs = {Money::fromRaw(INT64_MAX), Money(), Money::fromWhole(40)};
+    edges.inputs = { Money::fromRaw(INT64_MAX), Money(), Money::fromWhole(40) };
     edges.firstPayDate = QDate(1999, 12, 31);
     edges.extras.amount[45] = Money::fromRaw(1);
     plans.push_back(edges);
@@ -46,7 +46,7 @@ std::vector<MortgagePlan> MortgagePlans()
     return plans;
 }
 
-class MortgagePlanRoundTrip : public ::testing::TestWithParam<MortgagePlan> {};
+class MortgagePlanRoundTrip : public ::testing::TestWithParam<MortgagePlan> { };
 
 TEST_P(MortgagePlanRoundTrip, ReadsBackExactlyWhatWasWritten)
 {
@@ -62,21 +62,22 @@ INSTANTIATE_TEST_SUITE_P(Plans, MortgagePlanRoundTrip, ::testing::ValuesIn(Mortg
 TEST(MortgagePlanText, IsSmallAndReadable)
 {
     MortgagePlan plan = Plan(Compounding::Semiannual, PaymentFrequency::BiweeklyAcc, 0, TableMode::EveryPayment, true);
-    plan.inputs = {Money::fromWhole(250000), Money::fromRaw(51250), Money::fromWhole(25)};
+    plan.inputs = { Money::fromWhole(250000), Money::fromRaw(51250), Money::fromWhole(25) };
     plan.extras.amount[3] = Money::fromWhole(5000);
     plan.extras.amount[10] = Money::fromRaw(25005000);
-    EXPECT_EQ(WriteMortgagePlan(plan), "Tallyvane mortgage plan 1\n"
-                                       "principal = 250000\n"
-                                       "rate = 5.125\n"
-                                       "years = 25\n"
-                                       "compounding = Semiannual\n"
-                                       "payment frequency = Biweekly(Acc)\n"
-                                       "days in year = 365.25\n"
-                                       "table = every payment\n"
-                                       "first payment = 2027-01-31\n"
-                                       "show = payment dates\n"
-                                       "extra payment = 3 5000\n"
-                                       "extra payment = 10 2500.5\n");
+    EXPECT_EQ(WriteMortgagePlan(plan),
+        "Tallyvane mortgage plan 1\n"
+        "principal = 250000\n"
+        "rate = 5.125\n"
+        "years = 25\n"
+        "compounding = Semiannual\n"
+        "payment frequency = Biweekly(Acc)\n"
+        "days in year = 365.25\n"
+        "table = every payment\n"
+        "first payment = 2027-01-31\n"
+        "show = payment dates\n"
+        "extra payment = 3 5000\n"
+        "extra payment = 10 2500.5\n");
 }
 
 TEST(MortgagePlanText, TakesHandEditedLayout)
@@ -123,47 +124,51 @@ std::string Replace(std::string text, const std::string& from, const std::string
 std::vector<BadRow> BadMortgageFiles()
 {
     const std::string good = Good();
-    std::vector<BadRow> rows{
-        {"empty", ""},
-        {"only a line end", "\n"},
-        {"first line alone", "Tallyvane mortgage plan 1\n"},
-        {"a savings plan", WriteSavingsPlan({})},
-        {"a budget file", "1\r\n1,\"Salary\",1000,12\r\n0\r\n"},
-        {"a later format", Replace(good, "plan 1", "plan 2")},
-        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + good},
-        {"a NUL inside", Replace(good, "years = 30", std::string("years = 30\0", 11))},
-        {"a non-ASCII byte", Replace(good, "Monthly\npay", "Monthl\xc3\xbf\npay")},
-        {"huge", good + std::string(kMaxPlanBytes, '#')},
-        {"a line without equals", good + "extra\n"},
-        {"a name twice", good + "rate = 4\n"},
-        {"an unknown name", Replace(good, "show =", "shown =")},
-        {"a name missing", Replace(good, "table = yearly\n", "")},
-        {"a negative principal", Replace(good, "principal = ", "principal = -")},
-        {"a principal beyond the money range", Replace(good, "principal = ", "principal = 99999999999999999")},
-        {"a principal in words", Replace(good, "principal = 123456.7891", "principal = lots")},
-        {"41 years", Replace(good, "years = 30", "years = 41")},
-        {"a fraction of a year", Replace(good, "years = 30", "years = 29.5")},
-        {"an unknown frequency", Replace(good, "frequency = Monthly", "frequency = Daily")},
-        {"a frequency with a stray character", Replace(good, "frequency = Monthly", "frequency = Monthly#")},
-        {"366 days", Replace(good, "in year = 365", "in year = 366")},
-        {"no such date", Replace(good, "2027-01-31", "2027-02-30")},
-        {"a date in another form", Replace(good, "2027-01-31", "1/31/27")},
-        {"an unknown table", Replace(good, "table = yearly", "table = monthly")},
-        {"an extra payment in year 0", good + "extra payment = 0 100\n"},
-        {"an extra payment in year 46", good + "extra payment = 46 100\n"},
-        {"an extra payment twice for a year", good + "extra payment = 3 100\n"},
-        {"an extra payment without amount", good + "extra payment = 4\n"},
-        {"a negative extra payment", good + "extra payment = 4 -1\n"},
+    std::vector<BadRow> rows {
+        { "empty", "" },
+        { "only a line end", "\n" },
+        { "first line alone", "Tallyvane mortgage plan 1\n" },
+        { "a savings plan", WriteSavingsPlan({}) },
+        { "a budget file", "1\r\n1,\"Salary\",1000,12\r\n0\r\n" },
+        { "a later format", Replace(good, "plan 1", "plan 2") },
+        { "binary",
+            std::string("\x7f"
+                        "ELF\x02\x01\x01\0\0\0",
+                10)
+                + good },
+        { "a NUL inside", Replace(good, "years = 30", std::string("years = 30\0", 11)) },
+        { "a non-ASCII byte", Replace(good, "Monthly\npay", "Monthl\xc3\xbf\npay") },
+        { "huge", good + std::string(kMaxPlanBytes, '#') },
+        { "a line without equals", good + "extra\n" },
+        { "a name twice", good + "rate = 4\n" },
+        { "an unknown name", Replace(good, "show =", "shown =") },
+        { "a name missing", Replace(good, "table = yearly\n", "") },
+        { "a negative principal", Replace(good, "principal = ", "principal = -") },
+        { "a principal beyond the money range", Replace(good, "principal = ", "principal = 99999999999999999") },
+        { "a principal in words", Replace(good, "principal = 123456.7891", "principal = lots") },
+        { "41 years", Replace(good, "years = 30", "years = 41") },
+        { "a fraction of a year", Replace(good, "years = 30", "years = 29.5") },
+        { "an unknown frequency", Replace(good, "frequency = Monthly", "frequency = Daily") },
+        { "a frequency with a stray character", Replace(good, "frequency = Monthly", "frequency = Monthly#") },
+        { "366 days", Replace(good, "in year = 365", "in year = 366") },
+        { "no such date", Replace(good, "2027-01-31", "2027-02-30") },
+        { "a date in another form", Replace(good, "2027-01-31", "1/31/27") },
+        { "an unknown table", Replace(good, "table = yearly", "table = monthly") },
+        { "an extra payment in year 0", good + "extra payment = 0 100\n" },
+        { "an extra payment in year 46", good + "extra payment = 46 100\n" },
+        { "an extra payment twice for a year", good + "extra payment = 3 100\n" },
+        { "an extra payment without amount", good + "extra payment = 4\n" },
+        { "a negative extra payment", good + "extra payment = 4 -1\n" },
     };
     // Every cut of a good file that drops a whole setting.
     for (std::size_t cut = good.find('\n') + 1; cut < good.size() - 1; ++cut)
         if (good[cut - 1] == '\n' && good.compare(cut, 13, "extra payment") != 0)
-            rows.push_back({"truncated", good.substr(0, cut)});
-    rows.push_back({"truncated inside a value", good.substr(0, good.find("2027-01") + 7)});
+            rows.push_back({ "truncated", good.substr(0, cut) });
+    rows.push_back({ "truncated inside a value", good.substr(0, good.find("2027-01") + 7) });
     return rows;
 }
 
-class BadMortgagePlan : public ::testing::TestWithParam<BadRow> {};
+class BadMortgagePlan : public ::testing::TestWithParam<BadRow> { };
 
 TEST_P(BadMortgagePlan, IsRefused)
 {
@@ -178,9 +183,9 @@ TEST(MortgagePlanText, TheGoodFileOfTheBadCasesIsGood)
 }
 
 SavingsInputs Inputs(std::int64_t lump, std::int64_t annual, std::int64_t increase, std::int64_t rate,
-                     std::int64_t inflation, std::int64_t years)
+    std::int64_t inflation, std::int64_t years)
 {
-    SavingsInputs inputs{};
+    SavingsInputs inputs {};
     inputs[LumpSumSlot] = Money::fromRaw(lump);
     inputs[AnnualAmountSlot] = Money::fromRaw(annual);
     inputs[IncreaseSlot] = Money::fromRaw(increase);
@@ -190,57 +195,56 @@ SavingsInputs Inputs(std::int64_t lump, std::int64_t annual, std::int64_t increa
     return inputs;
 }
 
-class SavingsPlanRoundTrip : public ::testing::TestWithParam<SavingsInputs> {};
+class SavingsPlanRoundTrip : public ::testing::TestWithParam<SavingsInputs> { };
 
 TEST_P(SavingsPlanRoundTrip, ReadsBackExactlyWhatWasWritten)
 {
-    const std::string text = WriteSavingsPlan({GetParam()});
+    const std::string text = WriteSavingsPlan({ GetParam() });
     const auto read = ReadSavingsPlan(text);
     ASSERT_TRUE(read.has_value()) << text;
     EXPECT_EQ(read->inputs, GetParam()) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, SavingsPlanRoundTrip,
-                         ::testing::Values(Inputs(0, 1000'0000, 0, 20'0000, 0, 25),
-                                           Inputs(30000'0000, 0, 0, 0, -5'0000, 25),
-                                           Inputs(1, 2, -3, 4, 5, 50), Inputs(INT64_MAX, INT64_MAX, INT64_MIN, 0, 0, 0),
-                                           Inputs(12345'6789, 9'8765, 1'2345, 12'5000, 3'3333, 1)));
+    ::testing::Values(Inputs(0, 1000'0000, 0, 20'0000, 0, 25), Inputs(30000'0000, 0, 0, 0, -5'0000, 25),
+        Inputs(1, 2, -3, 4, 5, 50), Inputs(INT64_MAX, INT64_MAX, INT64_MIN, 0, 0, 0),
+        Inputs(12345'6789, 9'8765, 1'2345, 12'5000, 3'3333, 1)));
 
 TEST(SavingsPlanText, IsSmallAndReadable)
 {
-    EXPECT_EQ(WriteSavingsPlan({Inputs(0, 1000'0000, 5'0000, 20'0000, -2'5000, 25)}),
-              "Tallyvane savings plan 1\n"
-              "lump sum = 0\n"
-              "annual amount = 1000\n"
-              "increase = 5\n"
-              "rate = 20\n"
-              "inflation = -2.5\n"
-              "years = 25\n");
+    EXPECT_EQ(WriteSavingsPlan({ Inputs(0, 1000'0000, 5'0000, 20'0000, -2'5000, 25) }),
+        "Tallyvane savings plan 1\n"
+        "lump sum = 0\n"
+        "annual amount = 1000\n"
+        "increase = 5\n"
+        "rate = 20\n"
+        "inflation = -2.5\n"
+        "years = 25\n");
 }
 
 std::vector<BadRow> BadSavingsFiles()
 {
-    const std::string good = WriteSavingsPlan({Inputs(0, 1000'0000, 0, 20'0000, 0, 25)});
-    std::vector<BadRow> rows{
-        {"empty", ""},
-        {"a mortgage plan", Good()},
-        {"binary", std::string("\0\1\2\3", 4)},
-        {"huge", good + std::string(kMaxPlanBytes, '\n')},
-        {"a name twice", good + "rate = 4\n"},
-        {"an unknown name", good + "colour = red\n"},
-        {"51 years", Replace(good, "years = 25", "years = 51")},
-        {"negative years", Replace(good, "years = 25", "years = -1")},
-        {"a negative rate", Replace(good, "rate = 20", "rate = -20")},
-        {"a negative lump sum", Replace(good, "lump sum = 0", "lump sum = -1")},
-        {"a rate in words", Replace(good, "rate = 20", "rate = twenty")},
+    const std::string good = WriteSavingsPlan({ Inputs(0, 1000'0000, 0, 20'0000, 0, 25) });
+    std::vector<BadRow> rows {
+        { "empty", "" },
+        { "a mortgage plan", Good() },
+        { "binary", std::string("\0\1\2\3", 4) },
+        { "huge", good + std::string(kMaxPlanBytes, '\n') },
+        { "a name twice", good + "rate = 4\n" },
+        { "an unknown name", good + "colour = red\n" },
+        { "51 years", Replace(good, "years = 25", "years = 51") },
+        { "negative years", Replace(good, "years = 25", "years = -1") },
+        { "a negative rate", Replace(good, "rate = 20", "rate = -20") },
+        { "a negative lump sum", Replace(good, "lump sum = 0", "lump sum = -1") },
+        { "a rate in words", Replace(good, "rate = 20", "rate = twenty") },
     };
     for (std::size_t cut = good.find('\n') + 1; cut < good.size() - 1; ++cut)
         if (good[cut - 1] == '\n')
-            rows.push_back({"truncated", good.substr(0, cut)});
+            rows.push_back({ "truncated", good.substr(0, cut) });
     return rows;
 }
 
-class BadSavingsPlan : public ::testing::TestWithParam<BadRow> {};
+class BadSavingsPlan : public ::testing::TestWithParam<BadRow> { };
 
 TEST_P(BadSavingsPlan, IsRefused)
 {

@@ -66,11 +66,12 @@ MortgageScreen Shown(CdnMort* window, const AppState& state)
     MortgageScreen screen;
     // The boxes' values; how far they are padded on opening and after an entry differs.
     screen.texts << Find<QLineEdit>(window, "InPrincipal")->text().trimmed();
-    for (const char* list : {"InRate", "InTerm", "Comperiod", "FreqPmt"})
+    for (const char* list : { "InRate", "InTerm", "Comperiod", "FreqPmt" })
         screen.texts << Find<QComboBox>(window, list)->currentText().trimmed();
     screen.texts << Find<QPushButton>(window, "DateNumber")->text();
     screen.texts << (Find<QRadioButton>(window, "Option1")->isChecked() ? "All" : "Annual");
-    for (const char* field : {"InDays", "PeriodicR", "NumPmtsYear", "InMonthPI", "EndMortYear", "AllPayments", "TotSavd"})
+    for (const char* field :
+        { "InDays", "PeriodicR", "NumPmtsYear", "InMonthPI", "EndMortYear", "AllPayments", "TotSavd" })
         screen.texts << Find<QLabel>(window, field)->text();
     screen.grid = GridCommands::Of(Find<QTableView>(window, "Grid4"))->copyText();
     screen.daysChoice = state.DaysChoice;
@@ -83,7 +84,7 @@ MortgageScreen Shown(CdnMort* window, const AppState& state)
 MortgagePlan Plan(int days, TableMode mode, bool dates, PaymentFrequency frequency, Compounding compounding)
 {
     MortgagePlan plan;
-    plan.inputs = {Money::fromRaw(2345678900), Money::fromRaw(57500), Money::fromWhole(25)};
+    plan.inputs = { Money::fromRaw(2345678900), Money::fromRaw(57500), Money::fromWhole(25) };
     plan.compounding = compounding;
     plan.frequency = frequency;
     plan.daysChoice = days;
@@ -101,22 +102,25 @@ struct MortgageRow {
 std::vector<MortgageRow> MortgageRows()
 {
     std::vector<MortgageRow> rows;
-    const char* names[] = {"Days365_25", "Days365", "Days364", "Days363", "Days362", "Days361", "Days360"};
+    const char* names[] = { "Days365_25", "Days365", "Days364", "Days363", "Days362", "Days361", "Days360" };
     for (int days = 0; days < 7; ++days)
-        rows.push_back({names[days], Plan(days, days % 2 ? TableMode::EveryPayment : TableMode::Yearly, days % 3 != 1,
-                                          days % 2 ? PaymentFrequency::OneWeek : PaymentFrequency::TwoWeeks,
-                                          static_cast<Compounding>(days % 5))});
-    MortgagePlan extras = Plan(1, TableMode::EveryPayment, true, PaymentFrequency::BiweeklyAcc, Compounding::Semiannual);
+        rows.push_back({ names[days],
+            Plan(days, days % 2 ? TableMode::EveryPayment : TableMode::Yearly, days % 3 != 1,
+                days % 2 ? PaymentFrequency::OneWeek : PaymentFrequency::TwoWeeks,
+                static_cast<Compounding>(days % 5)) });
+    MortgagePlan extras
+        = Plan(1, TableMode::EveryPayment, true, PaymentFrequency::BiweeklyAcc, Compounding::Semiannual);
     for (int y = 2; y <= 16; ++y)
         extras.extras.amount[static_cast<std::size_t>(y)] = Money::fromWhole(1000 * y);
-    rows.push_back({"FifteenExtraPaymentsWithDates", extras});
+    rows.push_back({ "FifteenExtraPaymentsWithDates", extras });
     MortgagePlan tooLarge = Plan(2, TableMode::Yearly, false, PaymentFrequency::Monthly, Compounding::Monthly);
     tooLarge.extras.amount[5] = Money::fromWhole(10'000'000); // more than is left: not applied
-    tooLarge.extras.amount[30] = Money::fromWhole(7);           // past the term
-    rows.push_back({"ExtraPaymentsNotApplied", tooLarge});
-    MortgagePlan semimonthly = Plan(1, TableMode::EveryPayment, true, PaymentFrequency::Semimonthly, Compounding::Quarterly);
+    tooLarge.extras.amount[30] = Money::fromWhole(7); // past the term
+    rows.push_back({ "ExtraPaymentsNotApplied", tooLarge });
+    MortgagePlan semimonthly
+        = Plan(1, TableMode::EveryPayment, true, PaymentFrequency::Semimonthly, Compounding::Quarterly);
     semimonthly.firstPayDate = QDate(2027, 1, 31);
-    rows.push_back({"SemimonthlyFromTheEndOfJanuary", semimonthly});
+    rows.push_back({ "SemimonthlyFromTheEndOfJanuary", semimonthly });
     return rows;
 }
 
@@ -132,10 +136,7 @@ protected:
         test::Activate(window);
         return window;
     }
-    static void Calculate(CdnMort* window)
-    {
-        QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton);
-    }
+    static void Calculate(CdnMort* window) { QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton); }
 };
 
 TEST_P(MortgagePlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
@@ -190,12 +191,12 @@ TEST_P(MortgagePlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, MortgagePlanWindow, ::testing::ValuesIn(MortgageRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MortgagePlanWindow, BoxesShowWhatThePlanStores)
 {
     MortgagePlan plan = Plan(0, TableMode::EveryPayment, true, PaymentFrequency::WeeklyAcc, Compounding::Annual);
-    plan.inputs = {Money::fromRaw(1234567), Money::fromRaw(12345), Money::fromWhole(7)};
+    plan.inputs = { Money::fromRaw(1234567), Money::fromRaw(12345), Money::fromWhole(7) };
     const QString path = dir.filePath("p.mtg");
     WriteFile(path, WriteMortgagePlan(plan));
     AppState state;
@@ -222,20 +223,21 @@ struct BadFileRow {
 
 std::vector<BadFileRow> BadMortgageFiles()
 {
-    const std::string good = WriteMortgagePlan(Plan(2, TableMode::Yearly, false, PaymentFrequency::OneWeek,
-                                                    Compounding::Quarterly));
+    const std::string good
+        = WriteMortgagePlan(Plan(2, TableMode::Yearly, false, PaymentFrequency::OneWeek, Compounding::Quarterly));
     return {
-        {"Empty", ""},
-        {"Truncated", good.substr(0, good.size() / 2)},
-        {"SavingsPlan", WriteSavingsPlan({})},
-        {"BudgetFile", "1\r\n1,\"Salary\",1000,12\r\n0\r\n"},
-        {"Huge", good + std::string(200'000, '#')},
-        {"Binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
-        {"ValueOutOfRange", good.substr(0, good.find("years")) + "years = 45\n" + good.substr(good.find("compounding"))},
+        { "Empty", "" },
+        { "Truncated", good.substr(0, good.size() / 2) },
+        { "SavingsPlan", WriteSavingsPlan({}) },
+        { "BudgetFile", "1\r\n1,\"Salary\",1000,12\r\n0\r\n" },
+        { "Huge", good + std::string(200'000, '#') },
+        { "Binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) },
+        { "ValueOutOfRange",
+            good.substr(0, good.find("years")) + "years = 45\n" + good.substr(good.find("compounding")) },
     };
 }
 
-class BadMortgagePlanFile : public ::testing::TestWithParam<BadFileRow> {};
+class BadMortgagePlanFile : public ::testing::TestWithParam<BadFileRow> { };
 
 TEST_P(BadMortgagePlanFile, IsRefusedAndNothingOnTheScreenChanges)
 {
@@ -267,7 +269,7 @@ TEST_P(BadMortgagePlanFile, IsRefusedAndNothingOnTheScreenChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadMortgagePlanFile, ::testing::ValuesIn(BadMortgageFiles()),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MortgagePlanWindow, AMissingFileIsReportedAndAFailedSaveKeepsTheOldFile)
 {
@@ -360,7 +362,7 @@ TEST_F(MortgagePlanWindow, TheBackgroundMenuOffersSaveAndOpenWithTheirShortcuts)
 {
     AppState state;
     QPointer<CdnMort> window = Open(state, &menu);
-    EXPECT_EQ(BackgroundMenu(window), (QStringList{"&Save plan… Ctrl+S", "&Open plan… Ctrl+O"}));
+    EXPECT_EQ(BackgroundMenu(window), (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O" }));
     delete window.data();
 }
 
@@ -368,14 +370,14 @@ TEST_F(MortgagePlanWindow, TheBackgroundMenuOffersSaveAndOpenWithTheirShortcuts)
 QStringList SavingsShown(CalcInpt* window)
 {
     QStringList shown;
-    for (const char* box : {"InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm"})
+    for (const char* box : { "InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm" })
         shown << Find<QComboBox>(window, box)->currentText();
     shown << QString::fromStdString(GridCommands::Of(Find<QTableView>(window, "Grid1"))->copyText());
     return shown;
 }
 
 SavingsPlan Savings(std::int64_t lump, std::int64_t annual, std::int64_t increase, std::int64_t rate,
-                    std::int64_t inflation, std::int64_t years)
+    std::int64_t inflation, std::int64_t years)
 {
     SavingsPlan plan;
     plan.inputs[LumpSumSlot] = Money::fromRaw(lump);
@@ -412,7 +414,7 @@ TEST_P(SavingsPlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
     ASSERT_TRUE(PlanCommands::Of(window)->Open(given));
     Calculate(window);
     const QStringList before = SavingsShown(window);
-    GrowthTable expected{};
+    GrowthTable expected {};
     const GrowthResult result = CalculateGrowth(GetParam().inputs, expected);
     ASSERT_EQ(result.outcome, GrowthOutcome::Calculated);
     EXPECT_EQ(window->growthTable(), expected);
@@ -430,10 +432,8 @@ TEST_P(SavingsPlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, SavingsPlanWindow,
-                         ::testing::Values(Savings(0, 1000'0000, 0, 20'0000, 0, 25),
-                                           Savings(30000'0000, 0, 0, 0, -5'0000, 25),
-                                           Savings(1234'5678, 250'0000, 3'5000, 7'2500, 2'0000, 50),
-                                           Savings(500'0000, 100'0000, -5'0000, 12'5000, 0, 1)));
+    ::testing::Values(Savings(0, 1000'0000, 0, 20'0000, 0, 25), Savings(30000'0000, 0, 0, 0, -5'0000, 25),
+        Savings(1234'5678, 250'0000, 3'5000, 7'2500, 2'0000, 50), Savings(500'0000, 100'0000, -5'0000, 12'5000, 0, 1)));
 
 TEST_F(SavingsPlanWindow, BadFilesAreRefusedAndNothingOnTheScreenChanges)
 {
@@ -442,9 +442,8 @@ TEST_F(SavingsPlanWindow, BadFilesAreRefusedAndNothingOnTheScreenChanges)
     const QStringList before = SavingsShown(window);
     const SavingsInputs inputs = window->savingsInputs();
     const std::string good = WriteSavingsPlan(Savings(1, 2, 3, 4, 5, 6));
-    for (const std::string& text :
-         {std::string(), good.substr(0, good.size() - 9), WriteMortgagePlan({}), good + std::string(100'000, '\n'),
-          std::string("\0\xff\xfe", 3), good + "years = 7\n"}) {
+    for (const std::string& text : { std::string(), good.substr(0, good.size() - 9), WriteMortgagePlan({}),
+             good + std::string(100'000, '\n'), std::string("\0\xff\xfe", 3), good + "years = 7\n" }) {
         const QString bad = dir.filePath("bad.svp");
         WriteFile(bad, text);
         EXPECT_FALSE(PlanCommands::Of(window)->Open(bad));
@@ -453,7 +452,7 @@ TEST_F(SavingsPlanWindow, BadFilesAreRefusedAndNothingOnTheScreenChanges)
         EXPECT_EQ(SavingsShown(window), before);
         EXPECT_EQ(window->savingsInputs(), inputs);
     }
-    EXPECT_EQ(BackgroundMenu(window), (QStringList{"&Save plan… Ctrl+S", "&Open plan… Ctrl+O"}));
+    EXPECT_EQ(BackgroundMenu(window), (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O" }));
     delete window.data();
 }
 

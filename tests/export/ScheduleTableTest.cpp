@@ -13,7 +13,7 @@ struct LayoutRow {
     std::vector<std::string> firstCells; // of table rows 1 and 2
 };
 
-class ScheduleLayout : public ::testing::TestWithParam<LayoutRow> {};
+class ScheduleLayout : public ::testing::TestWithParam<LayoutRow> { };
 
 TEST_P(ScheduleLayout, FirstColumnsByTableAndDates)
 {
@@ -53,13 +53,14 @@ TEST_P(ScheduleLayout, FirstColumnsByTableAndDates)
     EXPECT_EQ(table.cell(rows + 5, static_cast<int>(first) + 1), "5000.00");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, ScheduleLayout,
-    ::testing::ValuesIn(std::vector<LayoutRow>{
-        {"YearlyByNumber", TableMode::Yearly, false, {"Payment Year"}, {"1", "2"}},
-        {"YearlyByDate", TableMode::Yearly, true, {"Payment Date"}, {"2027-01-31", "2028-01-31"}},
-        {"EveryPaymentByNumberGivesNumberAndYear", TableMode::EveryPayment, false, {"Payment No.", "Year"}, {"1", "1", "2", "1"}},
-        {"EveryPaymentByDateEndOfMonth", TableMode::EveryPayment, true, {"Payment Date"}, {"2027-01-31", "2027-02-28"}},
+INSTANTIATE_TEST_SUITE_P(Tables, ScheduleLayout,
+    ::testing::ValuesIn(std::vector<LayoutRow> {
+        { "YearlyByNumber", TableMode::Yearly, false, { "Payment Year" }, { "1", "2" } },
+        { "YearlyByDate", TableMode::Yearly, true, { "Payment Date" }, { "2027-01-31", "2028-01-31" } },
+        { "EveryPaymentByNumberGivesNumberAndYear", TableMode::EveryPayment, false, { "Payment No.", "Year" },
+            { "1", "1", "2", "1" } },
+        { "EveryPaymentByDateEndOfMonth", TableMode::EveryPayment, true, { "Payment Date" },
+            { "2027-01-31", "2027-02-28" } },
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -68,8 +69,9 @@ TEST(ExtraPaymentsTable, ListsEveryYearOfThePeriod)
     ExtraPayments extras;
     extras.amount[2] = Money::fromRaw(15);
     const PlainTable table = ExtraPaymentsTable(extras, 3);
-    EXPECT_EQ(table.headings, (std::vector<std::string>{"Year Number", "Amount of Payment"}));
-    EXPECT_EQ(table.rows, (std::vector<std::vector<std::string>>{{"1", "0.00"}, {"2", "0.00"}, {"3", "0.00"}}));
+    EXPECT_EQ(table.headings, (std::vector<std::string> { "Year Number", "Amount of Payment" }));
+    EXPECT_EQ(
+        table.rows, (std::vector<std::vector<std::string>> { { "1", "0.00" }, { "2", "0.00" }, { "3", "0.00" } }));
     extras.amount[2] = Money::fromRaw(50);
     EXPECT_EQ(ExtraPaymentsTable(extras, 3).cell(1, 1), "0.01");
 }

@@ -26,16 +26,16 @@ struct NumberBox {
     NumberForm form;
 };
 constexpr NumberBox kNumberBoxes[] = {
-    {KeyFilter::Decimal, {true, "####,,###.00", 16, ""}},  // a principal, an amount
-    {KeyFilter::Decimal, {false, "###.000", 14, "%"}},     // a mortgage rate
-    {KeyFilter::Decimal, {false, "###,,###.00", 10, ""}},  // a budget amount
-    {KeyFilter::Digit, {false, "###", 16, ""}},            // a term
-    {KeyFilter::Digit, {false, "##", 12, ""}},             // payments a year
-    {KeyFilter::SignedDecimal, {false, "###.00", 14, "%"}}, // an increase or an inflation rate
+    { KeyFilter::Decimal, { true, "####,,###.00", 16, "" } }, // a principal, an amount
+    { KeyFilter::Decimal, { false, "###.000", 14, "%" } }, // a mortgage rate
+    { KeyFilter::Decimal, { false, "###,,###.00", 10, "" } }, // a budget amount
+    { KeyFilter::Digit, { false, "###", 16, "" } }, // a term
+    { KeyFilter::Digit, { false, "##", 12, "" } }, // payments a year
+    { KeyFilter::SignedDecimal, { false, "###.00", 14, "%" } }, // an increase or an inflation rate
 };
 // A symbol made of number characters alone ("1", "-") could not be told from
 // the number it stands before; every other one can.
-constexpr std::string_view kSymbols[] = {"$", " $", "US", "\xe2\x82\xac", "Fr.", ""};
+constexpr std::string_view kSymbols[] = { "$", " $", "US", "\xe2\x82\xac", "Fr.", "" };
 
 void typedIntoNumberBox(const NumberBox& box, std::u32string_view pasted, std::string_view symbol)
 {

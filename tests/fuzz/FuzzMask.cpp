@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&value, data, sizeof value);
     std::int64_t raw;
     std::memcpy(&raw, data + sizeof value, sizeof raw);
-    const std::string mask(reinterpret_cast<const char*>(data) + sizeof value + sizeof raw,
-                           size - sizeof value - sizeof raw);
+    const std::string mask(
+        reinterpret_cast<const char*>(data) + sizeof value + sizeof raw, size - sizeof value - sizeof raw);
     if (mask.size() > 64)
         return 0; // masks are short; a long one only slows the search
     (void)tv::Format(value, mask);

@@ -23,7 +23,7 @@ bool boxText(const std::string& text, int chars)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     tv::AppState state;
-    tv::SettingsEncoding encoding{};
+    tv::SettingsEncoding encoding {};
     const bool complete
         = tv::ReadSettings(std::string_view(reinterpret_cast<const char*>(data), size), state, &encoding);
     if (state.CurrencySymbol.empty())
@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (complete && state.CurrencySymbol.find_first_of("\",") == std::string::npos
         && state.UserName.find('"') == std::string::npos && state.CurrencySymbol.find_first_not_of(' ') == 0
         && state.CurrencySymbol.back() != ' ') {
-        for (const auto written : {encoding, tv::SettingsEncoding::Utf8, tv::SettingsEncoding::Utf8WithMark,
-                                   tv::SettingsEncoding::Windows1252, tv::SettingsEncoding::Utf16LittleEndian,
-                                   tv::SettingsEncoding::Utf16BigEndian}) {
+        for (const auto written : { encoding, tv::SettingsEncoding::Utf8, tv::SettingsEncoding::Utf8WithMark,
+                 tv::SettingsEncoding::Windows1252, tv::SettingsEncoding::Utf16LittleEndian,
+                 tv::SettingsEncoding::Utf16BigEndian }) {
             tv::AppState again;
             if (!tv::ReadSettings(tv::EncodeSettings(tv::SettingsLine(state), written), again)
                 || again.UserName != state.UserName || again.PrtFontChoice != state.PrtFontChoice

@@ -32,7 +32,7 @@ void Feed(BarChart& chart, const std::vector<double>& values, ChartType type, co
 }
 
 QImage Render(const std::vector<double>& values, ChartType type, bool colour, const QString& title = {},
-              QSize size = QSize(800, 600))
+    QSize size = QSize(800, 600))
 {
     BarChart chart;
     Feed(chart, values, type, title);
@@ -108,7 +108,7 @@ struct LabelRow {
     std::vector<int> labelled;
 };
 
-class ThinnedLabels : public ::testing::TestWithParam<LabelRow> {};
+class ThinnedLabels : public ::testing::TestWithParam<LabelRow> { };
 
 // When labels are thinned out the first and the last bar still carry their year.
 TEST_P(ThinnedLabels, FirstAndLastBarAlwaysCarryTheirYear)
@@ -116,25 +116,20 @@ TEST_P(ThinnedLabels, FirstAndLastBarAlwaysCarryTheirYear)
     EXPECT_EQ(LabelledBars(GetParam().bars, GetParam().every), GetParam().labelled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ThinnedLabels,
-    ::testing::Values(LabelRow{"AllWhenThereIsRoom", 4, 1, {0, 1, 2, 3}},
-                      LabelRow{"FiftyYearsAtEverySecond", 50, 2,
-                               {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42,
-                                44, 46, 49}},
-                      LabelRow{"FiftyOneYearsEndOnTheStep", 51, 2,
-                               {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42,
-                                44, 46, 48, 50}},
-                      LabelRow{"EveryThirdOfTen", 10, 3, {0, 3, 6, 9}},
-                      LabelRow{"EveryThirdOfEleven", 11, 3, {0, 3, 6, 10}},
-                      LabelRow{"OneBar", 1, 4, {0}},
-                      LabelRow{"TwoBarsNarrow", 2, 5, {0, 1}},
-                      LabelRow{"NoBars", 0, 2, {}}),
+INSTANTIATE_TEST_SUITE_P(Rows, ThinnedLabels,
+    ::testing::Values(LabelRow { "AllWhenThereIsRoom", 4, 1, { 0, 1, 2, 3 } },
+        LabelRow { "FiftyYearsAtEverySecond", 50, 2,
+            { 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 49 } },
+        LabelRow { "FiftyOneYearsEndOnTheStep", 51, 2,
+            { 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50 } },
+        LabelRow { "EveryThirdOfTen", 10, 3, { 0, 3, 6, 9 } },
+        LabelRow { "EveryThirdOfEleven", 11, 3, { 0, 3, 6, 10 } }, LabelRow { "OneBar", 1, 4, { 0 } },
+        LabelRow { "TwoBarsNarrow", 2, 5, { 0, 1 } }, LabelRow { "NoBars", 0, 2, {} }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BarChartDrawing, FlatBarsStandInPointOrderWithHeightsInProportion)
 {
-    const std::vector<double> values = {1000, 2000, 3000, 4000, 4500};
+    const std::vector<double> values = { 1000, 2000, 3000, 4000, 4500 };
     const QImage image = Render(values, ChartType::FlatBars, true);
     const std::vector<Bar> bars = FindBars(image);
 
@@ -148,7 +143,7 @@ TEST(BarChartDrawing, FlatBarsStandInPointOrderWithHeightsInProportion)
 
 TEST(BarChartDrawing, YearLabelsStandUnderTheBars)
 {
-    const QImage image = Render({1000, 2000, 3000}, ChartType::FlatBars, true);
+    const QImage image = Render({ 1000, 2000, 3000 }, ChartType::FlatBars, true);
     const std::vector<Bar> bars = FindBars(image);
     ASSERT_EQ(bars.size(), 3u);
     // The foot of the bars: the lowest row of the first bar's colour.
@@ -170,7 +165,7 @@ TEST(BarChartDrawing, ManyPointsAllGetABar)
 
 TEST(BarChartDrawing, ThreeDimensionalBarsShowALitTopAndADarkSide)
 {
-    const std::vector<double> values = {1000, 2000, 3000};
+    const std::vector<double> values = { 1000, 2000, 3000 };
     const QImage flat = Render(values, ChartType::FlatBars, true);
     const QImage deep = Render(values, ChartType::ThreeDBars, true);
     EXPECT_NE(flat, deep);
@@ -191,26 +186,27 @@ struct LookRow {
     ChartType type;
 };
 
-class BlackAndWhiteTest : public ::testing::TestWithParam<LookRow> {};
+class BlackAndWhiteTest : public ::testing::TestWithParam<LookRow> { };
 
 TEST_P(BlackAndWhiteTest, HoldsNoColouredPixel)
 {
-    const QImage image =
-        Render({1000, -500, 3000, 2500}, GetParam().type, false, QStringLiteral("Investment value at end of each Year"));
+    const QImage image = Render(
+        { 1000, -500, 3000, 2500 }, GetParam().type, false, QStringLiteral("Investment value at end of each Year"));
     EXPECT_EQ(CountPixels(image, image.rect(), [](QRgb p) { return !IsGrey(p); }), 0);
     // Still a drawing, not a blank page.
     EXPECT_GT(CountPixels(image, image.rect(), [](QRgb p) { return qGray(p) < 200; }), 1000);
 }
 
-const LookRow kLookRows[] = {{"flat", ChartType::FlatBars}, {"three_dimensional", ChartType::ThreeDBars}};
+const LookRow kLookRows[] = { { "flat", ChartType::FlatBars }, { "three_dimensional", ChartType::ThreeDBars } };
 INSTANTIATE_TEST_SUITE_P(Looks, BlackAndWhiteTest, ::testing::ValuesIn(kLookRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BarChartDrawing, TitleIsDrawnCentredAtTheTop)
 {
-    const std::vector<double> values = {1000, 2000, 4500};
+    const std::vector<double> values = { 1000, 2000, 4500 };
     const QRect band(240, 0, 320, 36);
-    const QImage titled = Render(values, ChartType::FlatBars, true, QStringLiteral("Mortgage balance at start of each Year"));
+    const QImage titled
+        = Render(values, ChartType::FlatBars, true, QStringLiteral("Mortgage balance at start of each Year"));
     const QImage untitled = Render(values, ChartType::FlatBars, true);
     EXPECT_GT(CountPixels(titled, band, NearBlack), 50);
     EXPECT_EQ(CountPixels(untitled, band, NearBlack), 0);
@@ -219,7 +215,7 @@ TEST(BarChartDrawing, TitleIsDrawnCentredAtTheTop)
 TEST(BarChartDrawing, DrawingWaitsForTheDrawAction)
 {
     BarChart chart;
-    Feed(chart, {1000, 2000}, ChartType::FlatBars, QStringLiteral("first"));
+    Feed(chart, { 1000, 2000 }, ChartType::FlatBars, QStringLiteral("first"));
     chart.setPointCount(5);
     chart.setTitle(QStringLiteral("second"));
     chart.setChartType(ChartType::ThreeDBars);
@@ -238,7 +234,7 @@ TEST(BarChartDrawing, AutomaticAdvanceWritesPointAfterPoint)
     chart.setPointCount(3);
     chart.setAutoAdvance(1);
     chart.setCurrentPoint(1);
-    for (const char* label : {"1", "2", "3"})
+    for (const char* label : { "1", "2", "3" })
         chart.setCurrentLabel(QString::fromUtf8(label));
     EXPECT_EQ(chart.currentPoint(), 1); // wrapped past the last point
     chart.setCurrentPoint(2);
@@ -263,12 +259,12 @@ struct OddRow {
     int bars; // -1: not checked
 };
 
-class OddDrawingTest : public ::testing::TestWithParam<OddRow> {};
+class OddDrawingTest : public ::testing::TestWithParam<OddRow> { };
 
 TEST_P(OddDrawingTest, DrawsWithoutFault)
 {
     const OddRow& row = GetParam();
-    for (ChartType type : {ChartType::FlatBars, ChartType::ThreeDBars}) {
+    for (ChartType type : { ChartType::FlatBars, ChartType::ThreeDBars }) {
         const QImage image = Render(row.values, type, true, QStringLiteral("title"), row.size);
         EXPECT_EQ(image.size(), row.size);
         if (row.bars >= 0 && type == ChartType::FlatBars) {
@@ -278,16 +274,16 @@ TEST_P(OddDrawingTest, DrawsWithoutFault)
 }
 
 const OddRow kOddRows[] = {
-    {"no_points", {}, QSize(800, 600), 0},
-    {"all_zero", {0, 0, 0}, QSize(800, 600), 0},
-    {"tiny_values", {0.0001, 0.5}, QSize(800, 600), -1},
-    {"largest_money", {922337203685477.0, 1.0e14}, QSize(800, 600), -1},
-    {"negative_below_the_baseline", {-2000, 1000}, QSize(800, 600), -1},
-    {"tiny_area", {1000, 2000}, QSize(40, 20), -1},
-    {"hundred_points_narrow", std::vector<double>(100, 1000), QSize(300, 200), -1},
+    { "no_points", {}, QSize(800, 600), 0 },
+    { "all_zero", { 0, 0, 0 }, QSize(800, 600), 0 },
+    { "tiny_values", { 0.0001, 0.5 }, QSize(800, 600), -1 },
+    { "largest_money", { 922337203685477.0, 1.0e14 }, QSize(800, 600), -1 },
+    { "negative_below_the_baseline", { -2000, 1000 }, QSize(800, 600), -1 },
+    { "tiny_area", { 1000, 2000 }, QSize(40, 20), -1 },
+    { "hundred_points_narrow", std::vector<double>(100, 1000), QSize(300, 200), -1 },
 };
-INSTANTIATE_TEST_SUITE_P(Odd, OddDrawingTest, ::testing::ValuesIn(kOddRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Odd, OddDrawingTest, ::testing::ValuesIn(kOddRows), [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv

@@ -64,8 +64,8 @@ protected:
 
     void SetUp() override
     {
-        window = dynamic_cast<Graphics*>(OpenGraphics(
-            state, {GraphSource::Mortgage, "Mortgage balance at start of each Year", 25, Balances(25)}, opener.get()));
+        window = dynamic_cast<Graphics*>(OpenGraphics(state,
+            { GraphSource::Mortgage, "Mortgage balance at start of each Year", 25, Balances(25) }, opener.get()));
         ASSERT_NE(window, nullptr);
         test::Activate(window);
         if (GetParam().threeD)
@@ -162,7 +162,7 @@ TEST_P(ChartImage, CtrlSAsksForTheNameAndAFailedWriteSaysSo)
     EXPECT_EQ(messages.last().title, "Saving Error");
     EXPECT_EQ(messages.last().text, "The image could not be saved as " + path + ".");
     EXPECT_FALSE(QImage(path).isNull()); // the earlier file stays whole
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"chart.png"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "chart.png" });
 }
 
 TEST_P(ChartImage, TheContextMenuOffersCopyAndSaveWithTheirShortcuts)
@@ -176,11 +176,11 @@ TEST_P(ChartImage, TheContextMenuOffersCopyAndSaveWithTheirShortcuts)
         }
     });
     emit window->customContextMenuRequested(QPoint(40, 40));
-    EXPECT_EQ(entries, (QStringList{"&Copy Ctrl+C", "Save &image… Ctrl+S"}));
+    EXPECT_EQ(entries, (QStringList { "&Copy Ctrl+C", "Save &image… Ctrl+S" }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, ChartImage, ::testing::Values(ViewRow{"Flat", false}, ViewRow{"ThreeD", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Views, ChartImage, ::testing::Values(ViewRow { "Flat", false }, ViewRow { "ThreeD", true }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv

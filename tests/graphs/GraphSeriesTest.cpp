@@ -19,7 +19,7 @@ struct YearsRow {
     int years;
 };
 
-class GraphYearsTest : public ::testing::TestWithParam<YearsRow> {};
+class GraphYearsTest : public ::testing::TestWithParam<YearsRow> { };
 
 TEST_P(GraphYearsTest, AddsPointFortyNineAndRoundsHalvesToEven)
 {
@@ -27,19 +27,19 @@ TEST_P(GraphYearsTest, AddsPointFortyNineAndRoundsHalvesToEven)
 }
 
 const YearsRow kYearsRows[] = {
-    {"just_past_24_stays_24", 24.01, 24},
-    {"a_little_more_starts_year_25", 24.02, 25},
-    {"most_of_a_year_counts", 24.6, 25},
-    {"exactly_25", 25.0, 25},
-    {"half_of_1_5_goes_up_to_even_2", 1.01, 2},
-    {"half_of_2_5_goes_down_to_even_2", 2.01, 2},
-    {"nothing", 0.0, 0},
-    {"half_of_0_5_goes_down_to_0", 0.01, 0},
-    {"a_few_payments_make_a_year", 0.02, 1},
-    {"negative_is_none", -3.0, 0},
+    { "just_past_24_stays_24", 24.01, 24 },
+    { "a_little_more_starts_year_25", 24.02, 25 },
+    { "most_of_a_year_counts", 24.6, 25 },
+    { "exactly_25", 25.0, 25 },
+    { "half_of_1_5_goes_up_to_even_2", 1.01, 2 },
+    { "half_of_2_5_goes_down_to_even_2", 2.01, 2 },
+    { "nothing", 0.0, 0 },
+    { "half_of_0_5_goes_down_to_0", 0.01, 0 },
+    { "a_few_payments_make_a_year", 0.02, 1 },
+    { "negative_is_none", -3.0, 0 },
 };
 INSTANTIATE_TEST_SUITE_P(Rounding, GraphYearsTest, ::testing::ValuesIn(kYearsRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<std::string> Labels(const GraphSeries& series)
 {
@@ -85,8 +85,8 @@ TEST(YearlyBalanceSeries, AllPaymentsTableKeepsTheLastRowOfEachYear)
     const GraphSeries series = BuildYearlyBalanceSeries(true, balances, 52, 130.0 / 52, M(1300), count);
 
     EXPECT_EQ(count, 3);
-    EXPECT_EQ(Labels(series), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(Values(series), (std::vector<Money>{M(1300), balances[51], balances[103], M(0)}));
+    EXPECT_EQ(Labels(series), (std::vector<std::string> { "1", "2", "3", "4" }));
+    EXPECT_EQ(Values(series), (std::vector<Money> { M(1300), balances[51], balances[103], M(0) }));
 }
 
 TEST(YearlyBalanceSeries, BalanceBelowOneMidYearIsKeptForThatYear)
@@ -100,7 +100,7 @@ TEST(YearlyBalanceSeries, BalanceBelowOneMidYearIsKeptForThatYear)
     const GraphSeries series = BuildYearlyBalanceSeries(true, balances, 12, 17.0 / 12, M(1700), count);
 
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(Values(series), (std::vector<Money>{M(1700), M(500), M(0.40)}));
+    EXPECT_EQ(Values(series), (std::vector<Money> { M(1700), M(500), M(0.40) }));
 }
 
 TEST(YearlyBalanceSeries, LaterYearScanBeginsAtThePreviousYearsLastRow)
@@ -111,19 +111,19 @@ TEST(YearlyBalanceSeries, LaterYearScanBeginsAtThePreviousYearsLastRow)
     std::int16_t count = 0;
     const GraphSeries series = BuildYearlyBalanceSeries(true, balances, 12, 2.0, M(600), count);
 
-    EXPECT_EQ(Values(series), (std::vector<Money>{M(600), M(0.5), M(0.5)}));
+    EXPECT_EQ(Values(series), (std::vector<Money> { M(600), M(0.5), M(0.5) }));
 }
 
 TEST(YearlyBalanceSeries, YearsPastTheTableReadAsPaidOff)
 {
-    const std::vector<Money> annual = {M(900), M(400)};
+    const std::vector<Money> annual = { M(900), M(400) };
     std::int16_t count = 0;
     EXPECT_EQ(Values(BuildYearlyBalanceSeries(false, annual, 12, 3.0, M(1000), count)),
-              (std::vector<Money>{M(1000), M(900), M(400), M(0)}));
+        (std::vector<Money> { M(1000), M(900), M(400), M(0) }));
 
-    const std::vector<Money> perPayment = {M(600), M(300)};
+    const std::vector<Money> perPayment = { M(600), M(300) };
     EXPECT_EQ(Values(BuildYearlyBalanceSeries(true, perPayment, 2, 2.0, M(900), count)),
-              (std::vector<Money>{M(900), M(300), M(0)}));
+        (std::vector<Money> { M(900), M(300), M(0) }));
     EXPECT_EQ(count, 2);
 }
 
@@ -139,7 +139,7 @@ TEST(YearlyBalanceSeries, NoYearsLeavesOnlyThePrincipal)
 
 TEST(SavingsSeries, OneYearTableGivesTheYearAndAnEmptyTotalsPoint)
 {
-    const GraphSeries series = SavingsGraphSeries({{"1", M(1200)}, {"1", M(1200)}});
+    const GraphSeries series = SavingsGraphSeries({ { "1", M(1200) }, { "1", M(1200) } });
     ASSERT_EQ(series.size(), 2u);
     EXPECT_EQ(series[0].label, "1");
     EXPECT_EQ(series[0].value, M(1200));
@@ -149,10 +149,10 @@ TEST(SavingsSeries, OneYearTableGivesTheYearAndAnEmptyTotalsPoint)
 
 TEST(SavingsSeries, YearRowsCarryTheirValue)
 {
-    const GraphSeries series =
-        SavingsGraphSeries({{"1", M(1200)}, {"2", M(2640)}, {"3", M(4368)}, {"3", M(4368)}});
-    EXPECT_EQ(Labels(series), (std::vector<std::string>{"1", "2", "3", "3"}));
-    EXPECT_EQ(Values(series), (std::vector<Money>{M(1200), M(2640), M(4368), M(0)}));
+    const GraphSeries series
+        = SavingsGraphSeries({ { "1", M(1200) }, { "2", M(2640) }, { "3", M(4368) }, { "3", M(4368) } });
+    EXPECT_EQ(Labels(series), (std::vector<std::string> { "1", "2", "3", "3" }));
+    EXPECT_EQ(Values(series), (std::vector<Money> { M(1200), M(2640), M(4368), M(0) }));
     EXPECT_TRUE(SavingsGraphSeries({}).empty());
 }
 

@@ -34,7 +34,7 @@ Money M(double value)
 std::vector<std::string> PdfImageColours(const QString& path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    process.start(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path });
     if (!process.waitForFinished(20000))
         return {};
     std::vector<std::string> colours;
@@ -63,8 +63,8 @@ PageInk RenderedInk(const QString& pdf, int dpi)
     const QString base = dir.filePath(QStringLiteral("page"));
     QProcess process;
     process.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                   pdf, base});
+        { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+            base });
     PageInk ink;
     if (!process.waitForFinished(30000))
         return ink;
@@ -78,7 +78,8 @@ PageInk RenderedInk(const QString& pdf, int dpi)
                     ink.left = x;
                 ink.right = std::max(ink.right, x);
             }
-            ink.coloured += std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 24;
+            ink.coloured
+                += std::max({ qRed(p), qGreen(p), qBlue(p) }) - std::min({ qRed(p), qGreen(p), qBlue(p) }) > 24;
         }
     return ink;
 }
@@ -105,13 +106,13 @@ protected:
     Graphics* openMortgage(int years)
     {
         opener->hide(); // the mortgage window hides itself
-        return open({GraphSource::Mortgage, "Mortgage balance at start of each Year", years, MortgageSeries(years)});
+        return open({ GraphSource::Mortgage, "Mortgage balance at start of each Year", years, MortgageSeries(years) });
     }
 
     Graphics* openSavings(const GraphSeries& rows, int years)
     {
         test::Activate(opener.get());
-        return open({GraphSource::Savings, "Investment value at end of each Year", years, SavingsGraphSeries(rows)});
+        return open({ GraphSource::Savings, "Investment value at end of each Year", years, SavingsGraphSeries(rows) });
     }
 
     Graphics* open(GraphData data)
@@ -144,10 +145,8 @@ TEST_F(GraphicsWindow, OpensOnTheFlatChartOfTheCalculation)
     const struct {
         const char* name;
         const char* caption;
-    } buttons[] = {{"Sav2D", "Show Graph in &2D"},
-                   {"ThreeDee", "Show Graph in &3D"},
-                   {"Ptr", "&To Printer"},
-                   {"ExitBut", "E&xit to Menu"}};
+    } buttons[] = { { "Sav2D", "Show Graph in &2D" }, { "ThreeDee", "Show Graph in &3D" }, { "Ptr", "&To Printer" },
+        { "ExitBut", "E&xit to Menu" } };
     for (const auto& b : buttons) {
         ASSERT_NE(button(b.name), nullptr) << b.name;
         EXPECT_EQ(button(b.name)->text(), QString::fromUtf8(b.caption));
@@ -176,7 +175,7 @@ TEST_F(GraphicsWindow, OpensOnTheFlatChartOfTheCalculation)
 
 TEST_F(GraphicsWindow, OneSavingsYearDrawsTwoBarsTheSecondFromTheTotalsRow)
 {
-    openSavings({{"1", M(1200)}, {"1", M(1200)}}, 1);
+    openSavings({ { "1", M(1200) }, { "1", M(1200) } }, 1);
     const GraphSeries& points = window->chart()->shown().points;
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].label, "1");
@@ -188,7 +187,7 @@ TEST_F(GraphicsWindow, OneSavingsYearDrawsTwoBarsTheSecondFromTheTotalsRow)
 
 TEST_F(GraphicsWindow, SwitchingViewsDisablesTheShownViewsButtonAndFocusesTheOther)
 {
-    openSavings({{"1", M(1200)}, {"2", M(2640)}, {"3", M(4368)}, {"3", M(4368)}}, 3);
+    openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "3", M(4368) }, { "3", M(4368) } }, 3);
     const GraphSeries flatPoints = window->chart()->shown().points;
     ASSERT_EQ(flatPoints.size(), 3u);
 
@@ -216,7 +215,7 @@ TEST_F(GraphicsWindow, SwitchingViewsDisablesTheShownViewsButtonAndFocusesTheOth
 
 TEST_F(GraphicsWindow, EnterPressesTheFocusedButton)
 {
-    openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
+    openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "2", M(2640) } }, 2);
     ASSERT_EQ(QApplication::focusWidget(), button("ThreeDee"));
     QTest::keyClick(button("ThreeDee"), Qt::Key_Return);
     EXPECT_EQ(window->graphView(), Graphics::View::ThreeD);
@@ -224,7 +223,7 @@ TEST_F(GraphicsWindow, EnterPressesTheFocusedButton)
     QTest::keyClick(button("Sav2D"), Qt::Key_Enter);
     EXPECT_EQ(window->graphView(), Graphics::View::Flat);
 
-    messages.answers = {MsgResult::No};
+    messages.answers = { MsgResult::No };
     button("Ptr")->setFocus();
     QTest::keyClick(button("Ptr"), Qt::Key_Return);
     ASSERT_EQ(messages.requests.size(), 1u);
@@ -240,7 +239,7 @@ TEST_F(GraphicsWindow, KeepsItsPointsWhenThePlannerUnderneathIsCleared)
 {
     // The savings window under it stays usable: a cleared result there
     // reaches the graph only through a new opening.
-    openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
+    openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "2", M(2640) } }, 2);
     window->ThreeDee_Click();
     window->Sav2D_Click();
     EXPECT_EQ(window->chart()->shown().points.size(), 2u);
@@ -254,7 +253,7 @@ struct PrintRow {
     const char* pdfColour;
 };
 
-class GraphicsPrinting : public GraphicsWindow, public ::testing::WithParamInterface<PrintRow> {};
+class GraphicsPrinting : public GraphicsWindow, public ::testing::WithParamInterface<PrintRow> { };
 
 TEST_P(GraphicsPrinting, AsksTwiceThenDrawsTheChartOnThePrinter)
 {
@@ -311,24 +310,24 @@ TEST_P(GraphicsPrinting, AsksTwiceThenDrawsTheChartOnThePrinter)
 }
 
 const PrintRow kPrintRows[] = {
-    {"declining_the_printout_prints_nothing", {MsgResult::No}, false, 0, ""},
-    {"declining_colour_prints_in_grey", {MsgResult::Yes, MsgResult::No}, true, 0, "gray"},
-    {"colour", {MsgResult::Yes, MsgResult::Yes}, true, 1, "rgb"},
+    { "declining_the_printout_prints_nothing", { MsgResult::No }, false, 0, "" },
+    { "declining_colour_prints_in_grey", { MsgResult::Yes, MsgResult::No }, true, 0, "gray" },
+    { "colour", { MsgResult::Yes, MsgResult::Yes }, true, 1, "rgb" },
 };
 INSTANTIATE_TEST_SUITE_P(Answers, GraphicsPrinting, ::testing::ValuesIn(kPrintRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GraphicsWindow, ColourAnswerIsKeptForTheNextPrintout)
 {
     QTemporaryDir dir;
     test::PdfPrinterChoice toPdf(dir.filePath(QStringLiteral("graph.pdf")));
     openMortgage(10);
-    messages.answers = {MsgResult::Yes, MsgResult::Yes};
+    messages.answers = { MsgResult::Yes, MsgResult::Yes };
     window->Ptr_Click();
     EXPECT_EQ(window->printColor(), 1);
     window->Sav2D_Click();
     EXPECT_TRUE(window->chart()->shown().printColour);
-    messages.answers = {MsgResult::No};
+    messages.answers = { MsgResult::No };
     window->Ptr_Click();
     EXPECT_EQ(window->printColor(), 1);
 }
@@ -350,7 +349,7 @@ TEST_F(GraphicsWindow, BlackAndWhitePrintImageHasAGreyChart)
     // On screen the chart is in colour again.
     const QImage screen = window->chart()->grab().toImage();
     EXPECT_NE(screen.pixel(screen.width() / 2, screen.height() / 2),
-              image.pixel(chartArea.center().x(), chartArea.center().y()));
+        image.pixel(chartArea.center().x(), chartArea.center().y()));
 }
 
 TEST_F(GraphicsWindow, ExitShowsTheHiddenMortgageWindowAgain)
@@ -365,7 +364,7 @@ TEST_F(GraphicsWindow, ExitShowsTheHiddenMortgageWindowAgain)
 
 TEST_F(GraphicsWindow, ClosingTheFrameReturnsToThePlannerToo)
 {
-    openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
+    openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "2", M(2640) } }, 2);
     window->close();
     settle();
     EXPECT_TRUE(window.isNull());
@@ -380,11 +379,11 @@ TEST_F(GraphicsWindow, ClosingTheFrameReturnsToThePlannerToo)
 
 TEST_F(GraphicsWindow, OpeningAgainReloadsTheOneGraphWindow)
 {
-    openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
+    openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "2", M(2640) } }, 2);
     QPointer<Graphics> first = window;
     window->ThreeDee_Click();
 
-    openSavings({{"1", M(500)}, {"2", M(900)}, {"3", M(1300)}, {"3", M(1300)}}, 3);
+    openSavings({ { "1", M(500) }, { "2", M(900) }, { "3", M(1300) }, { "3", M(1300) } }, 3);
     EXPECT_EQ(window, first);
     EXPECT_EQ(window->graphView(), Graphics::View::Flat);
     ASSERT_EQ(window->chart()->shown().points.size(), 3u);
@@ -397,7 +396,7 @@ TEST_F(GraphicsWindow, OpeningAgainReloadsTheOneGraphWindow)
 
 TEST_F(GraphicsWindow, ClosesWhenThePlannerGoes)
 {
-    openSavings({{"1", M(1200)}, {"2", M(2640)}, {"2", M(2640)}}, 2);
+    openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "2", M(2640) } }, 2);
     opener.reset();
     settle();
     EXPECT_TRUE(window.isNull());

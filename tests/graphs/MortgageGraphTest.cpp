@@ -52,10 +52,7 @@ protected:
         return graph;
     }
 
-    const QAbstractItemModel* grid() const
-    {
-        return test::Find<QTableView>(planner, QStringLiteral("Grid4"))->model();
-    }
+    const QAbstractItemModel* grid() const { return test::Find<QTableView>(planner, QStringLiteral("Grid4"))->model(); }
 
     AppState state;
     QWidget menu;
@@ -88,7 +85,7 @@ TEST_F(MortgageGraph, AnnualTableOfTheDefaultsDrawsTheStartOfEveryYear)
     {
         test::PdfPrinterChoice toPdf(pdf);
         test::MessageRecorder messages;
-        messages.answers = {MsgResult::Yes, MsgResult::No};
+        messages.answers = { MsgResult::Yes, MsgResult::No };
         graph->Ptr_Click();
     }
     EXPECT_EQ(test::PdfPageCount(pdf), 1);

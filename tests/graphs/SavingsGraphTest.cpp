@@ -57,11 +57,11 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     graph->ThreeDee_Click();
 
     QTemporaryDir dir;
-    for (bool colour : {true, false}) {
+    for (bool colour : { true, false }) {
         const QString pdf = dir.filePath(colour ? QStringLiteral("colour.pdf") : QStringLiteral("grey.pdf"));
         test::PdfPrinterChoice toPdf(pdf);
         test::MessageRecorder messages;
-        messages.answers = {MsgResult::Yes, colour ? MsgResult::Yes : MsgResult::No};
+        messages.answers = { MsgResult::Yes, colour ? MsgResult::Yes : MsgResult::No };
         graph->Ptr_Click();
         EXPECT_EQ(test::PdfPageCount(pdf), 1) << colour;
         EXPECT_EQ(graph->printColor(), colour ? 1 : 0);

@@ -123,8 +123,8 @@ protected:
     // Opens a planner from the menu with figures shown.
     QWidget* openPlanner(const std::string& name)
     {
-        static const std::map<std::string, const char*> buttons = {
-            {"Budget", "ToBudget"}, {"CdnMort", "Canadian"}, {"CalcInpt", "Savings"}};
+        static const std::map<std::string, const char*> buttons
+            = { { "Budget", "ToBudget" }, { "CdnMort", "Canadian" }, { "CalcInpt", "Savings" } };
         QTest::mouseClick(Find<QPushButton>(menu.get(), buttons.at(name)), Qt::LeftButton);
         QWidget* planner = test::VisibleWindow(QString::fromStdString(name));
         if (!planner)
@@ -144,11 +144,11 @@ protected:
     // closes the dialog.
     void visit(const std::string& name, const std::function<void(QWidget*)>& check)
     {
-        static const std::map<std::string, std::pair<std::string, const char*>> dialogs = {
-            {"ChangeFnt", {"MenuMain", "PTrFnt"}}, {"FileInfo", {"Budget", "FilOpen"}},
-            {"InRecNum", {"Budget", "CorrectRec1"}}, {"NamInput", {"Budget", "Ptr2"}},
-            {"PrePay", {"CdnMort", "AddPrePay"}},  {"IrfTable", {"CdnMort", "ShowIRF"}},
-            {"DateInput", {"CdnMort", "DateNumber"}}, {"Calcyear", {"CalcInpt", "SmalSav"}}};
+        static const std::map<std::string, std::pair<std::string, const char*>> dialogs
+            = { { "ChangeFnt", { "MenuMain", "PTrFnt" } }, { "FileInfo", { "Budget", "FilOpen" } },
+                  { "InRecNum", { "Budget", "CorrectRec1" } }, { "NamInput", { "Budget", "Ptr2" } },
+                  { "PrePay", { "CdnMort", "AddPrePay" } }, { "IrfTable", { "CdnMort", "ShowIRF" } },
+                  { "DateInput", { "CdnMort", "DateNumber" } }, { "Calcyear", { "CalcInpt", "SmalSav" } } };
         if (name == "MenuMain") {
             check(menu.get());
             return;
@@ -204,9 +204,9 @@ struct Pair {
 struct TreeRow {
     const char* window;
     std::vector<Pair> labelledBoxes; // box, its label
-    std::vector<Pair> namedBoxes;    // box without a label of its own, its name
-    std::vector<Pair> results;       // result field, its caption
-    std::vector<Pair> grids;         // grid or list, its name
+    std::vector<Pair> namedBoxes; // box without a label of its own, its name
+    std::vector<Pair> results; // result field, its caption
+    std::vector<Pair> grids; // grid or list, its name
     std::vector<const char*> decorative;
 };
 
@@ -235,7 +235,7 @@ bool isOurs(const QWidget* widget)
     return !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
 }
 
-class AccessibleTree : public Planners, public ::testing::WithParamInterface<TreeRow> {};
+class AccessibleTree : public Planners, public ::testing::WithParamInterface<TreeRow> { };
 
 TEST_P(AccessibleTree, ReadsWhatTheUserSees)
 {
@@ -259,7 +259,7 @@ TEST_P(AccessibleTree, ReadsWhatTheUserSees)
                 || role == QAccessible::ComboBox;
             const auto listed = [&](const std::vector<Pair>& pairs) {
                 return std::any_of(pairs.begin(), pairs.end(),
-                                   [&](const Pair& p) { return widget->objectName() == QLatin1String(p.control); });
+                    [&](const Pair& p) { return widget->objectName() == QLatin1String(p.control); });
             };
             if (box && widget->isVisible()) {
                 EXPECT_TRUE(listed(row.labelledBoxes) || listed(row.namedBoxes))
@@ -298,74 +298,37 @@ TEST_P(AccessibleTree, ReadsWhatTheUserSees)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWindow, AccessibleTree,
-    ::testing::Values(
-        TreeRow{"MenuMain", {}, {}, {}, {}, {"Label1", "Label3", "Label4"}},
-        TreeRow{"ChangeFnt", {{"InCurrency", "Label3"}, {"InMyName", "Label2"}}, {}, {}, {}, {"Label1"}},
-        TreeRow{"Budget",
-                {{"InIncDesc", "Label1"},
-                 {"InIncAmt", "Label9"},
-                 {"InIncFreq", "Label10"},
-                 {"InExpDesc", "Label2"},
-                 {"InExpAmt", "Label11"},
-                 {"InExpFreq", "Label12"},
-                 {"FreqPeriod", "Label13"},
-                 {"SortBy", "Label5"}},
-                {},
-                {{"TotInc", "Label3"}, {"TotExp", "Label4"}, {"NetBalance", "Label7"}},
-                {{"Grid2", "Income records"}, {"Grid3", "Expense records"}},
-                {"Label14"}},
-        TreeRow{"FileInfo",
-                {{"TextBox", "FileNameLabel"}, {"DriveDropDown", "DrivesLabel"}},
-                {},
-                {{"FileTypes", "TypesLabel"}},
-                {{"FileListBox", "Files"}, {"DirsBox", "Directory:"}},
-                {}},
-        TreeRow{"InRecNum", {{"CurVal", "Label1"}}, {}, {}, {}, {}},
-        TreeRow{"NamInput", {{"InFName", "FName"}}, {}, {}, {}, {}},
-        TreeRow{"CdnMort",
-                {{"InPrincipal", "Label11"},
-                 {"InRate", "Label12"},
-                 {"InTerm", "Label13"},
-                 {"Comperiod", "Label8"},
-                 {"FreqPmt", "Label5"}},
-                {},
-                {{"InDays", "Label1"},
-                 {"PeriodicR", "Label2"},
-                 {"NumPmtsYear", "Label6"},
-                 {"InMonthPI", "Label10"},
-                 {"EndMortYear", "Label4"},
-                 {"AllPayments", "Label7"},
-                 {"TotSavd", "Label9"}},
-                {{"Grid4", "Amortization schedule"}},
-                {}},
-        TreeRow{"PrePay",
-                {{"InYear", "Label1"}},
-                {{"InPayment", "Amount of Payment"}},
-                {},
-                {{"Grid5", "Additional payments"}},
-                {}},
-        TreeRow{"IrfTable", {}, {}, {}, {}, {}},
-        TreeRow{"DateInput", {{"InDate", "Label1"}}, {}, {}, {}, {}},
-        TreeRow{"CalcInpt",
-                {{"InLumpInv", "InLumpInvLabel"},
-                 {"InInvest", "InInvestLabel"},
-                 {"InIncrRate", "InIncrRateLabel"},
-                 {"InRate", "InRateLabel"},
-                 {"inInflatRate", "inInflatRateLabel"},
-                 {"InTerm", "InTermLabel"}},
-                {},
-                {},
-                {{"Grid1", "Growth by year"}},
-                {}},
-        TreeRow{"Calcyear",
-                {{"inDeposit", "DepositLabel"}, {"inRate", "RateLabel"}},
-                {},
-                {{"ResultAnt", "ResultLabel"}},
-                {},
-                {}},
-        TreeRow{"Graphics", {}, {}, {}, {}, {"Label1"}}));
+INSTANTIATE_TEST_SUITE_P(EveryWindow, AccessibleTree,
+    ::testing::Values(TreeRow { "MenuMain", {}, {}, {}, {}, { "Label1", "Label3", "Label4" } },
+        TreeRow { "ChangeFnt", { { "InCurrency", "Label3" }, { "InMyName", "Label2" } }, {}, {}, {}, { "Label1" } },
+        TreeRow { "Budget",
+            { { "InIncDesc", "Label1" }, { "InIncAmt", "Label9" }, { "InIncFreq", "Label10" },
+                { "InExpDesc", "Label2" }, { "InExpAmt", "Label11" }, { "InExpFreq", "Label12" },
+                { "FreqPeriod", "Label13" }, { "SortBy", "Label5" } },
+            {}, { { "TotInc", "Label3" }, { "TotExp", "Label4" }, { "NetBalance", "Label7" } },
+            { { "Grid2", "Income records" }, { "Grid3", "Expense records" } }, { "Label14" } },
+        TreeRow { "FileInfo", { { "TextBox", "FileNameLabel" }, { "DriveDropDown", "DrivesLabel" } }, {},
+            { { "FileTypes", "TypesLabel" } }, { { "FileListBox", "Files" }, { "DirsBox", "Directory:" } }, {} },
+        TreeRow { "InRecNum", { { "CurVal", "Label1" } }, {}, {}, {}, {} },
+        TreeRow { "NamInput", { { "InFName", "FName" } }, {}, {}, {}, {} },
+        TreeRow { "CdnMort",
+            { { "InPrincipal", "Label11" }, { "InRate", "Label12" }, { "InTerm", "Label13" }, { "Comperiod", "Label8" },
+                { "FreqPmt", "Label5" } },
+            {},
+            { { "InDays", "Label1" }, { "PeriodicR", "Label2" }, { "NumPmtsYear", "Label6" },
+                { "InMonthPI", "Label10" }, { "EndMortYear", "Label4" }, { "AllPayments", "Label7" },
+                { "TotSavd", "Label9" } },
+            { { "Grid4", "Amortization schedule" } }, {} },
+        TreeRow { "PrePay", { { "InYear", "Label1" } }, { { "InPayment", "Amount of Payment" } }, {},
+            { { "Grid5", "Additional payments" } }, {} },
+        TreeRow { "IrfTable", {}, {}, {}, {}, {} }, TreeRow { "DateInput", { { "InDate", "Label1" } }, {}, {}, {}, {} },
+        TreeRow { "CalcInpt",
+            { { "InLumpInv", "InLumpInvLabel" }, { "InInvest", "InInvestLabel" }, { "InIncrRate", "InIncrRateLabel" },
+                { "InRate", "InRateLabel" }, { "inInflatRate", "inInflatRateLabel" }, { "InTerm", "InTermLabel" } },
+            {}, {}, { { "Grid1", "Growth by year" } }, {} },
+        TreeRow { "Calcyear", { { "inDeposit", "DepositLabel" }, { "inRate", "RateLabel" } }, {},
+            { { "ResultAnt", "ResultLabel" } }, {}, {} },
+        TreeRow { "Graphics", {}, {}, {}, {}, { "Label1" } }));
 
 // ---------------------------------------------------------------------------
 // Names follow what the window shows after the user acts.
@@ -381,7 +344,7 @@ void PrintTo(const LiveRow& row, std::ostream* out)
     *out << row.window << "/" << row.control;
 }
 
-class LiveNames : public Planners, public ::testing::WithParamInterface<LiveRow> {};
+class LiveNames : public Planners, public ::testing::WithParamInterface<LiveRow> { };
 
 TEST_P(LiveNames, FollowTheShownText)
 {
@@ -424,25 +387,23 @@ void pickEntry(QWidget* window, const char* list, int index)
     emit box->activated(index);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, LiveNames,
-    ::testing::Values(LiveRow{"Budget", "Help2", [](QWidget* w) { clickButton(w, "Help2"); }},
-                      LiveRow{"Budget", "Label3", [](QWidget* w) { pickEntry(w, "FreqPeriod", 4); }},
-                      LiveRow{"Budget", "TotInc", [](QWidget* w) { pickEntry(w, "FreqPeriod", 0); }},
-                      LiveRow{"Budget", "SortBy", [](QWidget* w) { pickEntry(w, "SortBy", 2); }},
-                      LiveRow{"CdnMort", "Help4", [](QWidget* w) { clickButton(w, "Help4"); }},
-                      LiveRow{"CdnMort", "InMonthPI",
-                              [](QWidget* w) {
-                                  pickEntry(w, "FreqPmt", 5);
-                                  clickButton(w, "Calc4");
-                              }},
-                      LiveRow{"CdnMort", "FreqPmt", [](QWidget* w) { pickEntry(w, "FreqPmt", 4); }},
-                      LiveRow{"CalcInpt", "Help1", [](QWidget* w) { clickButton(w, "Help1"); }},
-                      LiveRow{"CdnMort", "DateNumber",
-                              [](QWidget* w) {
-                                  test::WhenModal([](QWidget* dates) { dates->close(); });
-                                  clickButton(w, "DateNumber");
-                              }}));
+INSTANTIATE_TEST_SUITE_P(EveryKind, LiveNames,
+    ::testing::Values(LiveRow { "Budget", "Help2", [](QWidget* w) { clickButton(w, "Help2"); } },
+        LiveRow { "Budget", "Label3", [](QWidget* w) { pickEntry(w, "FreqPeriod", 4); } },
+        LiveRow { "Budget", "TotInc", [](QWidget* w) { pickEntry(w, "FreqPeriod", 0); } },
+        LiveRow { "Budget", "SortBy", [](QWidget* w) { pickEntry(w, "SortBy", 2); } },
+        LiveRow { "CdnMort", "Help4", [](QWidget* w) { clickButton(w, "Help4"); } },
+        LiveRow { "CdnMort", "InMonthPI",
+            [](QWidget* w) {
+                pickEntry(w, "FreqPmt", 5);
+                clickButton(w, "Calc4");
+            } },
+        LiveRow { "CdnMort", "FreqPmt", [](QWidget* w) { pickEntry(w, "FreqPmt", 4); } },
+        LiveRow { "CalcInpt", "Help1", [](QWidget* w) { clickButton(w, "Help1"); } },
+        LiveRow { "CdnMort", "DateNumber", [](QWidget* w) {
+                     test::WhenModal([](QWidget* dates) { dates->close(); });
+                     clickButton(w, "DateNumber");
+                 } }));
 
 // A drop-down list is named by its label, never by its entry; two lists
 // showing the same entry still read apart.
@@ -493,7 +454,7 @@ void PrintTo(const ChartRow& row, std::ostream* out)
     *out << row.planner;
 }
 
-class Chart : public Planners, public ::testing::WithParamInterface<ChartRow> {};
+class Chart : public Planners, public ::testing::WithParamInterface<ChartRow> { };
 
 TEST_P(Chart, ReadsAsItsTitleAndBars)
 {
@@ -508,7 +469,8 @@ TEST_P(Chart, ReadsAsItsTitleAndBars)
     QAccessibleInterface* iface = accessible(chart);
     EXPECT_EQ(iface->role(), QAccessible::Chart);
     EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(row.title));
-    EXPECT_TRUE(iface->text(QAccessible::Description).startsWith(QStringLiteral("Flat bar chart of %1 bars").arg(row.bars)))
+    EXPECT_TRUE(
+        iface->text(QAccessible::Description).startsWith(QStringLiteral("Flat bar chart of %1 bars").arg(row.bars)))
         << iface->text(QAccessible::Description).toStdString();
     ASSERT_EQ(iface->childCount(), row.bars);
     EXPECT_EQ(iface->child(0)->text(QAccessible::Name), QString::fromUtf8(row.firstBar));
@@ -520,7 +482,8 @@ TEST_P(Chart, ReadsAsItsTitleAndBars)
         EXPECT_EQ(bar->parent(), iface);
         EXPECT_EQ(bar->role(), QAccessible::ListItem);
         const auto& point = chart->shown().points[static_cast<std::size_t>(i)];
-        EXPECT_TRUE(bar->text(QAccessible::Name).startsWith(QString::fromStdString(point.label) + QStringLiteral(": ")));
+        EXPECT_TRUE(
+            bar->text(QAccessible::Name).startsWith(QString::fromStdString(point.label) + QStringLiteral(": ")));
         EXPECT_TRUE(bar->text(QAccessible::Name).endsWith(bar->text(QAccessible::Value)));
     }
     EXPECT_NE(chart->focusPolicy() & Qt::TabFocus, 0) << "the chart takes the focus";
@@ -538,12 +501,10 @@ TEST_P(Chart, ReadsAsItsTitleAndBars)
     graph->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothPlanners, Chart,
-    ::testing::Values(ChartRow{"CalcInpt", "Investment value at end of each Year", 25, "1: $1,200.00",
-                               "25: $566,377.30"},
-                      ChartRow{"CdnMort", "Mortgage balance at start of each Year", 25, "1: $100,000.00",
-                               "25: $10,429.53"}));
+INSTANTIATE_TEST_SUITE_P(BothPlanners, Chart,
+    ::testing::Values(
+        ChartRow { "CalcInpt", "Investment value at end of each Year", 25, "1: $1,200.00", "25: $566,377.30" },
+        ChartRow { "CdnMort", "Mortgage balance at start of each Year", 25, "1: $100,000.00", "25: $10,429.53" }));
 
 // ---------------------------------------------------------------------------
 // Tab and Shift+Tab from each window's first box.
@@ -595,7 +556,7 @@ std::string listed(const std::vector<QString>& names)
     return text;
 }
 
-class TabOrder : public Planners, public ::testing::WithParamInterface<TabRow> {};
+class TabOrder : public Planners, public ::testing::WithParamInterface<TabRow> { };
 
 TEST_P(TabOrder, VisitsEveryControlAndComesRound)
 {
@@ -623,29 +584,26 @@ TEST_P(TabOrder, VisitsEveryControlAndComesRound)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWindow, TabOrder,
-    ::testing::Values(
-        TabRow{"MenuMain", {"ToBudget", "Savings", "Canadian", "HowTo", "PTrFnt", "ExitButten"}},
-        TabRow{"ChangeFnt", {"InCurrency", "InMyName", "ExitFonts", "Option1"}},
-        TabRow{"Budget",
-               {"InIncDesc", "InIncAmt", "InIncFreq", "AddIncome1", "CorrectRec1", "DelRecord1", "Grid2", "InExpDesc",
+INSTANTIATE_TEST_SUITE_P(EveryWindow, TabOrder,
+    ::testing::Values(TabRow { "MenuMain", { "ToBudget", "Savings", "Canadian", "HowTo", "PTrFnt", "ExitButten" } },
+        TabRow { "ChangeFnt", { "InCurrency", "InMyName", "ExitFonts", "Option1" } },
+        TabRow { "Budget",
+            { "InIncDesc", "InIncAmt", "InIncFreq", "AddIncome1", "CorrectRec1", "DelRecord1", "Grid2", "InExpDesc",
                 "InExpAmt", "InExpFreq", "AddExpense2", "CorrectRec2", "DelRecord2", "Grid3", "FreqPeriod", "SortBy",
-                "ExitBudget", "Ptr2", "Help2", "FilOpen", "FilSave"}},
-        TabRow{"FileInfo", {"TextBox", "FileListBox", "DirsBox", "DriveDropDown", "DlgButton(0)", "DlgButton(1)"}},
-        TabRow{"InRecNum", {"CurVal", "Accept", "NoAccept"}},
-        TabRow{"NamInput", {"InFName", "Acept", "NAcept"}},
-        TabRow{"CdnMort",
-               {"InPrincipal", "InRate", "InTerm", "Comperiod", "FreqPmt", "Calc4", "Help4", "Ptr3", "Graphs",
-                "AddPrePay", "DateNumber", "ShowIRF", "ExitButt", "Option2", "Grid4"}},
-        TabRow{"PrePay", {"InYear", "InPayment", "UsePrePay", "DoNotUse", "Grid5"}},
-        TabRow{"IrfTable", {"IRFactor(1)", "ExitMort"}},
-        TabRow{"DateInput", {"InDate", "OkExit"}},
-        TabRow{"CalcInpt",
-               {"InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm", "Calc", "SmalSav",
-                "Graphs", "Prt", "Help1", "ExitButton", "Grid1"}},
-        TabRow{"Calcyear", {"inDeposit", "inRate", "Option1", "Calc", "Insert", "ExitBut"}},
-        TabRow{"Graphics", {"Graph1", "ThreeDee", "Ptr", "ExitBut"}}));
+                "ExitBudget", "Ptr2", "Help2", "FilOpen", "FilSave" } },
+        TabRow { "FileInfo", { "TextBox", "FileListBox", "DirsBox", "DriveDropDown", "DlgButton(0)", "DlgButton(1)" } },
+        TabRow { "InRecNum", { "CurVal", "Accept", "NoAccept" } },
+        TabRow { "NamInput", { "InFName", "Acept", "NAcept" } },
+        TabRow { "CdnMort",
+            { "InPrincipal", "InRate", "InTerm", "Comperiod", "FreqPmt", "Calc4", "Help4", "Ptr3", "Graphs",
+                "AddPrePay", "DateNumber", "ShowIRF", "ExitButt", "Option2", "Grid4" } },
+        TabRow { "PrePay", { "InYear", "InPayment", "UsePrePay", "DoNotUse", "Grid5" } },
+        TabRow { "IrfTable", { "IRFactor(1)", "ExitMort" } }, TabRow { "DateInput", { "InDate", "OkExit" } },
+        TabRow { "CalcInpt",
+            { "InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm", "Calc", "SmalSav", "Graphs",
+                "Prt", "Help1", "ExitButton", "Grid1" } },
+        TabRow { "Calcyear", { "inDeposit", "inRate", "Option1", "Calc", "Insert", "ExitBut" } },
+        TabRow { "Graphics", { "Graph1", "ThreeDee", "Ptr", "ExitBut" } }));
 
 // An option group is entered on its selected option, but a move inside the
 // group (the arrow keys move the focus to the next option, then select it)
@@ -682,15 +640,15 @@ void PrintTo(const FocusRow& row, std::ostream* out)
     *out << row.window << ": " << row.what;
 }
 
-class FocusBack : public Planners, public ::testing::WithParamInterface<FocusRow> {};
+class FocusBack : public Planners, public ::testing::WithParamInterface<FocusRow> { };
 
 TEST_P(FocusBack, ToTheFirstBox)
 {
     const FocusRow& row = GetParam();
     visit(row.window, [&](QWidget* window) {
         row.act(window, messages);
-        EXPECT_EQ(window->focusWidget() ? window->focusWidget()->objectName() : QString(),
-                  QString::fromLatin1(row.focus));
+        EXPECT_EQ(
+            window->focusWidget() ? window->focusWidget()->objectName() : QString(), QString::fromLatin1(row.focus));
     });
 }
 
@@ -717,42 +675,41 @@ void answerPrompt(const QString& number)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPlanner, FocusBack,
+INSTANTIATE_TEST_SUITE_P(EveryPlanner, FocusBack,
     ::testing::Values(
-        FocusRow{"CdnMort", "calculate", [](QWidget* w, auto&) { clickButton(w, "Calc4"); }, "InPrincipal"},
-        FocusRow{"CdnMort", "graph without figures", withoutFigures("Option1", "Graphs"), "InPrincipal"},
-        FocusRow{"CdnMort", "print without figures", withoutFigures("Option1", "Ptr3"), "InPrincipal"},
-        FocusRow{"CalcInpt", "calculate", [](QWidget* w, auto&) { clickButton(w, "Calc"); }, "InLumpInv"},
-        FocusRow{"CalcInpt", "within-year calculator",
-                 [](QWidget* w, auto&) {
-                     test::WhenModal([](QWidget* calculator) { calculator->close(); });
-                     clickButton(w, "SmalSav");
-                 },
-                 "InLumpInv"},
-        FocusRow{"CalcInpt", "graph without figures", withoutFigures("Help1", "Graphs"), "InLumpInv"},
-        FocusRow{"CalcInpt", "print without figures", withoutFigures("Help1", "Prt"), "InLumpInv"},
-        FocusRow{"Budget", "incomplete expense",
-                 [](QWidget* w, test::MessageRecorder& messages) {
-                     clickButton(w, "AddExpense2");
-                     EXPECT_EQ(messages.last().text, QStringLiteral(" Not complete. All three boxes must have data."));
-                 },
-                 "InExpDesc"},
-        FocusRow{"Budget", "change of a record that does not exist",
-                 [](QWidget* w, test::MessageRecorder& messages) {
-                     answerPrompt(QStringLiteral("9"));
-                     clickButton(w, "CorrectRec2");
-                     EXPECT_EQ(messages.last().text, QStringLiteral(" Record Number does not exist."));
-                 },
-                 "InExpDesc"},
-        FocusRow{"Budget", "deletion declined",
-                 [](QWidget* w, test::MessageRecorder& messages) {
-                     messages.answers.push_back(MsgResult::Cancel);
-                     answerPrompt(QStringLiteral("1"));
-                     clickButton(w, "DelRecord1");
-                     EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Are you sure")));
-                 },
-                 "InIncDesc"}));
+        FocusRow { "CdnMort", "calculate", [](QWidget* w, auto&) { clickButton(w, "Calc4"); }, "InPrincipal" },
+        FocusRow { "CdnMort", "graph without figures", withoutFigures("Option1", "Graphs"), "InPrincipal" },
+        FocusRow { "CdnMort", "print without figures", withoutFigures("Option1", "Ptr3"), "InPrincipal" },
+        FocusRow { "CalcInpt", "calculate", [](QWidget* w, auto&) { clickButton(w, "Calc"); }, "InLumpInv" },
+        FocusRow { "CalcInpt", "within-year calculator",
+            [](QWidget* w, auto&) {
+                test::WhenModal([](QWidget* calculator) { calculator->close(); });
+                clickButton(w, "SmalSav");
+            },
+            "InLumpInv" },
+        FocusRow { "CalcInpt", "graph without figures", withoutFigures("Help1", "Graphs"), "InLumpInv" },
+        FocusRow { "CalcInpt", "print without figures", withoutFigures("Help1", "Prt"), "InLumpInv" },
+        FocusRow { "Budget", "incomplete expense",
+            [](QWidget* w, test::MessageRecorder& messages) {
+                clickButton(w, "AddExpense2");
+                EXPECT_EQ(messages.last().text, QStringLiteral(" Not complete. All three boxes must have data."));
+            },
+            "InExpDesc" },
+        FocusRow { "Budget", "change of a record that does not exist",
+            [](QWidget* w, test::MessageRecorder& messages) {
+                answerPrompt(QStringLiteral("9"));
+                clickButton(w, "CorrectRec2");
+                EXPECT_EQ(messages.last().text, QStringLiteral(" Record Number does not exist."));
+            },
+            "InExpDesc" },
+        FocusRow { "Budget", "deletion declined",
+            [](QWidget* w, test::MessageRecorder& messages) {
+                messages.answers.push_back(MsgResult::Cancel);
+                answerPrompt(QStringLiteral("1"));
+                clickButton(w, "DelRecord1");
+                EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("Are you sure")));
+            },
+            "InIncDesc" }));
 
 } // namespace
 } // namespace tv

@@ -53,11 +53,11 @@ struct CommandRow {
     const char* name;
     QStringList arguments;
     std::optional<int> exitCode;
-    const char* out;       // what the output starts with
-    const char* fileName;  // the file to open ("" for none)
+    const char* out; // what the output starts with
+    const char* fileName; // the file to open ("" for none)
 };
 
-class CommandLineRows : public ::testing::TestWithParam<CommandRow> {};
+class CommandLineRows : public ::testing::TestWithParam<CommandRow> { };
 
 TEST_P(CommandLineRows, AnswerOrOpen)
 {
@@ -67,7 +67,7 @@ TEST_P(CommandLineRows, AnswerOrOpen)
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    const CommandLine command = ReadCommandLine(QStringList{"tallyvane"} + row.arguments, outStream, errStream);
+    const CommandLine command = ReadCommandLine(QStringList { "tallyvane" } + row.arguments, outStream, errStream);
     outStream.flush();
     errStream.flush();
     EXPECT_EQ(command.exitCode, row.exitCode);
@@ -87,21 +87,20 @@ TEST_P(CommandLineRows, AnswerOrOpen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CommandLineRows,
-    ::testing::Values(CommandRow{"version", {"--version"}, 0, "tallyvane " TALLYVANE_VERSION "\n", ""},
-                      CommandRow{"short_version", {"-v"}, 0, "tallyvane ", ""},
-                      CommandRow{"help", {"--help"}, 0, "Usage: tallyvane [options] [file]", ""},
-                      CommandRow{"help_all", {"--help-all"}, 0, "Usage: tallyvane", ""},
-                      CommandRow{"nothing", {}, std::nullopt, "", ""},
-                      CommandRow{"budget", {"plan.bgt"}, std::nullopt, "", "plan.bgt"},
-                      CommandRow{"budget_in_capitals", {"dir/PLAN.BGT"}, std::nullopt, "", "PLAN.BGT"},
-                      CommandRow{"mortgage_plan", {"house.mtg"}, std::nullopt, "", "house.mtg"},
-                      CommandRow{"savings_plan", {"dir/Pension.SVP"}, std::nullopt, "", "Pension.SVP"},
-                      CommandRow{"window_system_option", {"-platform", "offscreen"}, std::nullopt, "", ""},
-                      CommandRow{"another_kind_of_file", {"notes.txt"}, 2, "", ""},
-                      CommandRow{"two_files", {"a.bgt", "b.bgt"}, 2, "", ""},
-                      CommandRow{"unknown_option", {"--frobnicate"}, 2, "", ""}),
+INSTANTIATE_TEST_SUITE_P(Rows, CommandLineRows,
+    ::testing::Values(CommandRow { "version", { "--version" }, 0, "tallyvane " TALLYVANE_VERSION "\n", "" },
+        CommandRow { "short_version", { "-v" }, 0, "tallyvane ", "" },
+        CommandRow { "help", { "--help" }, 0, "Usage: tallyvane [options] [file]", "" },
+        CommandRow { "help_all", { "--help-all" }, 0, "Usage: tallyvane", "" },
+        CommandRow { "nothing", {}, std::nullopt, "", "" },
+        CommandRow { "budget", { "plan.bgt" }, std::nullopt, "", "plan.bgt" },
+        CommandRow { "budget_in_capitals", { "dir/PLAN.BGT" }, std::nullopt, "", "PLAN.BGT" },
+        CommandRow { "mortgage_plan", { "house.mtg" }, std::nullopt, "", "house.mtg" },
+        CommandRow { "savings_plan", { "dir/Pension.SVP" }, std::nullopt, "", "Pension.SVP" },
+        CommandRow { "window_system_option", { "-platform", "offscreen" }, std::nullopt, "", "" },
+        CommandRow { "another_kind_of_file", { "notes.txt" }, 2, "", "" },
+        CommandRow { "two_files", { "a.bgt", "b.bgt" }, 2, "", "" },
+        CommandRow { "unknown_option", { "--frobnicate" }, 2, "", "" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Opening a file from the command line ----------------------------------
@@ -179,11 +178,11 @@ struct PlanFileRow {
     const char* name;
     const char* fileName;
     std::string text;
-    const char* box;      // an input box of the planner
+    const char* box; // an input box of the planner
     const char* boxValue; // what it shows once the plan is in
 };
 
-class OpenPlanFromCommandLine : public OpenFromCommandLine, public ::testing::WithParamInterface<PlanFileRow> {};
+class OpenPlanFromCommandLine : public OpenFromCommandLine, public ::testing::WithParamInterface<PlanFileRow> { };
 
 TEST_P(OpenPlanFromCommandLine, OpensInItsPlannerReadyToCalculate)
 {
@@ -213,21 +212,20 @@ TEST_P(OpenPlanFromCommandLine, ADamagedPlanGivesThePlannersMessage)
     ASSERT_TRUE(OpenDocument(*menu, path));
     ASSERT_EQ(messages.requests.size(), 1u);
     EXPECT_EQ(messages.last().title, "Open Plan");
-    EXPECT_TRUE(messages.last().text.startsWith(QString::fromUtf8(row.fileName) + " is not a ")) << messages.last().text.toStdString();
+    EXPECT_TRUE(messages.last().text.startsWith(QString::fromUtf8(row.fileName) + " is not a "))
+        << messages.last().text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plans, OpenPlanFromCommandLine,
-    ::testing::Values(
-        PlanFileRow{"Mortgage", "house.MTG",
-                    "Tallyvane mortgage plan 1\nprincipal = 250000\nrate = 5.125\nyears = 25\n"
-                    "compounding = Semiannual\npayment frequency = Biweekly(Acc)\ndays in year = 365\n"
-                    "table = yearly\nfirst payment = 2027-01-31\nshow = payment numbers\n",
-                    "InPrincipal", "$250,000.00"},
-        PlanFileRow{"Savings", "pension.svp",
-                    "Tallyvane savings plan 1\nlump sum = 0\nannual amount = 2500\nincrease = 0\nrate = 6\n"
-                    "inflation = 0\nyears = 30\n",
-                    "InInvest", "$2,500.00"}),
+INSTANTIATE_TEST_SUITE_P(Plans, OpenPlanFromCommandLine,
+    ::testing::Values(PlanFileRow { "Mortgage", "house.MTG",
+                          "Tallyvane mortgage plan 1\nprincipal = 250000\nrate = 5.125\nyears = 25\n"
+                          "compounding = Semiannual\npayment frequency = Biweekly(Acc)\ndays in year = 365\n"
+                          "table = yearly\nfirst payment = 2027-01-31\nshow = payment numbers\n",
+                          "InPrincipal", "$250,000.00" },
+        PlanFileRow { "Savings", "pension.svp",
+            "Tallyvane savings plan 1\nlump sum = 0\nannual amount = 2500\nincrease = 0\nrate = 6\n"
+            "inflation = 0\nyears = 30\n",
+            "InInvest", "$2,500.00" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Help without a viewer -------------------------------------------------
@@ -270,7 +268,7 @@ struct SmallWindows {
     AppState state;
     ExtraPayments extras;
     int extraPayCount = 0;
-    SavingsInputs inputs{};
+    SavingsInputs inputs {};
     int editPending = 0;
     QDialog* made = nullptr; // the window made last, for its answer
 
@@ -286,7 +284,8 @@ struct SmallWindows {
         else if (name == "PrePay")
             dialog = std::make_unique<PrePay>(25, extras, extraPayCount, nullptr);
         else if (name == "Calcyear")
-            dialog = std::make_unique<Calcyear>(state, inputs, editPending, [](Money) {}, nullptr);
+            dialog = std::make_unique<Calcyear>(
+                state, inputs, editPending, [](Money) {}, nullptr);
         else if (name == "InRecNum")
             dialog = std::make_unique<InRecNum>(RecordAction::Change, nullptr);
         else if (name == "NamInput")
@@ -301,15 +300,15 @@ struct SmallWindows {
 struct KeyRow {
     const char* name;
     const char* window;
-    const char* focus;   // the control that has the focus first
-    const char* typed;   // typed into it first ("" for nothing)
+    const char* focus; // the control that has the focus first
+    const char* typed; // typed into it first ("" for nothing)
     Qt::Key key;
     bool stillOpen;
-    const char* focusAfter;                  // the control with the focus afterwards ("" = any)
+    const char* focusAfter; // the control with the focus afterwards ("" = any)
     std::function<void(SmallWindows&)> check; // what the window handed back
 };
 
-class KeyboardRows : public ::testing::TestWithParam<KeyRow> {};
+class KeyboardRows : public ::testing::TestWithParam<KeyRow> { };
 
 TEST_P(KeyboardRows, KeyDoesWhatItsCommandDoes)
 {
@@ -334,40 +333,37 @@ TEST_P(KeyboardRows, KeyDoesWhatItsCommandDoes)
 
 const auto kNoCheck = std::function<void(SmallWindows&)>();
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, KeyboardRows,
+INSTANTIATE_TEST_SUITE_P(Rows, KeyboardRows,
     ::testing::Values(
         // Enter on a focused command button presses it.
-        KeyRow{"date_enter_on_ok", "DateInput", "OkExit", "", Qt::Key_Return, false, "", kNoCheck},
-        KeyRow{"days_enter_on_exit", "IrfTable", "ExitMort", "", Qt::Key_Return, false, "", kNoCheck},
-        KeyRow{"payments_enter_on_ok", "PrePay", "UsePrePay", "", Qt::Key_Return, false, "", kNoCheck},
-        KeyRow{"payments_enter_on_erase", "PrePay", "DoNotUse", "", Qt::Key_Enter, false, "",
-               [](SmallWindows& w) { EXPECT_EQ(w.extraPayCount, 0); }},
-        KeyRow{"record_enter_on_ok", "InRecNum", "Accept", "", Qt::Key_Return, false, "", kNoCheck},
+        KeyRow { "date_enter_on_ok", "DateInput", "OkExit", "", Qt::Key_Return, false, "", kNoCheck },
+        KeyRow { "days_enter_on_exit", "IrfTable", "ExitMort", "", Qt::Key_Return, false, "", kNoCheck },
+        KeyRow { "payments_enter_on_ok", "PrePay", "UsePrePay", "", Qt::Key_Return, false, "", kNoCheck },
+        KeyRow { "payments_enter_on_erase", "PrePay", "DoNotUse", "", Qt::Key_Enter, false, "",
+            [](SmallWindows& w) { EXPECT_EQ(w.extraPayCount, 0); } },
+        KeyRow { "record_enter_on_ok", "InRecNum", "Accept", "", Qt::Key_Return, false, "", kNoCheck },
         // The arrow keys move between the options of a group both ways, and select.
-        KeyRow{"days_down", "IrfTable", "IRFactor(1)", "", Qt::Key_Down, true, "IRFactor(2)",
-               [](SmallWindows& w) { EXPECT_EQ(w.state.DaysChoice, 2); }},
-        KeyRow{"days_up", "IrfTable", "IRFactor(1)", "", Qt::Key_Up, true, "IRFactor(0)",
-               [](SmallWindows& w) { EXPECT_EQ(w.state.DaysInYear, 365.25); }},
-        KeyRow{"calculator_down_to_quarterly", "Calcyear", "Option1", "", Qt::Key_Down, true, "Option2", kNoCheck},
-        KeyRow{"calculator_right_to_quarterly", "Calcyear", "Option1", "", Qt::Key_Right, true, "Option2", kNoCheck},
-        KeyRow{"calculator_up_wraps", "Calcyear", "Option1", "", Qt::Key_Up, true, "Option3", kNoCheck},
-        KeyRow{"calculator_left_from_semiannually", "Calcyear", "Option3", "", Qt::Key_Left, true, "Option2",
-               kNoCheck},
+        KeyRow { "days_down", "IrfTable", "IRFactor(1)", "", Qt::Key_Down, true, "IRFactor(2)",
+            [](SmallWindows& w) { EXPECT_EQ(w.state.DaysChoice, 2); } },
+        KeyRow { "days_up", "IrfTable", "IRFactor(1)", "", Qt::Key_Up, true, "IRFactor(0)",
+            [](SmallWindows& w) { EXPECT_EQ(w.state.DaysInYear, 365.25); } },
+        KeyRow { "calculator_down_to_quarterly", "Calcyear", "Option1", "", Qt::Key_Down, true, "Option2", kNoCheck },
+        KeyRow { "calculator_right_to_quarterly", "Calcyear", "Option1", "", Qt::Key_Right, true, "Option2", kNoCheck },
+        KeyRow { "calculator_up_wraps", "Calcyear", "Option1", "", Qt::Key_Up, true, "Option3", kNoCheck },
+        KeyRow {
+            "calculator_left_from_semiannually", "Calcyear", "Option3", "", Qt::Key_Left, true, "Option2", kNoCheck },
         // Escape cancels the way the window's cancel or exit command does.
-        KeyRow{"record_escape_in_box", "InRecNum", "CurVal", "12", Qt::Key_Escape, false, "",
-               [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<InRecNum*>(w.made)->answer(), std::nullopt); }},
-        KeyRow{"header_escape", "NamInput", "InFName", "Title", Qt::Key_Escape, false, "",
-               [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<NamInput*>(w.made)->answer(), std::nullopt); }},
-        KeyRow{"payments_escape_is_ok", "PrePay", "InPayment", "", Qt::Key_Escape, false, "", kNoCheck},
-        KeyRow{"date_escape", "DateInput", "InDate", "", Qt::Key_Escape, false, "", kNoCheck},
-        KeyRow{"days_escape", "IrfTable", "IRFactor(1)", "", Qt::Key_Escape, false, "", kNoCheck},
-        KeyRow{"calculator_escape", "Calcyear", "inDeposit", "", Qt::Key_Escape, false, "", kNoCheck},
+        KeyRow { "record_escape_in_box", "InRecNum", "CurVal", "12", Qt::Key_Escape, false, "",
+            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<InRecNum*>(w.made)->answer(), std::nullopt); } },
+        KeyRow { "header_escape", "NamInput", "InFName", "Title", Qt::Key_Escape, false, "",
+            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<NamInput*>(w.made)->answer(), std::nullopt); } },
+        KeyRow { "payments_escape_is_ok", "PrePay", "InPayment", "", Qt::Key_Escape, false, "", kNoCheck },
+        KeyRow { "date_escape", "DateInput", "InDate", "", Qt::Key_Escape, false, "", kNoCheck },
+        KeyRow { "days_escape", "IrfTable", "IRFactor(1)", "", Qt::Key_Escape, false, "", kNoCheck },
+        KeyRow { "calculator_escape", "Calcyear", "inDeposit", "", Qt::Key_Escape, false, "", kNoCheck },
         // A bad entry keeps the window open with the focus back in the box.
-        KeyRow{"payments_bad_year_then_escape", "PrePay", "InYear", "99", Qt::Key_Escape, true, "InYear",
-               kNoCheck},
-        KeyRow{"date_bad_date_then_enter", "DateInput", "InDate", "xyz", Qt::Key_Return, true, "InDate",
-               kNoCheck}),
+        KeyRow { "payments_bad_year_then_escape", "PrePay", "InYear", "99", Qt::Key_Escape, true, "InYear", kNoCheck },
+        KeyRow { "date_bad_date_then_enter", "DateInput", "InDate", "xyz", Qt::Key_Return, true, "InDate", kNoCheck }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadEntryRow {
@@ -380,7 +376,7 @@ struct BadEntryRow {
     const char* mended; // an entry the window takes
 };
 
-class BadEntryThenOk : public ::testing::TestWithParam<BadEntryRow> {};
+class BadEntryThenOk : public ::testing::TestWithParam<BadEntryRow> { };
 
 TEST_P(BadEntryThenOk, ShowsTheMessageAndKeepsTheWindowWithTheFocusInTheBox)
 {
@@ -402,12 +398,11 @@ TEST_P(BadEntryThenOk, ShowsTheMessageAndKeepsTheWindowWithTheFocusInTheBox)
     EXPECT_FALSE(dialog->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, BadEntryThenOk,
-    ::testing::Values(BadEntryRow{"year_beyond_the_term", "PrePay", "InYear", "99", "UsePrePay",
-                                  " Year number does not exist.", "3"},
-                      BadEntryRow{"not_a_date", "DateInput", "InDate", "xyz", "OkExit",
-                                  "Not a valid date, try again. ", "2/1/2027"}),
+INSTANTIATE_TEST_SUITE_P(Rows, BadEntryThenOk,
+    ::testing::Values(BadEntryRow { "year_beyond_the_term", "PrePay", "InYear", "99", "UsePrePay",
+                          " Year number does not exist.", "3" },
+        BadEntryRow {
+            "not_a_date", "DateInput", "InDate", "xyz", "OkExit", "Not a valid date, try again. ", "2/1/2027" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuitKey, LeavesAPlannerByItsExitCommandAndTheProgramFromTheMenu)
@@ -416,12 +411,12 @@ TEST(QuitKey, LeavesAPlannerByItsExitCommandAndTheProgramFromTheMenu)
     AppState state;
     MenuMain menu(state, AllPlanners(), dir.path());
     menu.show();
-    for (PlannerKind kind : {PlannerKind::Budget, PlannerKind::Mortgage, PlannerKind::Savings}) {
+    for (PlannerKind kind : { PlannerKind::Budget, PlannerKind::Mortgage, PlannerKind::Savings }) {
         QPointer<QWidget> planner = menu.OpenPlanner(kind);
         ASSERT_NE(planner, nullptr);
         test::Activate(planner);
-        QTest::keyClick(planner->focusWidget() ? planner->focusWidget() : planner.data(), Qt::Key_Q,
-                        Qt::ControlModifier);
+        QTest::keyClick(
+            planner->focusWidget() ? planner->focusWidget() : planner.data(), Qt::Key_Q, Qt::ControlModifier);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(planner.isNull() || !planner->isVisible());
         EXPECT_TRUE(menu.isVisible());
@@ -458,9 +453,9 @@ protected:
         saved_ = QApplication::palette();
         QPalette dark;
         const QColor window(45, 45, 48), text(230, 230, 230);
-        for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase})
+        for (auto role : { QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase })
             dark.setColor(role, window);
-        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText})
+        for (auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText })
             dark.setColor(role, text);
         QApplication::setPalette(dark);
     }
@@ -510,8 +505,8 @@ TEST_P(DarkTheme, EveryTextKeepsAContrastOfFourAndAHalf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DarkTheme,
-                         ::testing::Values("MenuMain", "Budget", "CdnMort", "CalcInpt", "ChangeFnt", "IrfTable",
-                                           "DateInput", "PrePay", "Calcyear", "InRecNum", "NamInput"));
+    ::testing::Values("MenuMain", "Budget", "CdnMort", "CalcInpt", "ChangeFnt", "IrfTable", "DateInput", "PrePay",
+        "Calcyear", "InRecNum", "NamInput"));
 
 } // namespace
 } // namespace tv

@@ -45,36 +45,26 @@ using test::Find;
 // A window under test: its boxes, the command that uses them and what it used.
 struct Planner {
     QPointer<QWidget> window;
-    QString command;         // the button that uses the boxes
-    Qt::Key accessKey;       // its underlined letter
+    QString command; // the button that uses the boxes
+    Qt::Key accessKey; // its underlined letter
     std::function<std::string(const QString& box)> used; // the value the command used
-    std::function<bool()> ran;                           // whether the command ran
+    std::function<bool()> ran; // whether the command ran
     std::function<void()> close;
 };
 
-enum class Window {
-    Mortgage,
-    Savings,
-    YearCalculator,
-    Budget,
-    ExtraPayments,
-    Date,
-    RecordNumber,
-    Settings,
-    Header
-};
+enum class Window { Mortgage, Savings, YearCalculator, Budget, ExtraPayments, Date, RecordNumber, Settings, Header };
 
 enum class Gesture {
-    Typed,              // typed, Tab, the command clicked
+    Typed, // typed, Tab, the command clicked
     TypedThenAccessKey, // typed, the command's access key at once
-    PastedByKey,        // Ctrl+V, then the command clicked
-    PastedByMenu,       // the context menu's Paste, then the command clicked
-    CutByKey,           // the selection cut with Ctrl+X, then the command clicked
-    DeletedByMenu,      // the selection deleted from the context menu, then the command clicked
-    PickThenTyped,      // the next entry picked from the list, typed, the command clicked
-    WheelWithoutFocus,  // the wheel turned over the box while another has the focus, the command clicked
-    InputMethod,        // committed by an input method, then the command's access key
-    Dropped,            // dropped onto the box from elsewhere, then the command clicked
+    PastedByKey, // Ctrl+V, then the command clicked
+    PastedByMenu, // the context menu's Paste, then the command clicked
+    CutByKey, // the selection cut with Ctrl+X, then the command clicked
+    DeletedByMenu, // the selection deleted from the context menu, then the command clicked
+    PickThenTyped, // the next entry picked from the list, typed, the command clicked
+    WheelWithoutFocus, // the wheel turned over the box while another has the focus, the command clicked
+    InputMethod, // committed by an input method, then the command's access key
+    Dropped, // dropped onto the box from elsewhere, then the command clicked
 };
 
 struct Row {
@@ -82,13 +72,13 @@ struct Row {
     Window window;
     const char* box;
     Gesture gesture;
-    const char* input;   // typed or pasted text
-    int selectFrom = 0;  // the selection cut or deleted
+    const char* input; // typed or pasted text
+    int selectFrom = 0; // the selection cut or deleted
     int selectLength = 0;
-    const char* shown = "";   // what the box shows afterwards
-    const char* used = "";    // the value the command used
+    const char* shown = ""; // what the box shows afterwards
+    const char* used = ""; // the value the command used
     const char* message = ""; // a message the capture shows; the command then waits for a second click
-    const char* figure = "";  // a result of the command, where one proves what it used
+    const char* figure = ""; // a result of the command, where one proves what it used
     const char* figureField = "";
 };
 
@@ -97,7 +87,7 @@ protected:
     AppState state;
     QWidget menu;
     test::MessageRecorder messages;
-    SavingsInputs calculatorInputs{};
+    SavingsInputs calculatorInputs {};
     int calculatorPending = 0;
     ExtraPayments extras;
     int extraPayCount = 0;
@@ -112,8 +102,8 @@ protected:
         calculatorInputs[CalculatorRateSlot] = Money::fromWhole(12);
         planner = open(GetParam().window);
         test::Activate(planner.window);
-        QObject::connect(Find<QPushButton>(planner.window, planner.command), &QPushButton::pressed,
-                         planner.window, [this] { shownAtCommand = shown(control(GetParam().box)); });
+        QObject::connect(Find<QPushButton>(planner.window, planner.command), &QPushButton::pressed, planner.window,
+            [this] { shownAtCommand = shown(control(GetParam().box)); });
         if (GetParam().window == Window::Budget)
             fillIncomeEntry();
         if (GetParam().window == Window::ExtraPayments) {
@@ -125,13 +115,14 @@ protected:
     // A complete income entry (100.00 once a year) around the box under test.
     void fillIncomeEntry()
     {
-        for (const char* const* entry : {kIncome[0], kIncome[1], kIncome[2]}) {
+        for (const char* const* entry : { kIncome[0], kIncome[1], kIncome[2] }) {
             control(entry[0])->setFocus();
             QTest::keyClicks(control(entry[0]), QString::fromLatin1(entry[1]));
         }
         control(kIncome[0][0])->setFocus(); // every box left
     }
-    static constexpr const char* kIncome[3][2] = {{"InIncDesc", "Pay"}, {"InIncAmt", "100"}, {"InIncFreq", "1"}};
+    static constexpr const char* kIncome[3][2]
+        = { { "InIncDesc", "Pay" }, { "InIncAmt", "100" }, { "InIncFreq", "1" } };
     void TearDown() override
     {
         if (planner.window)
@@ -145,85 +136,87 @@ protected:
         switch (window) {
         case Window::Mortgage: {
             auto* mortgage = new CdnMort(state, &menu);
-            return {mortgage, "Calc4", Qt::Key_C,
-                    [mortgage](const QString& box) {
-                        const MortInputs& in = mortgage->inputs();
-                        return (box == "InPrincipal" ? in.principal : box == "InRate" ? in.rate : in.years)
-                            .toPlainString();
-                    },
-                    [mortgage] { return mortgage->graphPointCount() != 0; }, [mortgage] { mortgage->close(); }};
+            return { mortgage, "Calc4", Qt::Key_C,
+                [mortgage](const QString& box) {
+                    const MortInputs& in = mortgage->inputs();
+                    return (box == "InPrincipal" ? in.principal : box == "InRate" ? in.rate : in.years).toPlainString();
+                },
+                [mortgage] { return mortgage->graphPointCount() != 0; }, [mortgage] { mortgage->close(); } };
         }
         case Window::Savings: {
             auto* savings = new CalcInpt(state, &menu);
-            return {savings, "Calc", Qt::Key_C,
-                    [savings](const QString& box) {
-                        const SavingsSlot slot = box == "InLumpInv"      ? LumpSumSlot
-                                                 : box == "InInvest"     ? AnnualAmountSlot
-                                                 : box == "InIncrRate"   ? IncreaseSlot
-                                                 : box == "InRate"       ? RateSlot
-                                                 : box == "inInflatRate" ? InflationSlot
-                                                                         : YearsSlot;
-                        return savings->savingsInputs()[slot].toPlainString();
-                    },
-                    [savings] { return savings->graphPointCount() != 0; }, [savings] { savings->close(); }};
+            return { savings, "Calc", Qt::Key_C,
+                [savings](const QString& box) {
+                    const SavingsSlot slot = box == "InLumpInv" ? LumpSumSlot
+                        : box == "InInvest"                     ? AnnualAmountSlot
+                        : box == "InIncrRate"                   ? IncreaseSlot
+                        : box == "InRate"                       ? RateSlot
+                        : box == "inInflatRate"                 ? InflationSlot
+                                                                : YearsSlot;
+                    return savings->savingsInputs()[slot].toPlainString();
+                },
+                [savings] { return savings->graphPointCount() != 0; }, [savings] { savings->close(); } };
         }
         case Window::Budget: {
             auto* budget = new Budget(state, &menu);
-            return {budget, "AddIncome1", Qt::Key_A,
-                    [budget](const QString& box) -> std::string {
-                        if (budget->IncomeList().count() != 1)
-                            return "no record";
-                        const BudgetRecord& record = budget->IncomeList().record(1);
-                        return box == "InIncDesc" ? record.Description
-                               : box == "InIncAmt" ? record.AnnualAmount.toPlainString()
-                                                   : record.PaymentsPerYear.toPlainString();
-                    },
-                    [budget] { return budget->IncomeList().count() == 1; },
-                    [budget] {
-                        budget->ExitBudget_Click();
-                        if (budget->isVisible())
-                            budget->close();
-                    }};
+            return { budget, "AddIncome1", Qt::Key_A,
+                [budget](const QString& box) -> std::string {
+                    if (budget->IncomeList().count() != 1)
+                        return "no record";
+                    const BudgetRecord& record = budget->IncomeList().record(1);
+                    return box == "InIncDesc" ? record.Description
+                        : box == "InIncAmt"   ? record.AnnualAmount.toPlainString()
+                                              : record.PaymentsPerYear.toPlainString();
+                },
+                [budget] { return budget->IncomeList().count() == 1; },
+                [budget] {
+                    budget->ExitBudget_Click();
+                    if (budget->isVisible())
+                        budget->close();
+                } };
         }
         case Window::ExtraPayments: {
             auto* dialog = new PrePay(25, extras, extraPayCount, nullptr);
-            return {dialog, "UsePrePay", Qt::Key_O,
-                    [this](const QString&) { return extras.amount[3].toPlainString(); },
-                    [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
+            return { dialog, "UsePrePay", Qt::Key_O,
+                [this](const QString&) { return extras.amount[3].toPlainString(); },
+                [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::Date: {
             auto* dialog = new DateInput(state, nullptr);
-            return {dialog, "OkExit", Qt::Key_O, [this](const QString&) { return state.FirstPayDate; },
-                    [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
+            return { dialog, "OkExit", Qt::Key_O, [this](const QString&) { return state.FirstPayDate; },
+                [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::RecordNumber: {
             auto* dialog = new InRecNum(RecordAction::Change, nullptr);
-            return {dialog, "Accept", Qt::Key_O,
-                    [dialog](const QString&) { return std::to_string(dialog->answer().value_or(0)); },
-                    [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
+            return { dialog, "Accept", Qt::Key_O,
+                [dialog](const QString&) { return std::to_string(dialog->answer().value_or(0)); },
+                [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::Settings: {
             store = std::make_unique<SettingsStore>(settingsDir.path());
             auto* dialog = new ChangeFnt(state, *store, nullptr);
-            return {dialog, "ExitFonts", Qt::Key_X,
-                    [this](const QString& box) { return box == "InCurrency" ? state.CurrencySymbol : state.UserName; },
-                    [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
+            return { dialog, "ExitFonts", Qt::Key_X,
+                [this](const QString& box) { return box == "InCurrency" ? state.CurrencySymbol : state.UserName; },
+                [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::Header: {
             auto* dialog = new NamInput(state.ReportHeaderText, nullptr);
-            return {dialog, "Acept", Qt::Key_P, [dialog](const QString&) { return dialog->answer().value_or(""); },
-                    [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; }};
+            return { dialog, "Acept", Qt::Key_P, [dialog](const QString&) { return dialog->answer().value_or(""); },
+                [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::YearCalculator: {
             auto* calculator = new Calcyear(state, calculatorInputs, calculatorPending, {}, nullptr);
             calculator->setAttribute(Qt::WA_DeleteOnClose);
-            return {calculator, "Calc", Qt::Key_C,
-                    [this](const QString& box) {
-                        return calculatorInputs[box == "inDeposit" ? CalculatorDepositSlot : CalculatorRateSlot]
-                            .toPlainString();
-                    },
-                    [calculator] { return !Find<QLabel>(calculator, "ResultAnt")->text().isEmpty(); },
-                    [calculator] { calculator->done(0); calculator->close(); }};
+            return { calculator, "Calc", Qt::Key_C,
+                [this](const QString& box) {
+                    return calculatorInputs[box == "inDeposit" ? CalculatorDepositSlot : CalculatorRateSlot]
+                        .toPlainString();
+                },
+                [calculator] { return !Find<QLabel>(calculator, "ResultAnt")->text().isEmpty(); },
+                [calculator] {
+                    calculator->done(0);
+                    calculator->close();
+                } };
         }
         }
         return {};
@@ -242,10 +235,7 @@ protected:
             return list->currentText();
         return static_cast<QLineEdit*>(control)->text();
     }
-    void clickCommand()
-    {
-        QTest::mouseClick(Find<QPushButton>(planner.window, planner.command), Qt::LeftButton);
-    }
+    void clickCommand() { QTest::mouseClick(Find<QPushButton>(planner.window, planner.command), Qt::LeftButton); }
     // Runs one action of the context menu of `box`.
     static void fromMenu(InputBox* box, const char* action)
     {
@@ -344,7 +334,7 @@ TEST_P(InputProtocol, TheBoxShowsWhatTheCommandUses)
         anotherBox(box)->setFocus();
         const QPointF at(box->width() / 2.0, box->height() / 2.0);
         QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+            Qt::NoScrollPhase, false);
         QApplication::sendEvent(box, &wheel);
         clickCommand();
         break;
@@ -368,127 +358,125 @@ TEST_P(InputProtocol, TheBoxShowsWhatTheCommandUses)
 
 const Row kRows[] = {
     // The mortgage window.
-    {"MortgagePrincipalTyped", Window::Mortgage, "InPrincipal", Gesture::Typed, "200000", 0, 0, "     $200,000.00",
-     "200000", "", "   $1,835.05", "InMonthPI"},
-    {"MortgagePrincipalTypedThenAccessKey", Window::Mortgage, "InPrincipal", Gesture::TypedThenAccessKey, "200000",
-     0, 0, "     $200,000.00", "200000", "", "   $1,835.05", "InMonthPI"},
-    {"MortgagePrincipalPastedByKey", Window::Mortgage, "InPrincipal", Gesture::PastedByKey, "555", 0, 0,
-     "         $555.00", "555"},
-    {"MortgagePrincipalPastedNegativeLosesItsSign", Window::Mortgage, "InPrincipal", Gesture::PastedByKey,
-     "-100000", 0, 0, "     $100,000.00", "100000", "", "     $917.53", "InMonthPI"},
-    {"MortgagePrincipalPastedShownAmountByMenu", Window::Mortgage, "InPrincipal", Gesture::PastedByMenu,
-     "$1,000.00", 0, 0, "       $1,000.00", "1000"},
-    {"MortgageRateCut", Window::Mortgage, "InRate", Gesture::CutByKey, "", 8, 1, "          .125%", "0.125"},
-    {"MortgageRateDeletedByMenu", Window::Mortgage, "InRate", Gesture::DeletedByMenu, "", 13, 1,
-     "        10.120%", "10.12"},
-    {"MortgageRateOneIsNotCompletedToTen", Window::Mortgage, "InRate", Gesture::Typed, "1", 0, 0,
-     "         1.000%", "1"},
-    {"MortgageRefusedFirstKeyEmptiesTheBox", Window::Mortgage, "InRate", Gesture::Typed, "x7", 0, 0,
-     "         7.000%", "7"},
-    {"MortgageRateWheelWithoutFocus", Window::Mortgage, "InRate", Gesture::WheelWithoutFocus, "", 0, 0,
-     "        10.125%", "10.125"},
-    {"MortgageRatePickThenTyped", Window::Mortgage, "InRate", Gesture::PickThenTyped, "8", 0, 0, "         8.000%",
-     "8"},
-    {"MortgageTermThreeIsNotCompletedToThirty", Window::Mortgage, "InTerm", Gesture::Typed, "3", 0, 0,
-     "               3", "3"},
-    {"MortgageTermPickThenTypedReplaces", Window::Mortgage, "InTerm", Gesture::PickThenTyped, "20", 0, 0,
-     "              20", "20"},
-    {"MortgageTermPastedByMenu", Window::Mortgage, "InTerm", Gesture::PastedByMenu, "15", 0, 0,
-     "              15", "15"},
-    {"MortgageTermPastedHugeNegativeIsCapped", Window::Mortgage, "InTerm", Gesture::PastedByKey,
-     "-1000000000000000", 0, 0, "              40", "40", "Wrong entry, 40 Years limit."},
-    {"MortgageTermTypedAboveTheLimitThenAccessKey", Window::Mortgage, "InTerm", Gesture::TypedThenAccessKey, "45",
-     0, 0, "              40", "40", "Wrong entry, 40 Years limit."},
-    {"MortgagePrincipalBeyondMoney", Window::Mortgage, "InPrincipal", Gesture::PastedByKey,
-     "99999999999999999999", 0, 0, "     $100,000.00", "100000", "Wrong entry, try again"},
-    {"MortgagePrincipalByInputMethod", Window::Mortgage, "InPrincipal", Gesture::InputMethod, "12a5000", 0, 0,
-     "     $125,000.00", "125000"},
-    {"MortgagePrincipalDropped", Window::Mortgage, "InPrincipal", Gesture::Dropped, "$150,000", 0, 0,
-     "     $150,000.00", "150000"},
+    { "MortgagePrincipalTyped", Window::Mortgage, "InPrincipal", Gesture::Typed, "200000", 0, 0, "     $200,000.00",
+        "200000", "", "   $1,835.05", "InMonthPI" },
+    { "MortgagePrincipalTypedThenAccessKey", Window::Mortgage, "InPrincipal", Gesture::TypedThenAccessKey, "200000", 0,
+        0, "     $200,000.00", "200000", "", "   $1,835.05", "InMonthPI" },
+    { "MortgagePrincipalPastedByKey", Window::Mortgage, "InPrincipal", Gesture::PastedByKey, "555", 0, 0,
+        "         $555.00", "555" },
+    { "MortgagePrincipalPastedNegativeLosesItsSign", Window::Mortgage, "InPrincipal", Gesture::PastedByKey, "-100000",
+        0, 0, "     $100,000.00", "100000", "", "     $917.53", "InMonthPI" },
+    { "MortgagePrincipalPastedShownAmountByMenu", Window::Mortgage, "InPrincipal", Gesture::PastedByMenu, "$1,000.00",
+        0, 0, "       $1,000.00", "1000" },
+    { "MortgageRateCut", Window::Mortgage, "InRate", Gesture::CutByKey, "", 8, 1, "          .125%", "0.125" },
+    { "MortgageRateDeletedByMenu", Window::Mortgage, "InRate", Gesture::DeletedByMenu, "", 13, 1, "        10.120%",
+        "10.12" },
+    { "MortgageRateOneIsNotCompletedToTen", Window::Mortgage, "InRate", Gesture::Typed, "1", 0, 0, "         1.000%",
+        "1" },
+    { "MortgageRefusedFirstKeyEmptiesTheBox", Window::Mortgage, "InRate", Gesture::Typed, "x7", 0, 0, "         7.000%",
+        "7" },
+    { "MortgageRateWheelWithoutFocus", Window::Mortgage, "InRate", Gesture::WheelWithoutFocus, "", 0, 0,
+        "        10.125%", "10.125" },
+    { "MortgageRatePickThenTyped", Window::Mortgage, "InRate", Gesture::PickThenTyped, "8", 0, 0, "         8.000%",
+        "8" },
+    { "MortgageTermThreeIsNotCompletedToThirty", Window::Mortgage, "InTerm", Gesture::Typed, "3", 0, 0,
+        "               3", "3" },
+    { "MortgageTermPickThenTypedReplaces", Window::Mortgage, "InTerm", Gesture::PickThenTyped, "20", 0, 0,
+        "              20", "20" },
+    { "MortgageTermPastedByMenu", Window::Mortgage, "InTerm", Gesture::PastedByMenu, "15", 0, 0, "              15",
+        "15" },
+    { "MortgageTermPastedHugeNegativeIsCapped", Window::Mortgage, "InTerm", Gesture::PastedByKey, "-1000000000000000",
+        0, 0, "              40", "40", "Wrong entry, 40 Years limit." },
+    { "MortgageTermTypedAboveTheLimitThenAccessKey", Window::Mortgage, "InTerm", Gesture::TypedThenAccessKey, "45", 0,
+        0, "              40", "40", "Wrong entry, 40 Years limit." },
+    { "MortgagePrincipalBeyondMoney", Window::Mortgage, "InPrincipal", Gesture::PastedByKey, "99999999999999999999", 0,
+        0, "     $100,000.00", "100000", "Wrong entry, try again" },
+    { "MortgagePrincipalByInputMethod", Window::Mortgage, "InPrincipal", Gesture::InputMethod, "12a5000", 0, 0,
+        "     $125,000.00", "125000" },
+    { "MortgagePrincipalDropped", Window::Mortgage, "InPrincipal", Gesture::Dropped, "$150,000", 0, 0,
+        "     $150,000.00", "150000" },
     // The savings window.
-    {"SavingsRateTypedThenAccessKey", Window::Savings, "InRate", Gesture::TypedThenAccessKey, "5", 0, 0,
-     "          5.00%", "5"},
-    {"SavingsAnnualPastedByKey", Window::Savings, "InInvest", Gesture::PastedByKey, "555", 0, 0, "      $555.00",
-     "555"},
-    {"SavingsRatePastedShownAmountByMenu", Window::Savings, "InRate", Gesture::PastedByMenu, "$12.50", 0, 0,
-     "         12.50%", "12.5"},
-    {"SavingsInflationPastedNegative", Window::Savings, "inInflatRate", Gesture::PastedByKey, "-5", 0, 0,
-     "         -5.00%", "-5"},
-    {"SavingsLumpSumRefusedFirstKey", Window::Savings, "InLumpInv", Gesture::Typed, "a12", 0, 0, "       $12.00",
-     "12"},
-    {"SavingsAnnualCutLeavesItsOwnFormReadable", Window::Savings, "InInvest", Gesture::CutByKey, "", 7, 1,
-     "      $100.00", "100"},
-    {"SavingsTermThreeIsNotCompleted", Window::Savings, "InTerm", Gesture::Typed, "3", 0, 0, "                3",
-     "3"},
-    {"SavingsLumpSumPickThenTyped", Window::Savings, "InLumpInv", Gesture::PickThenTyped, "7", 0, 0,
-     "        $7.00", "7"},
-    {"SavingsRateWheelWithoutFocus", Window::Savings, "InRate", Gesture::WheelWithoutFocus, "", 0, 0,
-     "         20.00%", "20"},
-    {"SavingsTermAboveTheLimit", Window::Savings, "InTerm", Gesture::PastedByKey, "60", 0, 0,
-     "               50", "50", "Wrong entry, 50 year limit."},
-    {"SavingsRateByInputMethod", Window::Savings, "InRate", Gesture::InputMethod, "7.5", 0, 0, "          7.50%",
-     "7.5"},
-    {"SavingsTermDropped", Window::Savings, "InTerm", Gesture::Dropped, "-12", 0, 0, "               12", "12"},
+    { "SavingsRateTypedThenAccessKey", Window::Savings, "InRate", Gesture::TypedThenAccessKey, "5", 0, 0,
+        "          5.00%", "5" },
+    { "SavingsAnnualPastedByKey", Window::Savings, "InInvest", Gesture::PastedByKey, "555", 0, 0, "      $555.00",
+        "555" },
+    { "SavingsRatePastedShownAmountByMenu", Window::Savings, "InRate", Gesture::PastedByMenu, "$12.50", 0, 0,
+        "         12.50%", "12.5" },
+    { "SavingsInflationPastedNegative", Window::Savings, "inInflatRate", Gesture::PastedByKey, "-5", 0, 0,
+        "         -5.00%", "-5" },
+    { "SavingsLumpSumRefusedFirstKey", Window::Savings, "InLumpInv", Gesture::Typed, "a12", 0, 0, "       $12.00",
+        "12" },
+    { "SavingsAnnualCutLeavesItsOwnFormReadable", Window::Savings, "InInvest", Gesture::CutByKey, "", 7, 1,
+        "      $100.00", "100" },
+    { "SavingsTermThreeIsNotCompleted", Window::Savings, "InTerm", Gesture::Typed, "3", 0, 0, "                3",
+        "3" },
+    { "SavingsLumpSumPickThenTyped", Window::Savings, "InLumpInv", Gesture::PickThenTyped, "7", 0, 0, "        $7.00",
+        "7" },
+    { "SavingsRateWheelWithoutFocus", Window::Savings, "InRate", Gesture::WheelWithoutFocus, "", 0, 0,
+        "         20.00%", "20" },
+    { "SavingsTermAboveTheLimit", Window::Savings, "InTerm", Gesture::PastedByKey, "60", 0, 0, "               50",
+        "50", "Wrong entry, 50 year limit." },
+    { "SavingsRateByInputMethod", Window::Savings, "InRate", Gesture::InputMethod, "7.5", 0, 0, "          7.50%",
+        "7.5" },
+    { "SavingsTermDropped", Window::Savings, "InTerm", Gesture::Dropped, "-12", 0, 0, "               12", "12" },
     // The within-year calculator.
-    {"CalculatorDepositTypedThenAccessKey", Window::YearCalculator, "inDeposit", Gesture::TypedThenAccessKey, "100",
-     0, 0, "      $100.00", "100"},
-    {"CalculatorDepositPastedWithLetters", Window::YearCalculator, "inDeposit", Gesture::PastedByMenu, "1x00", 0, 0,
-     "      $100.00", "100"},
+    { "CalculatorDepositTypedThenAccessKey", Window::YearCalculator, "inDeposit", Gesture::TypedThenAccessKey, "100", 0,
+        0, "      $100.00", "100" },
+    { "CalculatorDepositPastedWithLetters", Window::YearCalculator, "inDeposit", Gesture::PastedByMenu, "1x00", 0, 0,
+        "      $100.00", "100" },
 };
 
 const Row kSmallWindowRows[] = {
     // The budget: an income entry of 100.00 once a year, one box at a time.
-    {"BudgetAmountTypedThenAccessKey", Window::Budget, "InIncAmt", Gesture::TypedThenAccessKey, "555", 0, 0,
-     "    555.00", "555"},
-    {"BudgetAmountPastedByKey", Window::Budget, "InIncAmt", Gesture::PastedByKey, "555", 0, 0, "    555.00", "555"},
-    {"BudgetAmountPastedNegativeLosesItsSign", Window::Budget, "InIncAmt", Gesture::PastedByMenu, "-5", 0, 0,
-     "      5.00", "5"},
-    {"BudgetAmountPasteKeepsTheLengthLimit", Window::Budget, "InIncAmt", Gesture::PastedByKey, "123456789012345",
-     0, 0, "1,234,567,890.00", "1234567890"},
-    {"BudgetAmountDeletedInPlaceReadsItsOwnForm", Window::Budget, "InIncAmt", Gesture::DeletedByMenu, "", 1, 1,
-     "    100.00", "100"},
-    {"BudgetAmountRefusedFirstKeyEmptiesTheBox", Window::Budget, "InIncAmt", Gesture::Typed, "x7", 0, 0,
-     "      7.00", "7"},
-    {"BudgetPaymentsPastedWithALetter", Window::Budget, "InIncFreq", Gesture::PastedByKey, "12x", 0, 0,
-     "          12", "12"},
-    {"BudgetDescriptionPastedWithQuotes", Window::Budget, "InIncDesc", Gesture::PastedByMenu, "Rent \"A\"", 0, 0,
-     "Rent A", "Rent A"},
+    { "BudgetAmountTypedThenAccessKey", Window::Budget, "InIncAmt", Gesture::TypedThenAccessKey, "555", 0, 0,
+        "    555.00", "555" },
+    { "BudgetAmountPastedByKey", Window::Budget, "InIncAmt", Gesture::PastedByKey, "555", 0, 0, "    555.00", "555" },
+    { "BudgetAmountPastedNegativeLosesItsSign", Window::Budget, "InIncAmt", Gesture::PastedByMenu, "-5", 0, 0,
+        "      5.00", "5" },
+    { "BudgetAmountPasteKeepsTheLengthLimit", Window::Budget, "InIncAmt", Gesture::PastedByKey, "123456789012345", 0, 0,
+        "1,234,567,890.00", "1234567890" },
+    { "BudgetAmountDeletedInPlaceReadsItsOwnForm", Window::Budget, "InIncAmt", Gesture::DeletedByMenu, "", 1, 1,
+        "    100.00", "100" },
+    { "BudgetAmountRefusedFirstKeyEmptiesTheBox", Window::Budget, "InIncAmt", Gesture::Typed, "x7", 0, 0, "      7.00",
+        "7" },
+    { "BudgetPaymentsPastedWithALetter", Window::Budget, "InIncFreq", Gesture::PastedByKey, "12x", 0, 0, "          12",
+        "12" },
+    { "BudgetDescriptionPastedWithQuotes", Window::Budget, "InIncDesc", Gesture::PastedByMenu, "Rent \"A\"", 0, 0,
+        "Rent A", "Rent A" },
     // The additional payments, for year 3.
-    {"ExtraPaymentTypedThenAccessKey", Window::ExtraPayments, "InPayment", Gesture::TypedThenAccessKey, "5000", 0,
-     0, "", "5000"},
-    {"ExtraPaymentPastedNegativeLosesItsSign", Window::ExtraPayments, "InPayment", Gesture::PastedByKey, "-5000", 0,
-     0, "", "5000"},
-    {"ExtraPaymentPastedByMenu", Window::ExtraPayments, "InPayment", Gesture::PastedByMenu, "$2,500.00", 0, 0, "",
-     "2500"},
+    { "ExtraPaymentTypedThenAccessKey", Window::ExtraPayments, "InPayment", Gesture::TypedThenAccessKey, "5000", 0, 0,
+        "", "5000" },
+    { "ExtraPaymentPastedNegativeLosesItsSign", Window::ExtraPayments, "InPayment", Gesture::PastedByKey, "-5000", 0, 0,
+        "", "5000" },
+    { "ExtraPaymentPastedByMenu", Window::ExtraPayments, "InPayment", Gesture::PastedByMenu, "$2,500.00", 0, 0, "",
+        "2500" },
     // The date of the first payment.
-    {"DateTypedThenAccessKey", Window::Date, "InDate", Gesture::TypedThenAccessKey, "2/1/30", 0, 0, "2/1/30",
-     "2/1/30"},
-    {"DatePastedByMenu", Window::Date, "InDate", Gesture::PastedByMenu, "3/15/28", 0, 0, "3/15/28", "3/15/28"},
-    {"DateOfTheLastCenturyTypedInFull", Window::Date, "InDate", Gesture::TypedThenAccessKey, "3/15/1999", 0, 0,
-     "3/15/1999", "3/15/1999"},
-    {"DateNotADateStopsTheCommand", Window::Date, "InDate", Gesture::TypedThenAccessKey, "hello", 0, 0, "1/31/27",
-     "1/31/27", "Not a valid date, try again. "},
+    { "DateTypedThenAccessKey", Window::Date, "InDate", Gesture::TypedThenAccessKey, "2/1/30", 0, 0, "2/1/30",
+        "2/1/30" },
+    { "DatePastedByMenu", Window::Date, "InDate", Gesture::PastedByMenu, "3/15/28", 0, 0, "3/15/28", "3/15/28" },
+    { "DateOfTheLastCenturyTypedInFull", Window::Date, "InDate", Gesture::TypedThenAccessKey, "3/15/1999", 0, 0,
+        "3/15/1999", "3/15/1999" },
+    { "DateNotADateStopsTheCommand", Window::Date, "InDate", Gesture::TypedThenAccessKey, "hello", 0, 0, "1/31/27",
+        "1/31/27", "Not a valid date, try again. " },
     // The record-number prompt.
-    {"RecordNumberTypedThenAccessKey", Window::RecordNumber, "CurVal", Gesture::TypedThenAccessKey, "007", 0, 0,
-     "007", "7"},
-    {"RecordNumberPastedWithLetters", Window::RecordNumber, "CurVal", Gesture::PastedByKey, "1a2", 0, 0, "12",
-     "12"},
-    {"RecordNumberPastedNegativeByMenu", Window::RecordNumber, "CurVal", Gesture::PastedByMenu, "-3", 0, 0, "3",
-     "3"},
+    { "RecordNumberTypedThenAccessKey", Window::RecordNumber, "CurVal", Gesture::TypedThenAccessKey, "007", 0, 0, "007",
+        "7" },
+    { "RecordNumberPastedWithLetters", Window::RecordNumber, "CurVal", Gesture::PastedByKey, "1a2", 0, 0, "12", "12" },
+    { "RecordNumberPastedNegativeByMenu", Window::RecordNumber, "CurVal", Gesture::PastedByMenu, "-3", 0, 0, "3", "3" },
     // The settings window.
-    {"SettingsCurrencyPastedIsCutToTwo", Window::Settings, "InCurrency", Gesture::PastedByKey, "EURO", 0, 0, "EU",
-     "EU"},
-    {"SettingsCurrencyTypedThenAccessKey", Window::Settings, "InCurrency", Gesture::TypedThenAccessKey, "US$", 0, 0,
-     "US", "US"},
-    {"SettingsNamePastedWithQuotes", Window::Settings, "InMyName", Gesture::PastedByMenu, "Ann \"Jo\"", 0, 0,
-     "Ann Jo", "Ann Jo"},
+    { "SettingsCurrencyPastedIsCutToTwo", Window::Settings, "InCurrency", Gesture::PastedByKey, "EURO", 0, 0, "EU",
+        "EU" },
+    { "SettingsCurrencyTypedThenAccessKey", Window::Settings, "InCurrency", Gesture::TypedThenAccessKey, "US$", 0, 0,
+        "US", "US" },
+    { "SettingsNamePastedWithQuotes", Window::Settings, "InMyName", Gesture::PastedByMenu, "Ann \"Jo\"", 0, 0, "Ann Jo",
+        "Ann Jo" },
     // The report header prompt.
-    {"HeaderPastedThenAccessKey", Window::Header, "InFName", Gesture::PastedByKey, "Plan for 2027", 0, 0,
-     "Plan for 2027", "Plan for 2027"},
+    { "HeaderPastedThenAccessKey", Window::Header, "InFName", Gesture::PastedByKey, "Plan for 2027", 0, 0,
+        "Plan for 2027", "Plan for 2027" },
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallWindows, InputProtocol, ::testing::ValuesIn(kSmallWindowRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A capture that refuses the entry and keeps the focus in its box shows its
 // message once, and the command waits.
@@ -519,7 +507,8 @@ TEST(LastResort, AFaultEscapingAHandlerShowsTheMessageAndKeepsTheBudget)
     test::MessageRecorder messages;
     auto* budget = new Budget(state, &menu);
     test::Activate(budget);
-    for (const auto& [name, keys] : {std::pair{"InIncDesc", "Pay"}, {"InIncAmt", "100"}, {"InIncFreq", "12"}}) {
+    for (const auto& [name, keys] :
+        { std::pair { "InIncDesc", "Pay" }, { "InIncAmt", "100" }, { "InIncFreq", "12" } }) {
         auto* box = Find<QWidget>(budget, QString::fromLatin1(name));
         box->setFocus();
         QTest::keyClicks(box, QString::fromLatin1(keys));
@@ -542,8 +531,8 @@ TEST(LastResort, AFaultEscapingAHandlerShowsTheMessageAndKeepsTheBudget)
     budget->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, InputProtocol, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, InputProtocol, ::testing::ValuesIn(kRows), [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv

@@ -134,8 +134,8 @@ TEST_F(Journey, BudgetFromTheMenuToAPrintedStatementAndBack)
     answerHeaderPrompt("Household 2027");
     QTest::mouseClick(Find<QPushButton>(budget, "Ptr2"), Qt::LeftButton);
     const std::string text = test::PdfText(file);
-    for (const QString& part : {QString("Household 2027"), QString("BUDGET STATEMENT"), QString("Salary"),
-                                QString("Rent, house"), QString("Net Annual Balance ="), balance})
+    for (const QString& part : { QString("Household 2027"), QString("BUDGET STATEMENT"), QString("Salary"),
+             QString("Rent, house"), QString("Net Annual Balance ="), balance })
         EXPECT_TRUE(contains(text, part)) << part.toStdString() << "\n" << text;
 
     // Leaving with unsaved work asks; "No" discards and returns to the menu.

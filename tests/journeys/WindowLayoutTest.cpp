@@ -43,8 +43,7 @@ std::vector<std::string> layoutProblems(QWidget* window)
 {
     std::vector<std::string> problems;
     const auto report = [&](const QWidget* widget, const std::string& what) {
-        problems.push_back(window->objectName().toStdString() + "/" + widget->objectName().toStdString() + ": "
-                           + what);
+        problems.push_back(window->objectName().toStdString() + "/" + widget->objectName().toStdString() + ": " + what);
     };
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!isOurControl(widget) || !widget->isVisibleTo(window))
@@ -58,8 +57,9 @@ std::vector<std::string> layoutProblems(QWidget* window)
             // Room for the caption and the button's frame.
             const int room = qobject_cast<QPushButton*>(button) ? button->width() - 4 : button->width() - 18;
             if (textWidth(button, button->text()) > room)
-                report(widget, "caption cut off (" + std::to_string(textWidth(button, button->text())) + " > "
-                                   + std::to_string(room) + ")");
+                report(widget,
+                    "caption cut off (" + std::to_string(textWidth(button, button->text())) + " > "
+                        + std::to_string(room) + ")");
         } else if (auto* label = qobject_cast<QLabel*>(widget);
                    label && !label->wordWrap() && label->textFormat() != Qt::RichText) {
             if (textWidth(label, label->text()) > label->width() + 1)

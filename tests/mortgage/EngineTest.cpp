@@ -17,8 +17,8 @@ MortgageResult Calc(MortgageRequest request, const AppState& state = AppState())
 }
 
 // A request as the window makes it from the two list texts.
-MortgageRequest Request(const std::string& compounding, const std::string& frequency,
-                        TableMode mode = TableMode::EveryPayment)
+MortgageRequest Request(
+    const std::string& compounding, const std::string& frequency, TableMode mode = TableMode::EveryPayment)
 {
     MortgageRequest request;
     const auto c = CompoundingOf(compounding);
@@ -46,7 +46,7 @@ struct DefaultsRow {
     const char* savings;
 };
 
-class DefaultsTable : public ::testing::TestWithParam<DefaultsRow> {};
+class DefaultsTable : public ::testing::TestWithParam<DefaultsRow> { };
 
 TEST_P(DefaultsTable, RatesPaymentRowsAndTotals)
 {
@@ -72,39 +72,69 @@ TEST_P(DefaultsTable, RatesPaymentRowsAndTotals)
 }
 
 const DefaultsRow kDefaults[] = {
-    {"MonthlyCompMonthly", "      Monthly", "      Monthly", 0.0084375000, 0.0084375000, "917.5273", 300, "25.00", "$275,258.20", "$.00"},
-    {"MonthlyCompSemimonthly", "      Monthly", "  Semimonthly", 0.0084375000, 0.0042098884, "458.7637", 595, "24.79", "$272,666.48", "$2,591.71"},
-    {"MonthlyComp2Weeks", "      Monthly", "      2 Weeks", 0.0084375000, 0.0038747570, "423.4741", 638, "24.54", "$269,925.42", "$5,332.78"},
-    {"MonthlyComp1Week", "      Monthly", "      1 Week", 0.0084375000, 0.0019355054, "211.7371", 1270, "24.42", "$268,793.05", "$6,465.15"},
-    {"MonthlyCompBiweeklyAcc", "      Monthly", " Biweekly(Acc)", 0.0084375000, 0.0038747570, "458.7637", 482, "18.54", "$220,861.74", "$54,396.46"},
-    {"MonthlyCompWeeklyAcc", "      Monthly", "   Weekly(Acc)", 0.0084375000, 0.0019355054, "229.3818", 961, "18.48", "$220,240.46", "$55,017.73"},
-    {"BimonthlyCompMonthly", "    Bimonthly", "      Monthly", 0.0084022015, 0.0084022015, "914.5330", 300, "25.00", "$274,359.72", "$.00"},
-    {"BimonthlyCompSemimonthly", "    Bimonthly", "  Semimonthly", 0.0084022015, 0.0041923130, "457.2665", 595, "24.79", "$271,804.51", "$2,555.39"},
-    {"BimonthlyComp2Weeks", "    Bimonthly", "      2 Weeks", 0.0084022015, 0.0038585834, "422.0921", 638, "24.54", "$269,096.06", "$5,263.84"},
-    {"BimonthlyComp1Week", "    Bimonthly", "      1 Week", 0.0084022015, 0.0019274342, "211.0461", 1270, "24.42", "$267,976.74", "$6,383.15"},
-    {"BimonthlyCompBiweeklyAcc", "    Bimonthly", " Biweekly(Acc)", 0.0084022015, 0.0038585834, "457.2665", 483, "18.58", "$220,472.97", "$53,886.93"},
-    {"BimonthlyCompWeeklyAcc", "    Bimonthly", "   Weekly(Acc)", 0.0084022015, 0.0019274342, "228.6332", 962, "18.50", "$219,856.25", "$54,503.65"},
-    {"QuarterlyCompMonthly", "    Quarterly", "      Monthly", 0.0083327677, 0.0083327677, "908.6529", 300, "25.00", "$272,596.13", "$.00"},
-    {"QuarterlyCompSemimonthly", "    Quarterly", "  Semimonthly", 0.0083327677, 0.0041577404, "454.3264", 595, "24.79", "$270,113.10", "$2,482.77"},
-    {"QuarterlyComp2Weeks", "    Quarterly", "      2 Weeks", 0.0083327677, 0.0038267682, "419.3783", 638, "24.54", "$267,469.32", "$5,126.55"},
-    {"QuarterlyComp1Week", "    Quarterly", "      1 Week", 0.0083327677, 0.0019115571, "209.6891", 1271, "24.44", "$266,382.36", "$6,213.51"},
-    {"QuarterlyCompBiweeklyAcc", "    Quarterly", " Biweekly(Acc)", 0.0083327677, 0.0038267682, "454.3264", 484, "18.62", "$219,704.93", "$52,890.94"},
-    {"QuarterlyCompWeeklyAcc", "    Quarterly", "   Weekly(Acc)", 0.0083327677, 0.0019115571, "227.1632", 965, "18.56", "$219,100.12", "$53,495.75"},
-    {"SemiannualCompMonthly", "   Semiannual", "      Monthly", 0.0082648376, 0.0082648376, "902.9130", 300, "25.00", "$270,874.15", "$.00"},
-    {"SemiannualCompSemimonthly", "   Semiannual", "  Semimonthly", 0.0082648376, 0.0041239155, "451.4565", 595, "24.79", "$268,460.88", "$2,413.01"},
-    {"SemiannualComp2Weeks", "   Semiannual", "      2 Weeks", 0.0082648376, 0.0037956409, "416.7291", 639, "24.58", "$265,876.78", "$4,997.11"},
-    {"SemiannualComp1Week", "   Semiannual", "      1 Week", 0.0082648376, 0.0018960230, "208.3645", 1271, "24.44", "$264,816.76", "$6,057.13"},
-    {"SemiannualCompBiweeklyAcc", "   Semiannual", " Biweekly(Acc)", 0.0082648376, 0.0037956409, "451.4565", 485, "18.65", "$218,945.30", "$51,928.59"},
-    {"SemiannualCompWeeklyAcc", "   Semiannual", "   Weekly(Acc)", 0.0082648376, 0.0018960230, "225.7282", 968, "18.62", "$218,350.38", "$52,523.51"},
-    {"AnnualCompMonthly", "       Annual", "      Monthly", 0.0080695428, 0.0080695428, "886.4827", 300, "25.00", "$265,944.51", "$.00"},
-    {"AnnualCompSemimonthly", "       Annual", "  Semimonthly", 0.0080695428, 0.0040266644, "443.2413", 595, "24.79", "$263,717.81", "$2,226.99"},
-    {"AnnualComp2Weeks", "       Annual", "      2 Weeks", 0.0080695428, 0.0037061456, "409.1459", 639, "24.58", "$261,307.26", "$4,637.55"},
-    {"AnnualComp1Week", "       Annual", "      1 Week", 0.0080695428, 0.0018513590, "204.5729", 1273, "24.48", "$260,327.10", "$5,617.70"},
-    {"AnnualCompBiweeklyAcc", "       Annual", " Biweekly(Acc)", 0.0080695428, 0.0037061456, "443.2413", 489, "18.81", "$216,724.62", "$49,220.18"},
-    {"AnnualCompWeeklyAcc", "       Annual", "   Weekly(Acc)", 0.0080695428, 0.0018513590, "221.6207", 976, "18.77", "$216,160.23", "$49,784.57"},
+    { "MonthlyCompMonthly", "      Monthly", "      Monthly", 0.0084375000, 0.0084375000, "917.5273", 300, "25.00",
+        "$275,258.20", "$.00" },
+    { "MonthlyCompSemimonthly", "      Monthly", "  Semimonthly", 0.0084375000, 0.0042098884, "458.7637", 595, "24.79",
+        "$272,666.48", "$2,591.71" },
+    { "MonthlyComp2Weeks", "      Monthly", "      2 Weeks", 0.0084375000, 0.0038747570, "423.4741", 638, "24.54",
+        "$269,925.42", "$5,332.78" },
+    { "MonthlyComp1Week", "      Monthly", "      1 Week", 0.0084375000, 0.0019355054, "211.7371", 1270, "24.42",
+        "$268,793.05", "$6,465.15" },
+    { "MonthlyCompBiweeklyAcc", "      Monthly", " Biweekly(Acc)", 0.0084375000, 0.0038747570, "458.7637", 482, "18.54",
+        "$220,861.74", "$54,396.46" },
+    { "MonthlyCompWeeklyAcc", "      Monthly", "   Weekly(Acc)", 0.0084375000, 0.0019355054, "229.3818", 961, "18.48",
+        "$220,240.46", "$55,017.73" },
+    { "BimonthlyCompMonthly", "    Bimonthly", "      Monthly", 0.0084022015, 0.0084022015, "914.5330", 300, "25.00",
+        "$274,359.72", "$.00" },
+    { "BimonthlyCompSemimonthly", "    Bimonthly", "  Semimonthly", 0.0084022015, 0.0041923130, "457.2665", 595,
+        "24.79", "$271,804.51", "$2,555.39" },
+    { "BimonthlyComp2Weeks", "    Bimonthly", "      2 Weeks", 0.0084022015, 0.0038585834, "422.0921", 638, "24.54",
+        "$269,096.06", "$5,263.84" },
+    { "BimonthlyComp1Week", "    Bimonthly", "      1 Week", 0.0084022015, 0.0019274342, "211.0461", 1270, "24.42",
+        "$267,976.74", "$6,383.15" },
+    { "BimonthlyCompBiweeklyAcc", "    Bimonthly", " Biweekly(Acc)", 0.0084022015, 0.0038585834, "457.2665", 483,
+        "18.58", "$220,472.97", "$53,886.93" },
+    { "BimonthlyCompWeeklyAcc", "    Bimonthly", "   Weekly(Acc)", 0.0084022015, 0.0019274342, "228.6332", 962, "18.50",
+        "$219,856.25", "$54,503.65" },
+    { "QuarterlyCompMonthly", "    Quarterly", "      Monthly", 0.0083327677, 0.0083327677, "908.6529", 300, "25.00",
+        "$272,596.13", "$.00" },
+    { "QuarterlyCompSemimonthly", "    Quarterly", "  Semimonthly", 0.0083327677, 0.0041577404, "454.3264", 595,
+        "24.79", "$270,113.10", "$2,482.77" },
+    { "QuarterlyComp2Weeks", "    Quarterly", "      2 Weeks", 0.0083327677, 0.0038267682, "419.3783", 638, "24.54",
+        "$267,469.32", "$5,126.55" },
+    { "QuarterlyComp1Week", "    Quarterly", "      1 Week", 0.0083327677, 0.0019115571, "209.6891", 1271, "24.44",
+        "$266,382.36", "$6,213.51" },
+    { "QuarterlyCompBiweeklyAcc", "    Quarterly", " Biweekly(Acc)", 0.0083327677, 0.0038267682, "454.3264", 484,
+        "18.62", "$219,704.93", "$52,890.94" },
+    { "QuarterlyCompWeeklyAcc", "    Quarterly", "   Weekly(Acc)", 0.0083327677, 0.0019115571, "227.1632", 965, "18.56",
+        "$219,100.12", "$53,495.75" },
+    { "SemiannualCompMonthly", "   Semiannual", "      Monthly", 0.0082648376, 0.0082648376, "902.9130", 300, "25.00",
+        "$270,874.15", "$.00" },
+    { "SemiannualCompSemimonthly", "   Semiannual", "  Semimonthly", 0.0082648376, 0.0041239155, "451.4565", 595,
+        "24.79", "$268,460.88", "$2,413.01" },
+    { "SemiannualComp2Weeks", "   Semiannual", "      2 Weeks", 0.0082648376, 0.0037956409, "416.7291", 639, "24.58",
+        "$265,876.78", "$4,997.11" },
+    { "SemiannualComp1Week", "   Semiannual", "      1 Week", 0.0082648376, 0.0018960230, "208.3645", 1271, "24.44",
+        "$264,816.76", "$6,057.13" },
+    { "SemiannualCompBiweeklyAcc", "   Semiannual", " Biweekly(Acc)", 0.0082648376, 0.0037956409, "451.4565", 485,
+        "18.65", "$218,945.30", "$51,928.59" },
+    { "SemiannualCompWeeklyAcc", "   Semiannual", "   Weekly(Acc)", 0.0082648376, 0.0018960230, "225.7282", 968,
+        "18.62", "$218,350.38", "$52,523.51" },
+    { "AnnualCompMonthly", "       Annual", "      Monthly", 0.0080695428, 0.0080695428, "886.4827", 300, "25.00",
+        "$265,944.51", "$.00" },
+    { "AnnualCompSemimonthly", "       Annual", "  Semimonthly", 0.0080695428, 0.0040266644, "443.2413", 595, "24.79",
+        "$263,717.81", "$2,226.99" },
+    { "AnnualComp2Weeks", "       Annual", "      2 Weeks", 0.0080695428, 0.0037061456, "409.1459", 639, "24.58",
+        "$261,307.26", "$4,637.55" },
+    { "AnnualComp1Week", "       Annual", "      1 Week", 0.0080695428, 0.0018513590, "204.5729", 1273, "24.48",
+        "$260,327.10", "$5,617.70" },
+    { "AnnualCompBiweeklyAcc", "       Annual", " Biweekly(Acc)", 0.0080695428, 0.0037061456, "443.2413", 489, "18.81",
+        "$216,724.62", "$49,220.18" },
+    { "AnnualCompWeeklyAcc", "       Annual", "   Weekly(Acc)", 0.0080695428, 0.0018513590, "221.6207", 976, "18.77",
+        "$216,160.23", "$49,784.57" },
 };
 INSTANTIATE_TEST_SUITE_P(EveryChoice, DefaultsTable, ::testing::ValuesIn(kDefaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The monthly payment against the textbook annuity formula, worked out here
 // without the engine: i = (1 + r/m)^(m/12) - 1, payment = P i / (1 - (1 + i)^-n).
@@ -117,7 +147,7 @@ struct AnnuityRow {
     int m;
 };
 
-class AnnuityFormula : public ::testing::TestWithParam<AnnuityRow> {};
+class AnnuityFormula : public ::testing::TestWithParam<AnnuityRow> { };
 
 TEST_P(AnnuityFormula, MonthlyPaymentWithinACent)
 {
@@ -137,15 +167,15 @@ TEST_P(AnnuityFormula, MonthlyPaymentWithinACent)
 }
 
 const AnnuityRow kAnnuities[] = {
-    {"Defaults", 100000, 10.125, 25, "      Monthly", 12},
-    {"SixPercentThirtyYears", 100000, 6, 30, "      Monthly", 12},
-    {"LargeLoanCanadian", 750000, 4.79, 25, "   Semiannual", 2},
-    {"SmallShortLoan", 8500, 3.25, 5, "      Monthly", 12},
-    {"FortyYearsQuarterly", 250000, 7.5, 40, "    Quarterly", 3},
-    {"HighRateAnnual", 50000, 18, 10, "       Annual", 1},
+    { "Defaults", 100000, 10.125, 25, "      Monthly", 12 },
+    { "SixPercentThirtyYears", 100000, 6, 30, "      Monthly", 12 },
+    { "LargeLoanCanadian", 750000, 4.79, 25, "   Semiannual", 2 },
+    { "SmallShortLoan", 8500, 3.25, 5, "      Monthly", 12 },
+    { "FortyYearsQuarterly", 250000, 7.5, 40, "    Quarterly", 3 },
+    { "HighRateAnnual", 50000, 18, 10, "       Annual", 1 },
 };
 INSTANTIATE_TEST_SUITE_P(Textbook, AnnuityFormula, ::testing::ValuesIn(kAnnuities),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MortgageEngine, SixPercentOverThirtyYearsIsTheKnownPayment)
 {
@@ -165,7 +195,7 @@ struct FaultRow {
     const char* periodicR; // "" = not reached
 };
 
-class Faults : public ::testing::TestWithParam<FaultRow> {};
+class Faults : public ::testing::TestWithParam<FaultRow> { };
 
 TEST_P(Faults, StopWithoutGarbage)
 {
@@ -181,22 +211,22 @@ TEST_P(Faults, StopWithoutGarbage)
     EXPECT_EQ(r.graphPointCount, 0);
     EXPECT_EQ(r.EndMortYear, "");
     EXPECT_EQ(r.AllPayments, "");
-    for (const std::string* field : {&r.InMonthPI, &r.PeriodicR, &r.InDays}) {
+    for (const std::string* field : { &r.InMonthPI, &r.PeriodicR, &r.InDays }) {
         EXPECT_EQ(field->find("inf"), std::string::npos) << *field;
         EXPECT_EQ(field->find("nan"), std::string::npos) << *field;
     }
 }
 
 const FaultRow kFaults[] = {
-    {"FortyOneYears", 100000, 10.125, 41, CalcFault::YearsLimit, ""},
-    {"RateZero", 100000, 0, 25, CalcFault::WrongEntry, "0."},
-    {"YearsZero", 100000, 10.125, 0, CalcFault::WrongEntry, "0.0084375"},
-    {"RateTooSmallToDiscount", 100000, 0.0000001, 1, CalcFault::WrongEntry, "0."},
-    {"RateOverflowsThePower", 100000, 900000, 40, CalcFault::WrongEntry, "750."},
-    {"BalanceBeyondMoney", 900000000000000, 10.125, 25, CalcFault::WrongEntry, "0.0084375"},
+    { "FortyOneYears", 100000, 10.125, 41, CalcFault::YearsLimit, "" },
+    { "RateZero", 100000, 0, 25, CalcFault::WrongEntry, "0." },
+    { "YearsZero", 100000, 10.125, 0, CalcFault::WrongEntry, "0.0084375" },
+    { "RateTooSmallToDiscount", 100000, 0.0000001, 1, CalcFault::WrongEntry, "0." },
+    { "RateOverflowsThePower", 100000, 900000, 40, CalcFault::WrongEntry, "750." },
+    { "BalanceBeyondMoney", 900000000000000, 10.125, 25, CalcFault::WrongEntry, "0.0084375" },
 };
-INSTANTIATE_TEST_SUITE_P(BadInput, Faults, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, Faults, ::testing::ValuesIn(kFaults), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MortgageEngine, FortyYearsAndHighRatesStillCompute)
 {
@@ -254,7 +284,7 @@ struct DaysRow {
     double biweekly;
 };
 
-class DaysChoices : public ::testing::TestWithParam<DaysRow> {};
+class DaysChoices : public ::testing::TestWithParam<DaysRow> { };
 
 TEST_P(DaysChoices, SetThePeriodsTheEngineUses)
 {
@@ -271,13 +301,13 @@ TEST_P(DaysChoices, SetThePeriodsTheEngineUses)
 }
 
 const DaysRow kDays[] = {
-    {"QuarterDay", 0, "365.25", 26.08928571},
-    {"Default365", 1, "365", 26.07142857},
-    {"Exactly26Periods", 2, "364", 26.0},
-    {"Days360", 6, "360", 25.71428571},
+    { "QuarterDay", 0, "365.25", 26.08928571 },
+    { "Default365", 1, "365", 26.07142857 },
+    { "Exactly26Periods", 2, "364", 26.0 },
+    { "Days360", 6, "360", 25.71428571 },
 };
-INSTANTIATE_TEST_SUITE_P(Table, DaysChoices, ::testing::ValuesIn(kDays),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, DaysChoices, ::testing::ValuesIn(kDays), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DaysInYear, TableAndUnknownIndex)
 {
@@ -316,7 +346,7 @@ protected:
 
 TEST_F(ExtraPaymentsTest, FiveThousandInYearThree)
 {
-    const MortgageResult r = withExtras({{3, 5000}});
+    const MortgageResult r = withExtras({ { 3, 5000 } });
     // Identical up to the first payment of year 3, which carries 5,000.00 more.
     EXPECT_EQ(r.rows[24].balance, plain.rows[24].balance);
     EXPECT_EQ(r.rows[25].principal, plain.rows[25].principal + Money::fromWhole(5000));
@@ -324,22 +354,24 @@ TEST_F(ExtraPaymentsTest, FiveThousandInYearThree)
     EXPECT_EQ(r.rows.back().balance, Money());
     EXPECT_EQ(r.appliedCount, 1);
     EXPECT_EQ(r.extraListed, 1);
-    EXPECT_EQ(r.extraPayText, "Additional  Payments     Applied\r\n\r\n"
-                              " Year     3              5,000.00\r\n");
+    EXPECT_EQ(r.extraPayText,
+        "Additional  Payments     Applied\r\n\r\n"
+        " Year     3              5,000.00\r\n");
 }
 
 // The listing names exactly the payments applied, not the first non-zero years.
 TEST_F(ExtraPaymentsTest, TooLargeIsSkippedAndNotListed)
 {
-    const MortgageResult r = withExtras({{2, 150000}, {5, 1000}});
+    const MortgageResult r = withExtras({ { 2, 150000 }, { 5, 1000 } });
     EXPECT_EQ(r.rows[13].principal, plain.rows[13].principal);
     EXPECT_EQ(r.appliedCount, 1);
     ASSERT_EQ(r.applied.size(), 1u);
     EXPECT_EQ(r.applied[0].year, 5);
-    EXPECT_EQ(r.extraPayText, "Additional  Payments     Applied\r\n\r\n"
-                              " Year     5              1,000.00\r\n");
+    EXPECT_EQ(r.extraPayText,
+        "Additional  Payments     Applied\r\n\r\n"
+        " Year     5              1,000.00\r\n");
 
-    const MortgageResult none = withExtras({{2, 150000}});
+    const MortgageResult none = withExtras({ { 2, 150000 } });
     EXPECT_EQ(none.appliedCount, 0);
     EXPECT_EQ(none.extraListed, 0);
     EXPECT_EQ(none.extraPayText, "") << "no heading over nothing";
@@ -365,8 +397,8 @@ TEST_F(ExtraPaymentsTest, ExactlyTheBalanceLessThePreviousPrincipalIsSkipped)
 {
     // Year 2 starts after payment 12: the limit is balance(12) - principal(12).
     const double limit = plain.rows[12].balance.toDouble() - plain.rows[12].principal.toDouble();
-    EXPECT_EQ(withExtras({{2, limit + 0.01}}).appliedCount, 0);
-    const MortgageResult applied = withExtras({{2, limit - 1}});
+    EXPECT_EQ(withExtras({ { 2, limit + 0.01 } }).appliedCount, 0);
+    const MortgageResult applied = withExtras({ { 2, limit - 1 } });
     EXPECT_EQ(applied.appliedCount, 1);
     EXPECT_LE(applied.lastRow, 14);
     EXPECT_EQ(applied.rows.back().balance, Money());
@@ -447,7 +479,7 @@ struct DateRow {
     std::vector<QDate> first;
 };
 
-class PaymentDates : public ::testing::TestWithParam<DateRow> {};
+class PaymentDates : public ::testing::TestWithParam<DateRow> { };
 
 TEST_P(PaymentDates, StepFromTheFirstPayment)
 {
@@ -464,16 +496,19 @@ TEST_P(PaymentDates, StepFromTheFirstPayment)
 }
 
 const DateRow kDates[] = {
-    {"MonthlyKeepsTheMonthEnd", "      Monthly", TableMode::EveryPayment,
-     {QDate(2027, 1, 31), QDate(2027, 2, 28), QDate(2027, 3, 31), QDate(2027, 4, 30), QDate(2027, 5, 31)}},
-    {"SemimonthlyFourteenDaysAfter", "  Semimonthly", TableMode::EveryPayment,
-     {QDate(2027, 1, 31), QDate(2027, 2, 14), QDate(2027, 2, 28), QDate(2027, 3, 14), QDate(2027, 3, 31)}},
-    {"TwoWeeks", "      2 Weeks", TableMode::EveryPayment, {QDate(2027, 1, 31), QDate(2027, 2, 14), QDate(2027, 2, 28), QDate(2027, 3, 14)}},
-    {"WeeklyAcc", "   Weekly(Acc)", TableMode::EveryPayment, {QDate(2027, 1, 31), QDate(2027, 2, 7), QDate(2027, 2, 14)}},
-    {"AnnualAnniversaries", "      1 Week", TableMode::Yearly, {QDate(2027, 1, 31), QDate(2028, 1, 31), QDate(2029, 1, 31)}},
+    { "MonthlyKeepsTheMonthEnd", "      Monthly", TableMode::EveryPayment,
+        { QDate(2027, 1, 31), QDate(2027, 2, 28), QDate(2027, 3, 31), QDate(2027, 4, 30), QDate(2027, 5, 31) } },
+    { "SemimonthlyFourteenDaysAfter", "  Semimonthly", TableMode::EveryPayment,
+        { QDate(2027, 1, 31), QDate(2027, 2, 14), QDate(2027, 2, 28), QDate(2027, 3, 14), QDate(2027, 3, 31) } },
+    { "TwoWeeks", "      2 Weeks", TableMode::EveryPayment,
+        { QDate(2027, 1, 31), QDate(2027, 2, 14), QDate(2027, 2, 28), QDate(2027, 3, 14) } },
+    { "WeeklyAcc", "   Weekly(Acc)", TableMode::EveryPayment,
+        { QDate(2027, 1, 31), QDate(2027, 2, 7), QDate(2027, 2, 14) } },
+    { "AnnualAnniversaries", "      1 Week", TableMode::Yearly,
+        { QDate(2027, 1, 31), QDate(2028, 1, 31), QDate(2029, 1, 31) } },
 };
 INSTANTIATE_TEST_SUITE_P(FromJanuary31, PaymentDates, ::testing::ValuesIn(kDates),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MortgageEngine, ListTextsReadOnlyWithTheirBlanks)
 {
@@ -483,7 +518,7 @@ TEST(MortgageEngine, ListTextsReadOnlyWithTheirBlanks)
         EXPECT_EQ(ListText(*PaymentFrequencyOf(text)), text);
     EXPECT_EQ(CompoundingOf("    Quarterly"), Compounding::Quarterly);
     EXPECT_EQ(PaymentFrequencyOf("   Weekly(Acc)"), PaymentFrequency::WeeklyAcc);
-    for (const char* text : {"Monthly", "      monthly", "      2 Weeks ", ""}) {
+    for (const char* text : { "Monthly", "      monthly", "      2 Weeks ", "" }) {
         EXPECT_EQ(CompoundingOf(text), std::nullopt) << text;
         EXPECT_EQ(PaymentFrequencyOf(text), std::nullopt) << text;
     }
@@ -500,7 +535,7 @@ struct GridShapeRow {
     int gridRows;
 };
 
-class ScheduleGridShape : public ::testing::TestWithParam<GridShapeRow> {};
+class ScheduleGridShape : public ::testing::TestWithParam<GridShapeRow> { };
 
 TEST_P(ScheduleGridShape, TableTotalsAndBlankRows)
 {
@@ -522,10 +557,10 @@ TEST_P(ScheduleGridShape, TableTotalsAndBlankRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScheduleGridShape,
-    ::testing::ValuesIn(std::vector<GridShapeRow>{
-        {"five_years_fill_the_view", 5, "      Monthly", TableMode::Yearly, 5, 22},
-        {"twenty_five_years", 25, "      Monthly", TableMode::Yearly, 25, 28},
-        {"every_weekly_payment_of_forty_years", 40, "      1 Week", TableMode::EveryPayment, 2080, 2083},
+    ::testing::ValuesIn(std::vector<GridShapeRow> {
+        { "five_years_fill_the_view", 5, "      Monthly", TableMode::Yearly, 5, 22 },
+        { "twenty_five_years", 25, "      Monthly", TableMode::Yearly, 25, 28 },
+        { "every_weekly_payment_of_forty_years", 40, "      1 Week", TableMode::EveryPayment, 2080, 2083 },
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -12,13 +12,13 @@ struct LocaleRow {
     QLocale::Country country;
 };
 
-class ShortDateRoundTrip : public ::testing::TestWithParam<LocaleRow> {};
+class ShortDateRoundTrip : public ::testing::TestWithParam<LocaleRow> { };
 
 TEST_P(ShortDateRoundTrip, StaysTheSameDate)
 {
     const QLocale locale(GetParam().language, GetParam().country);
-    for (const QDate& date : {QDate(2027, 1, 31), QDate(2000, 2, 29), QDate(2099, 12, 31), QDate(2030, 7, 4),
-                              QDate(1999, 3, 15), QDate(2100, 1, 1)}) {
+    for (const QDate& date : { QDate(2027, 1, 31), QDate(2000, 2, 29), QDate(2099, 12, 31), QDate(2030, 7, 4),
+             QDate(1999, 3, 15), QDate(2100, 1, 1) }) {
         const QString shown = ShortDateText(date, locale);
         EXPECT_EQ(ReadDateText(shown, locale), date) << shown.toStdString();
         const QString longForm = locale.toString(date, QLocale::LongFormat);
@@ -28,13 +28,17 @@ TEST_P(ShortDateRoundTrip, StaysTheSameDate)
 }
 
 const LocaleRow kLocales[] = {
-    {"en_US", QLocale::English, QLocale::UnitedStates}, {"de_DE", QLocale::German, QLocale::Germany},
-    {"en_GB", QLocale::English, QLocale::UnitedKingdom}, {"fr_FR", QLocale::French, QLocale::France},
-    {"ja_JP", QLocale::Japanese, QLocale::Japan},       {"nl_NL", QLocale::Dutch, QLocale::Netherlands},
-    {"ko_KR", QLocale::Korean, QLocale::SouthKorea},    {"ar_EG", QLocale::Arabic, QLocale::Egypt},
+    { "en_US", QLocale::English, QLocale::UnitedStates },
+    { "de_DE", QLocale::German, QLocale::Germany },
+    { "en_GB", QLocale::English, QLocale::UnitedKingdom },
+    { "fr_FR", QLocale::French, QLocale::France },
+    { "ja_JP", QLocale::Japanese, QLocale::Japan },
+    { "nl_NL", QLocale::Dutch, QLocale::Netherlands },
+    { "ko_KR", QLocale::Korean, QLocale::SouthKorea },
+    { "ar_EG", QLocale::Arabic, QLocale::Egypt },
 };
 INSTANTIATE_TEST_SUITE_P(Locales, ShortDateRoundTrip, ::testing::ValuesIn(kLocales),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TypedRow {
     const char* name;
@@ -42,7 +46,7 @@ struct TypedRow {
     QDate expected; // invalid = refused
 };
 
-class TypedDates : public ::testing::TestWithParam<TypedRow> {};
+class TypedDates : public ::testing::TestWithParam<TypedRow> { };
 
 TEST_P(TypedDates, InTheUnitedStates)
 {
@@ -51,23 +55,23 @@ TEST_P(TypedDates, InTheUnitedStates)
 }
 
 const TypedRow kTyped[] = {
-    {"TwoDigitYearIsThisCentury", "1/31/27", QDate(2027, 1, 31)},
-    {"LeapDayOf2000", "2/29/00", QDate(2000, 2, 29)},
-    {"FourDigitYearInTheShortForm", "01/31/2027", QDate(2027, 1, 31)},
-    {"LongForm", "Sunday, January 31, 2027", QDate(2027, 1, 31)},
-    {"Iso", "2027-01-31", QDate(2027, 1, 31)},
-    {"BlanksAround", "  3/1/28 ", QDate(2028, 3, 1)},
-    {"NotADate", "hello", QDate()},
-    {"Empty", "", QDate()},
-    {"NoSuchDay", "2/30/27", QDate()},
-    {"MonthThirteen", "13/1/27", QDate()},
-    {"TrailingJunk", "1/31/27x", QDate()},
-    {"ThreeDigitYear", "1/31/202", QDate()},
-    {"IsoOfTheLastCentury", "1999-12-31", QDate(1999, 12, 31)},
-    {"FourDigitYearOfTheLastCentury", "3/15/1999", QDate(1999, 3, 15)},
+    { "TwoDigitYearIsThisCentury", "1/31/27", QDate(2027, 1, 31) },
+    { "LeapDayOf2000", "2/29/00", QDate(2000, 2, 29) },
+    { "FourDigitYearInTheShortForm", "01/31/2027", QDate(2027, 1, 31) },
+    { "LongForm", "Sunday, January 31, 2027", QDate(2027, 1, 31) },
+    { "Iso", "2027-01-31", QDate(2027, 1, 31) },
+    { "BlanksAround", "  3/1/28 ", QDate(2028, 3, 1) },
+    { "NotADate", "hello", QDate() },
+    { "Empty", "", QDate() },
+    { "NoSuchDay", "2/30/27", QDate() },
+    { "MonthThirteen", "13/1/27", QDate() },
+    { "TrailingJunk", "1/31/27x", QDate() },
+    { "ThreeDigitYear", "1/31/202", QDate() },
+    { "IsoOfTheLastCentury", "1999-12-31", QDate(1999, 12, 31) },
+    { "FourDigitYearOfTheLastCentury", "3/15/1999", QDate(1999, 3, 15) },
 };
-INSTANTIATE_TEST_SUITE_P(Forms, TypedDates, ::testing::ValuesIn(kTyped),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TypedDates, ::testing::ValuesIn(kTyped), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PayDate, FourDigitLocalesKeepOtherCenturies)
 {

@@ -51,9 +51,8 @@ protected:
     {
         const AmortRow& row = result.rows[static_cast<std::size_t>(r)];
         auto money = [](Money v, int width) { return RightAlign(Format(v, "####,,###.00"), width); };
-        return Placed({{2, first}, {13, money(row.interest, 9)}, {25, money(row.principal, 9)},
-                       {36, money(row.balance, 12)}, {50, money(row.cumInterest, 12)},
-                       {65, money(row.cumPrincipal, 12)}});
+        return Placed({ { 2, first }, { 13, money(row.interest, 9) }, { 25, money(row.principal, 9) },
+            { 36, money(row.balance, 12) }, { 50, money(row.cumInterest, 12) }, { 65, money(row.cumPrincipal, 12) } });
     }
 };
 
@@ -65,32 +64,35 @@ TEST_F(MortgagePrintoutTest, FixedBlockAndEveryPaymentOnPages)
     const auto& first = page(0);
     EXPECT_EQ(first[0], "");
     EXPECT_EQ(first[1], " Smith house");
-    EXPECT_EQ(first[3], Placed({{32, " Mortgage Table"}}));
+    EXPECT_EQ(first[3], Placed({ { 32, " Mortgage Table" } }));
     EXPECT_EQ(first[4], kRuleLine);
     EXPECT_EQ(first[6], " Principal      Annual        Amortization   Interest           Frequency");
-    EXPECT_EQ(first[10], Placed({{2, "$100,000.00"}, {15, "  10.125%"}, {29, "  25"},
-                                 {40, "         Monthly"}, {61, "         Monthly"}}));
+    EXPECT_EQ(first[10],
+        Placed({ { 2, "$100,000.00" }, { 15, "  10.125%" }, { 29, "  25" }, { 40, "         Monthly" },
+            { 61, "         Monthly" } }));
     EXPECT_EQ(first[13], " Days   Interest    No. of     No. years  Principal   Total paid    Total of");
-    EXPECT_EQ(first[17], Placed({{2, "Normal"}, {9, " 0.0084375"}, {19, "  12.00"}, {31, " 25.00"},
-                                 {40, "   $917.53"}, {53, " $275,258.20"}, {65, "        $.00"}}));
+    EXPECT_EQ(first[17],
+        Placed({ { 2, "Normal" }, { 9, " 0.0084375" }, { 19, "  12.00" }, { 31, " 25.00" }, { 40, "   $917.53" },
+            { 53, " $275,258.20" }, { 65, "        $.00" } }));
     EXPECT_EQ(first[20], kHeading1);
     EXPECT_EQ(first[21], " No. Year     Payment     Payment       Balance      Interest      Principal");
     EXPECT_EQ(first[24], tableLine(1, "   1  1"));
     // The first break follows the 29th table line, at line 53 of the report.
     EXPECT_EQ(first[52], tableLine(29, "  29  3"));
     ASSERT_EQ(first.size(), 56u);
-    EXPECT_EQ(first[55], Placed({{40, "Page 1 "}}));
+    EXPECT_EQ(first[55], Placed({ { 40, "Page 1 " } }));
 
     const auto& second = page(1);
     EXPECT_EQ(second[2], kHeading1);
     EXPECT_EQ(second[6], tableLine(30, "  30  3"));
     EXPECT_EQ(second[51], tableLine(75, "  75  7"));
-    EXPECT_EQ(second.back(), Placed({{40, "Page 2 "}}));
+    EXPECT_EQ(second.back(), Placed({ { 40, "Page 2 " } }));
 
     const auto& last = page(6);
     EXPECT_EQ(last[6 + 40], tableLine(300, " 300 25"));
     EXPECT_EQ(last[47], kRuleLine);
-    EXPECT_EQ(last[49], Placed({{2, "Total:"}, {36, "        $.00"}, {50, " $175,258.20"}, {65, " $100,000.00"}}));
+    EXPECT_EQ(
+        last[49], Placed({ { 2, "Total:" }, { 36, "        $.00" }, { 50, " $175,258.20" }, { 65, " $100,000.00" } }));
 }
 
 TEST_F(MortgagePrintoutTest, AnnualTableOneLinePerYear)
@@ -112,7 +114,7 @@ TEST_F(MortgagePrintoutTest, DatesInBothTables)
     EXPECT_EQ(page(0)[24], tableLine(1, "1/31/27"));
     EXPECT_EQ(page(0)[25], tableLine(2, "2/14/27"));
     EXPECT_EQ(page(0)[26], tableLine(3, "2/28/27"));
-    EXPECT_EQ(page(0)[17].substr(0, 25), Placed({{2, "365"}, {9, "0.00420989"}, {19, "  24.00"}}));
+    EXPECT_EQ(page(0)[17].substr(0, 25), Placed({ { 2, "365" }, { 9, "0.00420989" }, { 19, "  24.00" } }));
 
     device = RecordingDevice();
     request.frequency = PaymentFrequency::Monthly;
@@ -128,7 +130,8 @@ TEST_F(MortgagePrintoutTest, AppliedExtraPaymentsFollowTheTotals)
     request.extraPayCount = 2;
     print(TableMode::Yearly);
     const auto& p = page(0);
-    const auto total = std::find_if(p.begin(), p.end(), [](const std::string& l) { return l.rfind(" Total:", 0) == 0; });
+    const auto total
+        = std::find_if(p.begin(), p.end(), [](const std::string& l) { return l.rfind(" Total:", 0) == 0; });
     ASSERT_NE(total, p.end());
     ASSERT_GE(p.end() - total, 5);
     EXPECT_EQ(total[1], "");
@@ -150,10 +153,11 @@ TEST_F(MortgagePrintoutTest, ListingPastLine57StartsANewPage)
     device = RecordingDevice();
     layout();
     ASSERT_EQ(device.pages().size(), 3u);
-    EXPECT_EQ(page(1)[page(1).size() - 4], Placed({{2, "Total:"}, {36, RightAlign("$" + Format(result.rows.back().balance, "####,,###.00"), 12)},
-                                                    {50, RightAlign("$" + Format(result.rows.back().cumInterest, "####,,###.00"), 12)},
-                                                    {65, RightAlign("$" + Format(result.rows.back().cumPrincipal, "####,,###.00"), 12)}}));
-    EXPECT_EQ(page(1).back(), Placed({{40, "Page 2 "}}));
+    EXPECT_EQ(page(1)[page(1).size() - 4],
+        Placed({ { 2, "Total:" }, { 36, RightAlign("$" + Format(result.rows.back().balance, "####,,###.00"), 12) },
+            { 50, RightAlign("$" + Format(result.rows.back().cumInterest, "####,,###.00"), 12) },
+            { 65, RightAlign("$" + Format(result.rows.back().cumPrincipal, "####,,###.00"), 12) } }));
+    EXPECT_EQ(page(1).back(), Placed({ { 40, "Page 2 " } }));
     const auto& third = page(2);
     EXPECT_EQ(third[0], "");
     EXPECT_EQ(third[1], kHeading1);
@@ -169,7 +173,7 @@ struct LastPageRow {
     int extraPayCount; // years counted with an amount, none of them applied
 };
 
-class LastPage : public ::testing::TestWithParam<LastPageRow> {};
+class LastPage : public ::testing::TestWithParam<LastPageRow> { };
 
 // Whatever the length of the table, the last page holds the totals: a
 // printout never ends on a page of headings only.
@@ -188,19 +192,19 @@ TEST_P(LastPage, HoldsTheTotalsAndNeverHeadingsAlone)
     PrintMortgageTable(out, state, request, result);
     const auto& last = device.pages().back();
     EXPECT_NE(std::find_if(last.begin(), last.end(), [](const std::string& l) { return l.rfind(" Total:", 0) == 0; }),
-              last.end());
+        last.end());
     for (const auto& page : device.pages())
         for (const auto& line : page)
             EXPECT_EQ(line.find("Additional"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LastPage,
-                         ::testing::Values(LastPageRow{"TwentyFourYearsInCourierNew", 24, 1, 0},
-                                           LastPageRow{"TwentyFourYearsWithAStaleCount", 24, 1, 3},
-                                           LastPageRow{"TwentyFourYearsInTheStandardFont", 24, 0, 2},
-                                           LastPageRow{"TwentyFiveYearsInCourierNew", 25, 1, 1},
-                                           LastPageRow{"ThirtyYearsInTheStandardFont", 30, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(LastPageRow { "TwentyFourYearsInCourierNew", 24, 1, 0 },
+        LastPageRow { "TwentyFourYearsWithAStaleCount", 24, 1, 3 },
+        LastPageRow { "TwentyFourYearsInTheStandardFont", 24, 0, 2 },
+        LastPageRow { "TwentyFiveYearsInCourierNew", 25, 1, 1 },
+        LastPageRow { "ThirtyYearsInTheStandardFont", 30, 0, 0 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv

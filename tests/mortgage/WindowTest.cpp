@@ -47,8 +47,7 @@ protected:
         QApplication::processEvents();
     }
 
-    template <typename T>
-    T* get(const char* name)
+    template <typename T> T* get(const char* name)
     {
         T* found = Find<T>(window, QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -89,8 +88,7 @@ TEST_F(MortgageWindowTest, OpensWithTheDefaults)
     EXPECT_EQ(get<QPushButton>("DateNumber")->text(), "&View Payment dates");
     EXPECT_EQ(gridRows(), 26);
     EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), " Year Number");
-    EXPECT_EQ(window->gridModel()->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(),
-              "Cumulative Principal");
+    EXPECT_EQ(window->gridModel()->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), "Cumulative Principal");
     EXPECT_EQ(get<QLabel>("Label11")->text(), " Principal amount of     mortgage.");
 }
 
@@ -124,8 +122,7 @@ TEST_F(MortgageWindowTest, SwitchingTablesClearsTheGrid)
     EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "  Payment   No.  Year");
     EXPECT_EQ(gridRows(), 304);
     EXPECT_EQ(cell(300, 0), " 300      25");
-    EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
-              "  Payment   No.  Year");
+    EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "  Payment   No.  Year");
     choose(get<QRadioButton>("Option2"));
     EXPECT_EQ(cell(300, 0), "");
     calculate();
@@ -153,14 +150,15 @@ TEST_F(MortgageWindowTest, HeadingsShowWholeAsDrawn)
 TEST_F(MortgageWindowTest, LargeMortgageShowsEveryDigit)
 {
     type(get<QLineEdit>("InPrincipal"), "1500000", rateBox());
-    for (const char* table : {"Option2", "Option1"}) {
+    for (const char* table : { "Option2", "Option1" }) {
         choose(get<QRadioButton>(table));
         calculate();
-        for (const char* field : {"InMonthPI", "EndMortYear", "AllPayments", "TotSavd", "PeriodicR"})
+        for (const char* field : { "InMonthPI", "EndMortYear", "AllPayments", "TotSavd", "PeriodicR" })
             EXPECT_TRUE(test::ShowsWholeText(get<QLabel>(field))) << field << " " << text(field).toStdString();
         EXPECT_EQ(text("AllPayments").trimmed().size(), 13) << text("AllPayments").toStdString();
         EXPECT_TRUE(text("AllPayments").trimmed().startsWith("$4,")) << text("AllPayments").toStdString();
-        EXPECT_TRUE(text("AllPayments").contains(QRegularExpression("\\.\\d\\d$"))) << text("AllPayments").toStdString();
+        EXPECT_TRUE(text("AllPayments").contains(QRegularExpression("\\.\\d\\d$")))
+            << text("AllPayments").toStdString();
         const auto cut = test::CutCells(get<QTableView>("Grid4"));
         EXPECT_TRUE(cut.empty()) << table << ": " << (cut.empty() ? "" : cut.front());
     }
@@ -248,7 +246,7 @@ TEST_F(MortgageWindowTest, HugeAndZeroEntriesEndInTheMessage)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(window->graphPointCount(), 0);
     EXPECT_EQ(cell(1, 1), "");
-    for (const char* field : {"InDays", "PeriodicR", "InMonthPI", "AllPayments", "TotSavd"}) {
+    for (const char* field : { "InDays", "PeriodicR", "InMonthPI", "AllPayments", "TotSavd" }) {
         EXPECT_FALSE(text(field).contains("inf")) << field;
         EXPECT_FALSE(text(field).contains("nan")) << field;
     }
@@ -335,9 +333,7 @@ TEST_F(MortgageWindowTest, ExtraPaymentsWindowAndListing)
     emit term->activated(1);
     EXPECT_EQ(window->extraPayments().amount[3], Money());
 
-    test::WhenModal([](QWidget* dialog) {
-        QTest::mouseClick(Find<QPushButton>(dialog, "DoNotUse"), Qt::LeftButton);
-    });
+    test::WhenModal([](QWidget* dialog) { QTest::mouseClick(Find<QPushButton>(dialog, "DoNotUse"), Qt::LeftButton); });
     click("AddPrePay");
     EXPECT_EQ(window->extraPayCount(), 0);
     calculate();
@@ -458,9 +454,7 @@ TEST_F(MortgageWindowTest, PrintoutNeedsACalculationAndAHeader)
     EXPECT_EQ(recorder.opened, 0);
 
     calculate();
-    test::WhenModal([](QWidget* prompt) {
-        QTest::mouseClick(Find<QPushButton>(prompt, "NAcept"), Qt::LeftButton);
-    });
+    test::WhenModal([](QWidget* prompt) { QTest::mouseClick(Find<QPushButton>(prompt, "NAcept"), Qt::LeftButton); });
     click("Ptr3");
     EXPECT_EQ(recorder.opened, 0);
 

@@ -43,7 +43,7 @@ struct Box {
 std::vector<Box> PdfBoxes(const QString& path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
@@ -57,9 +57,9 @@ std::vector<Box> PdfBoxes(const QString& path)
             ++page;
             continue;
         }
-        boxes.push_back({page, match.captured(1).toDouble(), match.captured(2).toDouble(),
-                         match.captured(3).toDouble(), match.captured(4).toDouble(),
-                         match.captured(5).replace(QLatin1String("&amp;"), QLatin1String("&")).toStdString()});
+        boxes.push_back({ page, match.captured(1).toDouble(), match.captured(2).toDouble(),
+            match.captured(3).toDouble(), match.captured(4).toDouble(),
+            match.captured(5).replace(QLatin1String("&amp;"), QLatin1String("&")).toStdString() });
     }
     return boxes;
 }
@@ -89,7 +89,7 @@ Report MortgageReport(MortgageRequest request)
 Report SavingsReport(SavingsInputs inputs)
 {
     return [inputs](TextDevice& device, AppState& state) {
-        GrowthTable table{};
+        GrowthTable table {};
         CalculateGrowth(inputs, table);
         Printout out(device);
         PrintGrowthReport(out, state, inputs, table);
@@ -99,7 +99,7 @@ Report SavingsReport(SavingsInputs inputs)
 Report BudgetReport(BudgetData data, int divisor, std::string incomeCaption, std::string expenseCaption)
 {
     return [=](TextDevice& device, AppState& state) {
-        PrintBudgetStatement(device, state, {data.income, data.expenses, divisor, incomeCaption, expenseCaption});
+        PrintBudgetStatement(device, state, { data.income, data.expenses, divisor, incomeCaption, expenseCaption });
     };
 }
 
@@ -123,7 +123,7 @@ MortgageRequest MortgageWithExtras()
 
 SavingsInputs OrdinarySavings()
 {
-    SavingsInputs inputs{};
+    SavingsInputs inputs {};
     inputs[LumpSumSlot] = M("2500");
     inputs[AnnualAmountSlot] = M("1000");
     inputs[RateSlot] = M("7");
@@ -139,7 +139,7 @@ BudgetData SampleBudget()
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     auto data = ReadBudgetText(file.readAll().toStdString());
     EXPECT_TRUE(data.has_value());
-    return data ? std::move(*data) : BudgetData{};
+    return data ? std::move(*data) : BudgetData {};
 }
 
 // The word boxes of a PDF as comparable text, one word a line.
@@ -159,7 +159,7 @@ struct GoldenRow {
     std::function<Report()> report;
 };
 
-class CourierReports : public ::testing::TestWithParam<GoldenRow> {};
+class CourierReports : public ::testing::TestWithParam<GoldenRow> { };
 
 // Reports whose figures fit their fields print in Courier New exactly as they
 // always have: every word in the same box, on the same page.
@@ -176,14 +176,14 @@ TEST_P(CourierReports, PrintWordForWordWhereTheyAlwaysDid)
     PrintToPdf(GetParam().report(), path, 1);
     const std::string listing = BoxListing(path);
     ASSERT_FALSE(listing.empty());
-    const QString golden = QStringLiteral(TALLYVANE_GOLDEN_DIR "/") + QLatin1String(GetParam().name)
-                         + QStringLiteral(".txt");
+    const QString golden
+        = QStringLiteral(TALLYVANE_GOLDEN_DIR "/") + QLatin1String(GetParam().name) + QStringLiteral(".txt");
     if (qEnvironmentVariableIsSet("TALLYVANE_WRITE_GOLDEN")) {
         QFile out(golden);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(listing.data(), static_cast<qint64>(listing.size()));
         const QString copy = qEnvironmentVariable("TALLYVANE_WRITE_GOLDEN") + QLatin1Char('/')
-                           + QLatin1String(GetParam().name) + QStringLiteral(".pdf");
+            + QLatin1String(GetParam().name) + QStringLiteral(".pdf");
         QFile::remove(copy);
         QFile::copy(path, copy);
         return;
@@ -193,15 +193,14 @@ TEST_P(CourierReports, PrintWordForWordWhereTheyAlwaysDid)
     EXPECT_EQ(listing, in.readAll().toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, CourierReports,
+INSTANTIATE_TEST_SUITE_P(Reports, CourierReports,
     ::testing::Values(
-        GoldenRow{"mortgage-all", [] { return MortgageReport(OrdinaryMortgage(TableMode::EveryPayment, false)); }},
-        GoldenRow{"mortgage-annual-dates", [] { return MortgageReport(OrdinaryMortgage(TableMode::Yearly, true)); }},
-        GoldenRow{"mortgage-extras", [] { return MortgageReport(MortgageWithExtras()); }},
-        GoldenRow{"savings-40-years", [] { return SavingsReport(OrdinarySavings()); }},
-        GoldenRow{"budget-sample-monthly",
-                  [] { return BudgetReport(SampleBudget(), 12, " Total monthly income", " Total monthly expenses"); }}),
+        GoldenRow { "mortgage-all", [] { return MortgageReport(OrdinaryMortgage(TableMode::EveryPayment, false)); } },
+        GoldenRow { "mortgage-annual-dates", [] { return MortgageReport(OrdinaryMortgage(TableMode::Yearly, true)); } },
+        GoldenRow { "mortgage-extras", [] { return MortgageReport(MortgageWithExtras()); } },
+        GoldenRow { "savings-40-years", [] { return SavingsReport(OrdinarySavings()); } },
+        GoldenRow { "budget-sample-monthly",
+            [] { return BudgetReport(SampleBudget(), 12, " Total monthly income", " Total monthly expenses"); } }),
     [](const ::testing::TestParamInfo<GoldenRow>& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -223,7 +222,7 @@ public:
     bool setFont(const std::string&, double) override { return true; }
     void newPage() override { open_ = false; }
     int pageNumber() const override { return static_cast<int>(pages.size()) + (open_ ? 0 : 1); }
-    void endDocument() override {}
+    void endDocument() override { }
     std::vector<std::vector<PrintLine>> pages;
 
 private:
@@ -244,9 +243,8 @@ std::vector<std::vector<PdfLine>> PdfLines(const QString& path)
     std::vector<std::vector<PdfLine>> pages;
     for (auto& page : boxes) {
         // Words of one line share their baseline: group them top to bottom.
-        std::sort(page.begin(), page.end(), [](const Box& a, const Box& b) {
-            return std::abs(a.y1 - b.y1) > 1.0 ? a.y1 < b.y1 : a.x0 < b.x0;
-        });
+        std::sort(page.begin(), page.end(),
+            [](const Box& a, const Box& b) { return std::abs(a.y1 - b.y1) > 1.0 ? a.y1 < b.y1 : a.x0 < b.x0; });
         auto& lines = pages.emplace_back();
         for (const Box& box : page) {
             if (lines.empty() || std::abs(lines.back().front().y1 - box.y1) > 1.0)
@@ -282,7 +280,7 @@ struct LayoutRow {
     std::function<Report()> report;
 };
 
-class ReportLayout : public ::testing::TestWithParam<std::tuple<LayoutRow, std::int16_t>> {};
+class ReportLayout : public ::testing::TestWithParam<std::tuple<LayoutRow, std::int16_t>> { };
 
 // In either printer font: every figure is printed whole with its right edge
 // at the end of its field, no two items of a line overlap, and every rule of
@@ -384,7 +382,7 @@ MortgageRequest LargeMortgageAtDays()
 
 SavingsInputs LargeSavings()
 {
-    SavingsInputs inputs{};
+    SavingsInputs inputs {};
     inputs[LumpSumSlot] = M("2500000");
     inputs[AnnualAmountSlot] = M("250000");
     inputs[RateSlot] = M("12");
@@ -396,9 +394,9 @@ SavingsInputs LargeSavings()
 BudgetData CapitalBudget()
 {
     BudgetData data;
-    const char* incomes[] = {"SALARY OF THE HOUSEHOLDERS", "RENTAL INCOME FROM GARAGES", "INTEREST ON SAVINGS BONDS"};
-    const char* expenses[] = {"HOME INSURANCE AND TAXES X", "MORTGAGE PAYMENT ON HOUSES", "WWWWWWWWWWWWWWWWWWWWWWWWWW",
-                              "CHILD CARE AND EDUCATIONAL"};
+    const char* incomes[] = { "SALARY OF THE HOUSEHOLDERS", "RENTAL INCOME FROM GARAGES", "INTEREST ON SAVINGS BONDS" };
+    const char* expenses[] = { "HOME INSURANCE AND TAXES X", "MORTGAGE PAYMENT ON HOUSES", "WWWWWWWWWWWWWWWWWWWWWWWWWW",
+        "CHILD CARE AND EDUCATIONAL" };
     for (const char* d : incomes)
         data.income.add(d, M("100000"), M("12"));
     for (const char* d : expenses)
@@ -406,37 +404,37 @@ BudgetData CapitalBudget()
     return data;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, ReportLayout,
+INSTANTIATE_TEST_SUITE_P(Reports, ReportLayout,
     ::testing::Combine(
-        ::testing::Values(
-            LayoutRow{"LargeMortgageEveryPayment", [] { return MortgageReport(LargeMortgage(TableMode::EveryPayment)); }},
-            LayoutRow{"LargeMortgageWeeklyByYear", [] { return MortgageReport(LargeMortgageAtDays()); }},
-            LayoutRow{"LargeMortgageWithDates",
-                      [] {
-                          MortgageRequest request = LargeMortgage(TableMode::Yearly);
-                          request.showDates = true;
-                          return MortgageReport(request);
-                      }},
-            LayoutRow{"LargeMortgageWeeklyAtAQuarterDay",
-                      [] {
-                          const Report weekly = MortgageReport(LargeMortgageAtDays());
-                          return Report([weekly](TextDevice& device, AppState& state) {
-                              state.DaysChoice = 0; // 365.25
-                              ApplyDaysChoice(state);
-                              weekly(device, state);
-                          });
-                      }},
-            LayoutRow{"FiftyYearSavings", [] { return SavingsReport(LargeSavings()); }},
-            LayoutRow{"CapitalBudgetByYear",
-                      [] { return BudgetReport(CapitalBudget(), 1, " Total annual income", " Total annual expenses"); }},
-            LayoutRow{"OrdinaryMortgage", [] { return MortgageReport(OrdinaryMortgage(TableMode::EveryPayment, false)); }},
-            LayoutRow{"SampleBudgetMonthly",
-                      [] { return BudgetReport(SampleBudget(), 12, " Total monthly income", " Total monthly expenses"); }}),
+        ::testing::Values(LayoutRow { "LargeMortgageEveryPayment",
+                              [] { return MortgageReport(LargeMortgage(TableMode::EveryPayment)); } },
+            LayoutRow { "LargeMortgageWeeklyByYear", [] { return MortgageReport(LargeMortgageAtDays()); } },
+            LayoutRow { "LargeMortgageWithDates",
+                [] {
+                    MortgageRequest request = LargeMortgage(TableMode::Yearly);
+                    request.showDates = true;
+                    return MortgageReport(request);
+                } },
+            LayoutRow { "LargeMortgageWeeklyAtAQuarterDay",
+                [] {
+                    const Report weekly = MortgageReport(LargeMortgageAtDays());
+                    return Report([weekly](TextDevice& device, AppState& state) {
+                        state.DaysChoice = 0; // 365.25
+                        ApplyDaysChoice(state);
+                        weekly(device, state);
+                    });
+                } },
+            LayoutRow { "FiftyYearSavings", [] { return SavingsReport(LargeSavings()); } },
+            LayoutRow { "CapitalBudgetByYear",
+                [] { return BudgetReport(CapitalBudget(), 1, " Total annual income", " Total annual expenses"); } },
+            LayoutRow {
+                "OrdinaryMortgage", [] { return MortgageReport(OrdinaryMortgage(TableMode::EveryPayment, false)); } },
+            LayoutRow { "SampleBudgetMonthly",
+                [] { return BudgetReport(SampleBudget(), 12, " Total monthly income", " Total monthly expenses"); } }),
         ::testing::Values(std::int16_t(0), std::int16_t(1))),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name)
-             + (std::get<1>(info.param) == 1 ? "InCourierNew" : "InTheStandardFont");
+            + (std::get<1>(info.param) == 1 ? "InCourierNew" : "InTheStandardFont");
     });
 
 } // namespace

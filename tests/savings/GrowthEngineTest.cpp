@@ -13,10 +13,10 @@ namespace {
 
 using test::M;
 
-SavingsInputs Inputs(const char* lump, const char* annual, const char* rate, const char* years,
-                     const char* inflation, const char* increase)
+SavingsInputs Inputs(const char* lump, const char* annual, const char* rate, const char* years, const char* inflation,
+    const char* increase)
 {
-    SavingsInputs in{};
+    SavingsInputs in {};
     in[LumpSumSlot] = M(lump);
     in[AnnualAmountSlot] = M(annual);
     in[RateSlot] = M(rate);
@@ -42,7 +42,7 @@ struct Row {
     int graphPointCount;
 };
 
-class GrowthCases : public ::testing::TestWithParam<Row> {};
+class GrowthCases : public ::testing::TestWithParam<Row> { };
 
 void ExpectRow(const GrowthTable& table, int row, int year, const Figures& f)
 {
@@ -57,7 +57,7 @@ void ExpectRow(const GrowthTable& table, int row, int year, const Figures& f)
 TEST_P(GrowthCases, TableRowsTotalsAndPointCount)
 {
     const Row& c = GetParam();
-    GrowthTable table{};
+    GrowthTable table {};
     const GrowthResult result = CalculateGrowth(c.inputs, table);
     ASSERT_EQ(result.outcome, GrowthOutcome::Calculated);
     EXPECT_EQ(result.yearRows + 1, c.totalsRow);
@@ -71,40 +71,40 @@ TEST_P(GrowthCases, TableRowsTotalsAndPointCount)
 }
 
 const Row kGrowthRows[] = {
-    {"Defaults", Inputs("0", "1000", "20", "25", "0", "0"), {"1000", "200", "1200"}, {"1000", "440", "2640"}, 26,
-     {"25000", "541377.301", "566377.301"}, 25},
-    {"Inflation5ReducesEachYearsValue", Inputs("0", "1000", "20", "25", "5", "0"), {"1000", "200", "1140"},
-     {"1000", "428", "2439.6"}, 26, {"25000", "182332.7427", "207332.7427"}, 25},
-    {"NegativeInflationAddsToTheValue", Inputs("0", "1000", "20", "25", "-5", "0"), {"1000", "200", "1260"},
-     {"1000", "452", "2847.6"}, 26, {"25000", "1535681.7945", "1560681.7945"}, 25},
+    { "Defaults", Inputs("0", "1000", "20", "25", "0", "0"), { "1000", "200", "1200" }, { "1000", "440", "2640" }, 26,
+        { "25000", "541377.301", "566377.301" }, 25 },
+    { "Inflation5ReducesEachYearsValue", Inputs("0", "1000", "20", "25", "5", "0"), { "1000", "200", "1140" },
+        { "1000", "428", "2439.6" }, 26, { "25000", "182332.7427", "207332.7427" }, 25 },
+    { "NegativeInflationAddsToTheValue", Inputs("0", "1000", "20", "25", "-5", "0"), { "1000", "200", "1260" },
+        { "1000", "452", "2847.6" }, 26, { "25000", "1535681.7945", "1560681.7945" }, 25 },
     // The totals' growth column is the gain over everything invested, not the sum of the yearly growth.
-    {"Inflation100LeavesNothing", Inputs("0", "1000", "20", "25", "100", "0"), {"1000", "200", "0"},
-     {"1000", "200", "0"}, 26, {"25000", "-25000", "0"}, 25},
-    {"Increase5StartsInYear2", Inputs("0", "1000", "20", "25", "0", "5"), {"1000", "200", "1200"},
-     {"1050", "450", "2700"}, 26, {"47727.0983", "688351.7845", "736078.8828"}, 25},
-    {"NegativeIncreaseShrinksTheAmount", Inputs("0", "1000", "20", "25", "0", "-5"), {"1000", "200", "1200"},
-     {"950", "430", "2580"}, 26, {"14452.2081", "442118.1555", "456570.3636"}, 25},
-    {"Rate0EarnsNothing", Inputs("0", "1000", "0", "25", "0", "0"), {"1000", "0", "1000"}, {"1000", "0", "2000"}, 26,
-     {"25000", "0", "25000"}, 25},
-    {"Term0StillComputesYear1ButNoPoints", Inputs("0", "1000", "20", "0", "0", "0"), {"1000", "200", "1200"}, {},
-     2, {"1000", "200", "1200"}, 0},
-    {"Term1NeverAppliesTheIncrease", Inputs("5000", "1000", "20", "1", "0", "10"), {"6000", "1200", "7200"}, {}, 2,
-     {"6000", "1200", "7200"}, 1},
-    {"Term50IsTheLimit", Inputs("0", "1000", "20", "50", "0", "0"), {"1000", "200", "1200"}, {"1000", "440", "2640"},
-     51, {"50000", "54546629.004", "54596629.004"}, 50},
-    {"LumpSumAloneWithInflation", Inputs("10000", "0", "10", "10", "3", "0"), {"10000", "1000", "10670"},
-     {"0", "1067", "11384.89"}, 11, {"10000", "9126.8827", "19126.8827"}, 10},
-    {"FractionalTermRoundsToNearest", Inputs("0", "1000", "20", "1.6", "0", "0"), {"1000", "200", "1200"},
-     {"1000", "440", "2640"}, 3, {"2000", "640", "2640"}, 2},
+    { "Inflation100LeavesNothing", Inputs("0", "1000", "20", "25", "100", "0"), { "1000", "200", "0" },
+        { "1000", "200", "0" }, 26, { "25000", "-25000", "0" }, 25 },
+    { "Increase5StartsInYear2", Inputs("0", "1000", "20", "25", "0", "5"), { "1000", "200", "1200" },
+        { "1050", "450", "2700" }, 26, { "47727.0983", "688351.7845", "736078.8828" }, 25 },
+    { "NegativeIncreaseShrinksTheAmount", Inputs("0", "1000", "20", "25", "0", "-5"), { "1000", "200", "1200" },
+        { "950", "430", "2580" }, 26, { "14452.2081", "442118.1555", "456570.3636" }, 25 },
+    { "Rate0EarnsNothing", Inputs("0", "1000", "0", "25", "0", "0"), { "1000", "0", "1000" }, { "1000", "0", "2000" },
+        26, { "25000", "0", "25000" }, 25 },
+    { "Term0StillComputesYear1ButNoPoints", Inputs("0", "1000", "20", "0", "0", "0"), { "1000", "200", "1200" }, {}, 2,
+        { "1000", "200", "1200" }, 0 },
+    { "Term1NeverAppliesTheIncrease", Inputs("5000", "1000", "20", "1", "0", "10"), { "6000", "1200", "7200" }, {}, 2,
+        { "6000", "1200", "7200" }, 1 },
+    { "Term50IsTheLimit", Inputs("0", "1000", "20", "50", "0", "0"), { "1000", "200", "1200" },
+        { "1000", "440", "2640" }, 51, { "50000", "54546629.004", "54596629.004" }, 50 },
+    { "LumpSumAloneWithInflation", Inputs("10000", "0", "10", "10", "3", "0"), { "10000", "1000", "10670" },
+        { "0", "1067", "11384.89" }, 11, { "10000", "9126.8827", "19126.8827" }, 10 },
+    { "FractionalTermRoundsToNearest", Inputs("0", "1000", "20", "1.6", "0", "0"), { "1000", "200", "1200" },
+        { "1000", "440", "2640" }, 3, { "2000", "640", "2640" }, 2 },
 };
 INSTANTIATE_TEST_SUITE_P(Savings, GrowthCases, ::testing::ValuesIn(kGrowthRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GrowthEngine, RunningValueIsCarriedUnrounded)
 {
     // Found by comparing against a run that rounds the carried value: the
     // two differ by a ten-thousandth from year 4 on.
-    GrowthTable table{};
+    GrowthTable table {};
     const auto result = CalculateGrowth(Inputs("1582.678", "831.2021", "23.5662", "5", "6.1898", "0"), table);
     ASSERT_EQ(result.outcome, GrowthOutcome::Calculated);
     EXPECT_EQ(table[4][ValueColumn], M("7733.3257"));
@@ -138,13 +138,12 @@ TEST(GrowthEngine, WholeYearsRoundsToNearestHalvesToEven)
 
 class GrowthRefusals : public ::testing::Test {
 protected:
-    GrowthTable table{};
-    GrowthTable before{};
+    GrowthTable table {};
+    GrowthTable before {};
 
     void SetUp() override
     {
-        ASSERT_EQ(CalculateGrowth(Inputs("0", "1000", "20", "25", "0", "0"), table).outcome,
-                  GrowthOutcome::Calculated);
+        ASSERT_EQ(CalculateGrowth(Inputs("0", "1000", "20", "25", "0", "0"), table).outcome, GrowthOutcome::Calculated);
         before = table;
     }
 };
@@ -155,8 +154,8 @@ TEST_F(GrowthRefusals, Term51IsRefusedAndTheTableKept)
     EXPECT_EQ(result.outcome, GrowthOutcome::OverYearLimit);
     EXPECT_EQ(result.graphPointCount, 0);
     EXPECT_EQ(table, before);
-    EXPECT_EQ(CalculateGrowth(Inputs("0", "500", "10", "50.5", "0", "0"), table).outcome,
-              GrowthOutcome::Calculated) << "50.5 rounds to 50";
+    EXPECT_EQ(CalculateGrowth(Inputs("0", "500", "10", "50.5", "0", "0"), table).outcome, GrowthOutcome::Calculated)
+        << "50.5 rounds to 50";
 }
 
 TEST_F(GrowthRefusals, OverflowFailsWithoutWritingAnything)

@@ -16,8 +16,8 @@ const std::string kHeadings = " Year        Annual Investment      Interest/Grow
 class GrowthReport : public ::testing::Test {
 protected:
     AppState state;
-    SavingsInputs inputs{};
-    GrowthTable table{};
+    SavingsInputs inputs {};
+    GrowthTable table {};
     RecordingDevice device;
 
     void SetUp() override
@@ -95,7 +95,7 @@ TEST_F(GrowthReport, SecondPageStartsWithYear32At53Lines)
     EXPECT_EQ(first[54], "");
     EXPECT_EQ(first[55], std::string(39, ' ') + "Page 1 ");
     const auto& second = pages[1];
-    const std::vector<std::string> top = {"", "", "", kHeadings, kRule, ""};
+    const std::vector<std::string> top = { "", "", "", kHeadings, kRule, "" };
     for (std::size_t i = 0; i < top.size(); ++i)
         EXPECT_EQ(second[i], top[i]) << "line " << i;
     EXPECT_EQ(second[6].substr(0, 4), "  32");
@@ -122,7 +122,7 @@ TEST_F(GrowthReport, BreakAfterTheLastYearStillPrintsTotalsUnderHeadings)
     inputs[YearsSlot] = Money::fromWhole(31);
     const auto& pages = print();
     ASSERT_EQ(pages.size(), 2u);
-    const std::vector<std::string> second = {"", "", "", kHeadings, kRule, "", kRule, ""};
+    const std::vector<std::string> second = { "", "", "", kHeadings, kRule, "", kRule, "" };
     ASSERT_EQ(pages[1].size(), second.size() + 1);
     for (std::size_t i = 0; i < second.size(); ++i)
         EXPECT_EQ(pages[1][i], second[i]) << "line " << i;

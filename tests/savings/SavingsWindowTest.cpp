@@ -74,12 +74,12 @@ TEST_F(SavingsWindow, OpensWithItsDefaultsAndAnEmptyGrid)
         QStringList entries;
     };
     const Expected boxes[] = {
-        {"InLumpInv", "            $.00", {"10000", "15000", "20000", "25000", "30000", "35000"}},
-        {"InInvest", "    $1,000.00", {"1000", "1500", "2000", "2500", "3000", "3500"}},
-        {"InIncrRate", "           .00%", {"3", "4", "5", "6", "7"}},
-        {"InRate", "         20.00%", {"10", "12.5", "15", "17.5", "20"}},
-        {"inInflatRate", "           .00%", {"3", "4", "5", "6", "7"}},
-        {"InTerm", "               25", {"5", "10", "15", "20", "25", "30"}},
+        { "InLumpInv", "            $.00", { "10000", "15000", "20000", "25000", "30000", "35000" } },
+        { "InInvest", "    $1,000.00", { "1000", "1500", "2000", "2500", "3000", "3500" } },
+        { "InIncrRate", "           .00%", { "3", "4", "5", "6", "7" } },
+        { "InRate", "         20.00%", { "10", "12.5", "15", "17.5", "20" } },
+        { "inInflatRate", "           .00%", { "3", "4", "5", "6", "7" } },
+        { "InTerm", "               25", { "5", "10", "15", "20", "25", "30" } },
     };
     for (const Expected& e : boxes) {
         QComboBox* b = box(e.name);
@@ -99,9 +99,9 @@ TEST_F(SavingsWindow, OpensWithItsDefaultsAndAnEmptyGrid)
 
     EXPECT_EQ(gridRows(), 26);
     ASSERT_EQ(grid()->columnCount(), 4);
-    const char* headings[] = {"  Year    Number", "   Annual    Investment", "Interest/Growth Compounded",
-                              "        Current           Value"};
-    const int extra[] = {300, 1400, 1400, 1510};
+    const char* headings[] = { "  Year    Number", "   Annual    Investment", "Interest/Growth Compounded",
+        "        Current           Value" };
+    const int extra[] = { 300, 1400, 1400, 1510 };
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(grid()->horizontalHeaderItem(c)->text(), headings[c]);
         EXPECT_EQ(grid()->columnWidth(c), Twips(1000 + extra[c]));
@@ -119,15 +119,15 @@ TEST_F(SavingsWindow, CalculateFillsTheYearsAndTheTotalsRow)
     calculate();
     EXPECT_TRUE(messages.requests.empty());
     EXPECT_EQ(gridRows(), 29);
-    const QStringList row1 = {cell(1, 0), cell(1, 1), cell(1, 2), cell(1, 3)};
-    EXPECT_EQ(row1, QStringList({"1", "1,000.00", "200.00", "1,200.00"}));
-    const QStringList row2 = {cell(2, 0), cell(2, 1), cell(2, 2), cell(2, 3)};
-    EXPECT_EQ(row2, QStringList({"2", "1,000.00", "440.00", "2,640.00"}));
+    const QStringList row1 = { cell(1, 0), cell(1, 1), cell(1, 2), cell(1, 3) };
+    EXPECT_EQ(row1, QStringList({ "1", "1,000.00", "200.00", "1,200.00" }));
+    const QStringList row2 = { cell(2, 0), cell(2, 1), cell(2, 2), cell(2, 3) };
+    EXPECT_EQ(row2, QStringList({ "2", "1,000.00", "440.00", "2,640.00" }));
     EXPECT_EQ(cell(25, 0), "25");
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(cell(26, c), "") << "one empty row before the totals";
-    const QStringList totals = {cell(27, 0), cell(27, 1), cell(27, 2), cell(27, 3)};
-    EXPECT_EQ(totals, QStringList({"Total:", "$25,000.00", "$541,377.30", "$566,377.30"}));
+    const QStringList totals = { cell(27, 0), cell(27, 1), cell(27, 2), cell(27, 3) };
+    EXPECT_EQ(totals, QStringList({ "Total:", "$25,000.00", "$541,377.30", "$566,377.30" }));
     EXPECT_EQ(grid()->item(1, 1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(grid()->item(1, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(grid()->currentRow(), 0);
@@ -201,7 +201,7 @@ TEST_F(SavingsWindow, MinusStartsANegativeRateOnlyInIncreaseAndInflation)
     const struct {
         const char* name;
         const char* value;
-    } others[] = {{"InLumpInv", "0"}, {"InInvest", "1000"}, {"InRate", "20"}, {"InTerm", "25"}};
+    } others[] = { { "InLumpInv", "0" }, { "InInvest", "1000" }, { "InRate", "20" }, { "InTerm", "25" } };
     for (const auto& other : others) {
         const int before = BeepCount();
         box(other.name)->setFocus();
@@ -222,7 +222,7 @@ TEST_F(SavingsWindow, MinusStartsANegativeRateOnlyInIncreaseAndInflation)
 
 TEST_F(SavingsWindow, EnterWalksTheBoxesToCalculate)
 {
-    const char* chain[] = {"InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm"};
+    const char* chain[] = { "InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm" };
     box(chain[0])->setFocus();
     for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(box(chain[i])->hasFocus()) << chain[i];
@@ -344,7 +344,7 @@ TEST_F(SavingsWindow, QuickHelpTakesTheGridsPlace)
     EXPECT_TRUE(help->toPlainText().contains("of EUR1,000.00 invested each year for"));
 
     // Each box stands level with its value of the first example.
-    const char* names[] = {"InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm"};
+    const char* names[] = { "InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm" };
     for (int i = 0; i < 6; ++i) {
         QTextCursor cursor(help->document()->findBlockByNumber(kHelpLineOfInput[i]));
         const QRect line = help->cursorRect(cursor);
@@ -388,7 +388,7 @@ TEST_F(SavingsWindow, HelpTextFollowsItsLayout)
     const QStringList lines = text.split("\r\n");
     EXPECT_EQ(lines[0], " Always PgDn to End to read all text.          For results click Calculate.");
     EXPECT_EQ(lines[2], "");
-    const char* firstExample[] = {"      0", "1,000.00", "       0%", "      20%", "       0%", "       25"};
+    const char* firstExample[] = { "      0", "1,000.00", "       0%", "      20%", "       0%", "       25" };
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(lines[kHelpLineOfInput[i]], firstExample[i]);
     EXPECT_EQ(lines[29], " Shows the future value of $1,000.00 invested each year for");
@@ -442,7 +442,7 @@ TEST_F(SavingsWindow, YearCalculatorResultIsInsertedAsTheAnnualAmount)
 TEST(YearCalculator, RateZeroChangesNothingAndInsertsZero)
 {
     AppState state;
-    SavingsInputs inputs{};
+    SavingsInputs inputs {};
     inputs[AnnualAmountSlot] = Money::fromWhole(1000);
     int editPending = 0;
     Money shown = Money::fromWhole(-1);

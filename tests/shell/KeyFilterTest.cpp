@@ -13,12 +13,12 @@ struct KeyRow {
     bool digitKeeps;
 };
 
-class KeyFilters : public ::testing::TestWithParam<KeyRow> {};
+class KeyFilters : public ::testing::TestWithParam<KeyRow> { };
 
 TEST_P(KeyFilters, KeepOrRefuseWithABeep)
 {
     const auto& row = GetParam();
-    for (const bool decimal : {true, false}) {
+    for (const bool decimal : { true, false }) {
         const bool keeps = decimal ? row.decimalKeeps : row.digitKeeps;
         int k = row.key;
         const int beeps = BeepCount();
@@ -30,19 +30,19 @@ TEST_P(KeyFilters, KeepOrRefuseWithABeep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, KeyFilters,
-    ::testing::ValuesIn(std::vector<KeyRow>{
-        {"digit_seven", '7', true, true},
-        {"digit_zero", '0', true, true},
-        {"point", '.', true, false},
-        {"backspace", 8, true, true},
-        {"code_127", 127, true, true},
-        {"minus", '-', false, false},
-        {"comma", ',', false, false},
-        {"enter", 13, false, false},
-        {"blank", ' ', false, false},
-        {"letter", 'a', false, false},
-        {"slash_below_zero", '/', false, false},
-        {"colon_above_nine", ':', false, false},
+    ::testing::ValuesIn(std::vector<KeyRow> {
+        { "digit_seven", '7', true, true },
+        { "digit_zero", '0', true, true },
+        { "point", '.', true, false },
+        { "backspace", 8, true, true },
+        { "code_127", 127, true, true },
+        { "minus", '-', false, false },
+        { "comma", ',', false, false },
+        { "enter", 13, false, false },
+        { "blank", ' ', false, false },
+        { "letter", 'a', false, false },
+        { "slash_below_zero", '/', false, false },
+        { "colon_above_nine", ':', false, false },
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

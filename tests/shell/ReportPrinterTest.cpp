@@ -47,7 +47,7 @@ int printShortReport(const AppState& state, const QString& path, int pages)
 
 TEST(PrinterLayer, WritesAReadablePdfWithColumnsInBothFonts)
 {
-    for (const std::int16_t font : {std::int16_t(0), std::int16_t(1)}) {
+    for (const std::int16_t font : { std::int16_t(0), std::int16_t(1) }) {
         QTemporaryDir dir;
         const QString path = dir.filePath("report.pdf");
         AppState state;
@@ -124,7 +124,7 @@ TEST(PrinterLayer, PdfDialogSuggestsTheReportsNameInTheLastFolder)
         GTEST_SKIP() << "a printer is installed: no PDF dialog";
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     EXPECT_EQ(QFileInfo(SuggestedPdfPath(QStringLiteral("mortgage"))).fileName(),
-              QStringLiteral("mortgage-") + today + QStringLiteral(".pdf"));
+        QStringLiteral("mortgage-") + today + QStringLiteral(".pdf"));
     QTemporaryDir dir;
     QString suggested;
     bool busyWhileChoosing = true;
@@ -137,20 +137,20 @@ TEST(PrinterLayer, PdfDialogSuggestsTheReportsNameInTheLastFolder)
         QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
     });
     bool busyWhilePrinting = false;
-    EXPECT_TRUE(PrintDrawing(nullptr, QStringLiteral("graph"), QSize(200, 100), true,
-                             [&](QPainter& painter, const QRect& area, bool) {
-                                 busyWhilePrinting = QApplication::overrideCursor() != nullptr;
-                                 painter.fillRect(area, Qt::blue);
-                             }));
+    EXPECT_TRUE(PrintDrawing(
+        nullptr, QStringLiteral("graph"), QSize(200, 100), true, [&](QPainter& painter, const QRect& area, bool) {
+            busyWhilePrinting = QApplication::overrideCursor() != nullptr;
+            painter.fillRect(area, Qt::blue);
+        }));
     EXPECT_EQ(QFileInfo(suggested).fileName(), QStringLiteral("graph-") + today + QStringLiteral(".pdf"));
     EXPECT_FALSE(busyWhileChoosing);
     EXPECT_TRUE(busyWhilePrinting);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    const QStringList written = QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    const QStringList written = QDir(dir.path()).entryList({ QStringLiteral("*.pdf") }, QDir::Files);
     ASSERT_EQ(written.size(), 1);
     EXPECT_EQ(test::PdfPageCount(dir.filePath(written.front())), 1);
     EXPECT_EQ(SuggestedPdfPath(QStringLiteral("budget")),
-              QDir(dir.path()).filePath(QStringLiteral("budget-") + today + QStringLiteral(".pdf")));
+        QDir(dir.path()).filePath(QStringLiteral("budget-") + today + QStringLiteral(".pdf")));
 }
 
 TEST(PrinterLayer, ImagePrintsAsOnePage)
@@ -169,10 +169,10 @@ TEST(PrinterLayer, ImagePrintsAsOnePage)
 TEST(PrinterLayer, APdfThatFailsLeavesNoPartialFileBehind)
 {
     enum Kind { Text, Image, Drawing };
-    for (const Kind kind : {Text, Image, Drawing}) {
+    for (const Kind kind : { Text, Image, Drawing }) {
         QTemporaryDir dir;
         const QString path = dir.filePath("report.pdf");
-        for (const bool oldFile : {false, true}) {
+        for (const bool oldFile : { false, true }) {
             if (oldFile) {
                 QFile old(path);
                 ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -188,11 +188,11 @@ TEST(PrinterLayer, APdfThatFailsLeavesNoPartialFileBehind)
                     EXPECT_FALSE(PrintImage(nullptr, picture, true));
                 } else if (kind == Drawing) {
                     test::PdfPrinterChoice choice(path);
-                    EXPECT_FALSE(PrintDrawing(nullptr, "graph", QSize(400, 300), true,
-                                              [](QPainter& painter, const QRect& area, bool) {
-                                                  for (int i = 0; i < 200; ++i)
-                                                      painter.drawText(area.adjusted(i, i, 0, 0), "bar " + QString::number(i));
-                                              }));
+                    EXPECT_FALSE(PrintDrawing(
+                        nullptr, "graph", QSize(400, 300), true, [](QPainter& painter, const QRect& area, bool) {
+                            for (int i = 0; i < 200; ++i)
+                                painter.drawText(area.adjusted(i, i, 0, 0), "bar " + QString::number(i));
+                        }));
                 } else {
                     AppState state;
                     printShortReport(state, path, 3);
@@ -202,7 +202,7 @@ TEST(PrinterLayer, APdfThatFailsLeavesNoPartialFileBehind)
             EXPECT_EQ(messages.last().text, "The report could not be printed.");
             EXPECT_EQ(messages.last().title, "Printer");
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                      oldFile ? QStringList{"report.pdf"} : QStringList{})
+                oldFile ? QStringList { "report.pdf" } : QStringList {})
                 << kind << oldFile;
             if (oldFile) {
                 QFile old(path);
@@ -221,7 +221,7 @@ namespace {
 
 TEST(PrinterLayer, FiguresPaddedOnTheLeftStandOnTheirColumnsInEveryFont)
 {
-    for (const std::int16_t font : {std::int16_t(0), std::int16_t(1)}) {
+    for (const std::int16_t font : { std::int16_t(0), std::int16_t(1) }) {
         QTemporaryDir dir;
         const QString path = dir.filePath("figures.pdf");
         AppState state;

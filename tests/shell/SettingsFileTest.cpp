@@ -58,7 +58,7 @@ struct BadFileRow {
     const char* user;
 };
 
-class SettingsReading : public ::testing::TestWithParam<BadFileRow> {};
+class SettingsReading : public ::testing::TestWithParam<BadFileRow> { };
 
 TEST_P(SettingsReading, KeepsWhatWasReadAndDefaultsTheRest)
 {
@@ -74,29 +74,40 @@ TEST_P(SettingsReading, KeepsWhatWasReadAndDefaultsTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SettingsReading,
-    ::testing::ValuesIn(std::vector<BadFileRow>{
-        {"complete", "\"\xE2\x82\xAC\",1,\"Ann\"\r\n", true, "\xE2\x82\xAC", 1, "Ann"},
-        {"fourth_field_ignored", "\"$\",0,\"Ann\",\"extra\"\r\n", true, "$", 0, "Ann"},
-        {"unquoted_fields", " $ , 1 , Ann\n", true, "$", 1, "Ann"},
-        {"empty_symbol_becomes_dollar", "\"\",1,\"Ann\"", true, "$", 1, "Ann"},
-        {"empty_file", "", false, "$", 0, ""},
-        {"symbol_only", "\"US\"", false, "US", 0, ""},
-        {"truncated_after_font", "\"US\",1", false, "US", 1, ""},
-        {"font_not_a_number", "\"US\",x,\"Ann\"", false, "US", 0, ""},
-        {"font_out_of_range", "\"US\",99999,\"Ann\"", false, "US", 0, ""},
-        {"unterminated_quote", "\"US", false, "$", 0, ""},
-        {"binary", std::string("\x00\x01\xff\xfe,\x02", 6), false, "\xC3\xBF\xC3\xBE", 0, ""},
-        {"code_page_pound", "\"\xA3\",0,\"Jos\xE9\"\r\n", true, "\xC2\xA3", 0, "Jos\xC3\xA9"},
-        {"code_page_euro", "\"\x80\",1,\"\"\r\n", true, "\xE2\x82\xAC", 1, ""},
-        {"utf8_with_mark", "\xEF\xBB\xBF\"\xC2\xA3\",1,\"Ann\"\r\n", true, "\xC2\xA3", 1, "Ann"},
-        {"utf16_little_endian", std::string("\xFF\xFE\"\0\xA3\0\"\0,\0" "1\0,\0\"\0A\0n\0n\0\"\0\r\0\n\0", 28), true,
-         "\xC2\xA3", 1, "Ann"},
-        {"utf16_big_endian", std::string("\xFE\xFF\0\"\x20\xAC\0\"\0,\0" "0\0,\0\"\0\"", 18), true, "\xE2\x82\xAC", 0,
-         ""},
-        {"utf16_cut_in_the_middle", std::string("\xFF\xFE\"\0$\0\"\0,\0" "1\0,\0", 14), false, "$", 1, ""},
-        {"symbol_longer_than_its_box", "\"$$$$$$$$$$$$\",0,\"Ann\"\r\n", true, "$$", 0, "Ann"},
-        {"symbol_of_wide_characters", "\"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\",0,\"\"", true, "\xE2\x82\xAC\xE2\x82\xAC", 0, ""},
-        {"control_characters_dropped", std::string("\"U\0S\",0,\"A\x07nn\"", 14), true, "US", 0, "Ann"},
+    ::testing::ValuesIn(std::vector<BadFileRow> {
+        { "complete", "\"\xE2\x82\xAC\",1,\"Ann\"\r\n", true, "\xE2\x82\xAC", 1, "Ann" },
+        { "fourth_field_ignored", "\"$\",0,\"Ann\",\"extra\"\r\n", true, "$", 0, "Ann" },
+        { "unquoted_fields", " $ , 1 , Ann\n", true, "$", 1, "Ann" },
+        { "empty_symbol_becomes_dollar", "\"\",1,\"Ann\"", true, "$", 1, "Ann" },
+        { "empty_file", "", false, "$", 0, "" },
+        { "symbol_only", "\"US\"", false, "US", 0, "" },
+        { "truncated_after_font", "\"US\",1", false, "US", 1, "" },
+        { "font_not_a_number", "\"US\",x,\"Ann\"", false, "US", 0, "" },
+        { "font_out_of_range", "\"US\",99999,\"Ann\"", false, "US", 0, "" },
+        { "unterminated_quote", "\"US", false, "$", 0, "" },
+        { "binary", std::string("\x00\x01\xff\xfe,\x02", 6), false, "\xC3\xBF\xC3\xBE", 0, "" },
+        { "code_page_pound", "\"\xA3\",0,\"Jos\xE9\"\r\n", true, "\xC2\xA3", 0, "Jos\xC3\xA9" },
+        { "code_page_euro", "\"\x80\",1,\"\"\r\n", true, "\xE2\x82\xAC", 1, "" },
+        { "utf8_with_mark", "\xEF\xBB\xBF\"\xC2\xA3\",1,\"Ann\"\r\n", true, "\xC2\xA3", 1, "Ann" },
+        { "utf16_little_endian",
+            std::string("\xFF\xFE\"\0\xA3\0\"\0,\0"
+                        "1\0,\0\"\0A\0n\0n\0\"\0\r\0\n\0",
+                28),
+            true, "\xC2\xA3", 1, "Ann" },
+        { "utf16_big_endian",
+            std::string("\xFE\xFF\0\"\x20\xAC\0\"\0,\0"
+                        "0\0,\0\"\0\"",
+                18),
+            true, "\xE2\x82\xAC", 0, "" },
+        { "utf16_cut_in_the_middle",
+            std::string("\xFF\xFE\"\0$\0\"\0,\0"
+                        "1\0,\0",
+                14),
+            false, "$", 1, "" },
+        { "symbol_longer_than_its_box", "\"$$$$$$$$$$$$\",0,\"Ann\"\r\n", true, "$$", 0, "Ann" },
+        { "symbol_of_wide_characters", "\"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\",0,\"\"", true,
+            "\xE2\x82\xAC\xE2\x82\xAC", 0, "" },
+        { "control_characters_dropped", std::string("\"U\0S\",0,\"A\x07nn\"", 14), true, "US", 0, "Ann" },
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -143,7 +154,7 @@ TEST(SettingsStore, AFailedWriteKeepsTheOldFile)
     AppState reread;
     store.load(reread);
     EXPECT_EQ(reread.UserName, "Old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Personal.qmp"}) << "no temporary file left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "Personal.qmp" }) << "no temporary file left";
 }
 
 // What is not a regular file gives the defaults at once, and a save puts a
@@ -153,7 +164,7 @@ struct NotAFileRow {
     std::function<void(const QString& path, const QString& dir)> make;
 };
 
-class SettingsNotAFile : public ::testing::TestWithParam<NotAFileRow> {};
+class SettingsNotAFile : public ::testing::TestWithParam<NotAFileRow> { };
 
 TEST_P(SettingsNotAFile, GivesDefaultsWithoutWaitingAndSavingReplacesIt)
 {
@@ -177,24 +188,24 @@ TEST_P(SettingsNotAFile, GivesDefaultsWithoutWaitingAndSavingReplacesIt)
     EXPECT_EQ(reread.UserName, "Ann");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SettingsNotAFile,
-    ::testing::Values(
-        NotAFileRow{"Fifo", [](const QString& path, const QString&) {
-                        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-                    }},
-        NotAFileRow{"LinkToAFifo",
-                    [](const QString& path, const QString& dir) {
-                        const QString fifo = QDir(dir).filePath("pipe");
-                        ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-                        ASSERT_TRUE(QFile::link(fifo, path));
-                    }},
-        NotAFileRow{"LinkToADevice", [](const QString& path, const QString&) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
-        NotAFileRow{"DanglingLink",
-                    [](const QString& path, const QString& dir) {
-                        ASSERT_TRUE(QFile::link(QDir(dir).filePath("gone"), path));
-                    }},
-        NotAFileRow{"Directory", [](const QString& path, const QString&) { ASSERT_TRUE(QDir().mkdir(path)); }}),
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsNotAFile,
+    ::testing::Values(NotAFileRow { "Fifo",
+                          [](const QString& path, const QString&) {
+                              ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                          } },
+        NotAFileRow { "LinkToAFifo",
+            [](const QString& path, const QString& dir) {
+                const QString fifo = QDir(dir).filePath("pipe");
+                ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+                ASSERT_TRUE(QFile::link(fifo, path));
+            } },
+        NotAFileRow {
+            "LinkToADevice", [](const QString& path, const QString&) { ASSERT_TRUE(QFile::link("/dev/zero", path)); } },
+        NotAFileRow { "DanglingLink",
+            [](const QString& path, const QString& dir) {
+                ASSERT_TRUE(QFile::link(QDir(dir).filePath("gone"), path));
+            } },
+        NotAFileRow { "Directory", [](const QString& path, const QString&) { ASSERT_TRUE(QDir().mkdir(path)); } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStore, ALinkToARegularFileIsReadAndThatFileReplaced)
@@ -228,7 +239,7 @@ struct EncodingRow {
     std::string written;
 };
 
-class SettingsEncodings : public ::testing::TestWithParam<EncodingRow> {};
+class SettingsEncodings : public ::testing::TestWithParam<EncodingRow> { };
 
 TEST_P(SettingsEncodings, AreKeptWhenWrittenBack)
 {
@@ -249,23 +260,33 @@ TEST_P(SettingsEncodings, AreKeptWhenWrittenBack)
     EXPECT_EQ(file.readAll().toStdString(), GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SettingsEncodings,
+INSTANTIATE_TEST_SUITE_P(Files, SettingsEncodings,
     ::testing::Values(
-        EncodingRow{"CodePageUnchanged", "\"\xA3\",0,\"Jos\xE9\"\r\n", "", "\"\xA3\",0,\"Jos\xE9\"\r\n"},
-        EncodingRow{"CodePageWithANewNameItHolds", "\"\xA3\",0,\"\"\r\n", "Ren\xC3\xA9\x20\xE2\x82\xAC",
-                    "\"\xA3\",0,\"Ren\xE9 \x80\"\r\n"},
-        EncodingRow{"CodePageWithACharacterItLacks", "\"\xA3\",0,\"\"\r\n", "\xE6\x97\xA5",
-                    "\"\xC2\xA3\",0,\"\xE6\x97\xA5\"\r\n"},
-        EncodingRow{"CodePageWhoseBytesWouldReadAsUtf8", "\"$\",0,\"Jos\xE9\"\r\n", "\xC3\x83\xC2\xA9",
-                    "\"$\",0,\"\xC3\x83\xC2\xA9\"\r\n"},
-        EncodingRow{"Utf8Unchanged", "\"\xC2\xA3\",0,\"Jos\xC3\xA9\"\r\n", "", "\"\xC2\xA3\",0,\"Jos\xC3\xA9\"\r\n"},
-        EncodingRow{"Utf8WithItsMark", "\xEF\xBB\xBF\"$\",1,\"\"\r\n", "", "\xEF\xBB\xBF\"$\",1,\"\"\r\n"},
-        EncodingRow{"Utf16Unchanged", std::string("\xFF\xFE\"\0\xA3\0\"\0,\0" "1\0,\0\"\0\"\0\r\0\n\0", 22), "",
-                    std::string("\xFF\xFE\"\0\xA3\0\"\0,\0" "1\0,\0\"\0\"\0\r\0\n\0", 22)},
-        EncodingRow{"Utf16BigEndianWithAWideCharacter", std::string("\xFE\xFF\0\"\0$\0\"\0,\0" "0\0,\0\"\0\"", 18),
-                    "\xF0\x9F\x92\xB0",
-                    std::string("\xFE\xFF\0\"\0$\0\"\0,\0" "0\0,\0\"\xD8\x3D\xDC\xB0\0\"\0\r\0\n", 26)}),
+        EncodingRow { "CodePageUnchanged", "\"\xA3\",0,\"Jos\xE9\"\r\n", "", "\"\xA3\",0,\"Jos\xE9\"\r\n" },
+        EncodingRow { "CodePageWithANewNameItHolds", "\"\xA3\",0,\"\"\r\n", "Ren\xC3\xA9\x20\xE2\x82\xAC",
+            "\"\xA3\",0,\"Ren\xE9 \x80\"\r\n" },
+        EncodingRow { "CodePageWithACharacterItLacks", "\"\xA3\",0,\"\"\r\n", "\xE6\x97\xA5",
+            "\"\xC2\xA3\",0,\"\xE6\x97\xA5\"\r\n" },
+        EncodingRow { "CodePageWhoseBytesWouldReadAsUtf8", "\"$\",0,\"Jos\xE9\"\r\n", "\xC3\x83\xC2\xA9",
+            "\"$\",0,\"\xC3\x83\xC2\xA9\"\r\n" },
+        EncodingRow { "Utf8Unchanged", "\"\xC2\xA3\",0,\"Jos\xC3\xA9\"\r\n", "", "\"\xC2\xA3\",0,\"Jos\xC3\xA9\"\r\n" },
+        EncodingRow { "Utf8WithItsMark", "\xEF\xBB\xBF\"$\",1,\"\"\r\n", "", "\xEF\xBB\xBF\"$\",1,\"\"\r\n" },
+        EncodingRow { "Utf16Unchanged",
+            std::string("\xFF\xFE\"\0\xA3\0\"\0,\0"
+                        "1\0,\0\"\0\"\0\r\0\n\0",
+                22),
+            "",
+            std::string("\xFF\xFE\"\0\xA3\0\"\0,\0"
+                        "1\0,\0\"\0\"\0\r\0\n\0",
+                22) },
+        EncodingRow { "Utf16BigEndianWithAWideCharacter",
+            std::string("\xFE\xFF\0\"\0$\0\"\0,\0"
+                        "0\0,\0\"\0\"",
+                18),
+            "\xF0\x9F\x92\xB0",
+            std::string("\xFE\xFF\0\"\0$\0\"\0,\0"
+                        "0\0,\0\"\xD8\x3D\xDC\xB0\0\"\0\r\0\n",
+                26) }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStore, MissingFileGivesDefaults)
@@ -294,7 +315,7 @@ TEST(SettingsStore, AnInstalledCopyKeepsItsSettingsInTheUsersFolder)
     EXPECT_FALSE(IsPortableCopy(program));
     const SettingsStore store(program);
     EXPECT_EQ(QFileInfo(store.path()).absolutePath(),
-              QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("tallyvane"));
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("tallyvane"));
 
     // A built copy with its guide beside it keeps the file beside it.
     QFile beside(QDir(program).filePath("qmruse.html"));

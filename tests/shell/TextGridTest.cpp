@@ -16,16 +16,16 @@ struct CountingRows {
     GridRows rows(int count) const
     {
         auto counter = made;
-        return {count, [counter](int row, int column) {
+        return { count, [counter](int row, int column) {
                     ++*counter;
                     return QString::number(row + 1) + QLatin1Char(':') + QString::number(column);
-                }};
+                } };
     }
 };
 
 TEST(TextGrid, CellsAreMadeOnlyForTheRowsInView)
 {
-    TextGridModel model({QStringLiteral("A"), QStringLiteral("B")});
+    TextGridModel model({ QStringLiteral("A"), QStringLiteral("B") });
     CountingRows rows;
     model.setRows(rows.rows(2000));
     QTableView view;
@@ -42,20 +42,20 @@ TEST(TextGrid, CellsAreMadeOnlyForTheRowsInView)
 
 TEST(TextGrid, RowsCountFromTheFirstBelowTheHeading)
 {
-    TextGridModel model({QStringLiteral("No."), QStringLiteral("Amount")});
+    TextGridModel model({ QStringLiteral("No."), QStringLiteral("Amount") });
     CountingRows rows;
     model.setRows(rows.rows(3));
     EXPECT_EQ(model.gridRowCount(), 4);
     EXPECT_EQ(model.cellText(1, 0), "1:0");
     EXPECT_EQ(model.data(model.index(2, 1), Qt::DisplayRole).toString(), "3:1");
-    for (const auto& [row, column] : {std::pair{0, 0}, {4, 0}, {1, 2}, {1, -1}, {-3, 0}})
+    for (const auto& [row, column] : { std::pair { 0, 0 }, { 4, 0 }, { 1, 2 }, { 1, -1 }, { -3, 0 } })
         EXPECT_EQ(model.cellText(row, column), "") << row << "," << column;
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Amount");
 }
 
 TEST(TextGrid, ClearingBlanksTheCellsAndKeepsTheRows)
 {
-    TextGridModel model({QStringLiteral("A")});
+    TextGridModel model({ QStringLiteral("A") });
     CountingRows rows;
     model.setRows(rows.rows(25));
     model.clearCells();
@@ -68,7 +68,7 @@ TEST(TextGrid, ClearingBlanksTheCellsAndKeepsTheRows)
 
 TEST(TextGrid, ColumnsKeepTheirAlignment)
 {
-    TextGridModel model({QStringLiteral("Year"), QStringLiteral("Value")});
+    TextGridModel model({ QStringLiteral("Year"), QStringLiteral("Value") });
     model.setAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     model.setEmptyRows(1);
     EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));

@@ -64,9 +64,9 @@ TEST_F(MenuTest, FirstStartWithoutASettingsFile)
     EXPECT_TRUE(menu.background()->isVisible());
     EXPECT_EQ(menu.background()->objectName(), "bakgnd");
 
-    const char* names[] = {"ToBudget", "Savings", "Canadian", "HowTo", "PTrFnt", "ExitButten"};
-    const char* captions[] = {"Planning your Budget", "Planning your &Savings", "Planning your &Mortgage",
-                              "&How to use the Program", "Personali&ze Settings", "E&xit from Program"};
+    const char* names[] = { "ToBudget", "Savings", "Canadian", "HowTo", "PTrFnt", "ExitButten" };
+    const char* captions[] = { "Planning your Budget", "Planning your &Savings", "Planning your &Mortgage",
+        "&How to use the Program", "Personali&ze Settings", "E&xit from Program" };
     int lastTop = -1;
     for (int i = 0; i < 6; ++i) {
         auto* button = Find<QPushButton>(&menu, names[i]);
@@ -103,11 +103,11 @@ TEST_F(MenuTest, EachCommandOpensItsPlannerAndHidesTheMenu)
             return opened;
         };
     };
-    MenuMain menu(state, {factory("budget"), factory("savings"), factory("mortgage")}, dir.path());
+    MenuMain menu(state, { factory("budget"), factory("savings"), factory("mortgage") }, dir.path());
     menu.show();
 
     for (const auto& [command, planner] :
-         {std::pair{"ToBudget", "budget"}, {"Savings", "savings"}, {"Canadian", "mortgage"}}) {
+        { std::pair { "ToBudget", "budget" }, { "Savings", "savings" }, { "Canadian", "mortgage" } }) {
         QTest::mouseClick(Find<QPushButton>(&menu, command), Qt::LeftButton);
         EXPECT_EQ(which, planner) << command;
         EXPECT_FALSE(menu.isVisible()) << command;
@@ -238,7 +238,7 @@ TEST_F(MenuTest, AnEmptiedCurrencyBoxGivesTheDollar)
 TEST_F(MenuTest, EnterOnAFontOptionDoesNotLeaveTheWindow)
 {
     SettingsStore store(dir.path());
-    for (const char* option : {"Option1", "Option2"}) {
+    for (const char* option : { "Option1", "Option2" }) {
         ChangeFnt window(state, store);
         test::Activate(&window);
         auto* button = Find<QRadioButton>(&window, option);
@@ -290,8 +290,8 @@ TEST(NamInputTest, ContinueCancelAndTheEnterChain)
         std::optional<std::string> header;
     };
     // A header of "1" is a header like any other, not a cancel.
-    for (const Row& row : {Row{"", false, ""}, Row{"Budget 2027", false, "Budget 2027"}, Row{"x", true, std::nullopt},
-                           Row{"1", false, "1"}}) {
+    for (const Row& row : { Row { "", false, "" }, Row { "Budget 2027", false, "Budget 2027" },
+             Row { "x", true, std::nullopt }, Row { "1", false, "1" } }) {
         NamInput prompt("old");
         test::Activate(&prompt);
         auto* box = Find<QLineEdit>(&prompt, "InFName");

@@ -27,7 +27,7 @@ namespace tv::test {
 
 FileSizeLimit::FileSizeLimit(unsigned long bytes)
 {
-    rlimit limit{};
+    rlimit limit {};
     getrlimit(RLIMIT_FSIZE, &limit);
     previous_ = limit.rlim_cur;
     previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -37,7 +37,7 @@ FileSizeLimit::FileSizeLimit(unsigned long bytes)
 
 FileSizeLimit::~FileSizeLimit()
 {
-    rlimit limit{};
+    rlimit limit {};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = previous_;
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -168,10 +168,9 @@ std::string NamingFault(QWidget* control)
     identifiers.removeAll(QString());
     if (!name.isEmpty() && identifiers.contains(name) && name != shownText(control))
         return "named by an identifier: \"" + name.toStdString() + "\"";
-    static const QList<QAccessible::Role> interactive = {
-        QAccessible::Button,   QAccessible::RadioButton, QAccessible::CheckBox, QAccessible::ComboBox,
-        QAccessible::EditableText, QAccessible::Table,   QAccessible::List,     QAccessible::Tree,
-        QAccessible::Chart};
+    static const QList<QAccessible::Role> interactive
+        = { QAccessible::Button, QAccessible::RadioButton, QAccessible::CheckBox, QAccessible::ComboBox,
+              QAccessible::EditableText, QAccessible::Table, QAccessible::List, QAccessible::Tree, QAccessible::Chart };
     // The box inside an editable drop-down list is read as part of the list.
     const bool insideList = qobject_cast<QComboBox*>(control->parentWidget()) != nullptr;
     if (name.trimmed().isEmpty() && interactive.contains(iface->role()) && !insideList)
@@ -192,7 +191,7 @@ QString MakeInstalledLayout(const QString& prefix)
 std::string PdfText(const QString& path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
     if (!process.waitForFinished(20000) || process.exitCode() != 0)
         return {};
     return process.readAllStandardOutput().toStdString();
@@ -205,7 +204,7 @@ namespace tv::test {
 std::vector<PdfWord> PdfWords(const QString& path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
     if (!process.waitForFinished(20000) || process.exitCode() != 0)
         return {};
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
@@ -219,8 +218,8 @@ std::vector<PdfWord> PdfWords(const QString& path)
             ++page;
             continue;
         }
-        words.push_back({page, match.captured(1).toDouble(), match.captured(2).toDouble(),
-                         match.captured(3).replace(QLatin1String("&amp;"), QLatin1String("&")).toStdString()});
+        words.push_back({ page, match.captured(1).toDouble(), match.captured(2).toDouble(),
+            match.captured(3).replace(QLatin1String("&amp;"), QLatin1String("&")).toStdString() });
     }
     return words;
 }
@@ -248,7 +247,7 @@ bool ShowsWholeText(const QLabel* label)
 int PdfPageCount(const QString& path)
 {
     QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
+    info.start(QStringLiteral("pdfinfo"), { path });
     if (!info.waitForFinished(20000))
         return -1;
     for (const QByteArray& line : info.readAllStandardOutput().split('\n'))

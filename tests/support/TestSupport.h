@@ -87,8 +87,7 @@ void Activate(QWidget* window);
 void WhenModal(std::function<void(QWidget* dialog)> action);
 
 // The visible top-level window of class T, or nullptr.
-template <typename T>
-T* VisibleWindow()
+template <typename T> T* VisibleWindow()
 {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* window = dynamic_cast<T*>(top); window && window->isVisible())
@@ -109,8 +108,7 @@ std::string NamingFault(QWidget* control);
 QString MakeInstalledLayout(const QString& prefix);
 
 // Finds a child by its objectName; fails the test when missing.
-template <typename T>
-T* Find(QWidget* root, const QString& name)
+template <typename T> T* Find(QWidget* root, const QString& name)
 {
     T* found = root->findChild<T*>(name);
     if (!found && root->objectName() == name)
