@@ -1,18 +1,14 @@
 #include "AppState.h"
 #include "CdnMort.h"
-#include "DaysInYear.h"
 #include "GridCommands.h"
+#include "LongestSchedule.h"
 #include "TextGridModel.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +19,7 @@ namespace {
 // The mortgage window showing its longest table: 40 years of weekly payments
 // at 360 days a year, every one of the 2,080 lines with its date.
 struct LongestSchedule {
-    tv::AppState app;
+    tv::AppState app = bench::LongestState();
     QWidget menu;
     tv::CdnMort* window = nullptr;
     QTableView* grid = nullptr;
@@ -31,24 +27,9 @@ struct LongestSchedule {
     LongestSchedule()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        app.DaysChoice = 6;
-        tv::ApplyDaysChoice(app);
-        app.FirstPayDate = "1/31/27";
         window = new tv::CdnMort(app, &menu);
         window->show();
-        window->findChild<QRadioButton*>("Option1")->click();
-        window->findChild<QComboBox*>("FreqPmt")->setCurrentIndex(3);
-        auto* term = window->findChild<QComboBox*>("InTerm");
-        for (const char key : { '4', '0' }) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
-            QApplication::sendEvent(term, &press);
-        }
-        window->InTerm_LostFocus();
-        QTimer::singleShot(0, [] {
-            if (QWidget* dialog = QApplication::activeModalWidget())
-                dialog->close();
-        });
-        window->findChild<QPushButton*>("DateNumber")->click();
+        bench::EnterLongestSchedule(*window);
         window->findChild<QPushButton*>("Calc4")->click();
         QApplication::processEvents();
         grid = window->findChild<QTableView*>("Grid4");

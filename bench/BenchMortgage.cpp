@@ -1,34 +1,19 @@
 #include "AppState.h"
+#include "LongestSchedule.h"
 #include "CdnMort.h"
-#include "DaysInYear.h"
 #include "MortgageEngine.h"
 #include "MortgagePrintout.h"
 #include "Printout.h"
 #include "TextGridModel.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QPushButton>
-#include <QKeyEvent>
-#include <QRadioButton>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The longest table: 40 years of weekly payments, every line with its date.
-// At 360 days a year the weekly payments do not pay the mortgage off early,
-// so all 2,080 lines are built.
-tv::AppState LongestState()
-{
-    tv::AppState state;
-    state.DaysChoice = 6;
-    tv::ApplyDaysChoice(state);
-    state.FirstPayDate = "1/31/27";
-    return state;
-}
-
+// The same table as an engine request.
 tv::MortgageRequest LongestRequest()
 {
     tv::MortgageRequest request;
@@ -42,7 +27,7 @@ tv::MortgageRequest LongestRequest()
 
 void BM_MortgageSchedule(benchmark::State& state)
 {
-    const tv::AppState app = LongestState();
+    const tv::AppState app = bench::LongestState();
     const tv::MortgageRequest request = LongestRequest();
     for (auto _ : state) {
         tv::MortgageResult result = tv::CalculateMortgage(request, app);
@@ -56,25 +41,11 @@ BENCHMARK(BM_MortgageSchedule)->Unit(benchmark::kMicrosecond);
 void BM_MortgageCalculateShown(benchmark::State& state)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    tv::AppState app = LongestState();
+    tv::AppState app = bench::LongestState();
     QWidget menu;
     auto* window = new tv::CdnMort(app, &menu);
     window->show();
-    window->findChild<QRadioButton*>("Option1")->click();
-    window->findChild<QComboBox*>("FreqPmt")->setCurrentIndex(3);
-    // 40 typed into the term box and the box left.
-    auto* term = window->findChild<QComboBox*>("InTerm");
-    for (const char key : { '4', '0' }) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
-        QApplication::sendEvent(term, &press);
-    }
-    window->InTerm_LostFocus();
-    // Dates on: the date window opens and is closed with the date it shows.
-    QTimer::singleShot(0, [] {
-        if (QWidget* dialog = QApplication::activeModalWidget())
-            dialog->close();
-    });
-    window->findChild<QPushButton*>("DateNumber")->click();
+    bench::EnterLongestSchedule(*window);
     auto* calc = window->findChild<QPushButton*>("Calc4");
     tv::TextGridModel* model = window->gridModel();
     for (auto _ : state) {
@@ -92,7 +63,7 @@ BENCHMARK(BM_MortgageCalculateShown)->Unit(benchmark::kMillisecond);
 void BM_MortgagePrintLayout(benchmark::State& state)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    tv::AppState app = LongestState();
+    tv::AppState app = bench::LongestState();
     app.ReportHeaderText = "Benchmark";
     const tv::MortgageRequest request = LongestRequest();
     const tv::MortgageResult result = tv::CalculateMortgage(request, app);

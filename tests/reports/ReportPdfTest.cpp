@@ -42,25 +42,9 @@ struct Box {
 
 std::vector<Box> PdfBoxes(const QString& path)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression tag(QStringLiteral(
-        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     std::vector<Box> boxes;
-    int page = 0;
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const auto match = it.next();
-        if (match.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
-        }
-        boxes.push_back({ page, match.captured(1).toDouble(), match.captured(2).toDouble(),
-            match.captured(3).toDouble(), match.captured(4).toDouble(),
-            match.captured(5).replace(QLatin1String("&amp;"), QLatin1String("&")).toStdString() });
-    }
+    for (const test::PdfWord& word : test::PdfWords(path))
+        boxes.push_back({ word.page, word.x, word.y, word.right, word.bottom, word.text });
     return boxes;
 }
 

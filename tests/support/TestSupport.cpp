@@ -205,11 +205,11 @@ std::vector<PdfWord> PdfWords(const QString& path)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression tag(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    static const QRegularExpression tag(QStringLiteral(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     std::vector<PdfWord> words;
     int page = 0;
     for (auto it = tag.globalMatch(html); it.hasNext();) {
@@ -219,7 +219,8 @@ std::vector<PdfWord> PdfWords(const QString& path)
             continue;
         }
         words.push_back({ page, match.captured(1).toDouble(), match.captured(2).toDouble(),
-            match.captured(3).replace(QLatin1String("&amp;"), QLatin1String("&")).toStdString() });
+            match.captured(3).toDouble(), match.captured(4).toDouble(),
+            match.captured(5).replace(QLatin1String("&amp;"), QLatin1String("&")).toStdString() });
     }
     return words;
 }

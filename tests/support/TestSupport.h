@@ -124,8 +124,10 @@ bool ShowsWholeText(const QLabel* label);
 // A word of a PDF with its place on the page, in points.
 struct PdfWord {
     int page = 0; // from 1
-    double x = 0;
-    double y = 0;
+    double x = 0; // left
+    double y = 0; // top
+    double right = 0;
+    double bottom = 0;
     std::string text;
 };
 // Every word of a PDF file, through pdftotext -bbox (empty when it fails).
