@@ -35,7 +35,7 @@ usage=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --help)
 grep -q '^Usage: tallyvane \[options\] \[file\]' <<<"$usage" || fail "--help printed '$usage'"
 if env -u DISPLAY QT_QPA_PLATFORM=xcb "$program" notes.txt 2>/dev/null; then fail "a file of another kind was taken"; fi
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$display_file")"
