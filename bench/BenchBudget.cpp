@@ -80,11 +80,11 @@ void BM_BudgetPrintLayout(benchmark::State& state)
     const auto data = tv::LoadBudgetFile(writeFullBudget(dir));
     tv::AppState app;
     app.PrtFontChoice = 1;
-    app.ReportHeaderText = "Household budget";
+    const std::string header = "Household budget";
     for (auto _ : state) {
         tv::RecordingDevice device;
-        tv::PrintBudgetStatement(
-            device, app, { data->income, data->expenses, 12, " Total monthly income", " Total monthly expense" });
+        tv::PrintBudgetStatement(device, app, header,
+            { data->income, data->expenses, 12, " Total monthly income", " Total monthly expense" });
         benchmark::DoNotOptimize(device.pages().size());
     }
 }

@@ -64,13 +64,12 @@ void BM_MortgagePrintLayout(benchmark::State& state)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     tv::AppState app = bench::LongestState();
-    app.ReportHeaderText = "Benchmark";
     const tv::MortgageRequest request = LongestRequest();
     const tv::MortgageResult result = tv::CalculateMortgage(request, app);
     for (auto _ : state) {
         tv::RecordingDevice device;
         tv::Printout out(device);
-        tv::PrintMortgageTable(out, app, request, result);
+        tv::PrintMortgageTable(out, app, "Benchmark", request, result);
         benchmark::DoNotOptimize(device.pages().size());
     }
 }

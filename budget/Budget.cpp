@@ -706,8 +706,8 @@ void Budget::Ptr2_Click()
         InIncDesc->setFocus();
         return;
     }
-    const std::shared_ptr<TextDevice> device = BeginReport(this, state_, QStringLiteral("budget"));
-    if (!device)
+    const auto report = BeginReport(this, state_, QStringLiteral("budget"));
+    if (!report)
         return;
     const StatementInput statement { income_.list, expense_.list, periodDivisor_, Label3->text().toStdString(),
         Label4->text().toStdString() };
@@ -716,12 +716,12 @@ void Budget::Ptr2_Click()
     // figures leave the money range sends no page to the printer.
     try {
         RecordingDevice trial;
-        PrintBudgetStatement(trial, state_, statement);
+        PrintBudgetStatement(trial, state_, report->header, statement);
     } catch (const std::overflow_error&) {
         wrongEntry(this);
         return;
     }
-    PrintBudgetStatement(*device, state_, statement);
+    PrintBudgetStatement(*report->device, state_, report->header, statement);
 }
 
 void Budget::FilSave_Click()

@@ -57,7 +57,8 @@ std::string moneyField(std::string_view symbol, double value)
 
 } // namespace
 
-void PrintBudgetStatement(TextDevice& device, const AppState& state, const StatementInput& input)
+void PrintBudgetStatement(
+    TextDevice& device, const AppState& state, const std::string& header, const StatementInput& input)
 {
     // The figures first, so an overflow stops the report before any line is printed.
     const Money incomeTotal = input.income.total();
@@ -67,7 +68,7 @@ void PrintBudgetStatement(TextDevice& device, const AppState& state, const State
 
     Printout out(device);
     StartPrintout(out, state);
-    out.tab(2).text(state.ReportHeaderText);
+    out.tab(2).text(header);
     out.endLine();
     out.endLine();
     out.tab(32).text("BUDGET STATEMENT");

@@ -17,10 +17,11 @@ struct StatementInput {
     std::string expenseCaption;
 };
 
-// The budget statement, from StartPrintout to EndPrintout: header, both
-// lists side by side with their period amounts, the period totals and the
+// The budget statement, from StartPrintout to EndPrintout: the header line
+// the user typed, both lists side by side with their period amounts, the period totals and the
 // net annual balance, with a "Page" footer at every page break.
 // Throws std::overflow_error when a total leaves the money range.
-void PrintBudgetStatement(TextDevice& device, const AppState& state, const StatementInput& input);
+void PrintBudgetStatement(
+    TextDevice& device, const AppState& state, const std::string& header, const StatementInput& input);
 
 } // namespace tv

@@ -14,8 +14,9 @@ struct AppState {
     std::int16_t PrtFontChoice = 0; // 1 = Courier New 11 point, otherwise the printer's standard font
     std::string UserName;
 
-    std::int16_t LinesPerPage = 53; // re-set by every StartPrintout
-    std::string ReportHeaderText; // the header line of the last printout, which the layouts print
+    // The header line of the last printout: the header prompt answers it
+    // again when its frame is closed.
+    std::string LastReportHeader;
 
     // Days-in-year choice of the mortgage planner and the periods derived from it.
     // The periods are the eight-decimal literals, not 365/14 computed.

@@ -618,8 +618,8 @@ void CdnMort::Ptr3_Click()
         InPrincipal->setFocus();
         return;
     }
-    const std::shared_ptr<TextDevice> device = BeginReport(this, state_, QStringLiteral("mortgage"));
-    if (!device)
+    const auto report = BeginReport(this, state_, QStringLiteral("mortgage"));
+    if (!report)
         return;
     // The figures are worked out again, so the printout matches the inputs;
     // a run that fails prints nothing.
@@ -627,8 +627,8 @@ void CdnMort::Ptr3_Click()
     if (Result.fault != CalcFault::None || GraphPointCount == 0)
         return;
     HourGlass hourGlass;
-    Printout out(*device);
-    PrintMortgageTable(out, state_, LastRequest, Result);
+    Printout out(*report->device);
+    PrintMortgageTable(out, state_, report->header, LastRequest, Result);
 }
 
 void CdnMort::Graphs_Click()

@@ -35,10 +35,11 @@ constexpr char kAmountMask[] = "####,,###.00";
 
 class TableLayout {
 public:
-    TableLayout(Printout& out, const AppState& state, const MortgageRequest& request, const MortgageResult& result,
-        const QLocale& locale)
+    TableLayout(Printout& out, const AppState& state, const std::string& header, const MortgageRequest& request,
+        const MortgageResult& result, const QLocale& locale)
         : out_(out)
         , state_(state)
+        , header_(header)
         , request_(request)
         , result_(result)
         , locale_(locale)
@@ -48,7 +49,7 @@ public:
     void print()
     {
         StartPrintout(out_, state_);
-        out_.tab(2).text(state_.ReportHeaderText);
+        out_.tab(2).text(header_);
         out_.endLine();
         out_.endLine();
         printFixedBlock();
@@ -192,6 +193,7 @@ private:
 
     Printout& out_;
     const AppState& state_;
+    const std::string& header_;
     const MortgageRequest& request_;
     const MortgageResult& result_;
     const QLocale& locale_;
@@ -199,10 +201,10 @@ private:
 
 } // namespace
 
-void PrintMortgageTable(Printout& out, const AppState& state, const MortgageRequest& request,
+void PrintMortgageTable(Printout& out, const AppState& state, const std::string& header, const MortgageRequest& request,
     const MortgageResult& result, const QLocale& locale)
 {
-    TableLayout(out, state, request, result, locale).print();
+    TableLayout(out, state, header, request, result, locale).print();
 }
 
 } // namespace tv

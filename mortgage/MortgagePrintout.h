@@ -6,13 +6,15 @@
 
 #include <QLocale>
 
+#include <string>
+
 namespace tv {
 
-// The printed mortgage table: the header line the user typed
-// (state.ReportHeaderText), the inputs, the computed figures, every line of the
-// table as the window shows it, the totals and the additional payments applied.
+// The printed mortgage table: the header line the user typed, the inputs, the
+// computed figures, every line of the table as the window shows it, the
+// totals and the additional payments applied.
 // Page breaks repeat the column headings.
-void PrintMortgageTable(Printout& out, const AppState& state, const MortgageRequest& request,
+void PrintMortgageTable(Printout& out, const AppState& state, const std::string& header, const MortgageRequest& request,
     const MortgageResult& result, const QLocale& locale = QLocale());
 
 } // namespace tv

@@ -444,12 +444,12 @@ void CalcInpt::Prt_Click()
         boxes_[LumpInv]->setFocus();
         return;
     }
-    const std::shared_ptr<TextDevice> device = BeginReport(this, state_, QStringLiteral("savings"));
-    if (!device)
+    const auto report = BeginReport(this, state_, QStringLiteral("savings"));
+    if (!report)
         return;
     HourGlass busy;
-    Printout out(*device);
-    PrintGrowthReport(out, state_, inputs_, table_);
+    Printout out(*report->device);
+    PrintGrowthReport(out, state_, report->header, inputs_, table_);
 }
 
 void CalcInpt::SmalSav_Click()

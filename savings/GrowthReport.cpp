@@ -37,11 +37,12 @@ void printInput(Printout& out, const char* label, const std::string& value, cons
 
 } // namespace
 
-void PrintGrowthReport(Printout& out, const AppState& state, const SavingsInputs& inputs, const GrowthTable& table)
+void PrintGrowthReport(Printout& out, const AppState& state, const std::string& header, const SavingsInputs& inputs,
+    const GrowthTable& table)
 {
     const std::string& symbol = state.CurrencySymbol;
     StartPrintout(out, state);
-    out.tab(2).text(state.ReportHeaderText);
+    out.tab(2).text(header);
     out.endLine();
     out.endLine();
 

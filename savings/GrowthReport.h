@@ -3,13 +3,16 @@
 #include "GrowthEngine.h"
 #include "Printout.h"
 
+#include <string>
+
 namespace tv {
 
 // The printed "Investment Growth Calculation": the header line, the six
 // inputs, one line per year of the term and the totals line, with a page
 // footer and the headings again whenever the line count reaches a whole page.
 // The caller has checked that there is a calculation and asked for the
-// header (state.ReportHeaderText).
-void PrintGrowthReport(Printout& out, const AppState& state, const SavingsInputs& inputs, const GrowthTable& table);
+// header line.
+void PrintGrowthReport(Printout& out, const AppState& state, const std::string& header, const SavingsInputs& inputs,
+    const GrowthTable& table);
 
 } // namespace tv

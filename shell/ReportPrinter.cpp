@@ -470,13 +470,16 @@ bool PrintDrawing(QWidget* parent, const QString& reportName, QSize size, bool c
     return true;
 }
 
-std::shared_ptr<TextDevice> BeginReport(QWidget* parent, AppState& state, const QString& reportName)
+std::optional<ReportStart> BeginReport(QWidget* parent, AppState& state, const QString& reportName)
 {
-    const auto header = NamInput::ask(parent, state.ReportHeaderText);
+    auto header = NamInput::ask(parent, state.LastReportHeader);
     if (!header)
-        return nullptr;
-    state.ReportHeaderText = *header;
-    return OpenReportDevice(parent, reportName);
+        return std::nullopt;
+    state.LastReportHeader = *header;
+    auto device = OpenReportDevice(parent, reportName);
+    if (!device)
+        return std::nullopt;
+    return ReportStart { std::move(*header), std::move(device) };
 }
 
 } // namespace tv

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QImage;
 class QPainter;
@@ -66,9 +68,17 @@ bool PrintImage(QWidget* parent, const QImage& image, bool colour, double scale 
 using Drawing = std::function<void(QPainter& painter, const QRect& area, bool colour)>;
 bool PrintDrawing(QWidget* parent, const QString& reportName, QSize size, bool colour, const Drawing& paint);
 
+// A printout about to start: the header line the user typed and where the
+// report's text goes.
+struct ReportStart {
+    std::string header;
+    std::shared_ptr<TextDevice> device; // never nullptr
+};
+
 // Asks for the report header line (the modal NamInput prompt) and, unless it
-// was cancelled, opens the report device. nullptr when the printout must stop.
-std::shared_ptr<TextDevice> BeginReport(
+// was cancelled, opens the report device. nullopt when the printout must
+// stop. The header is kept as state.LastReportHeader for the next prompt.
+std::optional<ReportStart> BeginReport(
     QWidget* parent, AppState& state, const QString& reportName = QStringLiteral("report"));
 
 } // namespace tv

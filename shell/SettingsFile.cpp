@@ -82,8 +82,6 @@ bool ReadSettings(std::string_view bytes, AppState& state, SettingsEncoding* enc
             }
         }
     }
-    if (!complete)
-        state.LinesPerPage = 53;
     if (state.CurrencySymbol.empty())
         state.CurrencySymbol = "$";
     return complete;

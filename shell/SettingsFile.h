@@ -31,10 +31,10 @@ constexpr int kNameBoxChars = 32767;
 // Reads the file's bytes: a byte-order mark names UTF-16 or UTF-8, other
 // bytes are UTF-8 when valid and code page 1252 otherwise. The three fields
 // are taken in order into state; on the first one missing or not of its kind
-// it stops, keeps what was read before, sets LinesPerPage to 53 and returns
-// false. Anything after the third field is ignored. The texts are cut as
-// their boxes would cut them when typed, and lose the control characters no
-// box can hold; in every case an empty CurrencySymbol becomes "$" at the end.
+// it stops, keeps what was read before and returns false. Anything after the
+// third field is ignored. The texts are cut as their boxes would cut them
+// when typed, and lose the control characters no box can hold; in every case
+// an empty CurrencySymbol becomes "$" at the end.
 // `encoding`, when given, receives what the bytes were in.
 bool ReadSettings(std::string_view bytes, AppState& state, SettingsEncoding* encoding = nullptr);
 

@@ -36,16 +36,13 @@ protected:
     BudgetList income;
     BudgetList expenses;
     RecordingDevice device;
+    std::string header = "Smith family, 2027";
 
-    Statement()
-    {
-        state.PrtFontChoice = 1;
-        state.ReportHeaderText = "Smith family, 2027";
-    }
+    Statement() { state.PrtFontChoice = 1; }
     void print(const char* periodText)
     {
         const PeriodChoice* period = FindPeriod(periodText);
-        PrintBudgetStatement(device, state,
+        PrintBudgetStatement(device, state, header,
             { income, expenses, period->divisor, std::string(period->incomeCaption),
                 std::string(period->expenseCaption) });
     }

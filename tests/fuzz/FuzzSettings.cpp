@@ -28,8 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         = tv::ReadSettings(std::string_view(reinterpret_cast<const char*>(data), size), state, &encoding);
     if (state.CurrencySymbol.empty())
         __builtin_trap(); // the symbol is never left empty
-    if (!complete && state.LinesPerPage != 53)
-        __builtin_trap();
     // What was read is what the boxes can show: UTF-8, no control characters, within their lengths.
     if (!boxText(state.CurrencySymbol, tv::kCurrencyBoxChars) || !boxText(state.UserName, tv::kNameBoxChars))
         __builtin_trap();

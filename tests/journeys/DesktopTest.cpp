@@ -289,7 +289,7 @@ struct SmallWindows {
         else if (name == "InRecNum")
             dialog = std::make_unique<InRecNum>(RecordAction::Change, nullptr);
         else if (name == "NamInput")
-            dialog = std::make_unique<NamInput>(state.ReportHeaderText, nullptr);
+            dialog = std::make_unique<NamInput>(state.LastReportHeader, nullptr);
         dialog->setModal(false);
         made = dialog.get();
         test::Activate(dialog.get());
@@ -314,7 +314,7 @@ TEST_P(KeyboardRows, KeyDoesWhatItsCommandDoes)
 {
     const KeyRow& row = GetParam();
     SmallWindows windows;
-    windows.state.ReportHeaderText = "kept";
+    windows.state.LastReportHeader = "kept";
     test::MessageRecorder messages;
     std::unique_ptr<QDialog> dialog = windows.make(row.window);
     auto* start = Find<QWidget>(dialog.get(), row.focus);

@@ -200,7 +200,7 @@ protected:
                 [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::Header: {
-            auto* dialog = new NamInput(state.ReportHeaderText, nullptr);
+            auto* dialog = new NamInput(state.LastReportHeader, nullptr);
             return { dialog, "Acept", Qt::Key_P, [dialog](const QString&) { return dialog->answer().value_or(""); },
                 [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }

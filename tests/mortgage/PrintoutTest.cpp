@@ -29,8 +29,7 @@ protected:
     RecordingDevice device;
     MortgageRequest request;
     MortgageResult result;
-
-    MortgagePrintoutTest() { state.ReportHeaderText = "Smith house"; }
+    std::string header = "Smith house";
 
     void print(TableMode mode, bool dates = false)
     {
@@ -44,7 +43,7 @@ protected:
     void layout()
     {
         Printout out(device);
-        PrintMortgageTable(out, state, request, result);
+        PrintMortgageTable(out, state, header, request, result);
     }
     const std::vector<std::string>& page(std::size_t i) const { return device.pages().at(i); }
     std::string tableLine(int r, const std::string& first) const
@@ -189,7 +188,7 @@ TEST_P(LastPage, HoldsTheTotalsAndNeverHeadingsAlone)
     const MortgageResult result = CalculateMortgage(request, state);
     ASSERT_EQ(result.fault, CalcFault::None);
     Printout out(device);
-    PrintMortgageTable(out, state, request, result);
+    PrintMortgageTable(out, state, "Smith house", request, result);
     const auto& last = device.pages().back();
     EXPECT_NE(std::find_if(last.begin(), last.end(), [](const std::string& l) { return l.rfind(" Total:", 0) == 0; }),
         last.end());

@@ -48,6 +48,9 @@ std::vector<Box> PdfBoxes(const QString& path)
     return boxes;
 }
 
+// The header line every report here is printed with.
+const std::string kHeader = "Household plan";
+
 // A report printed onto any text device.
 using Report = std::function<void(TextDevice&, AppState&)>;
 
@@ -55,7 +58,6 @@ void PrintToPdf(const Report& report, const QString& path, std::int16_t font)
 {
     AppState state;
     state.PrtFontChoice = font;
-    state.ReportHeaderText = "Household plan";
     PrinterTextDevice device(test::PdfPrinter(path));
     report(device, state);
 }
@@ -66,7 +68,7 @@ Report MortgageReport(MortgageRequest request)
         request.firstPayDate = QDate(2027, 1, 31);
         const MortgageResult result = CalculateMortgage(request, state);
         Printout out(device);
-        PrintMortgageTable(out, state, request, result, QLocale(QLocale::English, QLocale::UnitedStates));
+        PrintMortgageTable(out, state, kHeader, request, result, QLocale(QLocale::English, QLocale::UnitedStates));
     };
 }
 
@@ -76,14 +78,15 @@ Report SavingsReport(SavingsInputs inputs)
         GrowthTable table {};
         CalculateGrowth(inputs, table);
         Printout out(device);
-        PrintGrowthReport(out, state, inputs, table);
+        PrintGrowthReport(out, state, kHeader, inputs, table);
     };
 }
 
 Report BudgetReport(BudgetData data, int divisor, std::string incomeCaption, std::string expenseCaption)
 {
     return [=](TextDevice& device, AppState& state) {
-        PrintBudgetStatement(device, state, { data.income, data.expenses, divisor, incomeCaption, expenseCaption });
+        PrintBudgetStatement(
+            device, state, kHeader, { data.income, data.expenses, divisor, incomeCaption, expenseCaption });
     };
 }
 
@@ -276,7 +279,6 @@ TEST_P(ReportLayout, FiguresWholeOnTheirFieldsAndNothingOverlaps)
     LayoutRecorder layout;
     AppState state;
     state.PrtFontChoice = font;
-    state.ReportHeaderText = "Household plan";
     report(layout, state);
 
     QTemporaryDir dir;

@@ -22,7 +22,6 @@ protected:
 
     void SetUp() override
     {
-        state.ReportHeaderText = "Retirement plan";
         inputs[AnnualAmountSlot] = Money::fromWhole(1000);
         inputs[RateSlot] = Money::fromWhole(20);
         inputs[YearsSlot] = Money::fromWhole(25);
@@ -32,7 +31,7 @@ protected:
     {
         EXPECT_EQ(CalculateGrowth(inputs, table).outcome, GrowthOutcome::Calculated);
         Printout out(device);
-        PrintGrowthReport(out, state, inputs, table);
+        PrintGrowthReport(out, state, "Retirement plan", inputs, table);
         EXPECT_TRUE(device.ended());
         return device.pages();
     }

@@ -91,17 +91,36 @@ TEST(PrinterLayer, HeaderPromptThenStartAndEndYieldAPdf)
         QTest::keyClicks(box, "My report");
         QTest::mouseClick(Find<QPushButton>(prompt, "Acept"), Qt::LeftButton);
     });
-    auto device = BeginReport(nullptr, state);
-    ASSERT_NE(device, nullptr);
-    EXPECT_EQ(state.ReportHeaderText, "My report");
-    Printout out(*device);
+    auto report = BeginReport(nullptr, state);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->header, "My report");
+    EXPECT_EQ(state.LastReportHeader, "My report") << "the next prompt's answer when its frame is closed";
+    Printout out(*report->device);
     StartPrintout(out, state);
-    out.tab(2).text(state.ReportHeaderText);
+    out.tab(2).text(report->header);
     out.endLine();
     out.endLine();
     EndPrintout(out);
-    device.reset();
+    report.reset();
     EXPECT_NE(test::PdfText(path).find("My report"), std::string::npos);
+}
+
+// The header of one printout is the next one's when its prompt's frame is
+// closed, whichever planner printed it.
+TEST(PrinterLayer, ClosingThePromptsFramePrintsTheLastHeaderAgain)
+{
+    test::ReportRecorder recorder;
+    AppState state;
+    test::WhenModal([](QWidget* prompt) {
+        QTest::keyClicks(Find<QLineEdit>(prompt, "InFName"), "Smith family");
+        QTest::mouseClick(Find<QPushButton>(prompt, "Acept"), Qt::LeftButton);
+    });
+    ASSERT_EQ(BeginReport(nullptr, state, QStringLiteral("budget")).value().header, "Smith family");
+    test::WhenModal([](QWidget* prompt) { prompt->close(); });
+    const auto second = BeginReport(nullptr, state, QStringLiteral("mortgage"));
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->header, "Smith family");
+    EXPECT_EQ(recorder.opened, 2);
 }
 
 TEST(PrinterLayer, CancelledPromptTouchesNoPrinter)
@@ -109,9 +128,9 @@ TEST(PrinterLayer, CancelledPromptTouchesNoPrinter)
     test::ReportRecorder recorder;
     AppState state;
     test::WhenModal([](QWidget* prompt) { QTest::mouseClick(Find<QPushButton>(prompt, "NAcept"), Qt::LeftButton); });
-    state.ReportHeaderText = "last printed";
-    EXPECT_EQ(BeginReport(nullptr, state), nullptr);
-    EXPECT_EQ(state.ReportHeaderText, "last printed") << "a cancel leaves no header behind";
+    state.LastReportHeader = "last printed";
+    EXPECT_FALSE(BeginReport(nullptr, state).has_value());
+    EXPECT_EQ(state.LastReportHeader, "last printed") << "a cancel leaves no header behind";
     EXPECT_EQ(recorder.opened, 0);
 }
 

@@ -64,13 +64,11 @@ TEST_P(SettingsReading, KeepsWhatWasReadAndDefaultsTheRest)
 {
     AppState state;
     state.CurrencySymbol = "";
-    state.LinesPerPage = 58;
     const auto& row = GetParam();
     EXPECT_EQ(ReadSettings(row.contents, state), row.complete);
     EXPECT_EQ(state.CurrencySymbol, row.symbol);
     EXPECT_EQ(state.PrtFontChoice, row.font);
     EXPECT_EQ(state.UserName, row.user);
-    EXPECT_EQ(state.LinesPerPage, row.complete ? 58 : 53);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SettingsReading,
@@ -173,10 +171,8 @@ TEST_P(SettingsNotAFile, GivesDefaultsWithoutWaitingAndSavingReplacesIt)
     GetParam().make(store.path(), dir.path());
     AppState state;
     state.CurrencySymbol = "";
-    state.LinesPerPage = 58;
     store.load(state); // a FIFO opened for reading would wait here for ever
     EXPECT_EQ(state.CurrencySymbol, "$");
-    EXPECT_EQ(state.LinesPerPage, 53);
     if (QFileInfo(store.path()).isDir())
         return; // nothing replaces a directory
     state.UserName = "Ann";
@@ -298,7 +294,6 @@ TEST(SettingsStore, MissingFileGivesDefaults)
     EXPECT_EQ(state.CurrencySymbol, "$");
     EXPECT_EQ(state.PrtFontChoice, 0);
     EXPECT_EQ(state.UserName, "");
-    EXPECT_EQ(state.LinesPerPage, 53);
 }
 
 } // namespace

@@ -54,7 +54,6 @@ TEST_F(MenuTest, FirstStartWithoutASettingsFile)
     EXPECT_FALSE(Find<QLabel>(&menu, "MyName")->isVisible());
     EXPECT_EQ(state.CurrencySymbol, "$");
     EXPECT_EQ(state.PrtFontChoice, 0);
-    EXPECT_EQ(state.LinesPerPage, 53);
     EXPECT_EQ(state.DaysChoice, 1);
     EXPECT_EQ(state.DaysInYear, 365);
     EXPECT_EQ(state.BiweeklyPeriods, 26.07142857);
