@@ -124,6 +124,29 @@ private:
     QString staged_;
 };
 
+// One page on `printer`, in colour or in grey: `paint` draws it on the
+// printer's painter, given the printable area in device pixels. A PDF is
+// staged until complete; a printer or file that does not take the job is
+// reported. False when nothing was printed.
+bool printOnePage(QWidget* parent, QPrinter& printer, bool colour,
+    const std::function<void(QPainter& painter, const QRectF& area)>& paint)
+{
+    printer.setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
+    PdfStaging pdf(&printer);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        pdf.finish(false);
+        reportPrintFailure(parent);
+        return false;
+    }
+    paint(painter, printer.pageRect(QPrinter::DevicePixel));
+    if (!pdf.finish(painter.end())) {
+        reportPrintFailure(parent);
+        return false;
+    }
+    return true;
+}
+
 // The printer's standard font when the user did not ask for Courier New.
 QFont standardFont()
 {
@@ -425,23 +448,11 @@ bool PrintImage(QWidget* parent, const QImage& image, bool colour, double scale)
     auto printer = ChoosePrinter(parent);
     if (!printer || image.isNull())
         return false;
-    printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
-    PdfStaging pdf(printer.get());
-    QPainter painter;
-    if (!painter.begin(printer.get())) {
-        pdf.finish(false);
-        reportPrintFailure(parent);
-        return false;
-    }
-    const QImage page = colour ? image : image.convertToFormat(QImage::Format_Grayscale8);
-    const QRectF area = printer->pageRect(QPrinter::DevicePixel);
-    const qreal fit = std::min(area.width() / page.width(), area.height() / page.height()) * scale;
-    painter.drawImage(QRectF(0, 0, page.width() * fit, page.height() * fit), page);
-    if (!pdf.finish(painter.end())) {
-        reportPrintFailure(parent);
-        return false;
-    }
-    return true;
+    return printOnePage(parent, *printer, colour, [&](QPainter& painter, const QRectF& area) {
+        const QImage page = colour ? image : image.convertToFormat(QImage::Format_Grayscale8);
+        const qreal fit = std::min(area.width() / page.width(), area.height() / page.height()) * scale;
+        painter.drawImage(QRectF(0, 0, page.width() * fit, page.height() * fit), page);
+    });
 }
 
 bool PrintDrawing(QWidget* parent, const QString& reportName, QSize size, bool colour, const Drawing& paint)
@@ -450,24 +461,12 @@ bool PrintDrawing(QWidget* parent, const QString& reportName, QSize size, bool c
     if (!printer || size.isEmpty())
         return false;
     HourGlass busy;
-    printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
-    PdfStaging pdf(printer.get());
-    QPainter painter;
-    if (!painter.begin(printer.get())) {
-        pdf.finish(false);
-        reportPrintFailure(parent);
-        return false;
-    }
-    const QRectF page = printer->pageRect(QPrinter::DevicePixel);
-    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
-    painter.translate((page.width() - size.width() * scale) / 2, (page.height() - size.height() * scale) / 2);
-    painter.scale(scale, scale);
-    paint(painter, QRect(QPoint(0, 0), size), colour);
-    if (!pdf.finish(painter.end())) {
-        reportPrintFailure(parent);
-        return false;
-    }
-    return true;
+    return printOnePage(parent, *printer, colour, [&](QPainter& painter, const QRectF& page) {
+        const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
+        painter.translate((page.width() - size.width() * scale) / 2, (page.height() - size.height() * scale) / 2);
+        painter.scale(scale, scale);
+        paint(painter, QRect(QPoint(0, 0), size), colour);
+    });
 }
 
 std::optional<ReportStart> BeginReport(QWidget* parent, AppState& state, const QString& reportName)

@@ -232,6 +232,35 @@ TEST(PrinterLayer, APdfThatFailsLeavesNoPartialFileBehind)
     }
 }
 
+// A printer that cannot begin the job (here a PDF in a folder that is gone)
+// says so once, and nothing is passed for printed.
+TEST(PrinterLayer, APrinterThatDoesNotOpenSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("gone/report.pdf");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    bool painted = false;
+    const auto drawing = [&](QPainter&, const QRect&, bool) { painted = true; };
+    for (const char* kind : { "text", "image", "drawing" }) {
+        test::MessageRecorder messages;
+        test::PdfPrinterChoice choice(path);
+        if (kind == std::string("image")) {
+            EXPECT_FALSE(PrintImage(nullptr, picture, true));
+        } else if (kind == std::string("drawing")) {
+            EXPECT_FALSE(PrintDrawing(nullptr, "graph", QSize(40, 30), false, drawing));
+            EXPECT_FALSE(painted);
+        } else {
+            printShortReport(AppState(), path, 1);
+        }
+        ASSERT_EQ(messages.requests.size(), 1u) << kind;
+        EXPECT_EQ(messages.last().text, "The report could not be printed.") << kind;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << kind;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList {})
+            << kind;
+    }
+}
+
 } // namespace
 } // namespace tv
 
