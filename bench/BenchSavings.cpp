@@ -1,4 +1,5 @@
 #include "CalcInpt.h"
+#include "GrowthEngine.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +11,26 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The growth table of the longest term, from the engine alone.
+void BM_SavingsGrowth(benchmark::State& state)
+{
+    tv::SavingsInputs inputs {};
+    inputs[tv::LumpSumSlot] = tv::Money::fromWhole(2'500'000);
+    inputs[tv::AnnualAmountSlot] = tv::Money::fromWhole(250'000);
+    inputs[tv::RateSlot] = tv::Money::fromWhole(12);
+    inputs[tv::YearsSlot] = tv::Money::fromWhole(tv::kMaxSavingsYears);
+    inputs[tv::IncreaseSlot] = tv::Money::fromWhole(4);
+    for (auto _ : state) {
+        tv::GrowthResult result = tv::CalculateGrowth(inputs);
+        benchmark::DoNotOptimize(result);
+        if (result.table.years.size() != tv::kMaxSavingsYears) {
+            state.SkipWithError("no table");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SavingsGrowth);
 
 // A Calculate click on the shown savings window for the longest term, until
 // the grid holds every year and the totals row.

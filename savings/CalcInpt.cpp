@@ -6,7 +6,7 @@
 #include "Keyboard.h"
 #include "WindowConventions.h"
 #include "Format.h"
-#include "GraphSeries.h"
+#include "GrowthGraph.h"
 #include "Graphics.h"
 #include "GridCommands.h"
 #include "GrowthExport.h"
@@ -31,7 +31,7 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <vector>
+#include <utility>
 
 namespace tv {
 
@@ -125,12 +125,8 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu)
     Grid1 = AddControl<QTableWidget>(this, QStringLiteral("Grid1"), kGridLeft, kGridTop, kGridWidth, kGridHeight);
     GridCommands::Attach(
         Grid1,
-        [this] {
-            // Results are cleared from the grid by any change: then nothing leaves it.
-            const QTableWidgetItem* first = Grid1->item(0, 0);
-            return GrowthPlainTable(table_, first && !first->text().isEmpty() ? shownYearRows_ : 0);
-        },
-        QStringLiteral("savings.csv"));
+        // Results are cleared by any change: then nothing leaves the grid.
+        [this] { return GrowthPlainTable(table_); }, QStringLiteral("savings.csv"));
 
     TxtBox = new QPlainTextEdit(this);
     TxtBox->setObjectName(QStringLiteral("TxtBox"));
@@ -332,6 +328,7 @@ void CalcInpt::ClearResults()
         return;
     TxtBox->clear();
     emptyGrid();
+    table_ = {};
     if (Help1->text() == kCloseHelp) {
         Help1->setText(kQuickHelp);
         Prt->setEnabled(true);
@@ -391,7 +388,7 @@ void CalcInpt::Calc_Click()
 
     // After the calculation, or its message, the next entry starts in the first box.
     boxes_[LumpInv]->setFocus();
-    const GrowthResult result = CalculateGrowth(inputs_, table_);
+    GrowthResult result = CalculateGrowth(inputs_);
     if (result.outcome == GrowthOutcome::OverYearLimit) {
         ShowMessage(this, QStringLiteral("Wrong entry, 50 Years limit."), kCaption);
         return;
@@ -401,24 +398,27 @@ void CalcInpt::Calc_Click()
         return;
     }
 
+    table_ = std::move(result.table);
     Grid1->setUpdatesEnabled(false);
-    for (int row = 1; row <= result.yearRows; ++row) {
-        const auto& values = table_[static_cast<std::size_t>(row)];
-        setCell(row, 0, qs(values[YearColumn].toPlainString()));
-        for (int column = 1; column <= 3; ++column)
-            setCell(row, column, qs(Format(values[column + 1], kGridAmountMask)));
+    int row = 1;
+    for (const GrowthRow& year : table_.years) {
+        setCell(row, 0, qs(std::to_string(year.year)));
+        setCell(row, 1, qs(Format(year.invested, kGridAmountMask)));
+        setCell(row, 2, qs(Format(year.growth, kGridAmountMask)));
+        setCell(row, 3, qs(Format(year.value, kGridAmountMask)));
+        ++row;
     }
-    const auto& totals = table_[static_cast<std::size_t>(result.yearRows) + 1];
-    const int totalsRow = result.yearRows + 2;
+    const int totalsRow = row + 1;
+    const std::string& symbol = state_.CurrencySymbol;
     setCell(totalsRow, 0, QStringLiteral("Total:"));
-    for (int column = 1; column <= 3; ++column)
-        setCell(totalsRow, column, qs(state_.CurrencySymbol + Format(totals[column + 1], kGridTotalMask)));
+    setCell(totalsRow, 1, qs(symbol + Format(table_.totals.invested, kGridTotalMask)));
+    setCell(totalsRow, 2, qs(symbol + Format(table_.totals.growth, kGridTotalMask)));
+    setCell(totalsRow, 3, qs(symbol + Format(table_.totals.value, kGridTotalMask)));
     WidenColumnsToContents(Grid1);
     Grid1->setUpdatesEnabled(true);
     GridCommands::PlaceCursor(Grid1, Grid1->model()->index(0, 0));
 
-    shownYearRows_ = result.yearRows;
-    GraphPointCount = result.graphPointCount;
+    GraphPointCount = static_cast<std::int16_t>(table_.graphPointCount);
 }
 
 void CalcInpt::Graphs_Click()
@@ -428,13 +428,7 @@ void CalcInpt::Graphs_Click()
         boxes_[LumpInv]->setFocus();
         return;
     }
-    // The year rows and the totals row: a one-year graph draws that row too.
-    std::vector<GraphPoint> rows;
-    for (int row = 1; row <= GraphPointCount + 1; ++row) {
-        const auto& values = table_[static_cast<std::size_t>(row)];
-        rows.push_back({ values[YearColumn].toPlainString(), values[ValueColumn] });
-    }
-    OpenGraphics(state_, { GraphSource::Savings, kGrowthGraphTitle, GraphPointCount, SavingsGraphSeries(rows) }, this);
+    OpenGraphics(state_, GrowthGraph(table_), this);
 }
 
 void CalcInpt::Prt_Click()

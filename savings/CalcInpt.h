@@ -43,9 +43,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Year rows of the table the grid shows since the last Calculate.
-    int shownYearRows_ = 0;
-
     // The six boxes, in the order of the Enter chain.
     enum Box { LumpInv, Invest, IncrRate, Rate, InflatRate, Term, BoxCount };
 
@@ -64,7 +61,7 @@ private:
     QPointer<QWidget> menu_;
 
     SavingsInputs inputs_ {};
-    GrowthTable table_ {};
+    GrowthTable table_; // the results shown; empty when there are none
     int EditPending = 0;
     int HelpShown = 0;
     std::int16_t GraphPointCount = 0; // years the graph and printout may show; 0 = nothing calculated

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tv {
 
@@ -30,11 +31,11 @@ double afterInflation(double value, double inflation)
 
 } // namespace
 
-GrowthResult CalculateGrowth(const SavingsInputs& inputs, GrowthTable& table)
+GrowthResult CalculateGrowth(const SavingsInputs& inputs)
 {
     const std::int64_t years = WholeYears(inputs[YearsSlot]);
     if (years > kMaxSavingsYears)
-        return { GrowthOutcome::OverYearLimit, 0, 0 };
+        return { GrowthOutcome::OverYearLimit, {} };
 
     const double rate = inputs[RateSlot].toDouble() / 100;
     const double inflation = inputs[InflationSlot].toDouble() / 100;
@@ -43,15 +44,14 @@ GrowthResult CalculateGrowth(const SavingsInputs& inputs, GrowthTable& table)
     const Money firstAmount = inputs[AnnualAmountSlot];
     const int yearRows = static_cast<int>(std::max<std::int64_t>(years, 1));
 
-    // Work on a copy so that a failure half way leaves the caller's table whole.
-    GrowthTable result = table;
+    GrowthTable table;
+    table.years.reserve(static_cast<std::size_t>(yearRows));
     try {
         const Money startAmount = lumpSum + firstAmount;
         const Money firstGrowth = GrowthOf(startAmount.toDouble(), rate);
         Money invested = firstAmount + lumpSum;
         double value = afterInflation((firstGrowth + firstAmount + lumpSum).toDouble(), inflation);
-        result[1] = { Money(), Money::fromWhole(1), startAmount, firstGrowth, Money::fromDouble(value),
-            result[1][GraphColumn] };
+        table.years.push_back({ 1, startAmount, firstGrowth, Money::fromDouble(value) });
 
         Money annualAmount = firstAmount;
         for (int year = 2; year <= years; ++year) {
@@ -60,24 +60,17 @@ GrowthResult CalculateGrowth(const SavingsInputs& inputs, GrowthTable& table)
             const Money growth = GrowthOf(base, rate);
             value = afterInflation(base + growth.toDouble(), inflation);
             invested += annualAmount;
-            auto& row = result[static_cast<std::size_t>(year)];
-            row[YearColumn] = Money::fromWhole(year);
-            row[InvestedColumn] = annualAmount;
-            row[GrowthColumn] = growth;
-            row[ValueColumn] = Money::fromDouble(value);
+            table.years.push_back({ year, annualAmount, growth, Money::fromDouble(value) });
         }
 
-        auto& totals = result[static_cast<std::size_t>(yearRows) + 1];
-        totals[YearColumn] = Money::fromWhole(yearRows);
-        totals[InvestedColumn] = invested;
-        totals[ValueColumn] = Money::fromDouble(value);
+        const Money finalValue = Money::fromDouble(value);
         // The gain over everything invested, not the sum of the yearly growth.
-        totals[GrowthColumn] = totals[ValueColumn] - invested;
+        table.totals = { yearRows, invested, finalValue - invested, finalValue };
     } catch (const std::overflow_error&) {
-        return { GrowthOutcome::Failed, 0, 0 };
+        return { GrowthOutcome::Failed, {} };
     }
-    table = result;
-    return { GrowthOutcome::Calculated, yearRows, static_cast<std::int16_t>(std::max<std::int64_t>(years, 0)) };
+    table.graphPointCount = static_cast<int>(std::max<std::int64_t>(years, 0));
+    return { GrowthOutcome::Calculated, std::move(table) };
 }
 
 } // namespace tv

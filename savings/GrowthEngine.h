@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace tv {
 
@@ -22,17 +23,22 @@ enum SavingsSlot : int {
 };
 using SavingsInputs = std::array<Money, 9>;
 
-// Columns of the growth table (column 0 is unused).
-enum GrowthColumn : int {
-    YearColumn = 1, // year number; in the totals row the number of years covered
-    InvestedColumn = 2, // invested that year; in the totals row everything invested
-    GrowthColumn = 3, // earned that year; in the totals row final value minus invested
-    ValueColumn = 4, // value at the end of the year; in the totals row the final value
-    GraphColumn = 5, // kept for the graph
+// One line of the growth table.
+struct GrowthRow {
+    int year = 0; // the year number; in the totals the number of years covered
+    Money invested; // invested that year; in the totals everything invested
+    Money growth; // earned that year; in the totals the final value minus everything invested
+    Money value; // value at the end of the year; in the totals the final value
+    friend bool operator==(const GrowthRow&, const GrowthRow&) = default;
 };
-// Rows 1..N hold the years, row N + 1 the totals; row 0 is unused.
-constexpr int kGrowthTableRows = 102;
-using GrowthTable = std::array<std::array<Money, 6>, kGrowthTableRows>;
+
+// What one calculation gives: a line for each year and the totals.
+struct GrowthTable {
+    std::vector<GrowthRow> years; // year 1 first; a term of 0 still has year 1
+    GrowthRow totals;
+    int graphPointCount = 0; // years the graph and the printout may show; 0 = none
+    friend bool operator==(const GrowthTable&, const GrowthTable&) = default;
+};
 
 constexpr int kMaxSavingsYears = 50;
 constexpr const char* kGrowthGraphTitle = "Investment value at end of each Year";
@@ -48,21 +54,19 @@ std::int64_t WholeYears(Money term);
 enum class GrowthOutcome {
     Calculated,
     OverYearLimit, // the years round to 51 or more: nothing was calculated
-    Failed, // overflow or a non-finite value: nothing was written
+    Failed, // overflow or a non-finite value: nothing was calculated
 };
 struct GrowthResult {
     GrowthOutcome outcome = GrowthOutcome::Failed;
-    int yearRows = 0; // N: the totals are in row N + 1
-    std::int16_t graphPointCount = 0; // years the graph and the printout may show; 0 = none
+    GrowthTable table; // empty unless Calculated
 };
 
-// Fills the growth table from slots 1 to 6, one growth step a year:
+// The growth table of slots 1 to 6, one growth step a year:
 // year 1 grows the lump sum plus the first annual amount; every later year
 // first raises the annual amount by the increase (rounded to money), adds it
 // to the running value, grows that, and then takes the inflation fraction of
 // the result away. The running value is a double and never rounded; what is
 // written into the table is rounded to ten-thousandths.
-// On OverYearLimit and Failed the table is left exactly as it was.
-GrowthResult CalculateGrowth(const SavingsInputs& inputs, GrowthTable& table);
+GrowthResult CalculateGrowth(const SavingsInputs& inputs);
 
 } // namespace tv

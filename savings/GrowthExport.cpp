@@ -1,27 +1,28 @@
 #include "GrowthExport.h"
 
-#include <algorithm>
+#include <string>
+#include <utility>
 
 namespace tv {
 
-PlainTable GrowthPlainTable(const GrowthTable& table, int yearRows)
+PlainTable GrowthPlainTable(const GrowthTable& table)
 {
     PlainTable plain;
     for (const char* heading : kGrowthGridHeadings)
         plain.headings.push_back(PlainText(heading));
-    yearRows = std::clamp(yearRows, 0, kGrowthTableRows - 2);
-    if (yearRows == 0)
+    if (table.years.empty())
         return plain;
-    for (int row = 1; row <= yearRows; ++row) {
-        const auto& values = table[static_cast<std::size_t>(row)];
-        plain.put(row - 1, 0, values[YearColumn].toPlainString());
-        for (int column = 1; column <= 3; ++column)
-            plain.put(row - 1, column, PlainNumber(values[static_cast<std::size_t>(column) + 1], 2));
-    }
-    const auto& totals = table[static_cast<std::size_t>(yearRows) + 1];
-    plain.put(yearRows + 1, 0, "Total:");
-    for (int column = 1; column <= 3; ++column)
-        plain.put(yearRows + 1, column, PlainNumber(totals[static_cast<std::size_t>(column) + 1], 2));
+    const auto put = [&plain](int row, std::string first, const GrowthRow& values) {
+        plain.put(row, 0, std::move(first));
+        plain.put(row, 1, PlainNumber(values.invested, 2));
+        plain.put(row, 2, PlainNumber(values.growth, 2));
+        plain.put(row, 3, PlainNumber(values.value, 2));
+    };
+    int row = 0;
+    for (const GrowthRow& year : table.years)
+        put(row++, std::to_string(year.year), year);
+    // One empty row, as in the grid.
+    put(row + 1, "Total:", table.totals);
     return plain;
 }
 

@@ -11,8 +11,8 @@ namespace tv {
 inline constexpr std::array<const char*, 4> kGrowthGridHeadings = { "  Year    Number", "   Annual    Investment",
     "Interest/Growth Compounded", "        Current           Value" };
 
-// The savings grid as plain cells: years 1..yearRows, an empty row, the
-// totals. yearRows 0 gives the headings alone.
-PlainTable GrowthPlainTable(const GrowthTable& table, int yearRows);
+// The savings grid as plain cells: the years, an empty row, the totals. An
+// empty table (nothing calculated, or the results cleared) gives the headings alone.
+PlainTable GrowthPlainTable(const GrowthTable& table);
 
 } // namespace tv

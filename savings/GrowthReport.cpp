@@ -2,7 +2,6 @@
 
 #include "Format.h"
 
-#include <algorithm>
 #include <string>
 
 namespace tv {
@@ -69,25 +68,22 @@ void PrintGrowthReport(Printout& out, const AppState& state, const std::string& 
         },
         kLinesBeforeYearsOnLaterPages);
 
-    // Bounded by the table: a term beyond the limit has never been calculated.
-    const auto years = static_cast<int>(std::clamp<std::int64_t>(WholeYears(inputs[YearsSlot]), 0, kMaxSavingsYears));
-    for (int year = 1; year <= years; ++year) {
-        const auto& row = table[static_cast<std::size_t>(year)];
-        out.tab(2).figure(Format(row[YearColumn], kYearMask), 3);
-        out.tab(17).figure(Format(row[InvestedColumn], kAmountMask), 14);
-        out.tab(39).figure(Format(row[GrowthColumn], kAmountMask), 13);
-        out.tab(61).figure(Format(row[ValueColumn], kAmountMask), 13);
+    for (const GrowthRow& row : table.years) {
+        out.tab(2).figure(Format(Money::fromWhole(row.year), kYearMask), 3);
+        out.tab(17).figure(Format(row.invested, kAmountMask), 14);
+        out.tab(39).figure(Format(row.growth, kAmountMask), 13);
+        out.tab(61).figure(Format(row.value, kAmountMask), 13);
         out.endCountedLine();
     }
 
     out.tab(2).text(kRule);
     out.endLine();
     out.endLine();
-    const auto& totals = table[static_cast<std::size_t>(years) + 1];
+    const GrowthRow& totals = table.totals;
     out.tab(2).text("Total:");
-    out.tab(17).figure(symbol + Format(totals[InvestedColumn], kAmountMask), 14);
-    out.tab(39).figure(symbol + Format(totals[GrowthColumn], kAmountMask), 13);
-    out.tab(61).figure(symbol + Format(totals[ValueColumn], kAmountMask), 13);
+    out.tab(17).figure(symbol + Format(totals.invested, kAmountMask), 14);
+    out.tab(39).figure(symbol + Format(totals.growth, kAmountMask), 13);
+    out.tab(61).figure(symbol + Format(totals.value, kAmountMask), 13);
     out.endLine();
     EndPrintout(out);
 }

@@ -117,13 +117,12 @@ Opened Savings(World& world)
     QTest::mouseClick(window->findChild<QPushButton*>("Calc"), Qt::LeftButton);
     const GrowthTable& table = window->growthTable();
     TextRows rows { { "Year Number", "Annual Investment", "Interest/Growth Compounded", "Current Value" } };
-    for (int r = 1; r <= 25; ++r) {
-        const auto& v = table[static_cast<std::size_t>(r)];
-        rows.push_back({ std::to_string(r), Cents(v[InvestedColumn]), Cents(v[GrowthColumn]), Cents(v[ValueColumn]) });
-    }
+    EXPECT_EQ(table.years.size(), 25u);
+    for (const GrowthRow& v : table.years)
+        rows.push_back({ std::to_string(v.year), Cents(v.invested), Cents(v.growth), Cents(v.value) });
     rows.emplace_back(4);
-    const auto& t = table[26];
-    rows.push_back({ "Total:", Cents(t[InvestedColumn]), Cents(t[GrowthColumn]), Cents(t[ValueColumn]) });
+    const GrowthRow& t = table.totals;
+    rows.push_back({ "Total:", Cents(t.invested), Cents(t.growth), Cents(t.value) });
     return { window, window->findChild<QTableView*>("Grid1"), rows };
 }
 

@@ -414,10 +414,9 @@ TEST_P(SavingsPlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
     ASSERT_TRUE(PlanCommands::Of(window)->Open(given));
     Calculate(window);
     const QStringList before = SavingsShown(window);
-    GrowthTable expected {};
-    const GrowthResult result = CalculateGrowth(GetParam().inputs, expected);
-    ASSERT_EQ(result.outcome, GrowthOutcome::Calculated);
-    EXPECT_EQ(window->growthTable(), expected);
+    const GrowthResult expected = CalculateGrowth(GetParam().inputs);
+    ASSERT_EQ(expected.outcome, GrowthOutcome::Calculated);
+    EXPECT_EQ(window->growthTable(), expected.table);
     ASSERT_TRUE(PlanCommands::Of(window)->Save(saved));
     EXPECT_EQ(ReadFile(saved), ReadFile(given));
     delete window.data();

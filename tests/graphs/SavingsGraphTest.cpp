@@ -48,8 +48,8 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     const GraphSeries& points = graph->chart()->shown().points;
     ASSERT_EQ(points.size(), 25u);
     EXPECT_EQ(points[0].label, "1");
-    EXPECT_EQ(points[0].value, planner->growthTable()[1][ValueColumn]);
-    EXPECT_EQ(points[24].value, planner->growthTable()[25][ValueColumn]);
+    EXPECT_EQ(points[0].value, planner->growthTable().years[0].value);
+    EXPECT_EQ(points[24].value, planner->growthTable().years[24].value);
     EXPECT_EQ(graph->chart()->shown().title, QStringLiteral("Investment value at end of each Year"));
 
     graph->ThreeDee_Click();

@@ -75,10 +75,8 @@ Report MortgageReport(MortgageRequest request)
 Report SavingsReport(SavingsInputs inputs)
 {
     return [inputs](TextDevice& device, AppState& state) {
-        GrowthTable table {};
-        CalculateGrowth(inputs, table);
         Printout out(device);
-        PrintGrowthReport(out, state, kHeader, inputs, table);
+        PrintGrowthReport(out, state, kHeader, inputs, CalculateGrowth(inputs).table);
     };
 }
 

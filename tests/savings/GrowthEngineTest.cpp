@@ -1,4 +1,5 @@
 #include "GrowthEngine.h"
+#include "GrowthGraph.h"
 #include "MoneyText.h"
 
 #include <gtest/gtest.h>
@@ -44,30 +45,31 @@ struct Row {
 
 class GrowthCases : public ::testing::TestWithParam<Row> { };
 
-void ExpectRow(const GrowthTable& table, int row, int year, const Figures& f)
+void ExpectRow(const GrowthRow& r, const char* what, int year, const Figures& f)
 {
-    SCOPED_TRACE("row " + std::to_string(row));
-    const auto& r = table[static_cast<std::size_t>(row)];
-    EXPECT_EQ(r[YearColumn], Money::fromWhole(year));
-    EXPECT_EQ(r[InvestedColumn], M(f.invested));
-    EXPECT_EQ(r[GrowthColumn], M(f.growth));
-    EXPECT_EQ(r[ValueColumn], M(f.value));
+    SCOPED_TRACE(what);
+    EXPECT_EQ(r.year, year);
+    EXPECT_EQ(r.invested, M(f.invested));
+    EXPECT_EQ(r.growth, M(f.growth));
+    EXPECT_EQ(r.value, M(f.value));
 }
 
 TEST_P(GrowthCases, TableRowsTotalsAndPointCount)
 {
     const Row& c = GetParam();
-    GrowthTable table {};
-    const GrowthResult result = CalculateGrowth(c.inputs, table);
+    const GrowthResult result = CalculateGrowth(c.inputs);
     ASSERT_EQ(result.outcome, GrowthOutcome::Calculated);
-    EXPECT_EQ(result.yearRows + 1, c.totalsRow);
-    EXPECT_EQ(result.graphPointCount, c.graphPointCount);
-    ExpectRow(table, 1, 1, c.year1);
+    const GrowthTable& table = result.table;
+    // One line a year, numbered from 1.
+    ASSERT_EQ(static_cast<int>(table.years.size()) + 1, c.totalsRow);
+    for (std::size_t i = 0; i < table.years.size(); ++i)
+        EXPECT_EQ(table.years[i].year, static_cast<int>(i) + 1);
+    EXPECT_EQ(table.graphPointCount, c.graphPointCount);
+    ExpectRow(table.years[0], "year 1", 1, c.year1);
     if (c.totalsRow > 2)
-        ExpectRow(table, 2, 2, c.year2);
-    ExpectRow(table, c.totalsRow, c.totalsRow - 1, c.totals);
-    // Nothing is written past the totals row.
-    EXPECT_EQ(table[static_cast<std::size_t>(c.totalsRow) + 1][YearColumn], Money());
+        ExpectRow(table.years[1], "year 2", 2, c.year2);
+    // The totals' year is the number of years covered.
+    ExpectRow(table.totals, "totals", c.totalsRow - 1, c.totals);
 }
 
 const Row kGrowthRows[] = {
@@ -104,12 +106,12 @@ TEST(GrowthEngine, RunningValueIsCarriedUnrounded)
 {
     // Found by comparing against a run that rounds the carried value: the
     // two differ by a ten-thousandth from year 4 on.
-    GrowthTable table {};
-    const auto result = CalculateGrowth(Inputs("1582.678", "831.2021", "23.5662", "5", "6.1898", "0"), table);
+    const auto result = CalculateGrowth(Inputs("1582.678", "831.2021", "23.5662", "5", "6.1898", "0"));
     ASSERT_EQ(result.outcome, GrowthOutcome::Calculated);
-    EXPECT_EQ(table[4][ValueColumn], M("7733.3257"));
-    EXPECT_EQ(table[5][ValueColumn], M("9927.8035"));
-    EXPECT_EQ(table[6][GrowthColumn], M("4189.115"));
+    const GrowthTable& table = result.table;
+    EXPECT_EQ(table.years[3].value, M("7733.3257"));
+    EXPECT_EQ(table.years[4].value, M("9927.8035"));
+    EXPECT_EQ(table.totals.growth, M("4189.115"));
 }
 
 TEST(GrowthEngine, GrowthOfRoundsToTenThousandthsAndRefusesOverflow)
@@ -136,53 +138,74 @@ TEST(GrowthEngine, WholeYearsRoundsToNearestHalvesToEven)
     EXPECT_LT(WholeYears(Money::fromRaw(std::numeric_limits<std::int64_t>::min())), 0);
 }
 
-class GrowthRefusals : public ::testing::Test {
-protected:
-    GrowthTable table {};
-    GrowthTable before {};
-
-    void SetUp() override
-    {
-        ASSERT_EQ(CalculateGrowth(Inputs("0", "1000", "20", "25", "0", "0"), table).outcome, GrowthOutcome::Calculated);
-        before = table;
-    }
+struct Refusal {
+    const char* name;
+    SavingsInputs inputs;
+    GrowthOutcome outcome;
 };
 
-TEST_F(GrowthRefusals, Term51IsRefusedAndTheTableKept)
+class GrowthRefusals : public ::testing::TestWithParam<Refusal> { };
+
+TEST_P(GrowthRefusals, GiveNoFigures)
 {
-    const auto result = CalculateGrowth(Inputs("0", "500", "10", "51", "0", "0"), table);
-    EXPECT_EQ(result.outcome, GrowthOutcome::OverYearLimit);
-    EXPECT_EQ(result.graphPointCount, 0);
-    EXPECT_EQ(table, before);
-    EXPECT_EQ(CalculateGrowth(Inputs("0", "500", "10", "50.5", "0", "0"), table).outcome, GrowthOutcome::Calculated)
-        << "50.5 rounds to 50";
+    const Refusal& c = GetParam();
+    const GrowthResult result = CalculateGrowth(c.inputs);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.table, GrowthTable {});
 }
 
-TEST_F(GrowthRefusals, OverflowFailsWithoutWritingAnything)
-{
+const Refusal kRefusals[] = {
+    { "Term51IsOverTheLimit", Inputs("0", "500", "10", "51", "0", "0"), GrowthOutcome::OverYearLimit },
+    { "Term50Point6RoundsTo51", Inputs("0", "500", "10", "50.6", "0", "0"), GrowthOutcome::OverYearLimit },
     // 1000 % a year for 50 years passes the money range in year 13.
-    auto result = CalculateGrowth(Inputs("0", "1000", "1000", "50", "0", "0"), table);
-    EXPECT_EQ(result.outcome, GrowthOutcome::Failed);
-    EXPECT_EQ(result.graphPointCount, 0);
-    EXPECT_EQ(table, before);
-
-    // The first sum already leaves the range.
-    result = CalculateGrowth(Inputs("900000000000000", "100000000000000", "0", "1", "0", "0"), table);
-    EXPECT_EQ(result.outcome, GrowthOutcome::Failed);
-    EXPECT_EQ(table, before);
-
+    { "OverflowInYear13", Inputs("0", "1000", "1000", "50", "0", "0"), GrowthOutcome::Failed },
+    { "FirstSumLeavesTheRange", Inputs("900000000000000", "100000000000000", "0", "1", "0", "0"),
+        GrowthOutcome::Failed },
     // A huge increase overflows the annual amount, not the value.
-    result = CalculateGrowth(Inputs("0", "1000", "0", "30", "0", "900000"), table);
-    EXPECT_EQ(result.outcome, GrowthOutcome::Failed);
-    EXPECT_EQ(table, before);
+    { "IncreaseOverflowsTheAnnualAmount", Inputs("0", "1000", "0", "30", "0", "900000"), GrowthOutcome::Failed },
+};
+INSTANTIATE_TEST_SUITE_P(Savings, GrowthRefusals, ::testing::ValuesIn(kRefusals),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GrowthEngine, HalfAYearOverTheLimitRoundsToTheLimit)
+{
+    const GrowthResult result = CalculateGrowth(Inputs("0", "500", "10", "50.5", "0", "0"));
+    ASSERT_EQ(result.outcome, GrowthOutcome::Calculated);
+    EXPECT_EQ(result.table.years.size(), 50u);
+    EXPECT_EQ(result.table.graphPointCount, 50);
 }
 
-TEST_F(GrowthRefusals, ShorterTermLeavesLaterRowsAlone)
+TEST(GrowthEngine, EachCalculationStandsAlone)
 {
-    const Money oldRow20 = table[20][ValueColumn];
-    ASSERT_EQ(CalculateGrowth(Inputs("0", "1000", "20", "5", "0", "0"), table).outcome, GrowthOutcome::Calculated);
-    EXPECT_EQ(table[6][YearColumn], Money::fromWhole(5)) << "totals row";
-    EXPECT_EQ(table[20][ValueColumn], oldRow20);
+    // A shorter term after a longer one has only its own years.
+    ASSERT_EQ(CalculateGrowth(Inputs("0", "1000", "20", "25", "0", "0")).outcome, GrowthOutcome::Calculated);
+    const GrowthResult shorter = CalculateGrowth(Inputs("0", "1000", "20", "5", "0", "0"));
+    ASSERT_EQ(shorter.outcome, GrowthOutcome::Calculated);
+    EXPECT_EQ(shorter.table.years.size(), 5u);
+    EXPECT_EQ(shorter.table.totals.year, 5);
+    EXPECT_EQ(shorter.table.totals.value, shorter.table.years.back().value);
+}
+
+TEST(GrowthGraph, ABarAYearAndAnEmptyLastBar)
+{
+    const GraphData graph = GrowthGraph(CalculateGrowth(Inputs("0", "1000", "20", "3", "0", "0")).table);
+    EXPECT_EQ(graph.source, GraphSource::Savings);
+    EXPECT_EQ(graph.title, "Investment value at end of each Year");
+    EXPECT_EQ(graph.pointCount, 3);
+    ASSERT_EQ(graph.points.size(), 4u);
+    EXPECT_EQ(graph.points[0].label, "1");
+    EXPECT_EQ(graph.points[0].value, M("1200"));
+    EXPECT_EQ(graph.points[2].label, "3");
+    EXPECT_EQ(graph.points[2].value, M("4368"));
+    // The totals row, labelled with the years covered, carries no bar.
+    EXPECT_EQ(graph.points[3].label, "3");
+    EXPECT_EQ(graph.points[3].value, Money());
+
+    const GraphData oneYear = GrowthGraph(CalculateGrowth(Inputs("500", "0", "10", "1", "0", "0")).table);
+    EXPECT_EQ(oneYear.pointCount, 1);
+    ASSERT_EQ(oneYear.points.size(), 2u);
+    EXPECT_EQ(oneYear.points[0].value, M("550"));
+    EXPECT_EQ(oneYear.points[1].value, Money());
 }
 
 } // namespace

@@ -17,7 +17,6 @@ class GrowthReport : public ::testing::Test {
 protected:
     AppState state;
     SavingsInputs inputs {};
-    GrowthTable table {};
     RecordingDevice device;
 
     void SetUp() override
@@ -29,9 +28,10 @@ protected:
 
     const std::vector<std::vector<std::string>>& print()
     {
-        EXPECT_EQ(CalculateGrowth(inputs, table).outcome, GrowthOutcome::Calculated);
+        const GrowthResult result = CalculateGrowth(inputs);
+        EXPECT_EQ(result.outcome, GrowthOutcome::Calculated);
         Printout out(device);
-        PrintGrowthReport(out, state, "Retirement plan", inputs, table);
+        PrintGrowthReport(out, state, "Retirement plan", inputs, result.table);
         EXPECT_TRUE(device.ended());
         return device.pages();
     }
