@@ -4,12 +4,17 @@
 #include "CalcInpt.h"
 #include "CdnMort.h"
 
+#include <memory>
+
 namespace tv {
 
 Planners AllPlanners()
 {
     Planners planners;
-    planners.budget = [](AppState& state, QWidget* menu) -> QWidget* { return new Budget(state, menu); };
+    // The budget's file dialog reopens where it last ended, for the whole
+    // run, though each visit to the budget is a new window.
+    planners.budget = [folder = std::make_shared<BudgetFolder>()](
+                          AppState& state, QWidget* menu) -> QWidget* { return new Budget(state, menu, *folder); };
     planners.savings = [](AppState& state, QWidget* menu) -> QWidget* { return new CalcInpt(state, menu); };
     planners.mortgage = [](AppState& state, QWidget* menu) -> QWidget* { return new CdnMort(state, menu); };
     return planners;

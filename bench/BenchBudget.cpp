@@ -42,7 +42,8 @@ void BM_BudgetRedisplay(benchmark::State& state)
     writeFullBudget(dir);
     tv::AppState app;
     QWidget menu;
-    auto* window = new tv::Budget(app, &menu);
+    tv::BudgetFolder folder;
+    auto* window = new tv::Budget(app, &menu, folder);
     window->show();
     window->OpenFile(QDir::toNativeSeparators(dir.path() + "/").toStdString(), "full.bgt");
     QCoreApplication::processEvents();

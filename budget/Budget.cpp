@@ -104,10 +104,11 @@ void wrongEntry(QWidget* parent)
 
 } // namespace
 
-Budget::Budget(AppState& state, QWidget* menu)
+Budget::Budget(AppState& state, QWidget* menu, BudgetFolder& folder)
     : QWidget(nullptr)
     , state_(state)
     , menu_(menu)
+    , folder_(folder)
 {
     income_.side = Side::Income;
     expense_.side = Side::Expense;
@@ -291,7 +292,6 @@ void Budget::Form_Load()
         setupGrid(*f);
     }
     editStarted_ = false;
-    state_.FileDialogMode = 0;
     for (const PeriodChoice& choice : PeriodChoices())
         FreqPeriod->addItem(qs(choice.text));
     for (const SortChoice& choice : SortChoices())
@@ -730,36 +730,24 @@ void Budget::FilSave_Click()
     if (income_.list.empty() && expense_.list.empty()) {
         ShowMessage(this, QStringLiteral("No Records to Save"), kHelpTitle);
         budgetChanged_ = false; // nothing that could be lost
-    } else {
-        state_.FileDialogMode = kBudgetFileDialog;
-        state_.DialogFileName = budgetFileName_;
-        {
-            FileInfo dialog(state_, this);
-            dialog.setWindowTitle(QStringLiteral("Save As"));
-            dialog.DlgButton(0)->setText(QStringLiteral("&Save"));
-            dialog.exec();
-        }
-        if (state_.FileDialogMode != kFileDialogCancelled && !state_.DialogFileName.empty()) {
-            const QString path = qs(state_.DialogDirectory + state_.DialogFileName);
-            BudgetSaveError error;
-            if (SaveBudgetFile(path, income_.list, expense_.list, &error)) {
-                budgetFileName_ = state_.DialogFileName;
-                // Only a written file clears the mark: after a cancelled or
-                // failed save, leaving still asks the question.
-                budgetChanged_ = false;
-            } else if (error.badName) {
-                ShowMessage(this,
-                    qs(state_.DialogFileName) + QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"),
-                    QStringLiteral("Saving Error"));
-            } else {
-                // A good name that could not be written (a read-only or full
-                // disk, a missing folder): say which file and why.
-                ShowMessage(this, path + QStringLiteral(" could not be saved: ") + error.reason + QLatin1Char('.'),
-                    QStringLiteral("Saving Error"));
-            }
+    } else if (const auto chosen = askFile(true); chosen && !chosen->name.empty()) {
+        const QString path = qs(chosen->directory + chosen->name);
+        BudgetSaveError error;
+        if (SaveBudgetFile(path, income_.list, expense_.list, &error)) {
+            budgetFileName_ = chosen->name;
+            // Only a written file clears the mark: after a cancelled or
+            // failed save, leaving still asks the question.
+            budgetChanged_ = false;
+        } else if (error.badName) {
+            ShowMessage(this, qs(chosen->name) + QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"),
+                QStringLiteral("Saving Error"));
+        } else {
+            // A good name that could not be written (a read-only or full
+            // disk, a missing folder): say which file and why.
+            ShowMessage(this, path + QStringLiteral(" could not be saved: ") + error.reason + QLatin1Char('.'),
+                QStringLiteral("Saving Error"));
         }
     }
-    state_.FileDialogMode = 0;
     show();
     InIncDesc->setFocus();
 }
@@ -767,20 +755,21 @@ void Budget::FilSave_Click()
 void Budget::FilOpen_Click()
 {
     hide();
-    state_.FileDialogMode = kBudgetFileDialog;
-    state_.DialogFileName = budgetFileName_;
-    {
-        FileInfo dialog(state_, this);
-        dialog.setWindowTitle(QStringLiteral("Open"));
-        dialog.exec();
-    }
-    const bool cancelled = state_.FileDialogMode == kFileDialogCancelled || state_.DialogFileName.empty();
-    state_.FileDialogMode = 0;
+    const auto chosen = askFile(false);
     show();
-    if (cancelled)
+    if (!chosen || chosen->name.empty())
         redisplay();
     else
-        OpenFile(state_.DialogDirectory, state_.DialogFileName);
+        OpenFile(chosen->directory, chosen->name);
+}
+
+std::optional<ChosenFile> Budget::askFile(bool saving)
+{
+    auto chosen = FileInfo::ask(
+        this, saving ? FileDialogAction::SaveAs : FileDialogAction::Open, folder_.directory, budgetFileName_);
+    // A cancelled dialog leaves no folder chosen: the next one opens in the start folder.
+    folder_.directory = chosen ? chosen->directory : std::string();
+    return chosen;
 }
 
 void Budget::OpenFile(const std::string& directory, const std::string& fileName)
@@ -843,7 +832,6 @@ void Budget::discard()
         f->changing.reset();
     }
     editStarted_ = false;
-    state_.FileDialogMode = 0;
 }
 
 void Budget::ExitBudget_Click()

@@ -20,6 +20,15 @@ namespace tv {
 class BudgetGridModel;
 class InputBox;
 struct BudgetData;
+struct ChosenFile;
+
+// Where the budget's file dialog opens: the directory of the file chosen
+// last in this run; empty (the program's start folder) before the first
+// choice and after a cancel. The budget planner's opener keeps it, so it
+// outlives the budget window.
+struct BudgetFolder {
+    std::string directory; // ends with the separator
+};
 
 // The budget planner: income on the left, expenses on the right, each with
 // its input boxes, buttons, grid and period total; below them the period and
@@ -27,7 +36,7 @@ struct BudgetData;
 // A top-level window that deletes itself on close and shows the menu again.
 class Budget : public QWidget {
 public:
-    Budget(AppState& state, QWidget* menu);
+    Budget(AppState& state, QWidget* menu, BudgetFolder& folder);
     ~Budget() override;
 
     void Form_Load();
@@ -126,9 +135,12 @@ private:
     bool mayLeave();
     void discard();
     void replaceBudget(BudgetData data);
+    // The file dialog, opened where the last one ended; nullopt when cancelled.
+    std::optional<ChosenFile> askFile(bool saving);
 
     AppState& state_;
     QWidget* menu_;
+    BudgetFolder& folder_;
     Frame income_;
     Frame expense_;
 

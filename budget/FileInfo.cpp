@@ -49,12 +49,24 @@ QString startDirectory()
 
 } // namespace
 
-FileInfo::FileInfo(AppState& state, QWidget* parent)
+std::optional<ChosenFile> FileInfo::ask(
+    QWidget* parent, FileDialogAction action, const std::string& startDirectory, const std::string& proposedName)
+{
+    FileInfo dialog(action, startDirectory, proposedName, parent);
+    dialog.exec();
+    return dialog.answer();
+}
+
+FileInfo::FileInfo(
+    FileDialogAction action, const std::string& startDirectory, const std::string& proposedName, QWidget* parent)
     : QDialog(parent)
-    , state_(state)
+    , action_(action)
+    , startDirectory_(QString::fromStdString(startDirectory))
+    , proposedName_(QString::fromStdString(proposedName))
     , pattern_(kPattern)
 {
     setObjectName(QStringLiteral("FileInfo"));
+    setWindowTitle(action == FileDialogAction::Open ? QStringLiteral("Open") : QStringLiteral("Save As"));
     setModal(true);
     setFont(QFont(QStringLiteral("MS Sans Serif")));
     SetTwipsGeometry(this, 0, 0, 7100, 4300);
@@ -95,7 +107,8 @@ FileInfo::FileInfo(AppState& state, QWidget* parent)
         if (volume.isValid())
             DriveDropDown->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
 
-    buttons_[0] = new QPushButton(QStringLiteral("&Open"), this);
+    buttons_[0]
+        = new QPushButton(action == FileDialogAction::Open ? QStringLiteral("&Open") : QStringLiteral("&Save"), this);
     buttons_[1] = new QPushButton(QStringLiteral("&Cancel"), this);
     for (int i = 0; i < 2; ++i) {
         buttons_[i]->setObjectName(ArrayName(QStringLiteral("DlgButton"), i));
@@ -150,13 +163,13 @@ void FileInfo::Form_Load()
     pattern_ = kPattern;
     files_->setNameFilters({ pattern_ });
     FileTypes->setText(kFileTypes);
-    QString start = withoutSeparator(QString::fromStdString(state_.DialogDirectory));
-    // A lone separator is what a cancelled dialog leaves: no directory chosen.
-    if (start.isEmpty() || start == QLatin1String("/") || !QFileInfo(start).isDir())
+    QString start = withoutSeparator(startDirectory_);
+    // A directory saved under that was never made, or one removed since.
+    if (start.isEmpty() || !QFileInfo(start).isDir())
         start = startDirectory();
     moveTo(start);
-    const QString proposed = listedFile(QString::fromStdString(state_.DialogFileName));
-    if (!state_.DialogFileName.empty() && !proposed.isEmpty())
+    const QString proposed = listedFile(proposedName_);
+    if (!proposed.isEmpty())
         TextBox->setText(proposed);
     else
         TextBox->setText(pattern_);
@@ -226,8 +239,7 @@ void FileInfo::FileListBox_DblClick()
 
 void FileInfo::acceptChoice(const QString& name)
 {
-    state_.DialogDirectory = withSeparator(directory_).toStdString();
-    state_.DialogFileName = name.toStdString();
+    setAnswer(directory_, name);
     pattern_ = kPattern;
     files_->setNameFilters({ pattern_ });
     accept();
@@ -265,7 +277,7 @@ void FileInfo::DlgButton_Click(int index)
         TextBox->setFocus();
         return;
     }
-    const bool saving = windowTitle() != QLatin1String("Open");
+    const bool saving = action_ == FileDialogAction::SaveAs;
     const QString listed = listedFile(typed);
     if (!listed.isEmpty()) {
         TextBox->setText(listed);
@@ -279,8 +291,7 @@ void FileInfo::DlgButton_Click(int index)
     if (saving && !path.wildcard) {
         // A new file is named in lower case. A directory that does not exist
         // is handed on as typed, so the save reports it.
-        state_.DialogFileName = SavedFileName(path.name).toStdString();
-        state_.DialogDirectory = withSeparator(withoutSeparator(path.directory)).toStdString();
+        setAnswer(withoutSeparator(path.directory), SavedFileName(path.name));
         accept();
         return;
     }
@@ -293,10 +304,14 @@ void FileInfo::DlgButton_Click(int index)
     TextBox->setFocus();
 }
 
+void FileInfo::setAnswer(const QString& directory, const QString& name)
+{
+    answer_ = ChosenFile { withSeparator(directory).toStdString(), name.toStdString() };
+}
+
 void FileInfo::reject()
 {
-    state_.DialogDirectory = QString(QDir::separator()).toStdString();
-    state_.FileDialogMode = kFileDialogCancelled;
+    answer_.reset();
     QDialog::reject();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AppState.h"
 #include "FileNames.h"
 
 #include <QDialog>
 
-#include <cstdint>
+#include <optional>
+#include <string>
 
 class QComboBox;
 class QFileSystemModel;
@@ -17,21 +17,34 @@ class QTreeView;
 
 namespace tv {
 
-// FileDialogMode as the caller sets it (budget files) and as the dialog
-// leaves it when the user cancels.
-constexpr std::int16_t kBudgetFileDialog = 1;
-constexpr std::int16_t kFileDialogCancelled = 6;
+// What the dialog is opened for: its caption ("Open" or "Save As") and its
+// accept button ("&Open" or "&Save").
+enum class FileDialogAction { Open, SaveAs };
+
+// The file the user chose: the directory, ending with the separator, and
+// the name in it. A name saved under may be new, its directory missing.
+struct ChosenFile {
+    std::string directory;
+    std::string name;
+};
 
 // The program's own file dialog for budget files: drives, directories, the
-// files matching "*.bgt" and a name box. The caller sets FileDialogMode,
-// DialogFileName and the caption ("Open" or "Save As") and reads back
-// FileDialogMode (6 = cancelled), DialogDirectory (ending with the
-// separator) and DialogFileName.
+// files matching "*.bgt" and a name box.
 class FileInfo : public QDialog {
 public:
-    explicit FileInfo(AppState& state, QWidget* parent = nullptr);
+    // Shows the dialog modal and returns the file chosen; nullopt when it
+    // was cancelled. It opens in `startDirectory` (the program's start
+    // folder when that is empty or no directory) and proposes
+    // `proposedName` when that file is listed there.
+    static std::optional<ChosenFile> ask(
+        QWidget* parent, FileDialogAction action, const std::string& startDirectory, const std::string& proposedName);
 
-    // Button 0 ("&Open", or "&Save" when the caller says so) and 1 ("&Cancel").
+    FileInfo(FileDialogAction action, const std::string& startDirectory, const std::string& proposedName,
+        QWidget* parent = nullptr);
+    // The answer once the dialog has closed: nullopt after Cancel, Escape or the frame.
+    const std::optional<ChosenFile>& answer() const { return answer_; }
+
+    // Button 0 ("&Open" or "&Save") and 1 ("&Cancel").
     QPushButton* DlgButton(int index) const { return buttons_[index]; }
     // The directory the lists show, without a trailing separator (except the root).
     QString directory() const { return directory_; }
@@ -51,11 +64,15 @@ private:
     void showCurrentDirectory();
     void resetNameBox();
     void acceptChoice(const QString& name);
+    void setAnswer(const QString& directory, const QString& name);
     // The file of the current directory that matches the pattern and is
     // named `name` (exactly, else ignoring case); empty when none.
     QString listedFile(const QString& name) const;
 
-    AppState& state_;
+    FileDialogAction action_;
+    QString startDirectory_;
+    QString proposedName_;
+    std::optional<ChosenFile> answer_;
     QString directory_;
     bool followCurrent_ = true; // keep the current directory in view while the tree is read
     QString pattern_;

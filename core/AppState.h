@@ -26,10 +26,6 @@ struct AppState {
     double WeeklyPeriods = 52.14285714;
 
     std::string FirstPayDate; // the system's short date form
-
-    std::int16_t FileDialogMode = 0;
-    std::string DialogDirectory; // ends with the native separator
-    std::string DialogFileName;
 };
 
 } // namespace tv

@@ -51,11 +51,12 @@ protected:
     test::MessageRecorder messages;
     QPointer<Budget> window;
     QTemporaryDir dir;
+    BudgetFolder folder; // the file dialog opens in `dir`
 
     void SetUp() override
     {
-        state.DialogDirectory = QDir::toNativeSeparators(dir.path() + "/").toStdString();
-        window = new Budget(state, &menu);
+        folder.directory = QDir::toNativeSeparators(dir.path() + "/").toStdString();
+        window = new Budget(state, &menu, folder);
         test::Activate(window);
     }
     void TearDown() override { delete window.data(); }
@@ -153,6 +154,18 @@ protected:
         test::WhenModal(
             [](QWidget* dialog) { QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(1)"), Qt::LeftButton); });
     }
+    // What the next file dialog shows on opening: its directory and its name box; cancelled.
+    std::pair<std::string, std::string> nextFileDialog(const char* button)
+    {
+        std::pair<std::string, std::string> shown;
+        test::WhenModal([&shown](QWidget* dialog) {
+            shown = { Find<QLabel>(dialog, "PathSpec")->text().toStdString(),
+                Find<QLineEdit>(dialog, "TextBox")->text().toStdString() };
+            QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(1)"), Qt::LeftButton);
+        });
+        click(button);
+        return shown;
+    }
     void open(const QString& name)
     {
         answerFileDialog(name);
@@ -232,7 +245,6 @@ TEST_F(BudgetWindow, OpensEmptyWithItsChoicesColoursAndGrids)
     QTest::keyClicks(box("InIncAmt"), "123456789012");
     EXPECT_EQ(box("InIncAmt")->text(), "1234567890");
     box("InIncAmt")->clear();
-    EXPECT_EQ(state.FileDialogMode, 0);
 
     auto* period = get<QComboBox>("FreqPeriod");
     QStringList periods;
@@ -641,7 +653,6 @@ TEST_F(BudgetWindow, SaveWritesTheFileAndLeavingThenAsksNothing)
     });
     click("FilSave");
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(state.FileDialogMode, 0);
     EXPECT_EQ(window->BudgetFileName(), "myplan.bgt");
     EXPECT_FALSE(window->BudgetChanged());
     EXPECT_EQ(readFile("myplan.bgt").toStdString(),
@@ -655,13 +666,31 @@ TEST_F(BudgetWindow, SaveWritesTheFileAndLeavingThenAsksNothing)
     EXPECT_TRUE(window.isNull());
 }
 
+TEST_F(BudgetWindow, TheDialogReopensWhereTheLastEndedProposingTheBudgetsName)
+{
+    addByKeyboard(true, "Salary", "3000", "12");
+    QDir(dir.path()).mkdir("sub");
+    save("sub/Year.BGT");
+    ASSERT_EQ(readFile("sub/year.bgt").left(2), "1\r");
+    const std::string sub = QDir::toNativeSeparators(path("sub")).toStdString();
+    EXPECT_EQ(nextFileDialog("FilOpen"), std::make_pair(sub, std::string("year.bgt")));
+    // That dialog was cancelled: the next one opens in the program's start folder.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const auto afterCancel = nextFileDialog("FilSave");
+    QDir::setCurrent(before);
+    EXPECT_EQ(afterCancel.first, QDir::toNativeSeparators(dir.path()).toStdString());
+    EXPECT_EQ(afterCancel.second, "*.bgt") << "year.bgt is not in that folder";
+}
+
 TEST_F(BudgetWindow, CancelledOrFailedSaveKeepsTheExitQuestion)
 {
     addByKeyboard(true, "Salary", "3000", "12");
     cancelFileDialog();
     click("FilSave");
     EXPECT_TRUE(window->BudgetChanged()) << "a cancelled save wrote nothing";
-    EXPECT_EQ(state.FileDialogMode, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(messages.requests.empty());
 
     save("nosuchdir/plan.bgt");
     // Named with the folder the dialog was in (the cancel left none chosen).
@@ -789,20 +818,22 @@ TEST_F(BudgetWindow, FailedOpenKeepsTheBudgetItsNameAndItsMark)
 
     writeFile("bad.bgt", "1\r\n1,\"Truncated");
     writeFile("big.bgt", "501\r\n0\r\n");
-    QDir(dir.path()).mkdir("folder.bgt");
+    writeFile("missing.bgt", "0\r\n0\r\n");
+    writeFile("folder.bgt", "0\r\n0\r\n");
     for (const char* bad : { "bad.bgt", "big.bgt", "missing.bgt", "folder.bgt" }) {
         messages.requests.clear();
-        test::WhenModal([this, bad](QWidget* dialog) {
-            if (QString(bad) == "missing.bgt" || QString(bad) == "folder.bgt") {
-                // Names the dialog would not offer (a file gone meanwhile, a
-                // directory) are answered as a double-click would.
-                state.DialogDirectory = QDir::toNativeSeparators(dir.path() + "/").toStdString();
-                state.DialogFileName = bad;
-                static_cast<QDialog*>(dialog)->accept();
-                return;
-            }
+        // Files the dialog would not offer (one gone, one made a folder
+        // since) are chosen while they are still files.
+        const bool goneMeanwhile = QString(bad) == "missing.bgt" || QString(bad) == "folder.bgt";
+        test::WhenModal([this, bad, goneMeanwhile](QWidget* dialog) {
             Find<QLineEdit>(dialog, "TextBox")->setText(bad);
             QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+            EXPECT_FALSE(dialog->isVisible()) << bad << " was chosen";
+            if (goneMeanwhile) {
+                QFile::remove(path(bad));
+                if (QString(bad) == "folder.bgt")
+                    QDir(dir.path()).mkdir(bad);
+            }
         });
         click("FilOpen");
         test::Activate(window);
@@ -823,7 +854,7 @@ TEST_F(BudgetWindow, CancelledOpenStillRedisplaysAndMarksTheBudget)
     EXPECT_EQ(window->IncomeList().count(), 1);
     EXPECT_EQ(window->BudgetFileName(), "plan.bgt");
     EXPECT_TRUE(window->BudgetChanged());
-    EXPECT_EQ(state.FileDialogMode, 0);
+    EXPECT_TRUE(messages.requests.empty());
 }
 
 TEST_F(BudgetWindow, OpeningInChangeModeEndsTheChangeOfTheReplacedBudget)
@@ -1022,7 +1053,8 @@ TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
     AppState state;
     test::MessageRecorder messages;
     Planners planners;
-    planners.budget = [](AppState& s, QWidget* menu) -> QWidget* { return new Budget(s, menu); };
+    BudgetFolder folder;
+    planners.budget = [&folder](AppState& s, QWidget* menu) -> QWidget* { return new Budget(s, menu, folder); };
     MenuMain menu(state, planners, dir.path());
     menu.show();
 

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Names, BudgetExtension,
 class FileDialog : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    AppState state;
+    std::string start; // the directory a dialog opens in
     test::MessageRecorder messages;
 
     FileDialog()
@@ -55,8 +55,7 @@ protected:
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         }
         QDir(dir.path()).mkdir("sub");
-        state.FileDialogMode = 1;
-        state.DialogDirectory = QDir::toNativeSeparators(dir.path() + "/").toStdString();
+        start = dirWithSeparator();
     }
     std::string dirWithSeparator() const { return QDir::toNativeSeparators(dir.path() + "/").toStdString(); }
     static QLineEdit* nameBox(FileInfo& dialog) { return Find<QLineEdit>(&dialog, "TextBox"); }
@@ -81,9 +80,9 @@ protected:
 
 TEST_F(FileDialog, OpensInTheLastDirectoryListingBudgetFilesOfEitherCase)
 {
-    FileInfo dialog(state);
-    dialog.setWindowTitle("Open");
+    FileInfo dialog(FileDialogAction::Open, start, "");
     dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Open");
     EXPECT_EQ(dialog.directory(), QDir(dir.path()).absolutePath());
     EXPECT_EQ(Find<QLabel>(&dialog, "PathSpec")->text(), QDir::toNativeSeparators(dir.path()));
     EXPECT_EQ(Find<QLabel>(&dialog, "FileTypes")->text(), "Budget Database (*.bgt)");
@@ -96,24 +95,22 @@ TEST_F(FileDialog, OpensInTheLastDirectoryListingBudgetFilesOfEitherCase)
 
 TEST_F(FileDialog, ProposedNameShowsWhenTheFileIsListed)
 {
-    state.DialogFileName = "other.bgt";
-    FileInfo listed(state);
+    FileInfo listed(FileDialogAction::Open, start, "other.bgt");
     EXPECT_EQ(nameBox(listed)->text(), "other.bgt");
-    state.DialogFileName = "gone.bgt";
-    FileInfo missing(state);
+    FileInfo missing(FileDialogAction::SaveAs, start, "gone.bgt");
     EXPECT_EQ(nameBox(missing)->text(), "*.bgt");
 }
 
 TEST_F(FileDialog, WrongExtensionIsRefusedAndTheDialogStays)
 {
-    FileInfo dialog(state);
-    dialog.setWindowTitle("Open");
+    FileInfo dialog(FileDialogAction::Open, start, "");
     dialog.show();
     for (const char* typed : { "my.file.bgt", "budget" }) {
         messages.requests.clear();
         press(dialog, typed);
         ASSERT_EQ(messages.requests.size(), 1u) << typed;
         EXPECT_EQ(messages.last().text, "Must use .BGT");
+        EXPECT_EQ(messages.last().title, "Open");
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(nameBox(dialog)->text(), "*.bgt");
     }
@@ -121,8 +118,7 @@ TEST_F(FileDialog, WrongExtensionIsRefusedAndTheDialogStays)
 
 TEST_F(FileDialog, OpenAcceptsAListedFileIgnoringCaseAndStaysForAnUnknownOne)
 {
-    FileInfo dialog(state);
-    dialog.setWindowTitle("Open");
+    FileInfo dialog(FileDialogAction::Open, start, "");
     dialog.show();
     press(dialog, "nope.bgt");
     EXPECT_TRUE(dialog.isVisible());
@@ -130,9 +126,9 @@ TEST_F(FileDialog, OpenAcceptsAListedFileIgnoringCaseAndStaysForAnUnknownOne)
     press(dialog, "myplan.bgt");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(state.DialogFileName, "MYPLAN.BGT") << "the name of the file as listed";
-    EXPECT_EQ(state.DialogDirectory, dirWithSeparator());
-    EXPECT_EQ(state.FileDialogMode, 1);
+    ASSERT_TRUE(dialog.answer());
+    EXPECT_EQ(dialog.answer()->name, "MYPLAN.BGT") << "the name of the file as listed";
+    EXPECT_EQ(dialog.answer()->directory, dirWithSeparator());
 }
 
 TEST_F(FileDialog, SaveAsLowerCasesANewNameAndKeepsAnExistingOne)
@@ -144,21 +140,22 @@ TEST_F(FileDialog, SaveAsLowerCasesANewNameAndKeepsAnExistingOne)
     };
     for (const Case& c : { Case { "MyPlan2.BGT", "myplan2.bgt", "" }, Case { "OTHER.BGT", "other.bgt", "" },
              Case { "sub/Year.BGT", "year.bgt", "sub/" } }) {
-        state.DialogDirectory = dirWithSeparator();
-        FileInfo dialog(state);
-        dialog.setWindowTitle("Save As");
+        FileInfo dialog(FileDialogAction::SaveAs, start, "");
         dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), "Save As");
+        EXPECT_EQ(dialog.DlgButton(0)->text(), "&Save");
         press(dialog, c.typed);
         EXPECT_FALSE(dialog.isVisible()) << c.typed;
-        EXPECT_EQ(state.DialogFileName, c.name);
-        EXPECT_EQ(state.DialogDirectory, QDir::toNativeSeparators(dir.path() + "/" + c.subdirectory).toStdString());
+        ASSERT_TRUE(dialog.answer()) << c.typed;
+        EXPECT_EQ(dialog.answer()->name, c.name);
+        EXPECT_EQ(
+            dialog.answer()->directory, QDir::toNativeSeparators(dir.path() + "/" + c.subdirectory).toStdString());
     }
 }
 
 TEST_F(FileDialog, AWildcardChangesThePatternAndIsNeverSavedAsAName)
 {
-    FileInfo dialog(state);
-    dialog.setWindowTitle("Save As");
+    FileInfo dialog(FileDialogAction::SaveAs, start, "");
     dialog.show();
     press(dialog, "o*.bgt");
     EXPECT_TRUE(dialog.isVisible());
@@ -166,27 +163,36 @@ TEST_F(FileDialog, AWildcardChangesThePatternAndIsNeverSavedAsAName)
     EXPECT_EQ(listedFiles(dialog, 1), (std::set<QString> { "other.bgt" }));
 }
 
-TEST_F(FileDialog, CancelKeepsTheNameAndSaysSo)
+TEST_F(FileDialog, CancelEscapeAndTheFrameAnswerNothing)
 {
-    state.DialogFileName = "kept.bgt";
-    FileInfo dialog(state);
-    dialog.show();
-    QTest::mouseClick(dialog.DlgButton(1), Qt::LeftButton);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(state.FileDialogMode, 6);
-    EXPECT_EQ(state.DialogFileName, "kept.bgt");
-    EXPECT_EQ(state.DialogDirectory, QString(QDir::separator()).toStdString());
+    for (const char* way : { "Cancel", "Escape", "frame" }) {
+        FileInfo dialog(FileDialogAction::SaveAs, start, "other.bgt");
+        test::Activate(&dialog);
+        if (std::string(way) == "Cancel")
+            QTest::mouseClick(dialog.DlgButton(1), Qt::LeftButton);
+        else if (std::string(way) == "Escape")
+            QTest::keyClick(nameBox(dialog), Qt::Key_Escape);
+        else
+            dialog.close();
+        EXPECT_FALSE(dialog.isVisible()) << way;
+        EXPECT_FALSE(dialog.answer()) << way;
+    }
+}
 
-    // The next dialog does not take the lone separator for a chosen directory.
-    state.FileDialogMode = 1;
-    FileInfo next(state);
-    EXPECT_NE(next.directory(), "/");
+TEST_F(FileDialog, AStartDirectoryThatIsGoneOpensTheStartFolder)
+{
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    for (const std::string& gone : { std::string(), dirWithSeparator() + "nosuchdir/" }) {
+        FileInfo dialog(FileDialogAction::Open, gone, "");
+        EXPECT_EQ(dialog.directory(), QDir(dir.path()).absolutePath()) << gone;
+    }
+    QDir::setCurrent(before);
 }
 
 TEST_F(FileDialog, DoubleClickOnAFileAcceptsIt)
 {
-    FileInfo dialog(state);
-    dialog.setWindowTitle("Open");
+    FileInfo dialog(FileDialogAction::Open, start, "");
     test::Activate(&dialog);
     ASSERT_EQ(listedFiles(dialog, 2).size(), 2u);
     auto* view = Find<QListView>(&dialog, "FileListBox");
@@ -199,8 +205,9 @@ TEST_F(FileDialog, DoubleClickOnAFileAcceptsIt)
     EXPECT_EQ(nameBox(dialog)->text(), "other.bgt");
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(state.DialogFileName, "other.bgt");
-    EXPECT_EQ(state.DialogDirectory, dirWithSeparator());
+    ASSERT_TRUE(dialog.answer());
+    EXPECT_EQ(dialog.answer()->name, "other.bgt");
+    EXPECT_EQ(dialog.answer()->directory, dirWithSeparator());
 }
 
 TEST_F(FileDialog, StartsInTheHomeFolderWhenTheProgramDirectoryIsReadOnly)
@@ -211,8 +218,7 @@ TEST_F(FileDialog, StartsInTheHomeFolderWhenTheProgramDirectoryIsReadOnly)
         GTEST_SKIP() << "this user may write anywhere";
     const QString before = QDir::currentPath();
     QDir::setCurrent(program.path());
-    state.DialogDirectory.clear();
-    FileInfo dialog(state);
+    FileInfo dialog(FileDialogAction::Open, "", "");
     QDir::setCurrent(before);
     QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(dialog.directory(), QDir::homePath());
@@ -220,7 +226,7 @@ TEST_F(FileDialog, StartsInTheHomeFolderWhenTheProgramDirectoryIsReadOnly)
 
 TEST_F(FileDialog, DirectoryTreeOpensDownToTheCurrentDirectory)
 {
-    FileInfo dialog(state);
+    FileInfo dialog(FileDialogAction::Open, start, "");
     test::Activate(&dialog);
     auto* tree = Find<QTreeView>(&dialog, "DirsBox");
     auto* model = static_cast<QFileSystemModel*>(tree->model());
@@ -241,8 +247,7 @@ TEST_F(FileDialog, AnInstalledCopyStartsInTheHomeFolder)
     const QString program = test::MakeInstalledLayout(prefix.path());
     const QString before = QDir::currentPath();
     QDir::setCurrent(program);
-    state.DialogDirectory.clear();
-    FileInfo dialog(state);
+    FileInfo dialog(FileDialogAction::Open, "", "");
     QDir::setCurrent(before);
     EXPECT_EQ(dialog.directory(), QDir::homePath());
 }

@@ -59,6 +59,7 @@ struct Opened {
 struct World {
     AppState state;
     QWidget menu;
+    BudgetFolder budgetFolder;
     test::MessageRecorder messages;
     ExtraPayments extras;
     int extraCount = 0;
@@ -128,7 +129,7 @@ Opened Savings(World& world)
 
 Opened BudgetList(World& world, bool income)
 {
-    auto* window = new Budget(world.state, &world.menu);
+    auto* window = new Budget(world.state, &world.menu, world.budgetFolder);
     test::Activate(window);
     window->OpenFile(QDir(QCoreApplication::applicationDirPath()).path().toStdString() + "/", "Sample.BGT");
     const tv::BudgetList& list = income ? window->IncomeList() : window->ExpenseList();

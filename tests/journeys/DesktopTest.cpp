@@ -471,12 +471,13 @@ TEST_P(DarkTheme, EveryTextKeepsAContrastOfFourAndAHalf)
     QTemporaryDir dir;
     AppState state;
     MenuMain menu(state, {}, dir.path());
+    BudgetFolder budgetFolder;
     SmallWindows small;
     std::unique_ptr<QWidget> window;
     if (name == "MenuMain") {
         menu.show();
     } else if (name == "Budget") {
-        window = std::make_unique<Budget>(state, &menu);
+        window = std::make_unique<Budget>(state, &menu, budgetFolder);
     } else if (name == "CdnMort") {
         window = std::make_unique<CdnMort>(state, &menu);
     } else if (name == "CalcInpt") {

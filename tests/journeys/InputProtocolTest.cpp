@@ -86,6 +86,7 @@ class InputProtocol : public ::testing::TestWithParam<Row> {
 protected:
     AppState state;
     QWidget menu;
+    BudgetFolder budgetFolder;
     test::MessageRecorder messages;
     SavingsInputs calculatorInputs {};
     int calculatorPending = 0;
@@ -158,7 +159,7 @@ protected:
                 [savings] { return savings->graphPointCount() != 0; }, [savings] { savings->close(); } };
         }
         case Window::Budget: {
-            auto* budget = new Budget(state, &menu);
+            auto* budget = new Budget(state, &menu, budgetFolder);
             return { budget, "AddIncome1", Qt::Key_A,
                 [budget](const QString& box) -> std::string {
                     if (budget->IncomeList().count() != 1)
@@ -169,7 +170,10 @@ protected:
                                               : record.PaymentsPerYear.toPlainString();
                 },
                 [budget] { return budget->IncomeList().count() == 1; },
-                [budget] {
+                [this, budget] {
+                    // The record added is not saved: leave without it, so
+                    // no window outlives the test.
+                    messages.answers.assign(2, MsgResult::No);
                     budget->ExitBudget_Click();
                     if (budget->isVisible())
                         budget->close();
@@ -504,8 +508,9 @@ TEST(LastResort, AFaultEscapingAHandlerShowsTheMessageAndKeepsTheBudget)
 {
     AppState state;
     QWidget menu;
+    BudgetFolder folder;
     test::MessageRecorder messages;
-    auto* budget = new Budget(state, &menu);
+    auto* budget = new Budget(state, &menu, folder);
     test::Activate(budget);
     for (const auto& [name, keys] :
         { std::pair { "InIncDesc", "Pay" }, { "InIncAmt", "100" }, { "InIncFreq", "12" } }) {

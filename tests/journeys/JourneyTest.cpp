@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tv {
 namespace {
@@ -145,6 +149,59 @@ TEST_F(Journey, BudgetFromTheMenuToAPrintedStatementAndBack)
     EXPECT_EQ(messages.last().title, "Changed File in Memory");
     EXPECT_EQ(test::VisibleWindow("Budget"), nullptr);
     EXPECT_TRUE(menu->isVisible());
+}
+
+// The budget's file dialog opens where the last one ended, on later visits to
+// the budget too, until one is cancelled.
+TEST_F(Journey, TheBudgetFileDialogReopensWhereItEndedUntilCancelled)
+{
+    const QString start = QDir::currentPath();
+    ASSERT_TRUE(QDir(dir.path()).mkpath("plans"));
+    {
+        QFile file(QDir(dir.path()).filePath("plans/home.bgt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1\r\n1,\"Salary\",36000,12\r\n0\r\n");
+    }
+    // What each dialog showed on opening: its folder and its name box.
+    QStringList shown;
+    auto showDialog = [&shown](const char* button, const std::function<void(QWidget*)>& answer) {
+        QWidget* budget = test::VisibleWindow("Budget");
+        ASSERT_NE(budget, nullptr);
+        test::WhenModal([&shown, answer](QWidget* dialog) {
+            shown << Find<QLabel>(dialog, "PathSpec")->text() + " " + Find<QLineEdit>(dialog, "TextBox")->text();
+            answer(dialog);
+        });
+        QTest::mouseClick(Find<QPushButton>(budget, button), Qt::LeftButton);
+    };
+    auto typeAndAccept = [](QWidget* dialog, const QString& typed) {
+        Find<QLineEdit>(dialog, "TextBox")->setText(typed);
+        QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+    };
+    auto cancel = [](QWidget* dialog) { QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(1)"), Qt::LeftButton); };
+    auto leave = [this] {
+        messages.answers.push_back(MsgResult::No);
+        QTest::mouseClick(Find<QPushButton>(test::VisibleWindow("Budget"), "ExitBudget"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(menu->isVisible());
+    };
+
+    ASSERT_NE(open(Qt::Key_Space, "Budget"), nullptr);
+    showDialog("FilOpen", [&](QWidget* dialog) {
+        typeAndAccept(dialog, "plans/home.bgt"); // moves to the folder
+        typeAndAccept(dialog, "home.bgt");
+    });
+    EXPECT_EQ(Find<QLabel>(test::VisibleWindow("Budget"), "TotInc")->text().trimmed(), "$36,000.00");
+    leave();
+
+    const QString plans = QDir::toNativeSeparators(QDir(dir.path()).filePath("plans"));
+    ASSERT_NE(open(Qt::Key_Space, "Budget"), nullptr);
+    showDialog("FilOpen", cancel);
+    showDialog("FilOpen", cancel);
+    leave();
+    const QString home = QDir::toNativeSeparators(start);
+    EXPECT_EQ(shown.join(" | ").toStdString(),
+        QStringList({ home + " *.bgt", plans + " *.bgt", home + " *.bgt" }).join(" | ").toStdString())
+        << "a new budget proposes no name";
 }
 
 TEST_F(Journey, MortgageFromTheMenuToAPrintedTableAndBack)
