@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -50,14 +50,14 @@ void BM_SavingsCalculateShown(benchmark::State& state)
     }
     auto* calc = window->findChild<QPushButton*>(QStringLiteral("Calc"));
     calc->setFocus(); // leaving the box stores the term
-    auto* grid = window->findChild<QTableWidget*>(QStringLiteral("Grid1"));
+    const QAbstractItemModel* grid = window->findChild<QTableView*>(QStringLiteral("Grid1"))->model();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         calc->click();
         QCoreApplication::processEvents();
         // Grid row 52 (model row 51) is the totals row of a 50-year term.
-        if (grid->rowCount() != 53 || grid->item(51, 0)->text() != QLatin1String("Total:")
-            || grid->item(49, 0)->text() != QLatin1String("50")) {
+        if (grid->rowCount() != 53 || grid->index(51, 0).data().toString() != QLatin1String("Total:")
+            || grid->index(49, 0).data().toString() != QLatin1String("50")) {
             state.SkipWithError("grid not filled");
             break;
         }

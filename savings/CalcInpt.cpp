@@ -5,11 +5,11 @@
 #include "WholeText.h"
 #include "Keyboard.h"
 #include "WindowConventions.h"
-#include "Format.h"
 #include "GrowthGraph.h"
 #include "Graphics.h"
 #include "GridCommands.h"
 #include "GrowthExport.h"
+#include "GrowthGrid.h"
 #include "InputBox.h"
 #include "InputRules.h"
 #include "GrowthReport.h"
@@ -18,6 +18,7 @@
 #include "ReportPrinter.h"
 #include "SavingsHelp.h"
 #include "SavingsPlan.h"
+#include "TextGridModel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,11 +28,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 #include <stdexcept>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace tv {
 
@@ -40,16 +43,8 @@ namespace {
 const QString kCaption = QStringLiteral("Investment Growth Calculations");
 const QString kQuickHelp = QStringLiteral("Quick &Help");
 const QString kCloseHelp = QStringLiteral("Close &Help");
-constexpr const char* kGridAmountMask = "####,,###.00";
-constexpr const char* kGridTotalMask = "####,,##0.00";
-
-// The grid with its heading row: 26 rows show 25 years; a longer term needs
-// its years, an empty row, the totals row and the heading.
-constexpr int kGridColumns = 4;
-constexpr int kMinGridRows = 26;
-constexpr int kGridRowsBeyondYears = 4;
 constexpr int kDefaultColumnTwips = 1000;
-constexpr int kExtraColumnTwips[kGridColumns] = { 300, 1400, 1400, 1510 };
+constexpr int kExtraColumnTwips[kGrowthGridColumns] = { 300, 1400, 1400, 1510 };
 
 // Layout in twips.
 constexpr int kLabelLeft = 120;
@@ -122,7 +117,18 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu)
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
 
-    Grid1 = AddControl<QTableWidget>(this, QStringLiteral("Grid1"), kGridLeft, kGridTop, kGridWidth, kGridHeight);
+    QStringList headings;
+    for (const char* heading : kGrowthGridHeadings)
+        headings.append(QString::fromLatin1(heading));
+    GridModel = new TextGridModel(headings, this);
+    // Blanks in the headings break them over the heading row's lines.
+    GridModel->setHeadingAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    GridModel->setAlignment(0, Qt::AlignCenter);
+    for (int column = 1; column < kGrowthGridColumns; ++column)
+        GridModel->setAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    Grid1 = AddControl<QTableView>(this, QStringLiteral("Grid1"), kGridLeft, kGridTop, kGridWidth, kGridHeight);
+    Grid1->setModel(GridModel);
+    Grid1->setItemDelegate(new TextGridDelegate(Grid1));
     GridCommands::Attach(
         Grid1,
         // Results are cleared by any change: then nothing leaves the grid.
@@ -277,48 +283,21 @@ void CalcInpt::Form_Load()
 
 void CalcInpt::SetupGrid()
 {
-    Grid1->setColumnCount(kGridColumns);
-    setGridRows(kMinGridRows);
+    GridModel->setEmptyRows(GrowthGridRows(0));
     Grid1->verticalHeader()->hide();
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     Grid1->horizontalHeader()->setFixedHeight(Twips(560));
-    Grid1->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int column = 0; column < kGridColumns; ++column)
+    for (int column = 0; column < kGrowthGridColumns; ++column)
         Grid1->setColumnWidth(column, Twips(kDefaultColumnTwips + kExtraColumnTwips[column]));
-    QStringList headings;
-    for (const char* heading : kGrowthGridHeadings)
-        headings.append(QString::fromLatin1(heading));
-    Grid1->setHorizontalHeaderLabels(headings);
-    GridCommands::PlaceCursor(Grid1, Grid1->model()->index(0, 0));
-}
-
-// Rows as the grid counts them, the heading row included.
-void CalcInpt::setGridRows(int rowsWithHeading)
-{
-    const int previous = Grid1->rowCount();
-    Grid1->setRowCount(rowsWithHeading - 1);
-    for (int row = previous; row < Grid1->rowCount(); ++row) {
-        for (int column = 0; column < kGridColumns; ++column) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(column == 0 ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignRight | Qt::AlignVCenter));
-            Grid1->setItem(row, column, item);
-        }
-    }
-}
-
-void CalcInpt::setCell(int row, int column, const QString& text)
-{
-    Grid1->item(row - 1, column)->setText(text);
+    GridCommands::PlaceCursor(Grid1, GridModel->index(0, 0));
 }
 
 void CalcInpt::emptyGrid()
 {
-    for (int row = 0; row < Grid1->rowCount(); ++row)
-        for (int column = 0; column < kGridColumns; ++column)
-            Grid1->item(row, column)->setText(QString());
-    GridCommands::PlaceCursor(Grid1, Grid1->model()->index(0, 0));
+    GridModel->clearCells();
+    GridCommands::PlaceCursor(Grid1, GridModel->index(0, 0));
 }
 
 void CalcInpt::ClearResults()
@@ -381,10 +360,9 @@ void CalcInpt::Calc_Click()
     GraphPointCount = 0;
     EditPending = 0;
 
-    // Terms beyond the limit are refused below; the grid never grows past it.
-    const auto years = std::clamp<std::int64_t>(WholeYears(inputs_[YearsSlot]), 0, kMaxSavingsYears);
-    setGridRows(std::max<int>(kMinGridRows, static_cast<int>(years) + kGridRowsBeyondYears));
-    emptyGrid();
+    // A refused or failed run leaves the grid empty at the size of the term.
+    GridModel->setEmptyRows(GrowthGridRows(WholeYears(inputs_[YearsSlot])));
+    GridCommands::PlaceCursor(Grid1, GridModel->index(0, 0));
 
     // After the calculation, or its message, the next entry starts in the first box.
     boxes_[LumpInv]->setFocus();
@@ -399,24 +377,18 @@ void CalcInpt::Calc_Click()
     }
 
     table_ = std::move(result.table);
-    Grid1->setUpdatesEnabled(false);
-    int row = 1;
-    for (const GrowthRow& year : table_.years) {
-        setCell(row, 0, qs(std::to_string(year.year)));
-        setCell(row, 1, qs(Format(year.invested, kGridAmountMask)));
-        setCell(row, 2, qs(Format(year.growth, kGridAmountMask)));
-        setCell(row, 3, qs(Format(year.value, kGridAmountMask)));
-        ++row;
-    }
-    const int totalsRow = row + 1;
-    const std::string& symbol = state_.CurrencySymbol;
-    setCell(totalsRow, 0, QStringLiteral("Total:"));
-    setCell(totalsRow, 1, qs(symbol + Format(table_.totals.invested, kGridTotalMask)));
-    setCell(totalsRow, 2, qs(symbol + Format(table_.totals.growth, kGridTotalMask)));
-    setCell(totalsRow, 3, qs(symbol + Format(table_.totals.value, kGridTotalMask)));
+    // The cells are formatted as the grid draws them.
+    const auto grid = std::make_shared<const GrowthGrid>(table_, state_.CurrencySymbol);
+    GridModel->setRows(
+        { grid->rowCount(), [grid](int row, int column) { return QString::fromStdString(grid->cell(row, column)); },
+            [grid](int column) {
+                std::vector<QString> texts;
+                for (const std::string& text : grid->widestTexts(column))
+                    texts.push_back(QString::fromStdString(text));
+                return texts;
+            } });
     WidenColumnsToContents(Grid1);
-    Grid1->setUpdatesEnabled(true);
-    GridCommands::PlaceCursor(Grid1, Grid1->model()->index(0, 0));
+    GridCommands::PlaceCursor(Grid1, GridModel->index(0, 0));
 
     GraphPointCount = static_cast<std::int16_t>(table_.graphPointCount);
 }

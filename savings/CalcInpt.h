@@ -12,9 +12,11 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace tv {
+
+class TextGridModel;
 
 // The savings planner: six inputs in editable drop-down boxes, the growth
 // table in a grid, the within-year calculator, the graph, the printout and a
@@ -47,9 +49,7 @@ private:
     enum Box { LumpInv, Invest, IncrRate, Rate, InflatRate, Term, BoxCount };
 
     void SetupGrid();
-    void setGridRows(int rowsWithHeading);
     void emptyGrid();
-    void setCell(int row, int column, const QString& text);
     void showInput(Box box);
     // A saved plan's text put into the six boxes; false when it is not one.
     bool openPlan(std::string_view text);
@@ -75,7 +75,8 @@ private:
     QPushButton* Prt;
     QPushButton* Help1;
     QPushButton* ExitButton;
-    QTableWidget* Grid1;
+    TextGridModel* GridModel;
+    QTableView* Grid1;
     QPlainTextEdit* TxtBox;
 };
 

@@ -39,7 +39,7 @@ void TextGridModel::setRows(GridRows rows)
 
 void TextGridModel::setEmptyRows(int count)
 {
-    setRows({ count, {} });
+    setRows({ count, {}, {} });
 }
 
 void TextGridModel::clearCells()
@@ -94,7 +94,7 @@ QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::DisplayRole)
         return headings_.at(section);
     if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
+        return int(headingAlignment_);
     return {};
 }
 

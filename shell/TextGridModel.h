@@ -29,8 +29,10 @@ class TextGridModel final : public QAbstractTableModel {
 public:
     TextGridModel(QStringList headings, QObject* parent = nullptr);
 
-    // Alignment of a column's cells; headings are centred.
+    // Alignment of a column's cells.
     void setAlignment(int column, Qt::Alignment alignment);
+    // Alignment of every heading: centred unless set (Qt::TextWordWrap lets a heading wrap).
+    void setHeadingAlignment(Qt::Alignment alignment) { headingAlignment_ = alignment; }
     void setHeading(int column, const QString& text);
     void setRows(GridRows rows);
     // `count` rows below the heading, all blank.
@@ -52,6 +54,7 @@ public:
 private:
     QStringList headings_;
     std::vector<Qt::Alignment> alignments_;
+    Qt::Alignment headingAlignment_ = Qt::AlignCenter;
     GridRows rows_;
 };
 

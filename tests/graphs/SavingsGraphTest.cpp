@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,12 +16,13 @@
 namespace tv {
 namespace {
 
-QStringList GridTexts(QTableWidget* grid)
+QStringList GridTexts(const QTableView* grid)
 {
     QStringList texts;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        for (int c = 0; c < grid->columnCount(); ++c)
-            texts << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    const QAbstractItemModel* model = grid->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            texts << model->index(r, c).data().toString();
     return texts;
 }
 
@@ -37,7 +38,7 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     test::Activate(planner);
     planner->Calc_Click();
     ASSERT_EQ(planner->graphPointCount(), 25);
-    auto* grid = test::Find<QTableWidget>(planner, QStringLiteral("Grid1"));
+    auto* grid = test::Find<QTableView>(planner, QStringLiteral("Grid1"));
     ASSERT_NE(grid, nullptr);
     const QStringList before = GridTexts(grid);
 

@@ -14,7 +14,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -47,10 +48,15 @@ protected:
 
     QComboBox* box(const char* name) { return Find<QComboBox>(window, name); }
     QPushButton* button(const char* name) { return Find<QPushButton>(window, name); }
-    QTableWidget* grid() { return Find<QTableWidget>(window, "Grid1"); }
+    QTableView* grid() { return Find<QTableView>(window, "Grid1"); }
     // Grid rows count the heading row as row 0.
-    QString cell(int row, int column) { return grid()->item(row - 1, column)->text(); }
-    int gridRows() { return grid()->rowCount() + 1; }
+    QModelIndex index(int row, int column) { return grid()->model()->index(row - 1, column); }
+    QString cell(int row, int column) { return index(row, column).data().toString(); }
+    int gridRows() { return grid()->model()->rowCount() + 1; }
+    Qt::Alignment alignment(int row, int column)
+    {
+        return Qt::Alignment(index(row, column).data(Qt::TextAlignmentRole).toInt());
+    }
 
     // Clicks into a box, types, and leaves it with Tab.
     void typeInto(const char* name, const char* keys)
@@ -98,14 +104,20 @@ TEST_F(SavingsWindow, OpensWithItsDefaultsAndAnEmptyGrid)
     EXPECT_EQ(inputs[YearsSlot], Money::fromWhole(25));
 
     EXPECT_EQ(gridRows(), 26);
-    ASSERT_EQ(grid()->columnCount(), 4);
+    ASSERT_EQ(grid()->model()->columnCount(), 4);
     const char* headings[] = { "  Year    Number", "   Annual    Investment", "Interest/Growth Compounded",
         "        Current           Value" };
     const int extra[] = { 300, 1400, 1400, 1510 };
     for (int c = 0; c < 4; ++c) {
-        EXPECT_EQ(grid()->horizontalHeaderItem(c)->text(), headings[c]);
+        EXPECT_EQ(grid()->model()->headerData(c, Qt::Horizontal).toString(), headings[c]);
         EXPECT_EQ(grid()->columnWidth(c), Twips(1000 + extra[c]));
+        // The blanks break a heading over the lines of the heading row.
+        const int headingAlignment = grid()->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+        EXPECT_EQ(headingAlignment, int(Qt::AlignCenter | Qt::TextWordWrap)) << c;
     }
+    EXPECT_EQ(grid()->horizontalHeader()->height(), Twips(560));
+    EXPECT_EQ(grid()->selectionMode(), QAbstractItemView::ContiguousSelection);
+    EXPECT_EQ(grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(button("SmalSav")->text(), "&Year");
     EXPECT_EQ(button("Calc")->text(), "&Calculate");
     EXPECT_EQ(button("Graphs")->text(), "&Show Graph");
@@ -128,10 +140,11 @@ TEST_F(SavingsWindow, CalculateFillsTheYearsAndTheTotalsRow)
         EXPECT_EQ(cell(26, c), "") << "one empty row before the totals";
     const QStringList totals = { cell(27, 0), cell(27, 1), cell(27, 2), cell(27, 3) };
     EXPECT_EQ(totals, QStringList({ "Total:", "$25,000.00", "$541,377.30", "$566,377.30" }));
-    EXPECT_EQ(grid()->item(1, 1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    EXPECT_EQ(grid()->item(1, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(grid()->currentRow(), 0);
-    EXPECT_EQ(grid()->currentColumn(), 0);
+    EXPECT_EQ(alignment(2, 1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(alignment(2, 0) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(alignment(27, 3) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(grid()->currentIndex().row(), 0);
+    EXPECT_EQ(grid()->currentIndex().column(), 0);
     EXPECT_EQ(window->graphPointCount(), 25);
 
     // A shorter term keeps the 26-row grid and leaves nothing of the longer one.

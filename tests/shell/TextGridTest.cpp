@@ -16,10 +16,12 @@ struct CountingRows {
     GridRows rows(int count) const
     {
         auto counter = made;
-        return { count, [counter](int row, int column) {
-                    ++*counter;
-                    return QString::number(row + 1) + QLatin1Char(':') + QString::number(column);
-                } };
+        return { count,
+            [counter](int row, int column) {
+                ++*counter;
+                return QString::number(row + 1) + QLatin1Char(':') + QString::number(column);
+            },
+            {} };
     }
 };
 
@@ -74,6 +76,9 @@ TEST(TextGrid, ColumnsKeepTheirAlignment)
     EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_EQ(model.data(model.index(0, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
     EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    model.setHeadingAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    EXPECT_EQ(
+        model.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter | Qt::TextWordWrap));
 }
 
 } // namespace
