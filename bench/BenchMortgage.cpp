@@ -22,6 +22,7 @@ tv::MortgageRequest LongestRequest()
     request.mode = tv::TableMode::EveryPayment;
     request.showDates = true;
     request.firstPayDate = QDate(2027, 1, 31);
+    request.days = tv::DaysOptionOf(bench::kLongestDaysChoice);
     return request;
 }
 
@@ -30,7 +31,7 @@ void BM_MortgageSchedule(benchmark::State& state)
     const tv::AppState app = bench::LongestState();
     const tv::MortgageRequest request = LongestRequest();
     for (auto _ : state) {
-        tv::MortgageResult result = tv::CalculateMortgage(request, app);
+        tv::MortgageResult result = tv::CalculateMortgage(request, app.CurrencySymbol);
         benchmark::DoNotOptimize(result.rows.data());
         if (result.lastRow != 2080)
             state.SkipWithError("not the full table");
@@ -65,7 +66,7 @@ void BM_MortgagePrintLayout(benchmark::State& state)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     tv::AppState app = bench::LongestState();
     const tv::MortgageRequest request = LongestRequest();
-    const tv::MortgageResult result = tv::CalculateMortgage(request, app);
+    const tv::MortgageResult result = tv::CalculateMortgage(request, app.CurrencySymbol);
     for (auto _ : state) {
         tv::RecordingDevice device;
         tv::Printout out(device);

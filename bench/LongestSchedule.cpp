@@ -1,7 +1,6 @@
 #include "LongestSchedule.h"
 
 #include "CdnMort.h"
-#include "DaysInYear.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,8 +14,7 @@ namespace bench {
 tv::AppState LongestState()
 {
     tv::AppState state;
-    state.DaysChoice = 6;
-    tv::ApplyDaysChoice(state);
+    state.DaysChoice = kLongestDaysChoice;
     state.FirstPayDate = "1/31/27";
     return state;
 }

@@ -11,6 +11,7 @@ namespace bench {
 // The longest mortgage table: 40 years of weekly payments, every line with its
 // date. At 360 days a year the weekly payments do not pay the mortgage off
 // early, so all 2,080 lines are built.
+inline constexpr int kLongestDaysChoice = 6; // 360 days
 tv::AppState LongestState();
 
 // Enters that table into a shown mortgage window as a user would: every

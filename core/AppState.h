@@ -18,13 +18,10 @@ struct AppState {
     // again when its frame is closed.
     std::string LastReportHeader;
 
-    // Days-in-year choice of the mortgage planner and the periods derived from it.
-    // The periods are the eight-decimal literals, not 365/14 computed.
-    std::int16_t DaysChoice = 1;
-    double DaysInYear = 365.0;
-    double BiweeklyPeriods = 26.07142857;
-    double WeeklyPeriods = 52.14285714;
-
+    // The mortgage planner's days-in-year choice and first payment date, kept
+    // for the run: its window is made afresh each time it opens. Only that
+    // window reads them (when it opens) and writes them (when a new value is taken).
+    std::int16_t DaysChoice = 1; // index of the days-in-year options, 1 = 365 days
     std::string FirstPayDate; // the system's short date form
 };
 

@@ -139,6 +139,13 @@ CdnMort::CdnMort(AppState& state, QWidget* menu)
     ShowDates = false;
     setWindowTitle(QStringLiteral("Mortgage Tables"));
 
+    // The days-in-year choice and the first payment date are the run's: the
+    // window starts from the ones last taken.
+    DaysChoice = IsDaysChoice(state_.DaysChoice) ? state_.DaysChoice : kDefaultDaysChoice;
+    FirstPayDate = ReadDateText(QString::fromStdString(state_.FirstPayDate));
+    if (!FirstPayDate.isValid())
+        FirstPayDate = QDate::currentDate();
+
     Inputs = MortInputs {};
     InPrincipal->setText(QStringLiteral("   ") + q(state_.CurrencySymbol) + QStringLiteral("100,000.00"));
     PrincipalLabel->setText(QStringLiteral(" Principal amount of     mortgage."));
@@ -171,8 +178,7 @@ MortgagePlan CdnMort::currentPlan() const
     plan.inputs = request.inputs;
     plan.compounding = request.compounding;
     plan.frequency = request.frequency;
-    plan.daysChoice
-        = state_.DaysChoice >= 0 && state_.DaysChoice < static_cast<int>(kDaysOptions.size()) ? state_.DaysChoice : 1;
+    plan.daysChoice = DaysChoice;
     plan.mode = request.mode;
     plan.showDates = request.showDates;
     plan.firstPayDate = request.firstPayDate;
@@ -193,11 +199,10 @@ bool CdnMort::openPlan(std::string_view text)
     InTerm->setEditText(q(ShowNumber(Inputs.years, kTermForm, state_.CurrencySymbol)));
     Comperiod->setCurrentIndex(static_cast<int>(plan->compounding));
     FreqPmt->setCurrentIndex(static_cast<int>(plan->frequency));
-    state_.DaysChoice = plan->daysChoice;
-    ApplyDaysChoice(state_);
+    takeDaysChoice(plan->daysChoice);
     Mode = plan->mode;
     (plan->mode == TableMode::EveryPayment ? Option1 : Option2)->setChecked(true);
-    state_.FirstPayDate = ShortDateText(plan->firstPayDate).toStdString();
+    takeFirstPayDate(plan->firstPayDate);
     ShowDates = plan->showDates;
     DateNumber->setText(plan->showDates ? kViewNumbers : kViewDates);
     ExtraPaymentsTable = plan->extras;
@@ -489,8 +494,8 @@ void CdnMort::DateNumber_Click()
     if (!ShowDates) {
         DateNumber->setText(kViewNumbers);
         ShowDates = true;
-        DateInput dialog(state_, this);
-        dialog.exec();
+        if (const std::optional<QDate> date = DateInput::ask(this, FirstPayDate))
+            takeFirstPayDate(*date);
     } else {
         DateNumber->setText(kViewDates);
         ShowDates = false;
@@ -500,8 +505,24 @@ void CdnMort::DateNumber_Click()
 
 void CdnMort::ShowIRF_Click()
 {
-    IrfTable dialog(state_, this);
-    dialog.exec();
+    if (const std::optional<int> choice = IrfTable::ask(this, DaysChoice))
+        takeDaysChoice(*choice);
+}
+
+void CdnMort::takeDaysChoice(int choice)
+{
+    if (!IsDaysChoice(choice))
+        return;
+    DaysChoice = choice;
+    state_.DaysChoice = static_cast<std::int16_t>(choice);
+}
+
+void CdnMort::takeFirstPayDate(const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    FirstPayDate = date;
+    state_.FirstPayDate = ShortDateText(date).toStdString();
 }
 
 void CdnMort::AddPrePay_Click()
@@ -509,8 +530,10 @@ void CdnMort::AddPrePay_Click()
     ClearResults();
     EditPending = false;
     const int years = static_cast<int>(std::nearbyint(Inputs.years.toDouble()));
-    PrePay dialog(years, ExtraPaymentsTable, ExtraPayCount, this);
-    dialog.exec();
+    const PrePayAnswer answer = PrePay::ask(this, years, ExtraPaymentsTable);
+    ExtraPaymentsTable = answer.extras;
+    if (answer.count)
+        ExtraPayCount = *answer.count;
 }
 
 PlainTable CdnMort::shownSchedule() const
@@ -529,9 +552,8 @@ MortgageRequest CdnMort::currentRequest() const
     request.frequency = PaymentFrequencyOf(FreqPmt->currentText().toStdString()).value_or(PaymentFrequency::Monthly);
     request.mode = Mode;
     request.showDates = ShowDates;
-    request.firstPayDate = ReadDateText(QString::fromStdString(state_.FirstPayDate));
-    if (!request.firstPayDate.isValid())
-        request.firstPayDate = QDate::currentDate();
+    request.firstPayDate = FirstPayDate;
+    request.days = DaysOptionOf(DaysChoice);
     request.extras = ExtraPaymentsTable;
     request.extraPayCount = ExtraPayCount;
     return request;
@@ -556,7 +578,7 @@ void CdnMort::Calculate()
     GraphPointCount = 0;
 
     LastRequest = currentRequest();
-    Result = CalculateMortgage(LastRequest, state_);
+    Result = CalculateMortgage(LastRequest, state_.CurrencySymbol);
     if (Result.fault != CalcFault::None) {
         // No figure of a failed run stays on the screen or reaches the printout.
         const CalcFault fault = Result.fault;

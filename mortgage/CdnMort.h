@@ -54,9 +54,9 @@ public:
     void Graphs_Click();
     void ExitButt_Click();
 
-    // The window's tables, for the extra-payments window and the tests.
+    // The window's tables, for the tests.
     const MortInputs& inputs() const { return Inputs; }
-    ExtraPayments& extraPayments() { return ExtraPaymentsTable; }
+    const ExtraPayments& extraPayments() const { return ExtraPaymentsTable; }
     int extraPayCount() const { return ExtraPayCount; }
     const MortgageResult& result() const { return Result; }
     // Years the graph and the printout would show; 0 = nothing calculated.
@@ -81,6 +81,10 @@ private:
     PlainTable shownSchedule() const;
     void showResultFields(const MortgageResult& result);
     void showWrongEntry();
+    // A new days-in-year choice or first payment date: the window's, and the
+    // run's for the next time the window opens.
+    void takeDaysChoice(int choice);
+    void takeFirstPayDate(const QDate& date);
 
     AppState& state_;
     QWidget* menu_;
@@ -90,6 +94,8 @@ private:
     MortgageResult Result;
     MortgageRequest LastRequest;
     int ExtraPayCount = 0;
+    int DaysChoice = kDefaultDaysChoice;
+    QDate FirstPayDate;
     int TableRows = 26;
     TableMode Mode = TableMode::Yearly;
     bool ShowDates = false;

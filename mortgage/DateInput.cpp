@@ -7,14 +7,20 @@
 #include "PayDate.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace tv {
 
-DateInput::DateInput(AppState& state, QWidget* parent)
+std::optional<QDate> DateInput::ask(QWidget* parent, const QDate& current)
+{
+    DateInput dialog(current, parent);
+    dialog.exec();
+    return dialog.answer();
+}
+
+DateInput::DateInput(const QDate& current, QWidget* parent)
     : QDialog(parent)
-    , state_(state)
+    , shown_(current)
 {
     setObjectName(QStringLiteral("DateInput"));
     setWindowTitle(QStringLiteral("Date Input"));
@@ -30,13 +36,12 @@ DateInput::DateInput(AppState& state, QWidget* parent)
     OkExit->setObjectName(QStringLiteral("OkExit"));
     SetTwipsGeometry(OkExit, 900, 1320, 1800, 420);
 
-    firstKey_ = 0;
-    InDate->setText(shownDate());
+    InDate->setText(ShortDateText(shown_));
 
     // The first key of an entry replaces the shown date.
     InDate->setTypeOver(true);
-    InDate->onEditing([this] { return firstKey_ == 1; });
-    InDate->onStartEdit([this] { firstKey_ = 1; });
+    InDate->onEditing([this] { return firstKeyTaken_; });
+    InDate->onStartEdit([this] { firstKeyTaken_ = true; });
     InDate->setNext(OkExit);
     InDate->onLeave([this] { InDate_LostFocus(); });
     connect(OkExit, &QPushButton::clicked, this, &DateInput::OkExit_Click);
@@ -44,24 +49,18 @@ DateInput::DateInput(AppState& state, QWidget* parent)
     SetCancelButton(this, OkExit);
 }
 
-QString DateInput::shownDate() const
-{
-    const QString stored = QString::fromStdString(state_.FirstPayDate);
-    const QDate date = ReadDateText(stored);
-    return date.isValid() ? ShortDateText(date) : stored;
-}
-
 void DateInput::InDate_LostFocus()
 {
     const QDate date = ReadDateText(InDate->text());
-    firstKey_ = 0;
+    firstKeyTaken_ = false;
     if (date.isValid()) {
-        state_.FirstPayDate = ShortDateText(date).toStdString();
+        shown_ = date;
+        answer_ = date;
         InDate->setText(ShortDateText(date));
         return;
     }
     ShowMessage(this, QStringLiteral("Not a valid date, try again. "), QStringLiteral("Entry error"));
-    InDate->setText(shownDate());
+    InDate->setText(ShortDateText(shown_));
     InDate->setFocus();
 }
 

@@ -1,31 +1,36 @@
 #pragma once
 
-#include "AppState.h"
-
+#include <QDate>
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace tv {
 
 class InputBox;
 
-// Asks for the date of the first mortgage payment, kept as text in the short
-// date form in state.FirstPayDate.
+// Asks for the date of the first mortgage payment.
 class DateInput : public QDialog {
 public:
-    DateInput(AppState& state, QWidget* parent);
+    // Shows the window modal with `current` and returns the last date taken
+    // from the box, or nullopt when none was. A date is taken as the box is
+    // left, so it stands however the window is closed.
+    static std::optional<QDate> ask(QWidget* parent, const QDate& current);
+
+    explicit DateInput(const QDate& current, QWidget* parent = nullptr);
+    // The date taken so far; nullopt while none was.
+    const std::optional<QDate>& answer() const { return answer_; }
 
     void InDate_LostFocus();
     void OkExit_Click();
 
 private:
-    QString shownDate() const;
-
-    AppState& state_;
-    int firstKey_ = 0;
+    QDate shown_; // the date the box shows when it holds no entry
+    std::optional<QDate> answer_;
+    bool firstKeyTaken_ = false; // an entry is being typed
     QLabel* Label1;
     InputBox* InDate;
     QPushButton* OkExit;

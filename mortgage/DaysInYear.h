@@ -1,7 +1,5 @@
 #pragma once
 
-#include "AppState.h"
-
 #include <array>
 
 namespace tv {
@@ -27,8 +25,18 @@ inline constexpr std::array<DaysOption, 7> kDaysOptions { {
     { "360", 360.0, 25.71428571, 51.42857143 },
 } };
 
-// Sets DaysInYear and the two period counts from state.DaysChoice; an index
-// outside the table leaves them as they are.
-void ApplyDaysChoice(AppState& state);
+// The choice the program starts with: 365 days.
+inline constexpr int kDefaultDaysChoice = 1;
+
+constexpr bool IsDaysChoice(int choice)
+{
+    return choice >= 0 && choice < static_cast<int>(kDaysOptions.size());
+}
+
+// The option of a choice; an index outside the table is the 365-day default.
+constexpr const DaysOption& DaysOptionOf(int choice)
+{
+    return kDaysOptions[static_cast<std::size_t>(IsDaysChoice(choice) ? choice : kDefaultDaysChoice)];
+}
 
 } // namespace tv

@@ -10,9 +10,15 @@
 
 namespace tv {
 
-IrfTable::IrfTable(AppState& state, QWidget* parent)
+std::optional<int> IrfTable::ask(QWidget* parent, int current)
+{
+    IrfTable dialog(current, parent);
+    dialog.exec();
+    return dialog.answer();
+}
+
+IrfTable::IrfTable(int current, QWidget* parent)
     : QDialog(parent)
-    , state_(state)
 {
     setObjectName(QStringLiteral("IrfTable"));
     setWindowTitle(QStringLiteral("Accelerated payments"));
@@ -21,13 +27,13 @@ IrfTable::IrfTable(AppState& state, QWidget* parent)
 
     Frame1 = AddControl<QGroupBox>(
         this, QStringLiteral("Frame1"), 120, 120, 3900, 2900, QStringLiteral(" Change interest rate factor - days "));
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < static_cast<int>(kDaysOptions.size()); ++i) {
         IRFactor[i] = AddControl<QRadioButton>(Frame1, ArrayName(QStringLiteral("IRFactor"), i), 360, 360 + i * 360,
             1800, 330, QString::fromLatin1(kDaysOptions[static_cast<std::size_t>(i)].caption));
         connect(IRFactor[i], &QRadioButton::clicked, this, [this, i] { IRFactor_Click(i); });
     }
-    if (state_.DaysChoice >= 0 && state_.DaysChoice < 7)
-        IRFactor[state_.DaysChoice]->setChecked(true);
+    if (IsDaysChoice(current))
+        IRFactor[current]->setChecked(true);
 
     ExitMort = new QPushButton(QStringLiteral("E&xit"), this);
     ExitMort->setObjectName(QStringLiteral("ExitMort"));
@@ -38,8 +44,7 @@ IrfTable::IrfTable(AppState& state, QWidget* parent)
 
 void IrfTable::IRFactor_Click(int index)
 {
-    state_.DaysChoice = static_cast<std::int16_t>(index);
-    ApplyDaysChoice(state_);
+    answer_ = index;
 }
 
 } // namespace tv

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "AppState.h"
+#include "DaysInYear.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QGroupBox;
 class QPushButton;
@@ -10,18 +12,24 @@ class QRadioButton;
 
 namespace tv {
 
-// The days counted in a year for the two-weekly and weekly rates. The choice
-// is the application's, so it outlives this window and the mortgage window.
+// The days counted in a year for the two-weekly and weekly rates.
 class IrfTable : public QDialog {
 public:
-    IrfTable(AppState& state, QWidget* parent);
+    // Shows the window modal with the option `current` selected and returns
+    // the index of the option last selected, or nullopt when none was. An
+    // option counts as soon as it is selected, however the window is closed.
+    static std::optional<int> ask(QWidget* parent, int current);
+
+    explicit IrfTable(int current, QWidget* parent = nullptr);
+    // The option selected so far; nullopt while none was.
+    std::optional<int> answer() const { return answer_; }
 
     void IRFactor_Click(int index);
 
 private:
-    AppState& state_;
+    std::optional<int> answer_;
     QGroupBox* Frame1;
-    QRadioButton* IRFactor[7];
+    QRadioButton* IRFactor[kDaysOptions.size()];
     QPushButton* ExitMort;
 };
 

@@ -69,7 +69,7 @@ QDate stepDate(const QDate& base, const DateStep& step, int units)
     return step.months ? base.addMonths(units) : base.addDays(units);
 }
 
-void runPaymentEngine(const MortgageRequest& request, const AppState& state, MortgageResult& out)
+void runPaymentEngine(const MortgageRequest& request, const std::string& symbol, MortgageResult& out)
 {
     const double P = checked(request.inputs.principal.toDouble());
     const double R = request.inputs.rate.toDouble();
@@ -77,7 +77,7 @@ void runPaymentEngine(const MortgageRequest& request, const AppState& state, Mor
 
     const int m = CompoundsPerYear(request.compounding);
     out.compoundsPerYear = m;
-    out.frequency = FrequencyOf(request.frequency, state);
+    out.frequency = FrequencyOf(request.frequency, request.days);
     const Frequency& f = out.frequency;
     const bool subMonthly = f.freqClass != FreqClass::Monthly;
 
@@ -96,7 +96,7 @@ void runPaymentEngine(const MortgageRequest& request, const AppState& state, Mor
     if (!subMonthly)
         out.InDays = "Normal";
     else
-        out.InDays = Format(state.DaysInYear, state.DaysInYear == 365.25 ? "###.##" : "###");
+        out.InDays = Format(request.days.daysInYear, request.days.daysInYear == 365.25 ? "###.##" : "###");
     out.PeriodicR = Format(out.periodRate, "0.########");
 
     out.termDiscount = Round8(divide(1, checked(std::pow(base, Y * m))));
@@ -123,7 +123,7 @@ void runPaymentEngine(const MortgageRequest& request, const AppState& state, Mor
     out.scheduleRate = subMonthly ? periodRate8 : monthlyRate8;
 
     out.NumPmtsYear = RightAlignFigure(Format(static_cast<double>(f.paymentsPerYear), "###"), 12);
-    out.InMonthPI = moneyField(state.CurrencySymbol, out.periodPayment, 12);
+    out.InMonthPI = moneyField(symbol, out.periodPayment, 12);
 
     if (f.freqClass == FreqClass::TwiceMonthly)
         out.paymentCount = out.paymentCount / 12 * 26;
@@ -131,7 +131,7 @@ void runPaymentEngine(const MortgageRequest& request, const AppState& state, Mor
         out.paymentCount = out.paymentCount / 12 * 52;
 }
 
-void runSchedule(const MortgageRequest& request, const AppState& state, MortgageResult& out)
+void runSchedule(const MortgageRequest& request, const std::string& symbol, MortgageResult& out)
 {
     const int p = out.frequency.paymentsPerYear;
     const long long count = roundEven(out.paymentCount);
@@ -260,8 +260,8 @@ void runSchedule(const MortgageRequest& request, const AppState& state, Mortgage
     out.savings = checked(out.monthlyPlanTotal - out.totalPaid.toDouble());
     if (out.savings < 10)
         out.savings = 0;
-    out.AllPayments = moneyField(state.CurrencySymbol, out.totalPaid.toDouble(), 12);
-    out.TotSavd = moneyField(state.CurrencySymbol, out.savings, 12);
+    out.AllPayments = moneyField(symbol, out.totalPaid.toDouble(), 12);
+    out.TotSavd = moneyField(symbol, out.savings, 12);
 
     // The heading stands only over payments that were applied.
     if (request.extraPayCount > 0 && !out.applied.empty()) {
@@ -336,7 +336,7 @@ int CompoundsPerYear(Compounding compounding)
     return 12;
 }
 
-Frequency FrequencyOf(PaymentFrequency frequency, const AppState& days)
+Frequency FrequencyOf(PaymentFrequency frequency, const DaysOption& days)
 {
     switch (frequency) {
     case PaymentFrequency::Monthly:
@@ -344,13 +344,13 @@ Frequency FrequencyOf(PaymentFrequency frequency, const AppState& days)
     case PaymentFrequency::Semimonthly:
         return { FreqClass::TwiceMonthly, RegularKind::Semimonthly, 24, 24 };
     case PaymentFrequency::TwoWeeks:
-        return { FreqClass::TwiceMonthly, RegularKind::TwoWeeks, 26, days.BiweeklyPeriods };
+        return { FreqClass::TwiceMonthly, RegularKind::TwoWeeks, 26, days.biweeklyPeriods };
     case PaymentFrequency::OneWeek:
-        return { FreqClass::Weekly, RegularKind::OneWeek, 52, days.WeeklyPeriods };
+        return { FreqClass::Weekly, RegularKind::OneWeek, 52, days.weeklyPeriods };
     case PaymentFrequency::BiweeklyAcc:
-        return { FreqClass::TwiceMonthly, RegularKind::None, 26, days.BiweeklyPeriods };
+        return { FreqClass::TwiceMonthly, RegularKind::None, 26, days.biweeklyPeriods };
     case PaymentFrequency::WeeklyAcc:
-        return { FreqClass::Weekly, RegularKind::None, 52, days.WeeklyPeriods };
+        return { FreqClass::Weekly, RegularKind::None, 52, days.weeklyPeriods };
     }
     return {};
 }
@@ -364,14 +364,14 @@ int ExtraPayments::nonZeroYears(int lastYear) const
     return count;
 }
 
-MortgageResult CalculateMortgage(const MortgageRequest& request, const AppState& state)
+MortgageResult CalculateMortgage(const MortgageRequest& request, const std::string& currencySymbol)
 {
     MortgageResult out;
     try {
-        runPaymentEngine(request, state, out);
+        runPaymentEngine(request, currencySymbol, out);
         if (out.fault != CalcFault::None)
             return out;
-        runSchedule(request, state, out);
+        runSchedule(request, currencySymbol, out);
     } catch (const ArithmeticFault&) {
         out.fault = CalcFault::WrongEntry;
     } catch (const std::overflow_error&) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppState.h"
+#include "DaysInYear.h"
 #include "Money.h"
 
 #include <QDate>
@@ -60,14 +60,14 @@ enum class FreqClass { Monthly = 0, TwiceMonthly = 2, Weekly = 4 };
 // The three non-accelerated sub-monthly kinds (1, 2, 3); every other kind is None (0).
 enum class RegularKind { None = 0, Semimonthly = 1, TwoWeeks = 2, OneWeek = 3 };
 
-// What a payment frequency stands for under the day-count settings.
+// What a payment frequency stands for under a days-in-year choice.
 struct Frequency {
     FreqClass freqClass = FreqClass::Monthly;
     RegularKind regularKind = RegularKind::None;
     int paymentsPerYear = 12;
     double periodsPerYear = 12; // only for the effective periodic rate
 };
-Frequency FrequencyOf(PaymentFrequency frequency, const AppState& days);
+Frequency FrequencyOf(PaymentFrequency frequency, const DaysOption& days);
 
 // Yearly additional payments: amount[y] is paid with the first payment of year y.
 struct ExtraPayments {
@@ -101,6 +101,7 @@ struct MortgageRequest {
     TableMode mode = TableMode::Yearly;
     bool showDates = false;
     QDate firstPayDate; // first payment; the base of every date
+    DaysOption days = DaysOptionOf(kDefaultDaysChoice); // for the two-weekly and weekly rates
     ExtraPayments extras;
     int extraPayCount = 0; // years with an amount, as the extra-payments window last counted them
 };
@@ -141,9 +142,9 @@ struct MortgageResult {
     std::string InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd;
 };
 
-// Runs the payment engine and the schedule for one set of inputs. The state
-// gives the day-count settings and the currency symbol.
-MortgageResult CalculateMortgage(const MortgageRequest& request, const AppState& state);
+// Runs the payment engine and the schedule for one request; the money
+// fields are shown with the currency symbol.
+MortgageResult CalculateMortgage(const MortgageRequest& request, const std::string& currencySymbol);
 
 // The balance column of rows 1..lastRow, for the yearly balance graph.
 std::vector<Money> BalanceColumn(const MortgageResult& result);

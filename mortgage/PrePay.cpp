@@ -33,11 +33,17 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
 
 } // namespace
 
-PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* parent)
+PrePayAnswer PrePay::ask(QWidget* parent, int years, const ExtraPayments& extras)
+{
+    PrePay dialog(years, extras, parent);
+    dialog.exec();
+    return dialog.answer();
+}
+
+PrePay::PrePay(int years, const ExtraPayments& extras, QWidget* parent)
     : QDialog(parent)
     , years_(std::clamp(years, 0, kYearRows - 1))
-    , extras_(extras)
-    , extraPayCount_(extraPayCount)
+    , answer_ { extras, std::nullopt }
 {
     setObjectName(QStringLiteral("PrePay"));
     setWindowTitle(QStringLiteral("Additional Payments"));
@@ -67,11 +73,12 @@ PrePay::PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* pa
     Grid5->setHorizontalHeaderItem(1, cell(QStringLiteral("Amount of Payment"), Qt::AlignCenter));
     SetTwipsGeometry(Grid5, 120, 1080, 3300, 4200);
     GridCommands::Attach(
-        Grid5, [this] { return ExtraPaymentsTable(extras_, years_); }, QStringLiteral("additional-payments.csv"));
+        Grid5, [this] { return ExtraPaymentsTable(answer_.extras, years_); },
+        QStringLiteral("additional-payments.csv"));
     for (int y = 1; y <= years_; ++y) {
         Grid5->setItem(y - 1, 0, cell(QString::number(y), Qt::AlignCenter));
         Grid5->setItem(y - 1, 1,
-            cell(QString::fromStdString(Format(extras_.amount[static_cast<std::size_t>(y)], "###,###.00")),
+            cell(QString::fromStdString(Format(answer_.extras.amount[static_cast<std::size_t>(y)], "###,###.00")),
                 Qt::AlignRight | Qt::AlignVCenter));
     }
 
@@ -132,22 +139,22 @@ void PrePay::InPayment_LostFocus()
     }
     const Money amount = *captured;
     Grid5->item(selectedYear_ - 1, 1)->setText(QString::fromStdString(Format(amount, "##,,###.00")));
-    extras_.amount[static_cast<std::size_t>(selectedYear_)] = amount;
+    answer_.extras.amount[static_cast<std::size_t>(selectedYear_)] = amount;
     InYear->clear();
     InPayment->clear();
 }
 
 void PrePay::UsePrePay_Click()
 {
-    extraPayCount_ = extras_.nonZeroYears(years_);
+    answer_.count = answer_.extras.nonZeroYears(years_);
     accept();
 }
 
 void PrePay::DoNotUse_Click()
 {
     for (int y = 1; y <= years_; ++y)
-        extras_.amount[static_cast<std::size_t>(y)] = Money();
-    extraPayCount_ = 0;
+        answer_.extras.amount[static_cast<std::size_t>(y)] = Money();
+    answer_.count = 0;
     accept();
 }
 

@@ -4,8 +4,9 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -13,12 +14,26 @@ namespace tv {
 
 class InputBox;
 
+// What the additional-payments window hands back.
+struct PrePayAnswer {
+    // The amounts as the window leaves them: an amount is kept as soon as it
+    // is typed, however the window is closed.
+    ExtraPayments extras;
+    // Years 1..N with an amount, counted by OK (0 after Erase all); nullopt
+    // when the window was closed by its frame, which keeps the earlier count.
+    std::optional<int> count;
+};
+
 // The additional payments: one amount per year of the amortization period,
-// typed as a year number and an amount. Amounts are stored in the mortgage
-// window's table as soon as they are typed; OK counts them, Erase all zeroes them.
+// typed as a year number and an amount. OK counts them, Erase all zeroes them.
 class PrePay : public QDialog {
 public:
-    PrePay(int years, ExtraPayments& extras, int& extraPayCount, QWidget* parent);
+    // Shows the window modal for a period of `years` with the amounts `extras`.
+    static PrePayAnswer ask(QWidget* parent, int years, const ExtraPayments& extras);
+
+    PrePay(int years, const ExtraPayments& extras, QWidget* parent = nullptr);
+    // The answer so far; complete once the window has closed.
+    const PrePayAnswer& answer() const { return answer_; }
 
     void InYear_LostFocus();
     void InPayment_LostFocus();
@@ -27,8 +42,7 @@ public:
 
 private:
     int years_;
-    ExtraPayments& extras_;
-    int& extraPayCount_;
+    PrePayAnswer answer_;
     int selectedYear_ = 0;
 
     InputBox* InYear;

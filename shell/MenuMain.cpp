@@ -100,10 +100,7 @@ void MenuMain::Form_Load()
     QDir::setCurrent(programDir_);
     settings_.load(state_);
     showName();
-    state_.DaysChoice = 1;
-    state_.BiweeklyPeriods = 26.07142857;
-    state_.WeeklyPeriods = 52.14285714;
-    state_.DaysInYear = 365;
+    state_.DaysChoice = 1; // 365 days
     background_ = std::make_unique<bakgnd>();
     background_->show();
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -62,7 +62,6 @@ struct World {
     BudgetFolder budgetFolder;
     test::MessageRecorder messages;
     ExtraPayments extras;
-    int extraCount = 0;
     World() { state.FirstPayDate = "1/31/27"; }
 };
 
@@ -144,7 +143,7 @@ Opened ExtraPaymentsGrid(World& world)
 {
     world.extras.amount[3] = Money::fromWhole(5000);
     world.extras.amount[25] = Money::fromRaw(1234567);
-    auto* dialog = new PrePay(25, world.extras, world.extraCount, nullptr);
+    auto* dialog = new PrePay(25, world.extras, nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     test::Activate(dialog);
     TextRows rows { { "Year Number", "Amount of Payment" } };

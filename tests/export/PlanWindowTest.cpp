@@ -166,10 +166,8 @@ TEST_P(MortgagePlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
     request.firstPayDate = plan.firstPayDate;
     request.extras = plan.extras;
     request.extraPayCount = plan.extras.nonZeroYears(25);
-    AppState engine;
-    engine.DaysChoice = plan.daysChoice;
-    ApplyDaysChoice(engine);
-    const MortgageResult result = CalculateMortgage(request, engine);
+    request.days = DaysOptionOf(plan.daysChoice);
+    const MortgageResult result = CalculateMortgage(request, "$");
     ASSERT_EQ(result.fault, CalcFault::None);
     EXPECT_EQ(before.texts[10], QString::fromStdString(result.InMonthPI));
     EXPECT_EQ(before.texts[12], QString::fromStdString(result.AllPayments));
@@ -178,7 +176,6 @@ TEST_P(MortgagePlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
     // Another run of the program, other settings: the plan brings its own.
     AppState second;
     second.DaysChoice = plan.daysChoice == 6 ? 0 : 6;
-    ApplyDaysChoice(second);
     second.FirstPayDate = "3/3/33";
     window = Open(second, &menu);
     Calculate(window); // results of its own defaults, replaced by the plan's
@@ -211,8 +208,9 @@ TEST_F(MortgagePlanWindow, BoxesShowWhatThePlanStores)
     EXPECT_TRUE(Find<QRadioButton>(window, "Option1")->isChecked());
     EXPECT_EQ(state.FirstPayDate, "1/31/28");
     EXPECT_EQ(state.DaysChoice, 0);
-    EXPECT_DOUBLE_EQ(state.WeeklyPeriods, 52.17857143);
     EXPECT_EQ(window->inputs(), plan.inputs);
+    Calculate(window);
+    EXPECT_EQ(Find<QLabel>(window, "InDays")->text(), "365.25");
     delete window.data();
 }
 

@@ -18,14 +18,13 @@ class ScheduleLayout : public ::testing::TestWithParam<LayoutRow> { };
 TEST_P(ScheduleLayout, FirstColumnsByTableAndDates)
 {
     const LayoutRow& row = GetParam();
-    AppState state;
     MortgageRequest request;
     request.mode = row.mode;
     request.showDates = row.showDates;
     request.firstPayDate = QDate(2027, 1, 31);
     request.extras.amount[3] = Money::fromWhole(5000);
     request.extraPayCount = 1;
-    const MortgageResult result = CalculateMortgage(request, state);
+    const MortgageResult result = CalculateMortgage(request, "$");
     const PlainTable table = ScheduleTable(result, request);
 
     const std::size_t first = row.firstHeadings.size();

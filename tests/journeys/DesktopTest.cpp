@@ -267,22 +267,19 @@ TEST(HelpWithoutAViewer, OpensInTheProgramsOwnWindowMaximisedBesideTheMenu)
 struct SmallWindows {
     AppState state;
     ExtraPayments extras;
-    int extraPayCount = 0;
     SavingsInputs inputs {};
     int editPending = 0;
     QDialog* made = nullptr; // the window made last, for its answer
-
-    SmallWindows() { state.FirstPayDate = QLocale().toString(QDate(2027, 1, 31), QLocale::ShortFormat).toStdString(); }
 
     std::unique_ptr<QDialog> make(const std::string& name)
     {
         std::unique_ptr<QDialog> dialog;
         if (name == "IrfTable")
-            dialog = std::make_unique<IrfTable>(state, nullptr);
+            dialog = std::make_unique<IrfTable>(kDefaultDaysChoice, nullptr);
         else if (name == "DateInput")
-            dialog = std::make_unique<DateInput>(state, nullptr);
+            dialog = std::make_unique<DateInput>(QDate(2027, 1, 31), nullptr);
         else if (name == "PrePay")
-            dialog = std::make_unique<PrePay>(25, extras, extraPayCount, nullptr);
+            dialog = std::make_unique<PrePay>(25, extras, nullptr);
         else if (name == "Calcyear")
             dialog = std::make_unique<Calcyear>(
                 state, inputs, editPending, [](Money) {}, nullptr);
@@ -340,13 +337,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, KeyboardRows,
         KeyRow { "days_enter_on_exit", "IrfTable", "ExitMort", "", Qt::Key_Return, false, "", kNoCheck },
         KeyRow { "payments_enter_on_ok", "PrePay", "UsePrePay", "", Qt::Key_Return, false, "", kNoCheck },
         KeyRow { "payments_enter_on_erase", "PrePay", "DoNotUse", "", Qt::Key_Enter, false, "",
-            [](SmallWindows& w) { EXPECT_EQ(w.extraPayCount, 0); } },
+            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<PrePay*>(w.made)->answer().count, 0); } },
         KeyRow { "record_enter_on_ok", "InRecNum", "Accept", "", Qt::Key_Return, false, "", kNoCheck },
         // The arrow keys move between the options of a group both ways, and select.
         KeyRow { "days_down", "IrfTable", "IRFactor(1)", "", Qt::Key_Down, true, "IRFactor(2)",
-            [](SmallWindows& w) { EXPECT_EQ(w.state.DaysChoice, 2); } },
+            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<IrfTable*>(w.made)->answer(), 2); } },
         KeyRow { "days_up", "IrfTable", "IRFactor(1)", "", Qt::Key_Up, true, "IRFactor(0)",
-            [](SmallWindows& w) { EXPECT_EQ(w.state.DaysInYear, 365.25); } },
+            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<IrfTable*>(w.made)->answer(), 0); } },
         KeyRow { "calculator_down_to_quarterly", "Calcyear", "Option1", "", Qt::Key_Down, true, "Option2", kNoCheck },
         KeyRow { "calculator_right_to_quarterly", "Calcyear", "Option1", "", Qt::Key_Right, true, "Option2", kNoCheck },
         KeyRow { "calculator_up_wraps", "Calcyear", "Option1", "", Qt::Key_Up, true, "Option3", kNoCheck },

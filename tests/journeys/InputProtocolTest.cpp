@@ -9,6 +9,7 @@
 #include "InRecNum.h"
 #include "InputBox.h"
 #include "NamInput.h"
+#include "PayDate.h"
 #include "PrePay.h"
 #include "SettingsStore.h"
 #include "TestSupport.h"
@@ -91,7 +92,6 @@ protected:
     SavingsInputs calculatorInputs {};
     int calculatorPending = 0;
     ExtraPayments extras;
-    int extraPayCount = 0;
     QTemporaryDir settingsDir;
     std::unique_ptr<SettingsStore> store;
     Planner planner;
@@ -180,14 +180,17 @@ protected:
                 } };
         }
         case Window::ExtraPayments: {
-            auto* dialog = new PrePay(25, extras, extraPayCount, nullptr);
+            auto* dialog = new PrePay(25, extras, nullptr);
             return { dialog, "UsePrePay", Qt::Key_O,
-                [this](const QString&) { return extras.amount[3].toPlainString(); },
+                [dialog](const QString&) { return dialog->answer().extras.amount[3].toPlainString(); },
                 [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::Date: {
-            auto* dialog = new DateInput(state, nullptr);
-            return { dialog, "OkExit", Qt::Key_O, [this](const QString&) { return state.FirstPayDate; },
+            auto* dialog = new DateInput(QDate(2027, 1, 31), nullptr);
+            return { dialog, "OkExit", Qt::Key_O,
+                [dialog](const QString&) {
+                    return ShortDateText(dialog->answer().value_or(QDate(2027, 1, 31))).toStdString();
+                },
                 [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::RecordNumber: {
@@ -486,10 +489,8 @@ INSTANTIATE_TEST_SUITE_P(SmallWindows, InputProtocol, ::testing::ValuesIn(kSmall
 // message once, and the command waits.
 TEST(CommandGate, ARefusedYearStopsOkWithOneMessage)
 {
-    ExtraPayments extras;
-    int count = 0;
     test::MessageRecorder messages;
-    PrePay dialog(25, extras, count, nullptr);
+    PrePay dialog(25, ExtraPayments {}, nullptr);
     test::Activate(&dialog);
     auto* year = Find<QLineEdit>(&dialog, "InYear");
     year->setFocus();

@@ -11,9 +11,15 @@
 namespace tv {
 namespace {
 
-MortgageResult Calc(MortgageRequest request, const AppState& state = AppState())
+MortgageResult Calc(const MortgageRequest& request)
 {
-    return CalculateMortgage(request, state);
+    return CalculateMortgage(request, "$");
+}
+
+MortgageRequest AtDays(MortgageRequest request, int daysChoice)
+{
+    request.days = DaysOptionOf(daysChoice);
+    return request;
 }
 
 // A request as the window makes it from the two list texts.
@@ -276,7 +282,7 @@ TEST(MortgageEngine, TwoWeeksAndBiweeklyAccShareTheRateNotThePayment)
     EXPECT_LT(accelerated.yearsToFinal, regular.yearsToFinal - 3) << accelerated.yearsToFinal;
 }
 
-// The days-in-year choice: the stored period counts and what the engine shows.
+// The days-in-year choice: its period counts and what the engine shows.
 struct DaysRow {
     const char* name;
     int choice;
@@ -289,15 +295,12 @@ class DaysChoices : public ::testing::TestWithParam<DaysRow> { };
 TEST_P(DaysChoices, SetThePeriodsTheEngineUses)
 {
     const DaysRow& row = GetParam();
-    AppState state;
-    state.DaysChoice = static_cast<std::int16_t>(row.choice);
-    ApplyDaysChoice(state);
-    EXPECT_EQ(state.BiweeklyPeriods, row.biweekly);
-    const MortgageResult r = Calc(Request("   Semiannual", "      2 Weeks"), state);
+    EXPECT_EQ(DaysOptionOf(row.choice).biweeklyPeriods, row.biweekly);
+    const MortgageResult r = Calc(AtDays(Request("   Semiannual", "      2 Weeks"), row.choice));
     EXPECT_EQ(r.InDays, row.inDays);
     EXPECT_EQ(r.periodRate, std::pow(1 + 0.10125 / 2, 2 / row.biweekly) - 1);
     // Monthly payments ignore the day count.
-    EXPECT_EQ(Calc(Request("   Semiannual", "      Monthly"), state).InDays, "Normal");
+    EXPECT_EQ(Calc(AtDays(Request("   Semiannual", "      Monthly"), row.choice)).InDays, "Normal");
 }
 
 const DaysRow kDays[] = {
@@ -311,22 +314,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DaysInYear, TableAndUnknownIndex)
 {
-    AppState state;
     for (int i = 0; i < 7; ++i) {
-        state.DaysChoice = static_cast<std::int16_t>(i);
-        ApplyDaysChoice(state);
-        EXPECT_EQ(state.BiweeklyPeriods, Round8(state.DaysInYear / 14)) << i;
-        if (state.DaysInYear != 364) {
-            EXPECT_EQ(state.WeeklyPeriods, Round8(state.DaysInYear / 7)) << i;
+        const DaysOption& option = DaysOptionOf(i);
+        EXPECT_TRUE(IsDaysChoice(i));
+        EXPECT_EQ(option.biweeklyPeriods, Round8(option.daysInYear / 14)) << i;
+        if (option.daysInYear != 364) {
+            EXPECT_EQ(option.weeklyPeriods, Round8(option.daysInYear / 7)) << i;
         }
     }
-    EXPECT_EQ(state.WeeklyPeriods, 51.42857143);
-    state.DaysChoice = 7;
-    ApplyDaysChoice(state);
-    EXPECT_EQ(state.DaysInYear, 360);
-    state.DaysChoice = 2;
-    ApplyDaysChoice(state);
-    EXPECT_EQ(state.WeeklyPeriods, 52);
+    EXPECT_EQ(DaysOptionOf(6).weeklyPeriods, 51.42857143);
+    EXPECT_EQ(DaysOptionOf(2).weeklyPeriods, 52);
+    // An index outside the table is the 365 days the program starts with.
+    for (int unknown : { -1, 7, 32767 }) {
+        EXPECT_FALSE(IsDaysChoice(unknown));
+        EXPECT_EQ(DaysOptionOf(unknown).daysInYear, 365) << unknown;
+        EXPECT_EQ(DaysOptionOf(unknown).weeklyPeriods, 52.14285714) << unknown;
+    }
+    EXPECT_EQ(MortgageRequest {}.days.daysInYear, 365);
 }
 
 class ExtraPaymentsTest : public ::testing::Test {
@@ -542,10 +546,8 @@ TEST_P(ScheduleGridShape, TableTotalsAndBlankRows)
     const GridShapeRow& row = GetParam();
     MortgageRequest q = Request("      Monthly", row.frequency, row.mode);
     q.inputs.years = Money::fromWhole(row.years);
-    AppState state;
-    state.DaysChoice = 6; // 360 days: weekly payments run the full term
-    ApplyDaysChoice(state);
-    const MortgageResult r = Calc(q, state);
+    q.days = DaysOptionOf(6); // 360 days: weekly payments run the full term
+    const MortgageResult r = Calc(q);
     ASSERT_EQ(r.tableRows, row.tableRows);
     const ScheduleGrid grid = BuildScheduleGrid(r, q, "$");
     EXPECT_EQ(grid.rowCount, row.gridRows);

@@ -36,7 +36,7 @@ protected:
         request.mode = mode;
         request.showDates = dates;
         request.firstPayDate = QDate(2027, 1, 31);
-        result = CalculateMortgage(request, state);
+        result = CalculateMortgage(request, state.CurrencySymbol);
         ASSERT_EQ(result.fault, CalcFault::None);
         layout();
     }
@@ -185,7 +185,7 @@ TEST_P(LastPage, HoldsTheTotalsAndNeverHeadingsAlone)
     request.inputs.years = Money::fromWhole(GetParam().years);
     request.mode = TableMode::EveryPayment;
     request.extraPayCount = GetParam().extraPayCount;
-    const MortgageResult result = CalculateMortgage(request, state);
+    const MortgageResult result = CalculateMortgage(request, state.CurrencySymbol);
     ASSERT_EQ(result.fault, CalcFault::None);
     Printout out(device);
     PrintMortgageTable(out, state, "Smith house", request, result);

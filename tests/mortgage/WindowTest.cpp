@@ -371,14 +371,12 @@ TEST_F(MortgageWindowTest, PaymentDatesFromTheDateWindow)
         EXPECT_EQ(messages.last().text, "Not a valid date, try again. ");
         EXPECT_EQ(messages.last().title, "Entry error");
         EXPECT_EQ(box->text(), "1/31/27");
-        EXPECT_EQ(state.FirstPayDate, "1/31/27");
         QTest::keyClicks(box, "Sunday, February 28, 2027");
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(box->text(), "2/28/27");
         QTest::mouseClick(Find<QPushButton>(dialog, "OkExit"), Qt::LeftButton);
     });
     click("DateNumber");
-    EXPECT_EQ(state.FirstPayDate, "2/28/27");
     EXPECT_EQ(get<QPushButton>("DateNumber")->text(), "&View Payment No.");
     calculate();
     EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), " Payment  Date");
@@ -388,6 +386,22 @@ TEST_F(MortgageWindowTest, PaymentDatesFromTheDateWindow)
     EXPECT_EQ(get<QPushButton>("DateNumber")->text(), "&View Payment dates");
     calculate();
     EXPECT_EQ(cell(1, 0), "   1       1");
+
+    // The date stays for the run: the mortgage window opened again starts from it.
+    window->close();
+    QApplication::processEvents();
+    window = new CdnMort(state, &menu);
+    test::Activate(window);
+    QString shown;
+    test::WhenModal([&shown](QWidget* dialog) {
+        shown = Find<QLineEdit>(dialog, "InDate")->text();
+        dialog->close();
+    });
+    click("DateNumber");
+    EXPECT_EQ(shown, "2/28/27");
+    choose(get<QRadioButton>("Option1"));
+    calculate();
+    EXPECT_EQ(cell(1, 0), "2/28/27");
 }
 
 TEST_F(MortgageWindowTest, DaysInYearChoiceOutlivesTheWindows)
@@ -400,10 +414,19 @@ TEST_F(MortgageWindowTest, DaysInYearChoiceOutlivesTheWindows)
         QTest::mouseClick(Find<QPushButton>(dialog, "ExitMort"), Qt::LeftButton);
     });
     click("ShowIRF");
-    EXPECT_EQ(state.DaysChoice, 0);
-    EXPECT_EQ(state.BiweeklyPeriods, 26.08928571);
     calculate();
     EXPECT_EQ(text("InDays"), "365.25");
+    const QString quarterDayRate = text("PeriodicR");
+
+    // Another mortgage window of the same run computes with the choice and shows it selected.
+    window->close();
+    QApplication::processEvents();
+    window = new CdnMort(state, &menu);
+    test::Activate(window);
+    get<QComboBox>("FreqPmt")->setCurrentIndex(2);
+    calculate();
+    EXPECT_EQ(text("InDays"), "365.25");
+    EXPECT_EQ(text("PeriodicR"), quarterDayRate);
 
     test::WhenModal([](QWidget* dialog) {
         EXPECT_TRUE(Find<QRadioButton>(dialog, "IRFactor(0)")->isChecked());

@@ -66,7 +66,7 @@ Report MortgageReport(MortgageRequest request)
 {
     return [request](TextDevice& device, AppState& state) mutable {
         request.firstPayDate = QDate(2027, 1, 31);
-        const MortgageResult result = CalculateMortgage(request, state);
+        const MortgageResult result = CalculateMortgage(request, state.CurrencySymbol);
         Printout out(device);
         PrintMortgageTable(out, state, kHeader, request, result, QLocale(QLocale::English, QLocale::UnitedStates));
     };
@@ -401,12 +401,9 @@ INSTANTIATE_TEST_SUITE_P(Reports, ReportLayout,
                 } },
             LayoutRow { "LargeMortgageWeeklyAtAQuarterDay",
                 [] {
-                    const Report weekly = MortgageReport(LargeMortgageAtDays());
-                    return Report([weekly](TextDevice& device, AppState& state) {
-                        state.DaysChoice = 0; // 365.25
-                        ApplyDaysChoice(state);
-                        weekly(device, state);
-                    });
+                    MortgageRequest request = LargeMortgageAtDays();
+                    request.days = DaysOptionOf(0); // 365.25
+                    return MortgageReport(request);
                 } },
             LayoutRow { "FiftyYearSavings", [] { return SavingsReport(LargeSavings()); } },
             LayoutRow { "CapitalBudgetByYear",
