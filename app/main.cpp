@@ -14,6 +14,27 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <thread>
+
+#ifdef TALLYVANE_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace {
+
+// Reading the font configuration is the larger part of the menu's first text,
+// and nothing else needs it before then: it is read beside the connection to
+// the display, which the main thread spends mostly waiting.
+std::thread ReadFontConfiguration()
+{
+#ifdef TALLYVANE_HAVE_FONTCONFIG
+    return std::thread([] { FcInit(); });
+#else
+    return {};
+#endif
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -29,6 +50,7 @@ int main(int argc, char* argv[])
     }
     if (command.exitCode)
         return *command.exitCode;
+    std::thread fontConfiguration = ReadFontConfiguration();
 
     // The desktop's id for the program: its WM_CLASS, desktop entry and icon.
     QApplication::setApplicationName(QStringLiteral("org.tallyvane.Tallyvane"));
@@ -45,5 +67,9 @@ int main(int argc, char* argv[])
     menu.show();
     if (!command.file.isEmpty())
         QTimer::singleShot(0, &menu, [&menu, file = command.file] { tv::OpenDocument(menu, file); });
-    return app.exec();
+    const int code = app.exec();
+    // Done long since; joined before the application takes its fonts down.
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
+    return code;
 }

@@ -42,7 +42,14 @@ void BM_Startup(benchmark::State& state)
         tv::AppState app;
         tv::MenuMain menu(app, {}, dir.path());
         menu.show();
+        // The background follows the menu's first paint.
+        for (int i = 0; i < 100 && !menu.background(); ++i)
+            QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+        if (!menu.background()) {
+            state.SkipWithError("the background did not come up");
+            break;
+        }
         benchmark::DoNotOptimize(app.UserName);
     }
     state.SetLabel("menu built, shown and painted; not process start-up");

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tv {
 
@@ -101,8 +102,6 @@ void MenuMain::Form_Load()
     settings_.load(state_);
     showName();
     state_.DaysChoice = 1; // 365 days
-    background_ = std::make_unique<bakgnd>();
-    background_->show();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     state_.FirstPayDate = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
@@ -111,6 +110,37 @@ void MenuMain::Form_Load()
 QWidget* MenuMain::background() const
 {
     return background_.get();
+}
+
+void MenuMain::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The screen-sized background costs more to put up than the menu itself,
+    // so it follows the menu's first paint (once that is on the screen); it
+    // still stands below the menu, as a desktop window.
+    if (!background_ && !backgroundPosted_) {
+        backgroundPosted_ = true;
+        QTimer::singleShot(0, this, &MenuMain::showBackground);
+    }
+}
+
+void MenuMain::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A planner opened before the menu was ever painted (a file named on the
+    // command line) has the background behind it all the same.
+    showBackground();
+}
+
+void MenuMain::showBackground()
+{
+    if (background_ || leaving_)
+        return;
+    background_ = std::make_unique<bakgnd>();
+    // Shown after the menu, it goes below it first: a window manager keeps a
+    // desktop window below by itself, a bare X server stacks by showing order.
+    background_->lower();
+    background_->show();
 }
 
 void MenuMain::showName()
@@ -171,6 +201,7 @@ void MenuMain::HowTo_Click()
 void MenuMain::ExitButten_Click()
 {
     // Nothing is saved here: the settings and the budget have their own saves.
+    leaving_ = true;
     background_.reset();
     helpWindow_.reset();
     hide();

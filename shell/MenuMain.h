@@ -49,15 +49,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void showName();
+    // Puts up the background, once.
+    void showBackground();
 
     AppState& state_;
     Planners planners_;
     QString programDir_;
     SettingsStore settings_;
     std::unique_ptr<bakgnd> background_;
+    bool backgroundPosted_ = false;
+    bool leaving_ = false;
     std::unique_ptr<QWidget> helpWindow_;
 
     QLabel* Label1;

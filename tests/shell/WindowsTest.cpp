@@ -57,8 +57,8 @@ TEST_F(MenuTest, FirstStartWithoutASettingsFile)
     EXPECT_EQ(state.PrtFontChoice, 0);
     EXPECT_EQ(state.DaysChoice, 1);
     EXPECT_EQ(state.FirstPayDate, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString());
-    ASSERT_NE(menu.background(), nullptr);
-    EXPECT_TRUE(menu.background()->isVisible());
+    // The background follows the menu's first paint.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.background() && menu.background()->isVisible(); }));
     EXPECT_EQ(menu.background()->objectName(), "bakgnd");
 
     const char* names[] = { "ToBudget", "Savings", "Canadian", "HowTo", "PTrFnt", "ExitButten" };
@@ -114,6 +114,25 @@ TEST_F(MenuTest, EachCommandOpensItsPlannerAndHidesTheMenu)
         opened->close();
         menu.show();
     }
+}
+
+// A planner opened before the menu was ever painted (a file named on the
+// command line) has the background behind it.
+TEST_F(MenuTest, APlannerOpenedBeforeTheFirstPaintHasTheBackground)
+{
+    QWidget* opened = nullptr;
+    const PlannerFactory planner = [&](AppState&, QWidget*) {
+        opened = new QWidget;
+        opened->setAttribute(Qt::WA_DeleteOnClose);
+        return opened;
+    };
+    MenuMain menu(state, { planner, planner, planner }, dir.path());
+    menu.show();
+    EXPECT_EQ(menu.background(), nullptr) << "nothing is put up before the menu";
+    ASSERT_EQ(menu.OpenPlanner(PlannerKind::Savings), opened); // no event has been handled yet
+    ASSERT_NE(menu.background(), nullptr);
+    EXPECT_TRUE(menu.background()->isVisible());
+    opened->close();
 }
 
 TEST_F(MenuTest, HelpOpensTheGuideBesideTheProgramWithoutBlocking)
