@@ -13,11 +13,14 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace tv {
 namespace {
@@ -107,6 +110,17 @@ protected:
     {
         menu = std::make_unique<MenuMain>(state, AllPlanners(), dir.path());
         test::Activate(menu.get());
+    }
+    // The planners opened hold this test's menu: none may outlive it (a
+    // later test would find it among the visible windows).
+    void TearDown() override
+    {
+        std::vector<QPointer<QWidget>> planners;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != menu.get() && top->testAttribute(Qt::WA_DeleteOnClose))
+                planners.emplace_back(top);
+        for (const QPointer<QWidget>& planner : planners)
+            delete planner.data();
     }
 
     // Checks the modal window that `button` opens, then closes it.
