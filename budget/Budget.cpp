@@ -17,6 +17,7 @@
 #include "Messages.h"
 #include "ReportPrinter.h"
 #include "TextEncoding.h"
+#include "TextGridModel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -212,8 +213,12 @@ Budget::Budget(AppState& state, QWidget* menu, BudgetFolder& folder)
     SetTwipsGeometry(HelpTxt, 2670, 1830, 4125, 4545);
     HelpTxt->hide();
 
+    QStringList headings;
+    for (const std::string_view heading : kBudgetGridHeadings)
+        headings << qs(heading);
     for (Frame* f : { &income_, &expense_ }) {
-        f->model = new BudgetGridModel(f->grid);
+        f->model = new TextGridModel(headings, f->grid);
+        f->model->setAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         f->grid->setModel(f->model);
         GridCommands::Attach(
             f->grid, [this, f] { return BudgetPlainTable(f->list, periodDivisor_); },
@@ -320,7 +325,7 @@ void Budget::setupGrid(Frame& f)
     grid->setColumnWidth(2, Twips(kDefaultColumnTwips + 540));
     grid->setWordWrap(false);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    f.model->fill(kGridRowsAtStart, {});
+    f.model->setEmptyRows(kGridRowsAtStart - 1);
 }
 
 // The six boxes share one editing flag: the first key typed into any of them
@@ -613,12 +618,19 @@ void Budget::showList(Frame& f)
         incomeCaption_ = qs(period->incomeCaption);
         expenseCaption_ = qs(period->expenseCaption);
     }
-    std::vector<BudgetGridModel::Row> rows;
-    rows.reserve(static_cast<std::size_t>(f.list.count()));
-    for (const BudgetRecord& record : f.list.records())
-        rows.push_back({ QString::number(record.RecordNumber), qs(DisplayText(record.Description)),
-            qs(PeriodAmountText(record.AnnualAmount, periodDivisor_)) });
-    f.model->fill(f.list.count() + kGridRowsAfterRecords, std::move(rows));
+    // The cells are formatted as the grid draws them: only the rows in view.
+    const BudgetGrid grid { &f.list, periodDivisor_ };
+    f.model->setRows({ f.list.count() + kGridRowsAfterRecords - 1,
+        [grid](int row, int column) { return qs(grid.cell(row + 1, column)); },
+        [grid](int column) -> std::optional<std::vector<QString>> {
+            const auto texts = grid.widestTexts(column);
+            if (!texts)
+                return std::nullopt;
+            std::vector<QString> shown;
+            for (const std::string& text : *texts)
+                shown.push_back(qs(text));
+            return shown;
+        } });
     WidenColumnsToContents(f.grid);
     f.caption->setText(f.side == Side::Income ? incomeCaption_ : expenseCaption_);
     try {

@@ -17,8 +17,8 @@ class QTableView;
 
 namespace tv {
 
-class BudgetGridModel;
 class InputBox;
+class TextGridModel;
 struct BudgetData;
 struct ChosenFile;
 
@@ -98,7 +98,7 @@ private:
         QPushButton* remove = nullptr;
         QPushButton* addChanged = nullptr;
         QTableView* grid = nullptr;
-        BudgetGridModel* model = nullptr;
+        TextGridModel* model = nullptr;
         QLabel* caption = nullptr;
         QLabel* total = nullptr;
         Money pendingAmount;

@@ -1,53 +1,53 @@
 #include "BudgetGrid.h"
 
+#include "TextEncoding.h"
+
+#include <algorithm>
+
 namespace tv {
 
-BudgetGridModel::BudgetGridModel(QObject* parent)
-    : QAbstractTableModel(parent)
-{
-}
+namespace {
 
-void BudgetGridModel::fill(int gridRowCount, std::vector<Row> filled)
+std::string cellOf(const BudgetRecord& record, int column, int periodDivisor)
 {
-    beginResetModel();
-    gridRows_ = std::max(1, gridRowCount);
-    rows_ = std::move(filled);
-    endResetModel();
-}
-
-int BudgetGridModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : gridRows_ - 1;
-}
-
-int BudgetGridModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 3;
-}
-
-QVariant BudgetGridModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid())
+    switch (column) {
+    case 0:
+        return std::to_string(record.RecordNumber);
+    case 1:
+        return DisplayText(record.Description);
+    case 2:
+        return PeriodAmountText(record.AnnualAmount, periodDivisor);
+    default:
         return {};
-    if (role == Qt::TextAlignmentRole)
-        return index.column() == 2 ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole)
-        return {};
-    const auto row = static_cast<std::size_t>(index.row());
-    return row < rows_.size() ? rows_[row][static_cast<std::size_t>(index.column())] : QString();
+    }
 }
 
-QVariant BudgetGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+} // namespace
+
+std::string BudgetGrid::cell(int row, int column) const
 {
-    if (orientation != Qt::Horizontal)
+    if (!list || row < 1 || row > list->count())
         return {};
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
-    if (role != Qt::DisplayRole)
-        return {};
-    static const QString headings[]
-        = { QStringLiteral("No."), QStringLiteral("Description"), QStringLiteral("Amount") };
-    return section >= 0 && section < 3 ? headings[section] : QVariant();
+    return cellOf(list->record(row), column, periodDivisor);
+}
+
+std::optional<std::vector<std::string>> BudgetGrid::widestTexts(int column) const
+{
+    if (column == 1)
+        return std::nullopt;
+    std::vector<std::string> texts;
+    if (!list || list->empty() || column < 0 || column > 2)
+        return texts;
+    const std::vector<BudgetRecord>& records = list->records();
+    // Digits share one width: the figures with the most of them, either sign.
+    const auto [lowest, highest] = column == 0
+        ? std::minmax_element(records.begin(), records.end(),
+            [](const BudgetRecord& a, const BudgetRecord& b) { return a.RecordNumber < b.RecordNumber; })
+        : std::minmax_element(records.begin(), records.end(),
+            [](const BudgetRecord& a, const BudgetRecord& b) { return a.AnnualAmount < b.AnnualAmount; });
+    texts.push_back(cellOf(*lowest, column, periodDivisor));
+    texts.push_back(cellOf(*highest, column, periodDivisor));
+    return texts;
 }
 
 } // namespace tv

@@ -1,33 +1,31 @@
 #pragma once
 
-#include <QAbstractTableModel>
-#include <QString>
+#include "BudgetRecords.h"
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tv {
 
-// The cells of one budget grid: the heading row is the view's header, grid
-// row r (r >= 1) is model row r - 1; columns "No.", "Description", "Amount".
-class BudgetGridModel final : public QAbstractTableModel {
-public:
-    using Row = std::array<QString, 3>;
-    explicit BudgetGridModel(QObject* parent = nullptr);
+// The headings of both budget grids and of the tables they export.
+inline constexpr std::array<std::string_view, 3> kBudgetGridHeadings = { "No.", "Description", "Amount" };
 
-    // gridRowCount counts the heading row, as the window's GridRowCount does;
-    // rows past `filled` are blank.
-    void fill(int gridRowCount, std::vector<Row> filled);
-    int gridRowCount() const { return gridRows_; }
+// What a budget grid shows of a list, one cell at a time as the grid draws
+// it: row n (1 = the first below the heading) is record n, its number, its
+// description as read and its amount for the period; rows past the records
+// are blank. The list is read when a cell is drawn; the window gives its
+// grid a new one at each redisplay, for the period then chosen.
+struct BudgetGrid {
+    const BudgetList* list = nullptr;
+    int periodDivisor = 1;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    int gridRows_ = 1;
-    std::vector<Row> rows_;
+    std::string cell(int row, int column) const;
+    // The cells of a column among which its widest text is: the highest and
+    // lowest number and amount. Any description may be the widest: nullopt.
+    std::optional<std::vector<std::string>> widestTexts(int column) const;
 };
 
 } // namespace tv

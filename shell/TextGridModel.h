@@ -18,8 +18,9 @@ struct GridRows {
     int count = 0;
     std::function<QString(int row, int column)> cell; // empty: every cell blank
     // The texts among which a column's widest is, so a column can be sized
-    // without making every cell; empty: every cell is measured.
-    std::function<std::vector<QString>(int column)> widest;
+    // without making every cell; empty, or nullopt for a column: every cell
+    // of it is measured.
+    std::function<std::optional<std::vector<QString>>(int column)> widest;
 };
 
 // The one model behind every text grid of the program: a heading row (the

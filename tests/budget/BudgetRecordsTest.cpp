@@ -1,3 +1,4 @@
+#include "BudgetGrid.h"
 #include "BudgetRecords.h"
 #include "MoneyText.h"
 
@@ -249,6 +250,45 @@ INSTANTIATE_TEST_SUITE_P(Rounding, WhatIfRoundTrip,
         WhatIfRow { "MonthlyIsExact", "1200", "12", "100", "1200" },
         WhatIfRow { "NoPaymentsLoadsAmountZero", "500", "0", "0", "0" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A grid shows the list as it is when the grid is drawn, blank around its records.
+TEST(BudgetGridText, CellsComeFromTheListAsItIsWhenDrawn)
+{
+    BudgetList list;
+    ASSERT_TRUE(list.add("Rent", M("800"), M("12")));
+    ASSERT_TRUE(list.add("Caf\xE9", M("4.5"), M("52"))); // a file's code page 1252
+    const BudgetGrid grid { &list, 12 };
+    EXPECT_EQ(grid.cell(1, 0), "1");
+    EXPECT_EQ(grid.cell(1, 1), "Rent");
+    EXPECT_EQ(grid.cell(1, 2), "    800.00");
+    EXPECT_EQ(grid.cell(2, 1), "Caf\u00e9");
+    EXPECT_EQ(grid.cell(2, 2), "     19.50");
+    for (const auto& [row, column] : { std::pair { 0, 0 }, { 3, 1 }, { 1, 3 }, { -1, 2 } })
+        EXPECT_EQ(grid.cell(row, column), "") << row << "," << column;
+
+    list.sort(SortKey::AmountsLowToHigh);
+    EXPECT_EQ(grid.cell(1, 1), "Caf\u00e9");
+    EXPECT_EQ(grid.cell(1, 0), "1");
+    ASSERT_TRUE(list.remove(1));
+    EXPECT_EQ(grid.cell(1, 1), "Rent");
+    EXPECT_EQ(grid.cell(2, 1), "") << "the deleted record is not drawn";
+}
+
+// Columns are sized from a few cells: the highest and lowest figures of
+// either sign; any description may be the widest, so every one is measured.
+TEST(BudgetGridText, WidestTextsAreTheExtremeFigures)
+{
+    BudgetList list;
+    for (const char* amount : { "5", "123456.78", "-70", "42" })
+        ASSERT_TRUE(list.add("Item", M(amount), M("1")));
+    const BudgetGrid grid { &list, 1 };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(grid.widestTexts(0), (Texts { "1", "4" }));
+    EXPECT_EQ(grid.widestTexts(2), (Texts { PeriodAmountText(M("-70"), 1), PeriodAmountText(M("123456.78"), 1) }));
+    EXPECT_EQ(grid.widestTexts(1), std::nullopt);
+    const BudgetList empty;
+    EXPECT_EQ((BudgetGrid { &empty, 1 }).widestTexts(2), Texts {});
+}
 
 TEST(QuickHelp, LinesEndInCrLfWithAnEmptyLineAndTheTextEndsWithEnd)
 {

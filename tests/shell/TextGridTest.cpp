@@ -1,4 +1,5 @@
 #include "TextGridModel.h"
+#include "WholeText.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -79,6 +80,29 @@ TEST(TextGrid, ColumnsKeepTheirAlignment)
     model.setHeadingAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     EXPECT_EQ(
         model.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter | Qt::TextWordWrap));
+}
+
+// A column the rows give a few texts for is sized from them alone; one they
+// give none for (nullopt) from every cell.
+TEST(TextGrid, ColumnsAreSizedFromTheirHintsOrFromEveryCell)
+{
+    TextGridModel model({ QStringLiteral("A"), QStringLiteral("B") });
+    const QString wide = QStringLiteral("a text far wider than the column");
+    model.setRows({ 50, [wide](int row, int column) { return row == 30 ? wide : QString::number(row + column); },
+        [](int column) -> std::optional<std::vector<QString>> {
+            if (column == 0)
+                return std::vector<QString> { QStringLiteral("1") };
+            return std::nullopt;
+        } });
+    QTableView view;
+    view.setModel(&model);
+    view.setColumnWidth(0, 10);
+    view.setColumnWidth(1, 10);
+    WidenColumnsToContents(&view);
+    const QFontMetrics metrics(view.font());
+    EXPECT_LT(view.columnWidth(0), metrics.horizontalAdvance(wide)) << "the hint, not row 30";
+    EXPECT_GE(view.columnWidth(0), metrics.horizontalAdvance(QStringLiteral("1")));
+    EXPECT_GT(view.columnWidth(1), metrics.horizontalAdvance(wide)) << "every cell measured";
 }
 
 } // namespace
