@@ -203,7 +203,7 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu)
         line->setTypeOver(true);
         line->setNext(box == Term ? static_cast<QWidget*>(Calc) : boxes_[box + 1]);
         // The first key of an entry (or the Delete key) clears the results.
-        line->onEditing([this] { return EditPending == 1; });
+        line->onEditing([this] { return EditPending; });
         line->onStartEdit([this] { ClearResults(); });
         line->onLeave([this, box] { inputLostFocus(box); });
     }
@@ -232,14 +232,11 @@ bool CalcInpt::openPlan(std::string_view text)
     const std::optional<SavingsPlan> plan = ReadSavingsPlan(text);
     if (!plan)
         return false;
-    // The calculator's own two slots stay as they are.
-    for (int i = 0; i < BoxCount; ++i) {
-        const auto box = static_cast<Box>(i);
-        inputs_[kBoxes[box].slot] = plan->inputs[kBoxes[box].slot];
-        showInput(box);
-    }
+    inputs_ = plan->inputs;
+    for (int i = 0; i < BoxCount; ++i)
+        showInput(static_cast<Box>(i));
     ClearResults();
-    EditPending = 0;
+    EditPending = false;
     return true;
 }
 
@@ -263,8 +260,8 @@ void CalcInpt::Form_Load()
 {
     inputs_ = {};
     table_ = {};
-    EditPending = 0;
-    HelpShown = 0;
+    EditPending = false;
+    shown_ = Shown::Grid;
     setWindowTitle(kCaption);
     SetupGrid();
 
@@ -302,27 +299,35 @@ void CalcInpt::emptyGrid()
 
 void CalcInpt::ClearResults()
 {
-    EditPending = 1;
-    if (HelpShown == 1)
+    EditPending = true;
+    // While the help is up the results wait behind it; closing it clears them.
+    if (shown_ == Shown::Help)
         return;
     TxtBox->clear();
     emptyGrid();
     table_ = {};
-    if (Help1->text() == kCloseHelp) {
-        Help1->setText(kQuickHelp);
-        Prt->setEnabled(true);
-        Graphs->setEnabled(true);
-        TxtBox->hide();
-        Grid1->show();
-        EditPending = 0;
-    }
-    HelpShown = 0;
-    GraphPointCount = 0;
+}
+
+void CalcInpt::closeHelp()
+{
+    shown_ = Shown::Grid;
+    ClearResults();
+    Help1->setText(kQuickHelp);
+    Prt->setEnabled(true);
+    Graphs->setEnabled(true);
+    TxtBox->hide();
+    Grid1->show();
+    EditPending = false;
 }
 
 void CalcInpt::showInput(Box box)
 {
-    boxes_[box]->setEditText(qs(ShowNumber(inputs_[kBoxes[box].slot], kShownForms[box], state_.CurrencySymbol)));
+    showValue(box, inputs_[kBoxes[box].slot]);
+}
+
+void CalcInpt::showValue(Box box, Money value)
+{
+    boxes_[box]->setEditText(qs(ShowNumber(value, kShownForms[box], state_.CurrencySymbol)));
 }
 
 void CalcInpt::inputLostFocus(Box box)
@@ -333,7 +338,7 @@ void CalcInpt::inputLostFocus(Box box)
         ShowMessage(this, QStringLiteral("Wrong entry, 50 year limit."), QStringLiteral("Help"));
         control->setEditText(QStringLiteral("50"));
     }
-    if (EditPending != 1)
+    if (!EditPending)
         return;
     Money& slot = inputs_[kBoxes[box].slot];
     if (const auto value = CaptureNumber(control->currentText().toStdString(), state_.CurrencySymbol))
@@ -341,7 +346,7 @@ void CalcInpt::inputLostFocus(Box box)
     else // too many digits for any amount: keep what was stored
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
     showInput(box);
-    EditPending = 0;
+    EditPending = false;
 }
 
 void CalcInpt::TxtBox_KeyPress(int& keyAscii)
@@ -355,10 +360,12 @@ void CalcInpt::TxtBox_KeyPress(int& keyAscii)
 
 void CalcInpt::Calc_Click()
 {
-    HelpShown = 0;
-    ClearResults();
-    GraphPointCount = 0;
-    EditPending = 0;
+    // Calculating while the help is up puts the grid back for the results.
+    if (shown_ == Shown::Help)
+        closeHelp();
+    else
+        ClearResults();
+    EditPending = false;
 
     // A refused or failed run leaves the grid empty at the size of the term.
     GridModel->setEmptyRows(GrowthGridRows(WholeYears(inputs_[YearsSlot])));
@@ -389,13 +396,11 @@ void CalcInpt::Calc_Click()
             } });
     WidenColumnsToContents(Grid1);
     GridCommands::PlaceCursor(Grid1, GridModel->index(0, 0));
-
-    GraphPointCount = static_cast<std::int16_t>(table_.graphPointCount);
 }
 
 void CalcInpt::Graphs_Click()
 {
-    if (GraphPointCount == 0) {
+    if (table_.graphPointCount == 0) {
         ShowMessage(this, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
         boxes_[LumpInv]->setFocus();
         return;
@@ -405,7 +410,7 @@ void CalcInpt::Graphs_Click()
 
 void CalcInpt::Prt_Click()
 {
-    if (GraphPointCount == 0) {
+    if (table_.graphPointCount == 0) {
         ShowMessage(this, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
         boxes_[LumpInv]->setFocus();
         return;
@@ -420,23 +425,24 @@ void CalcInpt::Prt_Click()
 
 void CalcInpt::SmalSav_Click()
 {
-    {
-        Calcyear calculator(
-            state_, inputs_, EditPending, [this](Money) { showInput(Invest); }, this);
-        calculator.exec();
+    const std::optional<Money> inserted
+        = Calcyear::ask(this, state_.CurrencySymbol, [this](Money amount) { showValue(Invest, amount); });
+    if (inserted) {
+        inputs_[AnnualAmountSlot] = *inserted;
+        showInput(Invest);
     }
     ClearResults();
-    EditPending = 0;
+    EditPending = false;
     boxes_[LumpInv]->setFocus();
 }
 
 void CalcInpt::Help1_Click()
 {
-    HelpShown = HelpShown == 1 ? 0 : 1;
-    if (Help1->text() != kQuickHelp) {
-        ClearResults();
+    if (shown_ == Shown::Help) {
+        closeHelp();
         return;
     }
+    shown_ = Shown::Help;
     Help1->setText(kCloseHelp);
     Prt->setEnabled(false);
     Graphs->setEnabled(false);
@@ -454,7 +460,7 @@ void CalcInpt::ExitButton_Click()
 void CalcInpt::closeEvent(QCloseEvent* event)
 {
     // Leaving by the frame is the same as the exit button: the menu comes back.
-    GraphPointCount = 0;
+    table_ = {};
     event->accept();
     if (menu_)
         menu_->show();

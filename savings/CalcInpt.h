@@ -34,12 +34,9 @@ public:
     void ExitButton_Click();
     void ClearResults();
 
+    // The inputs calculated with, and the results shown (empty when there are none).
     const SavingsInputs& savingsInputs() const { return inputs_; }
     const GrowthTable& growthTable() const { return table_; }
-    int editPending() const { return EditPending; }
-    // Years the graph and the printout would show; 0 = nothing calculated.
-    int graphPointCount() const { return GraphPointCount; }
-    int helpShown() const { return HelpShown; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,7 +47,12 @@ private:
 
     void SetupGrid();
     void emptyGrid();
+    // What the grid's place shows: the results or the quick help.
+    enum class Shown { Grid, Help };
+
+    void closeHelp();
     void showInput(Box box);
+    void showValue(Box box, Money value);
     // A saved plan's text put into the six boxes; false when it is not one.
     bool openPlan(std::string_view text);
     void inputLostFocus(Box box);
@@ -62,9 +64,8 @@ private:
 
     SavingsInputs inputs_ {};
     GrowthTable table_; // the results shown; empty when there are none
-    int EditPending = 0;
-    int HelpShown = 0;
-    std::int16_t GraphPointCount = 0; // years the graph and printout may show; 0 = nothing calculated
+    bool EditPending = false; // an entry is under way: keys add to the box, leaving it stores the value
+    Shown shown_ = Shown::Grid;
 
     QComboBox* boxes_[BoxCount] = {};
     QLabel* labels_[BoxCount] = {};

@@ -32,12 +32,17 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, i
 
 } // namespace
 
-Calcyear::Calcyear(
-    AppState& state, SavingsInputs& inputs, int& editPending, std::function<void(Money)> showInserted, QWidget* parent)
+std::optional<Money> Calcyear::ask(
+    QWidget* parent, const std::string& currencySymbol, std::function<void(Money)> showInserted)
+{
+    Calcyear calculator(currencySymbol, std::move(showInserted), parent);
+    calculator.exec();
+    return calculator.inserted();
+}
+
+Calcyear::Calcyear(std::string currencySymbol, std::function<void(Money)> showInserted, QWidget* parent)
     : QDialog(parent)
-    , state_(state)
-    , inputs_(inputs)
-    , EditPending(editPending)
+    , symbol_(std::move(currencySymbol))
     , showInserted_(std::move(showInserted))
 {
     setObjectName(QStringLiteral("Calcyear"));
@@ -85,10 +90,10 @@ Calcyear::Calcyear(
         box->setFilter(KeyFilter::Decimal);
         box->setTypeOver(true);
         // The first key of an entry empties the result too.
-        box->onEditing([this] { return EditPending == 1; });
+        box->onEditing([this] { return EditPending; });
         box->onStartEdit([this] {
             ResultAnt->clear();
-            EditPending = 1;
+            EditPending = true;
         });
     }
     // Keyboard and screen reader: the boxes and the result tied to their
@@ -113,28 +118,26 @@ Calcyear::Calcyear(
 
 void Calcyear::inDeposit_LostFocus()
 {
-    if (EditPending != 1)
+    if (!EditPending)
         return;
-    if (const auto value = CaptureNumber(inDeposit->text().toStdString(), state_.CurrencySymbol))
-        inputs_[CalculatorDepositSlot] = *value;
+    if (const auto value = CaptureNumber(inDeposit->text().toStdString(), symbol_))
+        Deposit = *value;
     else
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
-    inDeposit->setText(QString::fromStdString(
-        ShowNumber(inputs_[CalculatorDepositSlot], { true, "####,,###.00", 13, "" }, state_.CurrencySymbol)));
-    EditPending = 0;
+    inDeposit->setText(QString::fromStdString(ShowNumber(Deposit, { true, "####,,###.00", 13, "" }, symbol_)));
+    EditPending = false;
 }
 
 void Calcyear::inRate_LostFocus()
 {
-    if (EditPending != 1)
+    if (!EditPending)
         return;
-    if (const auto value = CaptureNumber(inRate->text().toStdString(), state_.CurrencySymbol))
-        inputs_[CalculatorRateSlot] = *value;
+    if (const auto value = CaptureNumber(inRate->text().toStdString(), symbol_))
+        Rate = *value;
     else
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
-    inRate->setText(QString::fromStdString(
-        ShowNumber(inputs_[CalculatorRateSlot], { false, "###.00", 15, "%" }, state_.CurrencySymbol)));
-    EditPending = 0;
+    inRate->setText(QString::fromStdString(ShowNumber(Rate, { false, "###.00", 15, "%" }, symbol_)));
+    EditPending = false;
 }
 
 void Calcyear::Calc_Click()
@@ -144,8 +147,7 @@ void Calcyear::Calc_Click()
         : Option2->isChecked()                              ? DepositFrequency::Quarterly
                                                             : DepositFrequency::Semiannually;
     try {
-        const auto amount
-            = WithinYearAmount(inputs_[CalculatorDepositSlot], inputs_[CalculatorRateSlot], DepositsPerYear(frequency));
+        const auto amount = WithinYearAmount(Deposit, Rate, DepositsPerYear(frequency));
         if (!amount)
             return;
         CalculatorAmount = *amount;
@@ -155,21 +157,18 @@ void Calcyear::Calc_Click()
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
         return;
     }
-    ResultAnt->setText(
-        QString::fromStdString(RightAlign(state_.CurrencySymbol + Format(CalculatorAmount, "####,,###.00"), 13)));
+    ResultAnt->setText(QString::fromStdString(RightAlign(symbol_ + Format(CalculatorAmount, "####,,###.00"), 13)));
 }
 
 void Calcyear::Insert_Click()
 {
-    inputs_[AnnualAmountSlot] = CalculatorAmount;
+    inserted_ = CalculatorAmount;
     if (showInserted_)
         showInserted_(CalculatorAmount);
 }
 
 void Calcyear::ExitBut_Click()
 {
-    inputs_[CalculatorRateSlot] = Money();
-    inputs_[CalculatorDepositSlot] = Money();
     QDialog::reject();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "AppState.h"
-#include "GrowthEngine.h"
+#include "Money.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -19,18 +20,26 @@ class InputBox;
 // The within-year calculator: what the same amount invested monthly,
 // quarterly or semi-annually is worth at the end of the year, ready to be
 // inserted as the savings planner's annual amount. Modal over the savings
-// window, sharing its inputs and its editing flag.
+// window; it keeps its own amount, rate and editing flag (each opening
+// starts with empty boxes), and answers with the amount last inserted.
 class Calcyear : public QDialog {
 public:
-    // `showInserted` shows an inserted amount in the savings window's box.
-    Calcyear(AppState& state, SavingsInputs& inputs, int& editPending, std::function<void(Money)> showInserted,
-        QWidget* parent = nullptr);
+    // Opens the calculator over `parent` until it is left; the amount last
+    // inserted, or nullopt when none was. `showInserted` shows each inserted
+    // amount in the opener's box at once, while the calculator stays open.
+    static std::optional<Money> ask(
+        QWidget* parent, const std::string& currencySymbol, std::function<void(Money)> showInserted);
+
+    Calcyear(std::string currencySymbol, std::function<void(Money)> showInserted, QWidget* parent = nullptr);
 
     void Calc_Click();
     void Insert_Click();
     void ExitBut_Click();
 
-    Money calculatorAmount() const { return CalculatorAmount; }
+    // The amount of each investment and the rate as stored from the boxes.
+    Money deposit() const { return Deposit; }
+    Money rate() const { return Rate; }
+    std::optional<Money> inserted() const { return inserted_; }
 
     // Closing the frame or Escape leaves the way ExitBut does.
     void reject() override;
@@ -39,11 +48,13 @@ private:
     void inDeposit_LostFocus();
     void inRate_LostFocus();
 
-    AppState& state_;
-    SavingsInputs& inputs_;
-    int& EditPending;
+    std::string symbol_;
     std::function<void(Money)> showInserted_;
-    Money CalculatorAmount;
+    Money Deposit;
+    Money Rate; // percent
+    Money CalculatorAmount; // the last result, kept for Insert
+    bool EditPending = false; // an entry is under way: keys add to the box
+    std::optional<Money> inserted_;
 
     QLabel* DepositLabel;
     InputBox* inDeposit;

@@ -8,9 +8,8 @@
 
 namespace tv {
 
-// The six inputs of the savings planner and the two of the within-year
-// calculator, kept at the indices the windows and reports know them by
-// (element 0 is unused).
+// The six inputs of the savings planner, kept at the indices the windows and
+// reports know them by (element 0 is unused).
 enum SavingsSlot : int {
     LumpSumSlot = 1, // invested at the start
     AnnualAmountSlot = 2, // invested each year, the first year's amount
@@ -18,10 +17,8 @@ enum SavingsSlot : int {
     YearsSlot = 4, // term in years, may hold a fraction
     InflationSlot = 5, // percent, may be negative
     IncreaseSlot = 6, // yearly increase of the annual amount, percent, may be negative
-    CalculatorRateSlot = 7,
-    CalculatorDepositSlot = 8,
 };
-using SavingsInputs = std::array<Money, 9>;
+using SavingsInputs = std::array<Money, 7>;
 
 // One line of the growth table.
 struct GrowthRow {

@@ -25,7 +25,6 @@ namespace tv {
 inline constexpr char kSavingsPlanFirstLine[] = "Tallyvane savings plan 1";
 inline constexpr char kSavingsPlanSuffix[] = "svp";
 
-// Slots 1 to 6 of SavingsInputs; the calculator's slots are not part of a plan.
 struct SavingsPlan {
     SavingsInputs inputs {};
     friend bool operator==(const SavingsPlan&, const SavingsPlan&) = default;

@@ -37,9 +37,9 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     QPointer<QWidget> guard(planner);
     test::Activate(planner);
     planner->Calc_Click();
-    ASSERT_EQ(planner->graphPointCount(), 25);
     auto* grid = test::Find<QTableView>(planner, QStringLiteral("Grid1"));
     ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->index(24, 0).data().toString(), "25");
     const QStringList before = GridTexts(grid);
 
     QTest::mouseClick(test::Find<QPushButton>(planner, QStringLiteral("Graphs")), Qt::LeftButton);
@@ -73,8 +73,13 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
     EXPECT_TRUE(planner->isVisible());
-    EXPECT_EQ(planner->graphPointCount(), 25);
     EXPECT_EQ(GridTexts(grid), before);
+    // The results are still there to graph.
+    QTest::mouseClick(test::Find<QPushButton>(planner, QStringLiteral("Graphs")), Qt::LeftButton);
+    graph = test::VisibleWindow<Graphics>();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->chart()->shown().points.size(), 25u);
+    QTest::mouseClick(test::Find<QPushButton>(graph, QStringLiteral("ExitBut")), Qt::LeftButton);
     delete guard.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -267,8 +267,6 @@ TEST(HelpWithoutAViewer, OpensInTheProgramsOwnWindowMaximisedBesideTheMenu)
 struct SmallWindows {
     AppState state;
     ExtraPayments extras;
-    SavingsInputs inputs {};
-    int editPending = 0;
     QDialog* made = nullptr; // the window made last, for its answer
 
     std::unique_ptr<QDialog> make(const std::string& name)
@@ -282,7 +280,7 @@ struct SmallWindows {
             dialog = std::make_unique<PrePay>(25, extras, nullptr);
         else if (name == "Calcyear")
             dialog = std::make_unique<Calcyear>(
-                state, inputs, editPending, [](Money) {}, nullptr);
+                state.CurrencySymbol, [](Money) {}, nullptr);
         else if (name == "InRecNum")
             dialog = std::make_unique<InRecNum>(RecordAction::Change, nullptr);
         else if (name == "NamInput")

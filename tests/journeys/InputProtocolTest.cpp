@@ -89,8 +89,6 @@ protected:
     QWidget menu;
     BudgetFolder budgetFolder;
     test::MessageRecorder messages;
-    SavingsInputs calculatorInputs {};
-    int calculatorPending = 0;
     ExtraPayments extras;
     QTemporaryDir settingsDir;
     std::unique_ptr<SettingsStore> store;
@@ -100,9 +98,14 @@ protected:
     void SetUp() override
     {
         state.FirstPayDate = "1/31/27";
-        calculatorInputs[CalculatorRateSlot] = Money::fromWhole(12);
         planner = open(GetParam().window);
         test::Activate(planner.window);
+        if (GetParam().window == Window::YearCalculator) {
+            // A rate, so that Calculate has something to show.
+            control("inRate")->setFocus();
+            QTest::keyClicks(control("inRate"), "12");
+            QTest::keyClick(control("inRate"), Qt::Key_Tab);
+        }
         QObject::connect(Find<QPushButton>(planner.window, planner.command), &QPushButton::pressed, planner.window,
             [this] { shownAtCommand = shown(control(GetParam().box)); });
         if (GetParam().window == Window::Budget)
@@ -156,7 +159,7 @@ protected:
                                                                 : YearsSlot;
                     return savings->savingsInputs()[slot].toPlainString();
                 },
-                [savings] { return savings->graphPointCount() != 0; }, [savings] { savings->close(); } };
+                [savings] { return !savings->growthTable().years.empty(); }, [savings] { savings->close(); } };
         }
         case Window::Budget: {
             auto* budget = new Budget(state, &menu, budgetFolder);
@@ -212,12 +215,11 @@ protected:
                 [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::YearCalculator: {
-            auto* calculator = new Calcyear(state, calculatorInputs, calculatorPending, {}, nullptr);
+            auto* calculator = new Calcyear(state.CurrencySymbol, {}, nullptr);
             calculator->setAttribute(Qt::WA_DeleteOnClose);
             return { calculator, "Calc", Qt::Key_C,
-                [this](const QString& box) {
-                    return calculatorInputs[box == "inDeposit" ? CalculatorDepositSlot : CalculatorRateSlot]
-                        .toPlainString();
+                [calculator](const QString& box) {
+                    return (box == "inDeposit" ? calculator->deposit() : calculator->rate()).toPlainString();
                 },
                 [calculator] { return !Find<QLabel>(calculator, "ResultAnt")->text().isEmpty(); },
                 [calculator] {

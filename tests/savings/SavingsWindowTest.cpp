@@ -67,6 +67,28 @@ protected:
         QTest::keyClick(b, Qt::Key_Tab);
     }
     void calculate() { QTest::mouseClick(button("Calc"), Qt::LeftButton); }
+
+    // What Show Graph gives: the bars of the graph it opens, one a year, or 0
+    // after its "no data" message.
+    int graphedYears()
+    {
+        const std::size_t asked = messages.requests.size();
+        QTest::mouseClick(button("Graphs"), Qt::LeftButton);
+        if (messages.requests.size() > asked) {
+            EXPECT_EQ(messages.last().text, "No Data to work with. Calculate.");
+            return 0;
+        }
+        Graphics* graph = test::VisibleWindow<Graphics>();
+        if (!graph) {
+            ADD_FAILURE() << "neither a graph nor a message";
+            return -1;
+        }
+        const auto bars = static_cast<int>(graph->chart()->shown().points.size());
+        QTest::mouseClick(Find<QPushButton>(graph, "ExitBut"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::Activate(window);
+        return bars;
+    }
 };
 
 TEST_F(SavingsWindow, OpensWithItsDefaultsAndAnEmptyGrid)
@@ -145,7 +167,7 @@ TEST_F(SavingsWindow, CalculateFillsTheYearsAndTheTotalsRow)
     EXPECT_EQ(alignment(27, 3) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(grid()->currentIndex().row(), 0);
     EXPECT_EQ(grid()->currentIndex().column(), 0);
-    EXPECT_EQ(window->graphPointCount(), 25);
+    EXPECT_EQ(graphedYears(), 25);
 
     // A shorter term keeps the 26-row grid and leaves nothing of the longer one.
     box("InTerm")->setFocus();
@@ -157,7 +179,7 @@ TEST_F(SavingsWindow, CalculateFillsTheYearsAndTheTotalsRow)
     EXPECT_EQ(cell(7, 0), "Total:");
     EXPECT_EQ(cell(7, 1), "$5,000.00");
     EXPECT_EQ(cell(25, 0), "");
-    EXPECT_EQ(window->graphPointCount(), 5);
+    EXPECT_EQ(graphedYears(), 5);
 }
 
 // Fifty years of large sums: every grid column is wide enough for its figures.
@@ -183,12 +205,19 @@ TEST_F(SavingsWindow, TypingReplacesTheValueAndLeavingFormatsIt)
     QTest::keyClicks(box("InRate"), "5");
     EXPECT_EQ(box("InRate")->currentText(), "5") << "the first key replaced the old text";
     EXPECT_EQ(cell(1, 1), "") << "results cleared";
-    EXPECT_EQ(window->graphPointCount(), 0);
-    EXPECT_EQ(window->editPending(), 1);
+    QTest::keyClicks(box("InRate"), ".5");
+    EXPECT_EQ(box("InRate")->currentText(), "5.5") << "the later keys of the entry add to it";
+    QTest::keyClick(box("InRate"), Qt::Key_Tab);
+    EXPECT_EQ(box("InRate")->currentText(), "          5.50%");
+    EXPECT_EQ(window->savingsInputs()[RateSlot], Money::fromRaw(55000));
+    EXPECT_EQ(graphedYears(), 0) << "nothing to graph until the next Calculate";
+    // Once the box is left, the next entry replaces the text again.
+    box("InRate")->setFocus();
+    QTest::keyClicks(box("InRate"), "5");
+    EXPECT_EQ(box("InRate")->currentText(), "5");
     QTest::keyClick(box("InRate"), Qt::Key_Tab);
     EXPECT_EQ(box("InRate")->currentText(), "          5.00%");
     EXPECT_EQ(window->savingsInputs()[RateSlot], Money::fromWhole(5));
-    EXPECT_EQ(window->editPending(), 0);
 
     typeInto("InLumpInv", "12345.678");
     EXPECT_EQ(box("InLumpInv")->currentText(), "   $12,345.68");
@@ -288,7 +317,7 @@ TEST_F(SavingsWindow, OverflowShowsWrongEntryAndNoResults)
     for (int row = 1; row < gridRows(); ++row)
         for (int c = 0; c < 4; ++c)
             ASSERT_EQ(cell(row, c), "") << row;
-    EXPECT_EQ(window->graphPointCount(), 0);
+    EXPECT_EQ(graphedYears(), 0);
 
     // Digits beyond any amount are refused too, and the stored value kept.
     typeInto("InLumpInv", "99999999999999999999");
@@ -312,21 +341,20 @@ TEST_F(SavingsWindow, GraphAndPrinterNeedACalculation)
     calculate();
     box("InInvest")->setFocus();
     QTest::keyClick(box("InInvest"), Qt::Key_Delete);
-    EXPECT_EQ(window->graphPointCount(), 0);
     EXPECT_EQ(cell(1, 1), "");
     QTest::keyClick(box("InInvest"), Qt::Key_Tab);
     EXPECT_EQ(window->savingsInputs()[AnnualAmountSlot], Money::fromWhole(1000))
         << "the formatted amount left by Delete reads as itself, not as 0";
     EXPECT_EQ(box("InInvest")->currentText(), "    $1,000.00");
+    EXPECT_EQ(graphedYears(), 0);
     calculate();
     box("InRate")->setFocus();
     box("InRate")->setCurrentIndex(2);
     emit box("InRate")->activated(2);
-    EXPECT_EQ(window->graphPointCount(), 0);
+    EXPECT_EQ(cell(1, 1), "");
     QTest::keyClick(box("InRate"), Qt::Key_Tab);
     EXPECT_EQ(window->savingsInputs()[RateSlot], Money::fromWhole(15));
-    QTest::mouseClick(button("Graphs"), Qt::LeftButton);
-    EXPECT_EQ(messages.last().text, "No Data to work with. Calculate.");
+    EXPECT_EQ(graphedYears(), 0);
 
     // A term of 0 still shows year 1 and the totals, but gives nothing to graph or print.
     typeInto("InTerm", "0");
@@ -346,7 +374,6 @@ TEST_F(SavingsWindow, QuickHelpTakesTheGridsPlace)
     calculate();
     QTest::mouseClick(button("Help1"), Qt::LeftButton);
     auto* help = Find<QPlainTextEdit>(window, "TxtBox");
-    EXPECT_EQ(window->helpShown(), 1);
     EXPECT_EQ(button("Help1")->text(), "Close &Help");
     EXPECT_FALSE(grid()->isVisible());
     EXPECT_TRUE(help->isVisible());
@@ -377,15 +404,20 @@ TEST_F(SavingsWindow, QuickHelpTakesTheGridsPlace)
     EXPECT_TRUE(help->isVisible());
 
     QTest::mouseClick(button("Help1"), Qt::LeftButton);
-    EXPECT_EQ(window->helpShown(), 0);
-    EXPECT_EQ(window->editPending(), 0);
     EXPECT_EQ(button("Help1")->text(), "Quick &Help");
     EXPECT_TRUE(grid()->isVisible());
     EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(button("Prt")->isEnabled());
+    EXPECT_TRUE(button("Graphs")->isEnabled());
     EXPECT_EQ(cell(1, 1), "");
-    EXPECT_EQ(window->graphPointCount(), 0);
     EXPECT_EQ(window->savingsInputs()[LumpSumSlot], Money::fromWhole(7));
+    EXPECT_EQ(box("InLumpInv")->currentText(), "      EUR7.00");
+    EXPECT_EQ(graphedYears(), 0) << "closing the help clears the results";
+    // No entry is left under way: the next key in a box replaces its text.
+    box("InLumpInv")->setFocus();
+    QTest::keyClicks(box("InLumpInv"), "7");
+    EXPECT_EQ(box("InLumpInv")->currentText(), "7");
+    QTest::keyClick(box("InLumpInv"), Qt::Key_Tab);
 
     // Calculating while the help is up puts the grid back with the results.
     QTest::mouseClick(button("Help1"), Qt::LeftButton);
@@ -414,7 +446,7 @@ TEST_F(SavingsWindow, HelpTextFollowsItsLayout)
 TEST_F(SavingsWindow, YearCalculatorResultIsInsertedAsTheAnnualAmount)
 {
     calculate();
-    test::WhenModal([](QWidget* dialog) {
+    test::WhenModal([this](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Investments made during each Year");
         auto* deposit = Find<QLineEdit>(dialog, "inDeposit");
         auto* rate = Find<QLineEdit>(dialog, "inRate");
@@ -438,49 +470,71 @@ TEST_F(SavingsWindow, YearCalculatorResultIsInsertedAsTheAnnualAmount)
         EXPECT_EQ(result->text(), "      $430.00");
         QTest::mouseClick(Find<QPushButton>(dialog, "Insert"), Qt::LeftButton);
         EXPECT_TRUE(dialog->isVisible()) << "the calculator stays open";
+        EXPECT_EQ(box("InInvest")->currentText(), "      $430.00") << "the window behind shows it at once";
         QTest::mouseClick(Find<QPushButton>(dialog, "ExitBut"), Qt::LeftButton);
     });
     QTest::mouseClick(button("SmalSav"), Qt::LeftButton);
     EXPECT_EQ(box("InInvest")->currentText(), "      $430.00");
     EXPECT_EQ(window->savingsInputs()[AnnualAmountSlot], Money::fromWhole(430));
-    EXPECT_EQ(window->savingsInputs()[CalculatorRateSlot], Money());
-    EXPECT_EQ(window->savingsInputs()[CalculatorDepositSlot], Money());
-    EXPECT_EQ(window->editPending(), 0);
     EXPECT_EQ(cell(1, 1), "") << "closing the calculator clears the results";
-    EXPECT_EQ(window->graphPointCount(), 0);
+    EXPECT_EQ(graphedYears(), 0);
+    // No entry is left under way: the next key in a box replaces its text.
+    box("InTerm")->setFocus();
+    QTest::keyClicks(box("InTerm"), "25");
+    EXPECT_EQ(box("InTerm")->currentText(), "25");
+    QTest::keyClick(box("InTerm"), Qt::Key_Tab);
     calculate();
     EXPECT_EQ(cell(1, 1), "430.00");
+
+    // The next opening starts empty: neither the amount nor the rate is kept,
+    // and leaving without Insert changes nothing.
+    test::WhenModal([](QWidget* dialog) {
+        auto* deposit = Find<QLineEdit>(dialog, "inDeposit");
+        EXPECT_EQ(deposit->text(), "");
+        EXPECT_EQ(Find<QLineEdit>(dialog, "inRate")->text(), "");
+        deposit->setFocus();
+        QTest::keyClicks(deposit, "100");
+        QTest::keyClick(deposit, Qt::Key_Tab);
+        QTest::mouseClick(Find<QPushButton>(dialog, "Calc"), Qt::LeftButton);
+        EXPECT_EQ(Find<QLabel>(dialog, "ResultAnt")->text(), "") << "a rate of 0 calculates nothing";
+        QTest::mouseClick(Find<QPushButton>(dialog, "ExitBut"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button("SmalSav"), Qt::LeftButton);
+    EXPECT_EQ(box("InInvest")->currentText(), "      $430.00");
+    EXPECT_EQ(window->savingsInputs()[AnnualAmountSlot], Money::fromWhole(430));
 }
 
 TEST(YearCalculator, RateZeroChangesNothingAndInsertsZero)
 {
-    AppState state;
-    SavingsInputs inputs {};
-    inputs[AnnualAmountSlot] = Money::fromWhole(1000);
-    int editPending = 0;
     Money shown = Money::fromWhole(-1);
-    Calcyear calculator(state, inputs, editPending, [&](Money m) { shown = m; });
+    Calcyear calculator("$", [&](Money m) { shown = m; });
     test::Activate(&calculator);
+    auto* deposit = Find<QLineEdit>(&calculator, "inDeposit");
+    deposit->setFocus();
+    QTest::keyClicks(deposit, "100");
+    QTest::keyClick(deposit, Qt::Key_Tab);
+    EXPECT_EQ(calculator.inserted(), std::nullopt) << "nothing inserted yet";
     auto* result = Find<QLabel>(&calculator, "ResultAnt");
     result->setText("kept");
-    inputs[CalculatorDepositSlot] = Money::fromWhole(100);
-    calculator.Calc_Click();
+    QTest::mouseClick(Find<QPushButton>(&calculator, "Calc"), Qt::LeftButton);
     EXPECT_EQ(result->text(), "kept");
-    EXPECT_EQ(calculator.calculatorAmount(), Money());
-    calculator.Insert_Click();
-    EXPECT_EQ(inputs[AnnualAmountSlot], Money());
+    QTest::mouseClick(Find<QPushButton>(&calculator, "Insert"), Qt::LeftButton);
+    EXPECT_EQ(calculator.inserted(), Money());
     EXPECT_EQ(shown, Money());
 
-    // Typing into a box empties the result first.
-    auto* deposit = Find<QLineEdit>(&calculator, "inDeposit");
+    // Typing into a box empties the result first; the entry's later keys add to it.
     deposit->setFocus();
     QTest::keyClicks(deposit, "5");
     EXPECT_EQ(result->text(), "");
-    EXPECT_EQ(editPending, 1);
     const int beeps = BeepCount();
     QTest::keyClicks(deposit, "a");
     EXPECT_EQ(BeepCount(), beeps + 1);
     EXPECT_EQ(deposit->text(), "5");
+    QTest::keyClicks(deposit, "0");
+    EXPECT_EQ(deposit->text(), "50");
+    QTest::keyClick(deposit, Qt::Key_Tab);
+    EXPECT_EQ(calculator.deposit(), Money::fromWhole(50));
+    EXPECT_EQ(deposit->text(), "       $50.00");
 }
 
 TEST_F(SavingsWindow, PrintsTheLastCalculation)
