@@ -130,7 +130,6 @@ CdnMort::CdnMort(AppState& state, QWidget* menu)
     buildControls();
 
     // Opening: defaults, the yearly table, no dates, empty results.
-    HelpShown = false;
     EditPending = false;
     Mode = TableMode::Yearly;
     TableRows = 26;
@@ -397,22 +396,25 @@ void CdnMort::ClearResults()
     for (QLabel* field : { InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd })
         field->clear();
     EditPending = true;
+    // The help text stays until it is closed; the grid behind it is cleared then.
     if (HelpShown)
         return;
     TxtBox->clear();
     GridModel->clearCells();
     GridCommands::PlaceCursor(Grid4, GridModel->index(0, 0));
-    if (helpOpen_) {
-        helpOpen_ = false;
-        Help4->setText(kQuickHelp);
-        Ptr3->setEnabled(true);
-        Graphs->setEnabled(true);
-        TxtBox->hide();
-        Grid4->show();
-        EditPending = false;
-    }
-    HelpShown = false;
     GraphPointCount = 0;
+}
+
+void CdnMort::closeHelp()
+{
+    HelpShown = false;
+    ClearResults();
+    Help4->setText(kQuickHelp);
+    Ptr3->setEnabled(true);
+    Graphs->setEnabled(true);
+    TxtBox->hide();
+    Grid4->show();
+    EditPending = false;
 }
 
 void CdnMort::showWrongEntry()
@@ -607,30 +609,30 @@ void CdnMort::Calculate()
 
 void CdnMort::Calc4_Click()
 {
-    HelpShown = false;
-    ClearResults();
+    if (HelpShown)
+        closeHelp();
+    else
+        ClearResults();
     EditPending = false;
-    GraphPointCount = 0;
     Calculate();
     InPrincipal->setFocus();
 }
 
 void CdnMort::Help4_Click()
 {
-    HelpShown = !HelpShown;
-    if (!helpOpen_) {
-        helpOpen_ = true;
-        Help4->setText(kCloseHelp);
-        Ptr3->setEnabled(false);
-        Graphs->setEnabled(false);
-        Grid4->hide();
-        PaintFixed(TxtBox, QPalette::Base, QColor(0, 255, 255));
-        TxtBox->setPlainText(quickHelpText());
-        TxtBox->show();
-        TxtBox->setFocus();
-    } else {
-        ClearResults();
+    if (HelpShown) {
+        closeHelp();
+        return;
     }
+    HelpShown = true;
+    Help4->setText(kCloseHelp);
+    Ptr3->setEnabled(false);
+    Graphs->setEnabled(false);
+    Grid4->hide();
+    PaintFixed(TxtBox, QPalette::Base, QColor(0, 255, 255));
+    TxtBox->setPlainText(quickHelpText());
+    TxtBox->show();
+    TxtBox->setFocus();
 }
 
 void CdnMort::Ptr3_Click()
@@ -675,15 +677,10 @@ void CdnMort::ExitButt_Click()
 
 void CdnMort::closeEvent(QCloseEvent* event)
 {
-    // Leaving by the frame is leaving by the exit button.
+    // Leaving by the frame is leaving by the exit button. The window's
+    // tables go with it (it is deleted on close).
     if (!leaving_) {
         leaving_ = true;
-        ExtraPaymentsTable = ExtraPayments {};
-        Result = MortgageResult {};
-        TxtBox->clear();
-        GraphPointCount = 0;
-        TableRows = 0;
-        ExtraPayCount = 0;
         if (menu_)
             menu_->show();
     }

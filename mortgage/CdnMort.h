@@ -81,6 +81,8 @@ private:
     PlainTable shownSchedule() const;
     void showResultFields(const MortgageResult& result);
     void showWrongEntry();
+    // Puts the grid back where the help text stood, emptied.
+    void closeHelp();
     // A new days-in-year choice or first payment date: the window's, and the
     // run's for the next time the window opens.
     void takeDaysChoice(int choice);
@@ -100,8 +102,7 @@ private:
     TableMode Mode = TableMode::Yearly;
     bool ShowDates = false;
     bool EditPending = false;
-    bool HelpShown = false;
-    bool helpOpen_ = false; // the help text stands where the grid was
+    bool HelpShown = false; // the help text stands where the grid was
     // Years the graph and the printout may show; 0 = nothing calculated.
     std::int16_t GraphPointCount = 0;
     bool leaving_ = false;
