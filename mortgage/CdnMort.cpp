@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextDocument>
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,7 @@ namespace {
 constexpr NumberForm kPrincipalForm { true, "####,,###.00", 16, "" };
 constexpr NumberForm kRateForm { false, "###.000", 14, "%" };
 constexpr NumberForm kTermForm { false, "###", 16, "" };
+constexpr int kOpeningGridRows = 26; // the heading row included
 constexpr char kNoGraphData[] = "No Data to work with. Calculate.";
 constexpr char kNoPrintData[] = " No data to Print. Calculate.";
 const QString kQuickHelp = QStringLiteral("Quick &Help");
@@ -132,7 +134,6 @@ CdnMort::CdnMort(AppState& state, QWidget* menu)
     // Opening: defaults, the yearly table, no dates, empty results.
     EditPending = false;
     Mode = TableMode::Yearly;
-    TableRows = 26;
     BuildGridHeader();
     Option2->setChecked(true);
     ShowDates = false;
@@ -369,7 +370,7 @@ void CdnMort::hookChoiceList(QComboBox* list, QWidget* next)
 
 void CdnMort::BuildGridHeader()
 {
-    GridModel->setEmptyRows(TableRows - 1);
+    GridModel->setEmptyRows(kOpeningGridRows - 1);
     static constexpr int growth[] = { 550, 550, 650, 700, 700, 700 };
     // A grid column starts 1100 twips wide, as in the extra-payments grid: the
     // widest heading ("  Payment   No.  Year") needs that in the program font.
@@ -386,11 +387,6 @@ void CdnMort::BuildGridHeader()
     GridCommands::PlaceCursor(Grid4, GridModel->index(0, 0));
 }
 
-void CdnMort::ResetGrid()
-{
-    GridModel->setEmptyRows(GridRowCount(TableRows, ExtraPayCount) - 1);
-}
-
 void CdnMort::ClearResults()
 {
     for (QLabel* field : { InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd })
@@ -399,7 +395,8 @@ void CdnMort::ClearResults()
     // The help text stays until it is closed; the grid behind it is cleared then.
     if (HelpShown)
         return;
-    TxtBox->clear();
+    if (!TxtBox->document()->isEmpty())
+        TxtBox->clear();
     GridModel->clearCells();
     GridCommands::PlaceCursor(Grid4, GridModel->index(0, 0));
     GraphPointCount = 0;
@@ -594,17 +591,17 @@ void CdnMort::Calculate()
         return;
     }
     showResultFields(Result);
-    TableRows = Result.tableRows;
-    ResetGrid();
     // The cells are formatted as the grid draws them: only the rows in view.
+    // The rows are replaced in place, so the headings are not laid out again.
     const auto grid
         = std::make_shared<const ScheduleGrid>(BuildScheduleGrid(Result, LastRequest, state_.CurrencySymbol));
     GridModel->setHeading(0, grid->heading0);
-    GridModel->setRows({ grid->rowCount, [grid](int row, int column) { return grid->cell(row + 1, column); },
+    GridModel->replaceRows({ grid->rowCount, [grid](int row, int column) { return grid->cell(row + 1, column); },
         [grid](int column) { return grid->widestTexts(column); } });
     WidenColumnsToContents(Grid4);
     GraphPointCount = Result.graphPointCount;
     GridCommands::PlaceCursor(Grid4, GridModel->index(0, 0));
+    Grid4->scrollTo(GridModel->index(0, 0));
 }
 
 void CdnMort::Calc4_Click()

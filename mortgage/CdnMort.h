@@ -36,7 +36,6 @@ public:
 
     void ClearResults();
     void BuildGridHeader();
-    void ResetGrid();
 
     void InPrincipal_LostFocus();
     void InRate_LostFocus();
@@ -98,7 +97,6 @@ private:
     int ExtraPayCount = 0;
     int DaysChoice = kDefaultDaysChoice;
     QDate FirstPayDate;
-    int TableRows = 26;
     TableMode Mode = TableMode::Yearly;
     bool ShowDates = false;
     bool EditPending = false;

@@ -2,6 +2,7 @@
 
 #include "Format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -432,6 +433,21 @@ ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageReque
     if (grid.tableRows > 0) {
         grid.rows.assign(result.rows.begin(), result.rows.begin() + grid.tableRows + 1);
         grid.last = result.rows[static_cast<std::size_t>(result.lastRow)];
+        // The rows of each figure column's largest and smallest amount, in one pass.
+        Money AmortRow::*const figures[] = { &AmortRow::interest, &AmortRow::principal, &AmortRow::balance,
+            &AmortRow::cumInterest, &AmortRow::cumPrincipal };
+        grid.highestRow.fill(1);
+        grid.lowestRow.fill(1);
+        for (int r = 2; r <= grid.tableRows; ++r) {
+            const AmortRow& line = grid.rows[static_cast<std::size_t>(r)];
+            for (std::size_t f = 0; f < std::size(figures); ++f) {
+                const Money value = line.*figures[f];
+                if (value > grid.rows[static_cast<std::size_t>(grid.highestRow[f])].*figures[f])
+                    grid.highestRow[f] = r;
+                if (value < grid.rows[static_cast<std::size_t>(grid.lowestRow[f])].*figures[f])
+                    grid.lowestRow[f] = r;
+            }
+        }
     } else {
         grid.tableRows = 0;
     }
@@ -453,38 +469,43 @@ std::vector<QString> ScheduleGrid::widestTexts(int column) const
     if (column == 0) {
         picked = { 1, tableRows };
         if (showDates) {
-            // One row for each month and each one- or two-digit day.
+            // One row for each month and each one- or two-digit day; a
+            // schedule of more than a year or two has them all early.
             bool seen[13][2] = {};
-            for (int r = 1; r <= tableRows; ++r) {
+            int unseen = 24;
+            for (int r = 1; r <= tableRows && unseen > 0; ++r) {
                 const QDate& date = rows[static_cast<std::size_t>(r)].date;
                 if (!date.isValid())
                     continue;
-                bool& here = seen[date.month()][date.day() >= 10 ? 1 : 0];
+                int year = 0, month = 0, day = 0;
+                date.getDate(&year, &month, &day); // one calendar conversion, not two
+                bool& here = seen[month][day >= 10 ? 1 : 0];
                 if (!here) {
                     here = true;
+                    --unseen;
                     picked.push_back(r);
                 }
             }
         }
     } else if (column <= 5) {
-        Money AmortRow::*const figures[] = { &AmortRow::interest, &AmortRow::principal, &AmortRow::balance,
-            &AmortRow::cumInterest, &AmortRow::cumPrincipal };
-        Money AmortRow::*const figure = figures[column - 1];
-        int highest = 1;
-        int lowest = 1;
-        for (int r = 2; r <= tableRows; ++r) {
-            const Money value = rows[static_cast<std::size_t>(r)].*figure;
-            if (value > rows[static_cast<std::size_t>(highest)].*figure)
-                highest = r;
-            if (value < rows[static_cast<std::size_t>(lowest)].*figure)
-                lowest = r;
-        }
-        picked = { highest, lowest };
+        picked = { highestRow[static_cast<std::size_t>(column - 1)], lowestRow[static_cast<std::size_t>(column - 1)] };
     }
-    for (const int r : picked)
-        texts.push_back(cell(r, column));
     for (int r = tableRows + 1; r <= rowCount; ++r)
-        texts.push_back(cell(r, column));
+        picked.push_back(r);
+    // Texts that differ only in their digits are as wide as one another:
+    // one of each shape is enough.
+    std::vector<QString> shapes;
+    for (const int r : picked) {
+        QString text = cell(r, column);
+        QString shape = text;
+        for (QChar& c : shape)
+            if (c.isDigit())
+                c = QLatin1Char('0');
+        if (std::find(shapes.begin(), shapes.end(), shape) != shapes.end())
+            continue;
+        shapes.push_back(std::move(shape));
+        texts.push_back(std::move(text));
+    }
     return texts;
 }
 

@@ -168,6 +168,9 @@ struct ScheduleGrid {
     int tableRows = 0;
     AmortRow last;
     std::vector<AppliedExtra> applied;
+    // For each figure column (1..5 at index 0..4), the table row of its largest and its smallest amount.
+    std::array<int, 5> highestRow {};
+    std::array<int, 5> lowestRow {};
     bool listing = false;
     bool showDates = false;
     TableMode mode = TableMode::Yearly;

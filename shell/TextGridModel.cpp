@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace tv {
 
 TextGridModel::TextGridModel(QStringList headings, QObject* parent)
@@ -35,6 +37,29 @@ void TextGridModel::setRows(GridRows rows)
     if (rows_.count < 0)
         rows_.count = 0;
     endResetModel();
+}
+
+void TextGridModel::replaceRows(GridRows rows)
+{
+    const int count = std::max(rows.count, 0);
+    if (count != rows_.count) {
+        // While the count changes every cell is blank: the old rows know nothing of the new ones.
+        rows_.cell = nullptr;
+        rows_.widest = nullptr;
+    }
+    if (count > rows_.count) {
+        beginInsertRows({}, rows_.count, count - 1);
+        rows_.count = count;
+        endInsertRows();
+    } else if (count < rows_.count) {
+        beginRemoveRows({}, count, rows_.count - 1);
+        rows_.count = count;
+        endRemoveRows();
+    }
+    rows_ = std::move(rows);
+    rows_.count = count;
+    if (count > 0)
+        emit dataChanged(index(0, 0), index(count - 1, columnCount() - 1));
 }
 
 void TextGridModel::setEmptyRows(int count)

@@ -35,7 +35,12 @@ public:
     // Alignment of every heading: centred unless set (Qt::TextWordWrap lets a heading wrap).
     void setHeadingAlignment(Qt::Alignment alignment) { headingAlignment_ = alignment; }
     void setHeading(int column, const QString& text);
+    // New rows; the view starts afresh (no current cell, no selection).
     void setRows(GridRows rows);
+    // New rows in place of the old: rows are added or taken away at the end and
+    // every cell is drawn again, while the view keeps its current cell, its
+    // selection and its scroll position, and the headings are not laid out again.
+    void replaceRows(GridRows rows);
     // `count` rows below the heading, all blank.
     void setEmptyRows(int count);
     // Blanks every cell; the row count stays.

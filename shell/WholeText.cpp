@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSet>
@@ -15,20 +16,71 @@
 
 namespace tv {
 
+namespace {
+
+// The widths of text shapes (digits made the widest digit) in a font. A grid
+// shows few shapes, and the same ones from one redisplay to the next: each is
+// measured once while the grids keep their font.
+class ShapeWidths {
+public:
+    explicit ShapeWidths(const QFont& font)
+        : metrics_(font)
+    {
+        Cache& cache = shared();
+        if (!(cache.font == font)) {
+            cache.font = font;
+            cache.widths.clear();
+            cache.widestDigit = QLatin1Char('0');
+            for (char d = '1'; d <= '9'; ++d)
+                if (metrics_.horizontalAdvance(QLatin1Char(d)) > metrics_.horizontalAdvance(cache.widestDigit))
+                    cache.widestDigit = QLatin1Char(d);
+        }
+    }
+    QChar widestDigit() const { return shared().widestDigit; }
+    int width(const QString& shape)
+    {
+        if (shape.isEmpty())
+            return 0;
+        Cache& cache = shared();
+        if (const auto found = cache.widths.constFind(shape); found != cache.widths.constEnd())
+            return found.value();
+        // A bound for a run that shows many different texts.
+        if (cache.widths.size() >= 4096)
+            cache.widths.clear();
+        const int measured = metrics_.horizontalAdvance(shape);
+        cache.widths.insert(shape, measured);
+        return measured;
+    }
+
+private:
+    struct Cache {
+        QFont font;
+        QChar widestDigit = QLatin1Char('0');
+        QHash<QString, int> widths;
+    };
+    static Cache& shared()
+    {
+        // Never destroyed: a font must not outlive the application's font data.
+        static Cache* const cache = new Cache { QFont(QStringLiteral("#none")), QLatin1Char('0'), {} };
+        return *cache;
+    }
+
+    QFontMetrics metrics_;
+};
+
+} // namespace
+
 void WidenColumnsToContents(QTableView* grid)
 {
     const QAbstractItemModel* model = grid->model();
     if (!model)
         return;
-    const QFontMetrics metrics(grid->font());
+    ShapeWidths widths(grid->font());
     // The view's own room around a cell's text, both sides, and a little air.
     const int padding = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 4;
     // Texts that differ only in their digits are as wide as one another once
     // every digit is the widest one: each such shape is measured once.
-    QChar widestDigit = QLatin1Char('0');
-    for (char d = '1'; d <= '9'; ++d)
-        if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(widestDigit))
-            widestDigit = QLatin1Char(d);
+    const QChar widestDigit = widths.widestDigit();
     constexpr qsizetype kMostShapes = 32;
     const int rows = model->rowCount();
     const auto* textGrid = dynamic_cast<const TextGridModel*>(model);
@@ -42,7 +94,7 @@ void WidenColumnsToContents(QTableView* grid)
                 for (QChar& c : shape)
                     if (c.isDigit())
                         c = widestDigit;
-                widest = std::max(widest, metrics.horizontalAdvance(shape));
+                widest = std::max(widest, widths.width(shape));
             }
             if (widest + padding > grid->columnWidth(column))
                 grid->setColumnWidth(column, widest + padding);
@@ -70,7 +122,7 @@ void WidenColumnsToContents(QTableView* grid)
         }
         int widest = 0;
         for (const QString& shape : shapes)
-            widest = std::max(widest, metrics.horizontalAdvance(shape));
+            widest = std::max(widest, widths.width(shape));
         if (widest + padding > grid->columnWidth(column))
             grid->setColumnWidth(column, widest + padding);
     }

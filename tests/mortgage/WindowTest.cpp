@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -127,6 +128,35 @@ TEST_F(MortgageWindowTest, SwitchingTablesClearsTheGrid)
     EXPECT_EQ(cell(300, 0), "");
     calculate();
     EXPECT_EQ(gridRows(), 29);
+}
+
+// A calculation shows its table from the first line, wherever the grid was
+// scrolled to or its cursor was.
+TEST_F(MortgageWindowTest, EachCalculationShowsTheTableFromItsTop)
+{
+    choose(get<QRadioButton>("Option1"));
+    calculate();
+    auto* grid = get<QTableView>("Grid4");
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    calculate();
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->rowAt(0), 0);
+
+    grid->setCurrentIndex(window->gridModel()->index(250, 3));
+    choose(get<QRadioButton>("Option2"));
+    choose(get<QRadioButton>("Option1"));
+    calculate();
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->currentIndex(), window->gridModel()->index(0, 0));
+    EXPECT_EQ(cell(300, 0), " 300      25");
+    EXPECT_EQ(gridRows(), 304);
+
+    // A shorter table after a longer one: the rows below it go.
+    choose(get<QRadioButton>("Option2"));
+    calculate();
+    EXPECT_EQ(gridRows(), 29);
+    EXPECT_EQ(grid->model()->rowCount(), 28);
+    EXPECT_EQ(cell(27, 0), "Total:");
 }
 
 // The grid keeps its first cell current; a highlighted heading is drawn in bold,

@@ -2,8 +2,10 @@
 #include "WholeText.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,50 @@ TEST(TextGrid, ClearingBlanksTheCellsAndKeepsTheRows)
     EXPECT_EQ(model.rowCount(), 7);
     EXPECT_EQ(model.cellText(7, 0), "");
 }
+
+// New rows in place of the old, more, fewer or as many: the view keeps its
+// current cell and column widths, and every cell shows the new rows.
+struct ReplaceRow {
+    const char* name;
+    int before;
+    int after;
+};
+
+class TextGridReplace : public ::testing::TestWithParam<ReplaceRow> { };
+
+TEST_P(TextGridReplace, NewRowsShowAndTheViewKeepsItsPlace)
+{
+    const ReplaceRow& row = GetParam();
+    TextGridModel model({ QStringLiteral("A"), QStringLiteral("B") });
+    model.setRows({ row.before, [](int, int) { return QStringLiteral("old"); }, {} });
+    QTableView view;
+    view.setModel(&model);
+    view.setColumnWidth(1, 123);
+    view.resize(300, 200);
+    view.show();
+    if (row.before > 0)
+        view.setCurrentIndex(model.index(0, 1));
+    int resets = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    model.replaceRows({ row.after,
+        [](int r, int column) { return QString::number(r + 1) + QLatin1Char(':') + QString::number(column); }, {} });
+    QApplication::processEvents();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(model.rowCount(), row.after);
+    EXPECT_EQ(view.verticalHeader()->count(), row.after);
+    EXPECT_EQ(view.columnWidth(1), 123);
+    for (int r = 1; r <= row.after; r += std::max(1, row.after / 7))
+        EXPECT_EQ(model.cellText(r, 1), QString::number(r) + ":1") << r;
+    EXPECT_EQ(model.cellText(row.after + 1, 0), "");
+    if (row.before > 0 && row.after > 0) {
+        EXPECT_EQ(view.currentIndex(), model.index(0, 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, TextGridReplace,
+    ::testing::Values(ReplaceRow { "more", 25, 2083 }, ReplaceRow { "fewer", 2083, 29 },
+        ReplaceRow { "as_many", 304, 304 }, ReplaceRow { "from_none", 0, 5 }, ReplaceRow { "to_none", 5, 0 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextGrid, ColumnsKeepTheirAlignment)
 {
