@@ -454,11 +454,11 @@ void Budget::addRecord(Frame& f)
 {
     if (!complete(f))
         return;
-    lastEditedList_ = static_cast<int>(f.side);
+    lastEdited_ = f.side;
     if (!f.list.add(descriptionText(f.desc), f.pendingAmount, f.pendingPayments)) {
         const QString first = f.list.empty() ? QString() : qs(DisplayText(f.list.record(1).Description));
         ShowMessage(this, QStringLiteral("Wrong entry: ") + first, QStringLiteral("Entry Error"));
-        lastEditedList_ = 0;
+        lastEdited_.reset();
         f.desc->setFocus();
         return;
     }
@@ -477,11 +477,10 @@ void Budget::AddExpense2_Click()
     addRecord(expense_);
 }
 
-int Budget::askRecordNumber(Frame& f, bool deleting)
+std::optional<int> Budget::askRecordNumber(Frame& f, bool deleting)
 {
-    const auto number = InRecNum::ask(this, deleting ? RecordAction::Delete : RecordAction::Change,
+    return InRecNum::ask(this, deleting ? RecordAction::Delete : RecordAction::Change,
         f.side == Side::Expense ? std::optional<int>(kExpensePromptLeft) : std::nullopt);
-    return number.value_or(0);
 }
 
 void Budget::setChangeMode(Frame& f, bool changing)
@@ -499,7 +498,8 @@ void Budget::whatIf(Frame& f)
         f.desc->setFocus();
         return;
     }
-    const int n = askRecordNumber(f, false);
+    // Cancel and record 0 leave everything as it was.
+    const int n = askRecordNumber(f, false).value_or(0);
     if (n <= 0)
         return;
     if (n > f.list.count()) {
@@ -573,7 +573,7 @@ void Budget::deleteRecord(Frame& f)
         f.desc->setFocus();
         return;
     }
-    const int n = askRecordNumber(f, true);
+    const int n = askRecordNumber(f, true).value_or(0);
     if (n <= 0)
         return;
     if (n > f.list.count()) {
@@ -592,7 +592,7 @@ void Budget::deleteRecord(Frame& f)
         f.desc->setFocus();
         return;
     }
-    lastEditedList_ = static_cast<int>(f.side);
+    lastEdited_ = f.side;
     redisplay();
 }
 
@@ -669,8 +669,8 @@ void Budget::finishRedisplay()
             wrongEntry(this);
         }
     }
-    (lastEditedList_ == 1 ? InIncDesc : InExpDesc)->setFocus();
-    lastEditedList_ = 0;
+    (lastEdited_ == Side::Income ? InIncDesc : InExpDesc)->setFocus();
+    lastEdited_.reset();
     budgetChanged_ = true;
 }
 
@@ -699,7 +699,8 @@ void Budget::SortBy_Click()
 
 void Budget::Help2_Click()
 {
-    if (Help2->text() == kQuickHelp) {
+    helpShown_ = !helpShown_;
+    if (helpShown_) {
         HelpTxt->show();
         HelpTxt->raise();
         Help2->setText(kCloseHelp);

@@ -84,7 +84,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Side { Income = 1, Expense = 2 };
+    enum class Side { Income, Expense };
     // The controls and the editing state of one frame.
     struct Frame {
         Side side;
@@ -125,7 +125,8 @@ private:
     void addChangedRecord(Frame& f);
     void deleteRecord(Frame& f);
     void setChangeMode(Frame& f, bool changing);
-    int askRecordNumber(Frame& f, bool deleting);
+    // The number typed, nullopt when the prompt was cancelled.
+    std::optional<int> askRecordNumber(Frame& f, bool deleting);
     void hookBoxes(Frame& f);
     void amountClick(Frame& f);
     void descLostFocus();
@@ -145,7 +146,7 @@ private:
     Frame expense_;
 
     bool editStarted_ = false;
-    int lastEditedList_ = 0; // 1 income, 2 expense, 0 none
+    std::optional<Side> lastEdited_; // the frame whose description box the redisplay gives the focus
     bool budgetChanged_ = false;
     std::string budgetFileName_;
     SortKey sortKey_ = SortKey::NamesAToZ;
@@ -153,6 +154,7 @@ private:
     QString incomeCaption_;
     QString expenseCaption_;
     bool leaving_ = false;
+    bool helpShown_ = false;
 
     // Controls by their names; the frame's ones are also reachable through Frame.
     QGroupBox* Frame1;
