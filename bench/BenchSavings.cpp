@@ -16,11 +16,11 @@ namespace {
 void BM_SavingsGrowth(benchmark::State& state)
 {
     tv::SavingsInputs inputs {};
-    inputs[tv::LumpSumSlot] = tv::Money::fromWhole(2'500'000);
-    inputs[tv::AnnualAmountSlot] = tv::Money::fromWhole(250'000);
-    inputs[tv::RateSlot] = tv::Money::fromWhole(12);
-    inputs[tv::YearsSlot] = tv::Money::fromWhole(tv::kMaxSavingsYears);
-    inputs[tv::IncreaseSlot] = tv::Money::fromWhole(4);
+    inputs.lumpSum = tv::Money::fromWhole(2'500'000);
+    inputs.annualAmount = tv::Money::fromWhole(250'000);
+    inputs.rate = tv::Money::fromWhole(12);
+    inputs.years = tv::Money::fromWhole(tv::kMaxSavingsYears);
+    inputs.increase = tv::Money::fromWhole(4);
     for (auto _ : state) {
         tv::GrowthResult result = tv::CalculateGrowth(inputs);
         benchmark::DoNotOptimize(result);

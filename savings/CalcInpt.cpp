@@ -61,20 +61,21 @@ constexpr int kButtonTop = 8340;
 struct BoxLayout {
     const char* name;
     const char* label;
-    SavingsSlot slot;
+    Money SavingsInputs::*field;
     const char* entries[6];
 };
 constexpr BoxLayout kBoxes[] = {
-    { "InLumpInv", " Amount of  Lump Sum       Invested at Start.", LumpSumSlot,
+    { "InLumpInv", " Amount of  Lump Sum       Invested at Start.", &SavingsInputs::lumpSum,
         { "10000", "15000", "20000", "25000", "30000", "35000" } },
-    { "InInvest", " Annual Amount Invested   each Year.", AnnualAmountSlot,
+    { "InInvest", " Annual Amount Invested   each Year.", &SavingsInputs::annualAmount,
         { "1000", "1500", "2000", "2500", "3000", "3500" } },
-    { "InIncrRate", " Increase the annual         Investment rate(%) by", IncreaseSlot,
+    { "InIncrRate", " Increase the annual         Investment rate(%) by", &SavingsInputs::increase,
         { "3", "4", "5", "6", "7", nullptr } },
-    { "InRate", " Annual Interest/Growth     Rate (%).", RateSlot, { "10", "12.5", "15", "17.5", "20", nullptr } },
-    { "inInflatRate", " Adjust for Annual             Inflation Rate (%).", InflationSlot,
+    { "InRate", " Annual Interest/Growth     Rate (%).", &SavingsInputs::rate,
+        { "10", "12.5", "15", "17.5", "20", nullptr } },
+    { "inInflatRate", " Adjust for Annual             Inflation Rate (%).", &SavingsInputs::inflation,
         { "3", "4", "5", "6", "7", nullptr } },
-    { "InTerm", " Time in Years.", YearsSlot, { "5", "10", "15", "20", "25", "30" } },
+    { "InTerm", " Time in Years.", &SavingsInputs::years, { "5", "10", "15", "20", "25", "30" } },
 };
 
 QString qs(const std::string& text)
@@ -265,15 +266,15 @@ void CalcInpt::Form_Load()
     setWindowTitle(kCaption);
     SetupGrid();
 
-    inputs_[LumpSumSlot] = Money();
-    inputs_[AnnualAmountSlot] = Money::fromWhole(1000);
-    inputs_[RateSlot] = Money::fromWhole(20);
-    inputs_[YearsSlot] = Money::fromWhole(25);
-    inputs_[InflationSlot] = Money();
-    inputs_[IncreaseSlot] = Money();
+    inputs_.lumpSum = Money();
+    inputs_.annualAmount = Money::fromWhole(1000);
+    inputs_.rate = Money::fromWhole(20);
+    inputs_.years = Money::fromWhole(25);
+    inputs_.inflation = Money();
+    inputs_.increase = Money();
     const std::string& symbol = state_.CurrencySymbol;
-    boxes_[LumpInv]->setEditText(qs(ShowNumber(inputs_[LumpSumSlot], kLumpSumAtStart, symbol)));
-    boxes_[Invest]->setEditText(qs(ShowNumber(inputs_[AnnualAmountSlot], kInvestAtStart, symbol)));
+    boxes_[LumpInv]->setEditText(qs(ShowNumber(inputs_.lumpSum, kLumpSumAtStart, symbol)));
+    boxes_[Invest]->setEditText(qs(ShowNumber(inputs_.annualAmount, kInvestAtStart, symbol)));
     for (const Box box : { Rate, Term, InflatRate, IncrRate })
         showInput(box);
 }
@@ -322,7 +323,7 @@ void CalcInpt::closeHelp()
 
 void CalcInpt::showInput(Box box)
 {
-    showValue(box, inputs_[kBoxes[box].slot]);
+    showValue(box, inputs_.*kBoxes[box].field);
 }
 
 void CalcInpt::showValue(Box box, Money value)
@@ -340,9 +341,9 @@ void CalcInpt::inputLostFocus(Box box)
     }
     if (!EditPending)
         return;
-    Money& slot = inputs_[kBoxes[box].slot];
+    Money& stored = inputs_.*kBoxes[box].field;
     if (const auto value = CaptureNumber(control->currentText().toStdString(), state_.CurrencySymbol))
-        slot = *value;
+        stored = *value;
     else // too many digits for any amount: keep what was stored
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
     showInput(box);
@@ -368,7 +369,7 @@ void CalcInpt::Calc_Click()
     EditPending = false;
 
     // A refused or failed run leaves the grid empty at the size of the term.
-    GridModel->setEmptyRows(GrowthGridRows(WholeYears(inputs_[YearsSlot])));
+    GridModel->setEmptyRows(GrowthGridRows(WholeYears(inputs_.years)));
     GridCommands::PlaceCursor(Grid1, GridModel->index(0, 0));
 
     // After the calculation, or its message, the next entry starts in the first box.
@@ -428,7 +429,7 @@ void CalcInpt::SmalSav_Click()
     const std::optional<Money> inserted
         = Calcyear::ask(this, state_.CurrencySymbol, [this](Money amount) { showValue(Invest, amount); });
     if (inserted) {
-        inputs_[AnnualAmountSlot] = *inserted;
+        inputs_.annualAmount = *inserted;
         showInput(Invest);
     }
     ClearResults();

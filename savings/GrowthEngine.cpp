@@ -33,15 +33,15 @@ double afterInflation(double value, double inflation)
 
 GrowthResult CalculateGrowth(const SavingsInputs& inputs)
 {
-    const std::int64_t years = WholeYears(inputs[YearsSlot]);
+    const std::int64_t years = WholeYears(inputs.years);
     if (years > kMaxSavingsYears)
         return { GrowthOutcome::OverYearLimit, {} };
 
-    const double rate = inputs[RateSlot].toDouble() / 100;
-    const double inflation = inputs[InflationSlot].toDouble() / 100;
-    const double increase = inputs[IncreaseSlot].toDouble() / 100;
-    const Money lumpSum = inputs[LumpSumSlot];
-    const Money firstAmount = inputs[AnnualAmountSlot];
+    const double rate = inputs.rate.toDouble() / 100;
+    const double inflation = inputs.inflation.toDouble() / 100;
+    const double increase = inputs.increase.toDouble() / 100;
+    const Money lumpSum = inputs.lumpSum;
+    const Money firstAmount = inputs.annualAmount;
     const int yearRows = static_cast<int>(std::max<std::int64_t>(years, 1));
 
     GrowthTable table;

@@ -2,23 +2,21 @@
 
 #include "Money.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace tv {
 
-// The six inputs of the savings planner, kept at the indices the windows and
-// reports know them by (element 0 is unused).
-enum SavingsSlot : int {
-    LumpSumSlot = 1, // invested at the start
-    AnnualAmountSlot = 2, // invested each year, the first year's amount
-    RateSlot = 3, // interest/growth, percent
-    YearsSlot = 4, // term in years, may hold a fraction
-    InflationSlot = 5, // percent, may be negative
-    IncreaseSlot = 6, // yearly increase of the annual amount, percent, may be negative
+// The six inputs of the savings planner.
+struct SavingsInputs {
+    Money lumpSum; // invested at the start
+    Money annualAmount; // invested each year, the first year's amount
+    Money rate; // interest/growth, percent
+    Money years; // term in years, may hold a fraction
+    Money inflation; // percent, may be negative
+    Money increase; // yearly increase of the annual amount, percent, may be negative
+    friend bool operator==(const SavingsInputs&, const SavingsInputs&) = default;
 };
-using SavingsInputs = std::array<Money, 7>;
 
 // One line of the growth table.
 struct GrowthRow {
@@ -58,7 +56,7 @@ struct GrowthResult {
     GrowthTable table; // empty unless Calculated
 };
 
-// The growth table of slots 1 to 6, one growth step a year:
+// The growth table of the six inputs, one growth step a year:
 // year 1 grows the lump sum plus the first annual amount; every later year
 // first raises the annual amount by the increase (rounded to money), adds it
 // to the running value, grows that, and then takes the inflation fraction of

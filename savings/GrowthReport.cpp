@@ -50,12 +50,12 @@ void PrintGrowthReport(Printout& out, const AppState& state, const std::string& 
     out.endLine();
     out.endLine();
 
-    printInput(out, "Amount of Lump Sum Invested at Start", symbol + Format(inputs[LumpSumSlot], "##,,###.00"));
-    printInput(out, "Annual Amount Invested each Year", symbol + Format(inputs[AnnualAmountSlot], "##,,###.00"));
-    printInput(out, "Increase the annual Investment Rate by", Format(inputs[IncreaseSlot], "###.00"), "%");
-    printInput(out, "Annual Interest/Growth Rate(%)", Format(inputs[RateSlot], "###.00"), "%");
-    printInput(out, "Time in Years", Format(inputs[YearsSlot], "###"));
-    printInput(out, "Adjust for Annual Inflation Rate(%)", Format(inputs[InflationSlot], "###.00"), "%");
+    printInput(out, "Amount of Lump Sum Invested at Start", symbol + Format(inputs.lumpSum, "##,,###.00"));
+    printInput(out, "Annual Amount Invested each Year", symbol + Format(inputs.annualAmount, "##,,###.00"));
+    printInput(out, "Increase the annual Investment Rate by", Format(inputs.increase, "###.00"), "%");
+    printInput(out, "Annual Interest/Growth Rate(%)", Format(inputs.rate, "###.00"), "%");
+    printInput(out, "Time in Years", Format(inputs.years, "###"));
+    printInput(out, "Adjust for Annual Inflation Rate(%)", Format(inputs.inflation, "###.00"), "%");
 
     out.endLine();
     printHeadings(out);

@@ -12,17 +12,17 @@ namespace {
 
 struct Setting {
     const char* name;
-    SavingsSlot slot;
+    Money SavingsInputs::*field;
     bool mayBeNegative;
 };
 
 constexpr std::array<Setting, 6> kSettings { {
-    { "lump sum", LumpSumSlot, false },
-    { "annual amount", AnnualAmountSlot, false },
-    { "increase", IncreaseSlot, true },
-    { "rate", RateSlot, false },
-    { "inflation", InflationSlot, true },
-    { "years", YearsSlot, false },
+    { "lump sum", &SavingsInputs::lumpSum, false },
+    { "annual amount", &SavingsInputs::annualAmount, false },
+    { "increase", &SavingsInputs::increase, true },
+    { "rate", &SavingsInputs::rate, false },
+    { "inflation", &SavingsInputs::inflation, true },
+    { "years", &SavingsInputs::years, false },
 } };
 
 } // namespace
@@ -31,7 +31,7 @@ std::string WriteSavingsPlan(const SavingsPlan& plan)
 {
     PlanEntries entries;
     for (const Setting& setting : kSettings)
-        entries.emplace_back(setting.name, plan.inputs[setting.slot].toPlainString());
+        entries.emplace_back(setting.name, (plan.inputs.*setting.field).toPlainString());
     return WritePlanText(kSavingsPlanFirstLine, entries);
 }
 
@@ -49,7 +49,7 @@ std::optional<SavingsPlan> ReadSavingsPlan(std::string_view text)
         if (found == values.end())
             return std::nullopt;
         std::optional<Money> value;
-        if (setting.slot == YearsSlot) {
+        if (setting.field == &SavingsInputs::years) {
             const std::optional<long long> years = ParsePlainInteger(found->second);
             if (years && *years >= 0 && *years <= kMaxSavingsYears)
                 value = Money::fromWhole(*years);
@@ -58,7 +58,7 @@ std::optional<SavingsPlan> ReadSavingsPlan(std::string_view text)
         }
         if (!value || (!setting.mayBeNegative && *value < Money()))
             return std::nullopt;
-        plan.inputs[setting.slot] = *value;
+        plan.inputs.*setting.field = *value;
     }
     return plan;
 }

@@ -186,12 +186,12 @@ SavingsInputs Inputs(std::int64_t lump, std::int64_t annual, std::int64_t increa
     std::int64_t inflation, std::int64_t years)
 {
     SavingsInputs inputs {};
-    inputs[LumpSumSlot] = Money::fromRaw(lump);
-    inputs[AnnualAmountSlot] = Money::fromRaw(annual);
-    inputs[IncreaseSlot] = Money::fromRaw(increase);
-    inputs[RateSlot] = Money::fromRaw(rate);
-    inputs[InflationSlot] = Money::fromRaw(inflation);
-    inputs[YearsSlot] = Money::fromWhole(years);
+    inputs.lumpSum = Money::fromRaw(lump);
+    inputs.annualAmount = Money::fromRaw(annual);
+    inputs.increase = Money::fromRaw(increase);
+    inputs.rate = Money::fromRaw(rate);
+    inputs.inflation = Money::fromRaw(inflation);
+    inputs.years = Money::fromWhole(years);
     return inputs;
 }
 

@@ -378,12 +378,12 @@ SavingsPlan Savings(std::int64_t lump, std::int64_t annual, std::int64_t increas
     std::int64_t inflation, std::int64_t years)
 {
     SavingsPlan plan;
-    plan.inputs[LumpSumSlot] = Money::fromRaw(lump);
-    plan.inputs[AnnualAmountSlot] = Money::fromRaw(annual);
-    plan.inputs[IncreaseSlot] = Money::fromRaw(increase);
-    plan.inputs[RateSlot] = Money::fromRaw(rate);
-    plan.inputs[InflationSlot] = Money::fromRaw(inflation);
-    plan.inputs[YearsSlot] = Money::fromWhole(years);
+    plan.inputs.lumpSum = Money::fromRaw(lump);
+    plan.inputs.annualAmount = Money::fromRaw(annual);
+    plan.inputs.increase = Money::fromRaw(increase);
+    plan.inputs.rate = Money::fromRaw(rate);
+    plan.inputs.inflation = Money::fromRaw(inflation);
+    plan.inputs.years = Money::fromWhole(years);
     return plan;
 }
 

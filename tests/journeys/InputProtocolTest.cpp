@@ -151,13 +151,13 @@ protected:
             auto* savings = new CalcInpt(state, &menu);
             return { savings, "Calc", Qt::Key_C,
                 [savings](const QString& box) {
-                    const SavingsSlot slot = box == "InLumpInv" ? LumpSumSlot
-                        : box == "InInvest"                     ? AnnualAmountSlot
-                        : box == "InIncrRate"                   ? IncreaseSlot
-                        : box == "InRate"                       ? RateSlot
-                        : box == "inInflatRate"                 ? InflationSlot
-                                                                : YearsSlot;
-                    return savings->savingsInputs()[slot].toPlainString();
+                    const auto field = box == "InLumpInv" ? &SavingsInputs::lumpSum
+                        : box == "InInvest"               ? &SavingsInputs::annualAmount
+                        : box == "InIncrRate"             ? &SavingsInputs::increase
+                        : box == "InRate"                 ? &SavingsInputs::rate
+                        : box == "inInflatRate"           ? &SavingsInputs::inflation
+                                                          : &SavingsInputs::years;
+                    return (savings->savingsInputs().*field).toPlainString();
                 },
                 [savings] { return !savings->growthTable().years.empty(); }, [savings] { savings->close(); } };
         }

@@ -109,12 +109,12 @@ MortgageRequest MortgageWithExtras()
 SavingsInputs OrdinarySavings()
 {
     SavingsInputs inputs {};
-    inputs[LumpSumSlot] = M("2500");
-    inputs[AnnualAmountSlot] = M("1000");
-    inputs[RateSlot] = M("7");
-    inputs[YearsSlot] = M("40");
-    inputs[IncreaseSlot] = M("3");
-    inputs[InflationSlot] = M("2");
+    inputs.lumpSum = M("2500");
+    inputs.annualAmount = M("1000");
+    inputs.rate = M("7");
+    inputs.years = M("40");
+    inputs.increase = M("3");
+    inputs.inflation = M("2");
     return inputs;
 }
 
@@ -367,11 +367,11 @@ MortgageRequest LargeMortgageAtDays()
 SavingsInputs LargeSavings()
 {
     SavingsInputs inputs {};
-    inputs[LumpSumSlot] = M("2500000");
-    inputs[AnnualAmountSlot] = M("250000");
-    inputs[RateSlot] = M("12");
-    inputs[YearsSlot] = M("50");
-    inputs[IncreaseSlot] = M("4");
+    inputs.lumpSum = M("2500000");
+    inputs.annualAmount = M("250000");
+    inputs.rate = M("12");
+    inputs.years = M("50");
+    inputs.increase = M("4");
     return inputs;
 }
 

@@ -18,12 +18,12 @@ SavingsInputs Inputs(const char* lump, const char* annual, const char* rate, con
     const char* increase)
 {
     SavingsInputs in {};
-    in[LumpSumSlot] = M(lump);
-    in[AnnualAmountSlot] = M(annual);
-    in[RateSlot] = M(rate);
-    in[YearsSlot] = M(years);
-    in[InflationSlot] = M(inflation);
-    in[IncreaseSlot] = M(increase);
+    in.lumpSum = M(lump);
+    in.annualAmount = M(annual);
+    in.rate = M(rate);
+    in.years = M(years);
+    in.inflation = M(inflation);
+    in.increase = M(increase);
     return in;
 }
 

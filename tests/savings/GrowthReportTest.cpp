@@ -21,9 +21,9 @@ protected:
 
     void SetUp() override
     {
-        inputs[AnnualAmountSlot] = Money::fromWhole(1000);
-        inputs[RateSlot] = Money::fromWhole(20);
-        inputs[YearsSlot] = Money::fromWhole(25);
+        inputs.annualAmount = Money::fromWhole(1000);
+        inputs.rate = Money::fromWhole(20);
+        inputs.years = Money::fromWhole(25);
     }
 
     const std::vector<std::vector<std::string>>& print()
@@ -39,8 +39,8 @@ protected:
 
 TEST_F(GrowthReport, TwentyFiveYearsFitOnePage)
 {
-    inputs[IncreaseSlot] = Money::fromWhole(5);
-    inputs[InflationSlot] = Money::fromWhole(-3);
+    inputs.increase = Money::fromWhole(5);
+    inputs.inflation = Money::fromWhole(-3);
     const auto& pages = print();
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<std::string> head = {
@@ -84,7 +84,7 @@ TEST_F(GrowthReport, TwentyFiveYearsFitOnePage)
 
 TEST_F(GrowthReport, SecondPageStartsWithYear32At53Lines)
 {
-    inputs[YearsSlot] = Money::fromWhole(40);
+    inputs.years = Money::fromWhole(40);
     const auto& pages = print();
     ASSERT_EQ(pages.size(), 2u);
     const auto& first = pages[0];
@@ -106,7 +106,7 @@ TEST_F(GrowthReport, SecondPageStartsWithYear32At53Lines)
 TEST_F(GrowthReport, CourierFontHolds36YearsOnTheFirstPage)
 {
     state.PrtFontChoice = 1;
-    inputs[YearsSlot] = Money::fromWhole(50);
+    inputs.years = Money::fromWhole(50);
     const auto& pages = print();
     EXPECT_EQ(device.fontFamily(), "Courier New");
     ASSERT_EQ(pages.size(), 2u);
@@ -118,7 +118,7 @@ TEST_F(GrowthReport, CourierFontHolds36YearsOnTheFirstPage)
 
 TEST_F(GrowthReport, BreakAfterTheLastYearStillPrintsTotalsUnderHeadings)
 {
-    inputs[YearsSlot] = Money::fromWhole(31);
+    inputs.years = Money::fromWhole(31);
     const auto& pages = print();
     ASSERT_EQ(pages.size(), 2u);
     const std::vector<std::string> second = { "", "", "", kHeadings, kRule, "", kRule, "" };
@@ -129,10 +129,10 @@ TEST_F(GrowthReport, BreakAfterTheLastYearStillPrintsTotalsUnderHeadings)
 
 TEST_F(GrowthReport, TotalsCarryTheSymbolAndATooLongValueGrowsToTheLeft)
 {
-    inputs[LumpSumSlot] = Money::fromWhole(10'000'000);
-    inputs[AnnualAmountSlot] = Money();
-    inputs[RateSlot] = Money();
-    inputs[YearsSlot] = Money::fromWhole(1);
+    inputs.lumpSum = Money::fromWhole(10'000'000);
+    inputs.annualAmount = Money();
+    inputs.rate = Money();
+    inputs.years = Money::fromWhole(1);
     const auto& pages = print();
     ASSERT_EQ(pages.size(), 1u);
     const auto& page = pages[0];

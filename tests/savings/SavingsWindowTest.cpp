@@ -121,9 +121,9 @@ TEST_F(SavingsWindow, OpensWithItsDefaultsAndAnEmptyGrid)
         EXPECT_EQ(b->lineEdit()->palette().color(QPalette::Base), InputBoxColor()) << e.name;
     }
     const auto& inputs = window->savingsInputs();
-    EXPECT_EQ(inputs[AnnualAmountSlot], Money::fromWhole(1000));
-    EXPECT_EQ(inputs[RateSlot], Money::fromWhole(20));
-    EXPECT_EQ(inputs[YearsSlot], Money::fromWhole(25));
+    EXPECT_EQ(inputs.annualAmount, Money::fromWhole(1000));
+    EXPECT_EQ(inputs.rate, Money::fromWhole(20));
+    EXPECT_EQ(inputs.years, Money::fromWhole(25));
 
     EXPECT_EQ(gridRows(), 26);
     ASSERT_EQ(grid()->model()->columnCount(), 4);
@@ -209,7 +209,7 @@ TEST_F(SavingsWindow, TypingReplacesTheValueAndLeavingFormatsIt)
     EXPECT_EQ(box("InRate")->currentText(), "5.5") << "the later keys of the entry add to it";
     QTest::keyClick(box("InRate"), Qt::Key_Tab);
     EXPECT_EQ(box("InRate")->currentText(), "          5.50%");
-    EXPECT_EQ(window->savingsInputs()[RateSlot], Money::fromRaw(55000));
+    EXPECT_EQ(window->savingsInputs().rate, Money::fromRaw(55000));
     EXPECT_EQ(graphedYears(), 0) << "nothing to graph until the next Calculate";
     // Once the box is left, the next entry replaces the text again.
     box("InRate")->setFocus();
@@ -217,16 +217,16 @@ TEST_F(SavingsWindow, TypingReplacesTheValueAndLeavingFormatsIt)
     EXPECT_EQ(box("InRate")->currentText(), "5");
     QTest::keyClick(box("InRate"), Qt::Key_Tab);
     EXPECT_EQ(box("InRate")->currentText(), "          5.00%");
-    EXPECT_EQ(window->savingsInputs()[RateSlot], Money::fromWhole(5));
+    EXPECT_EQ(window->savingsInputs().rate, Money::fromWhole(5));
 
     typeInto("InLumpInv", "12345.678");
     EXPECT_EQ(box("InLumpInv")->currentText(), "   $12,345.68");
-    EXPECT_EQ(window->savingsInputs()[LumpSumSlot], Money::fromRaw(123456780));
+    EXPECT_EQ(window->savingsInputs().lumpSum, Money::fromRaw(123456780));
     typeInto("InInvest", "2500");
     EXPECT_EQ(box("InInvest")->currentText(), "    $2,500.00");
     typeInto("InTerm", "30");
     EXPECT_EQ(box("InTerm")->currentText(), "               30");
-    EXPECT_EQ(window->savingsInputs()[YearsSlot], Money::fromWhole(30));
+    EXPECT_EQ(window->savingsInputs().years, Money::fromWhole(30));
 }
 
 TEST_F(SavingsWindow, MinusStartsANegativeRateOnlyInIncreaseAndInflation)
@@ -234,9 +234,9 @@ TEST_F(SavingsWindow, MinusStartsANegativeRateOnlyInIncreaseAndInflation)
     const int beeps = BeepCount();
     typeInto("inInflatRate", "-5");
     EXPECT_EQ(box("inInflatRate")->currentText(), "         -5.00%");
-    EXPECT_EQ(window->savingsInputs()[InflationSlot], Money::fromWhole(-5));
+    EXPECT_EQ(window->savingsInputs().inflation, Money::fromWhole(-5));
     typeInto("InIncrRate", "-2.5");
-    EXPECT_EQ(window->savingsInputs()[IncreaseSlot], Money::fromRaw(-25000));
+    EXPECT_EQ(window->savingsInputs().increase, Money::fromRaw(-25000));
     EXPECT_EQ(BeepCount(), beeps);
 
     // Elsewhere the minus is a refused key: as the first key it still empties the box.
@@ -282,7 +282,7 @@ TEST_F(SavingsWindow, AccessKeyCalculatesWithTheValueBeingTyped)
     QTest::keyClicks(box("InRate"), "5");
     QTest::keyClick(box("InRate"), Qt::Key_C, Qt::AltModifier);
     QTest::qWait(300); // an access key clicks the button after its press animation
-    EXPECT_EQ(window->savingsInputs()[RateSlot], Money::fromWhole(5));
+    EXPECT_EQ(window->savingsInputs().rate, Money::fromWhole(5));
     EXPECT_EQ(cell(1, 2), "50.00");
     EXPECT_EQ(box("InRate")->currentText(), "          5.00%");
 }
@@ -296,7 +296,7 @@ TEST_F(SavingsWindow, TermAbove50IsCutTo50)
     EXPECT_EQ(messages.last().text, "Wrong entry, 50 year limit.");
     EXPECT_EQ(messages.last().title, "Help");
     EXPECT_EQ(box("InTerm")->currentText(), "               50");
-    EXPECT_EQ(window->savingsInputs()[YearsSlot], Money::fromWhole(50));
+    EXPECT_EQ(window->savingsInputs().years, Money::fromWhole(50));
     EXPECT_TRUE(button("Calc")->hasFocus());
 
     QTest::keyClick(button("Calc"), Qt::Key_Space);
@@ -322,7 +322,7 @@ TEST_F(SavingsWindow, OverflowShowsWrongEntryAndNoResults)
     // Digits beyond any amount are refused too, and the stored value kept.
     typeInto("InLumpInv", "99999999999999999999");
     EXPECT_EQ(messages.last().text, "Wrong entry, try again");
-    EXPECT_EQ(window->savingsInputs()[LumpSumSlot], Money());
+    EXPECT_EQ(window->savingsInputs().lumpSum, Money());
     EXPECT_EQ(box("InLumpInv")->currentText(), "         $.00");
 }
 
@@ -343,7 +343,7 @@ TEST_F(SavingsWindow, GraphAndPrinterNeedACalculation)
     QTest::keyClick(box("InInvest"), Qt::Key_Delete);
     EXPECT_EQ(cell(1, 1), "");
     QTest::keyClick(box("InInvest"), Qt::Key_Tab);
-    EXPECT_EQ(window->savingsInputs()[AnnualAmountSlot], Money::fromWhole(1000))
+    EXPECT_EQ(window->savingsInputs().annualAmount, Money::fromWhole(1000))
         << "the formatted amount left by Delete reads as itself, not as 0";
     EXPECT_EQ(box("InInvest")->currentText(), "    $1,000.00");
     EXPECT_EQ(graphedYears(), 0);
@@ -353,7 +353,7 @@ TEST_F(SavingsWindow, GraphAndPrinterNeedACalculation)
     emit box("InRate")->activated(2);
     EXPECT_EQ(cell(1, 1), "");
     QTest::keyClick(box("InRate"), Qt::Key_Tab);
-    EXPECT_EQ(window->savingsInputs()[RateSlot], Money::fromWhole(15));
+    EXPECT_EQ(window->savingsInputs().rate, Money::fromWhole(15));
     EXPECT_EQ(graphedYears(), 0);
 
     // A term of 0 still shows year 1 and the totals, but gives nothing to graph or print.
@@ -410,7 +410,7 @@ TEST_F(SavingsWindow, QuickHelpTakesTheGridsPlace)
     EXPECT_TRUE(button("Prt")->isEnabled());
     EXPECT_TRUE(button("Graphs")->isEnabled());
     EXPECT_EQ(cell(1, 1), "");
-    EXPECT_EQ(window->savingsInputs()[LumpSumSlot], Money::fromWhole(7));
+    EXPECT_EQ(window->savingsInputs().lumpSum, Money::fromWhole(7));
     EXPECT_EQ(box("InLumpInv")->currentText(), "      EUR7.00");
     EXPECT_EQ(graphedYears(), 0) << "closing the help clears the results";
     // No entry is left under way: the next key in a box replaces its text.
@@ -475,7 +475,7 @@ TEST_F(SavingsWindow, YearCalculatorResultIsInsertedAsTheAnnualAmount)
     });
     QTest::mouseClick(button("SmalSav"), Qt::LeftButton);
     EXPECT_EQ(box("InInvest")->currentText(), "      $430.00");
-    EXPECT_EQ(window->savingsInputs()[AnnualAmountSlot], Money::fromWhole(430));
+    EXPECT_EQ(window->savingsInputs().annualAmount, Money::fromWhole(430));
     EXPECT_EQ(cell(1, 1), "") << "closing the calculator clears the results";
     EXPECT_EQ(graphedYears(), 0);
     // No entry is left under way: the next key in a box replaces its text.
@@ -501,7 +501,7 @@ TEST_F(SavingsWindow, YearCalculatorResultIsInsertedAsTheAnnualAmount)
     });
     QTest::mouseClick(button("SmalSav"), Qt::LeftButton);
     EXPECT_EQ(box("InInvest")->currentText(), "      $430.00");
-    EXPECT_EQ(window->savingsInputs()[AnnualAmountSlot], Money::fromWhole(430));
+    EXPECT_EQ(window->savingsInputs().annualAmount, Money::fromWhole(430));
 }
 
 TEST(YearCalculator, RateZeroChangesNothingAndInsertsZero)
