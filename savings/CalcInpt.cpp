@@ -30,8 +30,6 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include <algorithm>
-#include <stdexcept>
 #include <memory>
 #include <utility>
 #include <vector>
