@@ -342,7 +342,8 @@ void Budget::hookBoxes(Frame& f)
     }
     f.desc->setNext(f.amount);
     f.amount->setNext(f.payments);
-    f.payments->setNext([&f]() -> QWidget* { return f.addChanged->isVisible() ? f.addChanged : f.add; });
+    // A record loaded by "What If?" is stored with Add Changed Record.
+    f.payments->setNext([&f]() -> QWidget* { return f.changing ? f.addChanged : f.add; });
 }
 
 void Budget::amountClick(Frame& f)
