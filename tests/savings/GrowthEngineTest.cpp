@@ -1,6 +1,6 @@
 #include "GrowthEngine.h"
 #include "GrowthGraph.h"
-#include "MoneyText.h"
+#include "SavingsText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +12,8 @@
 namespace tv {
 namespace {
 
+using test::Inputs;
 using test::M;
-
-SavingsInputs Inputs(const char* lump, const char* annual, const char* rate, const char* years, const char* inflation,
-    const char* increase)
-{
-    SavingsInputs in {};
-    in.lumpSum = M(lump);
-    in.annualAmount = M(annual);
-    in.rate = M(rate);
-    in.years = M(years);
-    in.inflation = M(inflation);
-    in.increase = M(increase);
-    return in;
-}
 
 struct Figures {
     const char* invested;

@@ -1,5 +1,5 @@
 #include "GrowthGrid.h"
-#include "MoneyText.h"
+#include "SavingsText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +10,7 @@
 namespace tv {
 namespace {
 
-using test::M;
-
-SavingsInputs Inputs(const char* lump, const char* annual, const char* rate, const char* years, const char* inflation,
-    const char* increase)
-{
-    SavingsInputs in {};
-    in.lumpSum = M(lump);
-    in.annualAmount = M(annual);
-    in.rate = M(rate);
-    in.years = M(years);
-    in.inflation = M(inflation);
-    in.increase = M(increase);
-    return in;
-}
+using test::Inputs;
 
 GrowthGrid Grid(const SavingsInputs& inputs, const char* symbol = "$")
 {
