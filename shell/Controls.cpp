@@ -132,12 +132,12 @@ void OnKeyPress(QWidget* control, std::function<void(int&)> handler)
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        const int original = asciiOf(key);
-        if (original == 0)
+        const int typed = asciiOf(key);
+        if (typed == 0)
             return false;
-        int code = original;
+        int code = typed;
         handler(code);
-        if (code == original)
+        if (code == typed)
             return false;
         if (code != 0) {
             if (auto* edit = qobject_cast<QLineEdit*>(control))
