@@ -77,8 +77,6 @@ public:
 
     const BudgetList& IncomeList() const { return income_.list; }
     const BudgetList& ExpenseList() const { return expense_.list; }
-    bool BudgetChanged() const { return budgetChanged_; }
-    const std::string& BudgetFileName() const { return budgetFileName_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -184,6 +184,35 @@ protected:
             return false;
         return messages.last().text == text && messages.last().title == title;
     }
+    // The question leaving with unsaved changes asks, naming the budget's file.
+    static QString unsavedQuestion(const QString& fileName = {})
+    {
+        return fileName + " file in memory will be erased. Do you want to go back and save it to Disk?.";
+    }
+    // What Exit to Menu asks, answered Yes (go back and save): the window
+    // stays. Empty when nothing was asked, and then the window has left.
+    QString leavingQuestion()
+    {
+        const std::size_t before = messages.requests.size();
+        messages.answers = { MsgResult::Yes };
+        click("ExitBudget");
+        messages.answers.clear();
+        if (messages.requests.size() == before)
+            return {};
+        EXPECT_EQ(messages.requests.size(), before + 1);
+        EXPECT_EQ(messages.last().title, "Changed File in Memory");
+        EXPECT_EQ(messages.last().buttons, MsgButtons::YesNo);
+        EXPECT_TRUE(window && window->isVisible()) << "Yes goes back to the budget";
+        EXPECT_FALSE(menu.isVisible());
+        return messages.last().text;
+    }
+    // Exit to Menu; true when the window left for the menu without a question.
+    bool leavesWithoutAQuestion()
+    {
+        messages.requests.clear();
+        click("ExitBudget");
+        return messages.requests.empty() && menu.isVisible() && !(window && window->isVisible());
+    }
 };
 
 struct ControlRow {
@@ -305,7 +334,7 @@ TEST_F(BudgetWindow, KeyboardAloneAddsARecordAndRedisplays)
     EXPECT_EQ(box("InIncAmt")->text(), "");
     EXPECT_EQ(box("InIncFreq")->text(), "");
     EXPECT_EQ(window->focusWidget(), box("InIncDesc")) << "focus after adding in the income frame";
-    EXPECT_TRUE(window->BudgetChanged());
+    EXPECT_EQ(leavingQuestion(), unsavedQuestion()) << "the added record is not saved yet";
 }
 
 // Large amounts keep every digit in the grids, the totals and the balance.
@@ -653,12 +682,11 @@ TEST_F(BudgetWindow, SaveWritesTheFileAndLeavingThenAsksNothing)
     });
     click("FilSave");
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->BudgetFileName(), "myplan.bgt");
-    EXPECT_FALSE(window->BudgetChanged());
     EXPECT_EQ(readFile("myplan.bgt").toStdString(),
         "2\r\n1,\"Interest, savings\",120,4\r\n2,\"Salary\",36000,12\r\n"
         "1\r\n1,\"Rent\",9600,12\r\n");
-    messages.requests.clear();
+    EXPECT_EQ(nextFileDialog("FilSave").second, "myplan.bgt") << "the next Save As proposes the name written";
+    EXPECT_TRUE(messages.requests.empty());
     click("ExitBudget");
     EXPECT_TRUE(messages.requests.empty());
     EXPECT_TRUE(menu.isVisible());
@@ -688,9 +716,10 @@ TEST_F(BudgetWindow, CancelledOrFailedSaveKeepsTheExitQuestion)
     addByKeyboard(true, "Salary", "3000", "12");
     cancelFileDialog();
     click("FilSave");
-    EXPECT_TRUE(window->BudgetChanged()) << "a cancelled save wrote nothing";
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(messages.requests.empty());
+    ASSERT_EQ(leavingQuestion(), unsavedQuestion()) << "a cancelled save wrote nothing";
+    messages.requests.clear();
 
     save("nosuchdir/plan.bgt");
     // Named with the folder the dialog was in (the cancel left none chosen).
@@ -698,10 +727,9 @@ TEST_F(BudgetWindow, CancelledOrFailedSaveKeepsTheExitQuestion)
     EXPECT_TRUE(messages.last().text.endsWith("/nosuchdir/plan.bgt could not be saved: No such file or directory."))
         << messages.last().text.toStdString();
     EXPECT_EQ(messages.last().title, "Saving Error");
-    EXPECT_TRUE(window->BudgetChanged());
     EXPECT_EQ(window->IncomeList().count(), 1);
 
-    // Leaving asks; Yes goes back to the budget, No leaves.
+    // Leaving still asks, the budget unnamed; Yes goes back to the budget, No leaves.
     messages.requests.clear();
     messages.answers = { MsgResult::Yes };
     click("ExitBudget");
@@ -756,10 +784,10 @@ TEST_P(BudgetSaveFailures, SayWhatFailedAndKeepTheBudgetUnsaved)
             + " could not be saved: " + row.reason + ".";
     EXPECT_EQ(messages.last().text, expected);
     EXPECT_EQ(messages.last().title, "Saving Error");
-    EXPECT_TRUE(window->BudgetChanged());
     EXPECT_EQ(window->IncomeList().count(), 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before)
         << "no file, partial or temporary, is left";
+    EXPECT_EQ(leavingQuestion(), unsavedQuestion()) << "still unsaved, and not named after the failed file";
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, BudgetSaveFailures,
@@ -781,7 +809,7 @@ TEST_F(BudgetWindow, SaveWithNothingToSaveSaysSo)
     click("FilSave");
     EXPECT_TRUE(lastMessageIs("No Records to Save", "Help"));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(window->BudgetChanged());
+    EXPECT_TRUE(leavesWithoutAQuestion());
 }
 
 TEST_F(BudgetWindow, OpenReplacesTheBudgetAndMarksItChanged)
@@ -795,55 +823,67 @@ TEST_F(BudgetWindow, OpenReplacesTheBudgetAndMarksItChanged)
     });
     click("FilOpen");
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->BudgetFileName(), "plan.bgt");
     EXPECT_EQ(cell("Grid2", 1, 1), "Interest, savings") << "sorted by name on the redisplay";
     EXPECT_EQ(cell("Grid2", 2, 2), " 36,000.00");
     EXPECT_EQ(text("NetBalance"), "  $26,520.00");
-    EXPECT_TRUE(window->BudgetChanged());
 
+    // Marked unsaved and named after the file opened.
+    messages.requests.clear();
     messages.answers = { MsgResult::Yes };
     window->close();
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible()) << "the frame's close button asks the same question";
-    EXPECT_EQ(
-        messages.last().text, "plan.bgt file in memory will be erased. Do you want to go back and save it to Disk?.");
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text, unsavedQuestion("plan.bgt"));
+    EXPECT_EQ(messages.last().title, "Changed File in Memory");
+    EXPECT_EQ(nextFileDialog("FilSave").second, "plan.bgt") << "Save As proposes the name opened";
 }
 
-TEST_F(BudgetWindow, FailedOpenKeepsTheBudgetItsNameAndItsMark)
+// A file that cannot be read leaves the budget in memory, its name and its
+// mark as they were.
+struct OpenFailure {
+    const char* name;
+    const char* file;
+    const char* content;
+    bool goneMeanwhile; // chosen while still a file, then removed
+    bool folderMeanwhile; // and a folder made in its place
+};
+
+class BudgetOpenFailures : public BudgetWindow, public ::testing::WithParamInterface<OpenFailure> { };
+
+TEST_P(BudgetOpenFailures, KeepTheBudgetItsNameAndItsMark)
 {
+    const OpenFailure& row = GetParam();
     addByKeyboard(true, "Salary", "3000", "12");
     save("kept.bgt");
-    ASSERT_FALSE(window->BudgetChanged());
     const std::string before = WriteBudgetText(window->IncomeList(), window->ExpenseList());
-
-    writeFile("bad.bgt", "1\r\n1,\"Truncated");
-    writeFile("big.bgt", "501\r\n0\r\n");
-    writeFile("missing.bgt", "0\r\n0\r\n");
-    writeFile("folder.bgt", "0\r\n0\r\n");
-    for (const char* bad : { "bad.bgt", "big.bgt", "missing.bgt", "folder.bgt" }) {
-        messages.requests.clear();
-        // Files the dialog would not offer (one gone, one made a folder
-        // since) are chosen while they are still files.
-        const bool goneMeanwhile = QString(bad) == "missing.bgt" || QString(bad) == "folder.bgt";
-        test::WhenModal([this, bad, goneMeanwhile](QWidget* dialog) {
-            Find<QLineEdit>(dialog, "TextBox")->setText(bad);
-            QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
-            EXPECT_FALSE(dialog->isVisible()) << bad << " was chosen";
-            if (goneMeanwhile) {
-                QFile::remove(path(bad));
-                if (QString(bad) == "folder.bgt")
-                    QDir(dir.path()).mkdir(bad);
-            }
-        });
-        click("FilOpen");
-        test::Activate(window);
-        EXPECT_TRUE(lastMessageIs("File not found or wrong format. Check Filename and/or Directory", "Load File"))
-            << bad;
-        EXPECT_EQ(WriteBudgetText(window->IncomeList(), window->ExpenseList()), before) << bad;
-        EXPECT_EQ(window->BudgetFileName(), "kept.bgt") << bad;
-        EXPECT_FALSE(window->BudgetChanged()) << bad;
-    }
+    writeFile(row.file, row.content);
+    messages.requests.clear();
+    // Files the dialog would not offer (one gone, one made a folder since)
+    // are chosen while they are still files.
+    test::WhenModal([this, &row](QWidget* dialog) {
+        Find<QLineEdit>(dialog, "TextBox")->setText(row.file);
+        QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible()) << "was chosen";
+        if (row.goneMeanwhile)
+            QFile::remove(path(row.file));
+        if (row.folderMeanwhile)
+            QDir(dir.path()).mkdir(row.file);
+    });
+    click("FilOpen");
+    test::Activate(window);
+    EXPECT_TRUE(lastMessageIs("File not found or wrong format. Check Filename and/or Directory", "Load File"));
+    EXPECT_EQ(WriteBudgetText(window->IncomeList(), window->ExpenseList()), before);
+    EXPECT_EQ(nextFileDialog("FilSave").second, "kept.bgt") << "Save As still proposes the saved name";
+    EXPECT_TRUE(leavesWithoutAQuestion()) << "still saved";
 }
+
+INSTANTIATE_TEST_SUITE_P(Opens, BudgetOpenFailures,
+    ::testing::Values(OpenFailure { "Truncated", "bad.bgt", "1\r\n1,\"Truncated", false, false },
+        OpenFailure { "TooManyRecords", "big.bgt", "501\r\n0\r\n", false, false },
+        OpenFailure { "GoneMeanwhile", "missing.bgt", "0\r\n0\r\n", true, false },
+        OpenFailure { "FolderMeanwhile", "folder.bgt", "0\r\n0\r\n", true, true }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BudgetWindow, CancelledOpenStillRedisplaysAndMarksTheBudget)
 {
@@ -852,9 +892,8 @@ TEST_F(BudgetWindow, CancelledOpenStillRedisplaysAndMarksTheBudget)
     cancelFileDialog();
     click("FilOpen");
     EXPECT_EQ(window->IncomeList().count(), 1);
-    EXPECT_EQ(window->BudgetFileName(), "plan.bgt");
-    EXPECT_TRUE(window->BudgetChanged());
     EXPECT_TRUE(messages.requests.empty());
+    EXPECT_EQ(leavingQuestion(), unsavedQuestion("plan.bgt")) << "the saved name kept, the budget marked";
 }
 
 TEST_F(BudgetWindow, OpeningInChangeModeEndsTheChangeOfTheReplacedBudget)
@@ -872,13 +911,15 @@ TEST_F(BudgetWindow, OpeningInChangeModeEndsTheChangeOfTheReplacedBudget)
 
 TEST_F(BudgetWindow, EmptyBudgetMarkedChangedLeavesWithoutAQuestion)
 {
+    addByKeyboard(true, "Salary", "3000", "12");
+    ASSERT_EQ(leavingQuestion(), unsavedQuestion()) << "marked by the add";
+    answerPrompt("1");
+    click("DelRecord1");
+    ASSERT_TRUE(window->IncomeList().empty());
+    // A cancelled open marks the budget again; an empty one has nothing to lose.
     cancelFileDialog();
     click("FilOpen");
-    ASSERT_TRUE(window->BudgetChanged());
-    messages.requests.clear();
-    click("ExitBudget");
-    EXPECT_TRUE(messages.requests.empty());
-    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(leavesWithoutAQuestion());
 }
 
 TEST_F(BudgetWindow, PrintingAsksForAHeaderAndPrintsTheStatement)

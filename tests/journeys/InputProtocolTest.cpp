@@ -534,9 +534,16 @@ TEST(LastResort, AFaultEscapingAHandlerShowsTheMessageAndKeepsTheBudget)
     EXPECT_EQ(messages.last().title, "Help");
     EXPECT_TRUE(budget->isVisible());
     EXPECT_EQ(budget->IncomeList().count(), 1);
-    EXPECT_TRUE(budget->BudgetChanged());
-    messages.answers.push_back(MsgResult::No); // leave without saving
+    // Still unsaved: leaving asks, Yes goes back to it, No leaves.
+    messages.answers = { MsgResult::Yes, MsgResult::No };
     budget->close();
+    ASSERT_EQ(messages.requests.size(), 2u);
+    EXPECT_EQ(messages.last().text, " file in memory will be erased. Do you want to go back and save it to Disk?.");
+    EXPECT_EQ(messages.last().title, "Changed File in Memory");
+    EXPECT_TRUE(budget->isVisible());
+    budget->close();
+    EXPECT_EQ(messages.requests.size(), 3u);
+    EXPECT_TRUE(menu.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
