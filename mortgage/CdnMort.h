@@ -56,10 +56,7 @@ public:
     // The window's tables, for the tests.
     const MortInputs& inputs() const { return Inputs; }
     const ExtraPayments& extraPayments() const { return ExtraPaymentsTable; }
-    int extraPayCount() const { return ExtraPayCount; }
     const MortgageResult& result() const { return Result; }
-    // Years the graph and the printout would show; 0 = nothing calculated.
-    int graphPointCount() const { return GraphPointCount; }
     TableMode tableMode() const { return Mode; }
     TextGridModel* gridModel() const { return GridModel; }
 

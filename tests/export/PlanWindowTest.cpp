@@ -50,14 +50,13 @@ struct MortgageScreen {
     int daysChoice = 0;
     std::string firstPayDate;
     int calcMode = 0;
-    int extraPayCount = 0;
     bool operator==(const MortgageScreen&) const = default;
 };
 
 void PrintTo(const MortgageScreen& screen, std::ostream* out)
 {
     *out << screen.texts.join(" | ").toStdString() << "\ndays " << screen.daysChoice << " first " << screen.firstPayDate
-         << " mode " << screen.calcMode << " extras " << screen.extraPayCount << "\n"
+         << " mode " << screen.calcMode << "\n"
          << screen.grid.substr(0, 400);
 }
 
@@ -77,7 +76,6 @@ MortgageScreen Shown(CdnMort* window, const AppState& state)
     screen.daysChoice = state.DaysChoice;
     screen.firstPayDate = state.FirstPayDate;
     screen.calcMode = window->tableMode() == TableMode::EveryPayment ? 2 : 1;
-    screen.extraPayCount = window->extraPayCount();
     return screen;
 }
 
@@ -263,6 +261,9 @@ TEST_P(BadMortgagePlanFile, IsRefusedAndNothingOnTheScreenChanges)
     EXPECT_EQ(messages.last().text, "bad.mtg is not a mortgage plan, or it is damaged. Nothing was changed.");
     EXPECT_EQ(Shown(window, state), before);
     EXPECT_EQ(window->extraPayments(), extras);
+    // Calculated again, the table lists the plan's extra payment as before.
+    QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton);
+    EXPECT_EQ(Shown(window, state), before);
     delete window.data();
 }
 

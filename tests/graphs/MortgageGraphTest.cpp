@@ -67,11 +67,11 @@ TEST_F(MortgageGraph, AnnualTableOfTheDefaultsDrawsTheStartOfEveryYear)
     const QStringList before = GridTexts(grid());
     Graphics* graph = showGraph();
     ASSERT_NE(graph, nullptr);
-    EXPECT_EQ(planner->graphPointCount(), 25);
 
     const std::vector<Money> balances = BalanceColumn(planner->result());
-    const GraphSeries& points = graph->chart()->shown().points;
+    const GraphSeries points = graph->chart()->shown().points;
     ASSERT_EQ(points.size(), 25u);
+    EXPECT_EQ(points[0].label, "1");
     EXPECT_EQ(points[0].value, planner->inputs().principal);
     for (std::size_t y = 1; y < points.size(); ++y) {
         EXPECT_EQ(points[y].label, std::to_string(y + 1));
@@ -95,6 +95,18 @@ TEST_F(MortgageGraph, AnnualTableOfTheDefaultsDrawsTheStartOfEveryYear)
     EXPECT_EQ(test::VisibleWindow<Graphics>(), nullptr);
     EXPECT_TRUE(planner->isVisible());
     EXPECT_EQ(GridTexts(grid()), before);
+
+    // Shown again without a new calculation: the same years.
+    test::MessageRecorder messages;
+    graph = showGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(messages.requests.empty());
+    const GraphSeries again = graph->chart()->shown().points;
+    ASSERT_EQ(again.size(), points.size());
+    for (std::size_t y = 0; y < points.size(); ++y) {
+        EXPECT_EQ(again[y].label, points[y].label) << y;
+        EXPECT_EQ(again[y].value, points[y].value) << y;
+    }
 }
 
 TEST_F(MortgageGraph, AllPaymentsTableDrawsTheSameYears)

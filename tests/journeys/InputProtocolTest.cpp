@@ -145,7 +145,8 @@ protected:
                     const MortInputs& in = mortgage->inputs();
                     return (box == "InPrincipal" ? in.principal : box == "InRate" ? in.rate : in.years).toPlainString();
                 },
-                [mortgage] { return mortgage->graphPointCount() != 0; }, [mortgage] { mortgage->close(); } };
+                [mortgage] { return !Find<QLabel>(mortgage, "InMonthPI")->text().isEmpty(); },
+                [mortgage] { mortgage->close(); } };
         }
         case Window::Savings: {
             auto* savings = new CalcInpt(state, &menu);

@@ -73,6 +73,31 @@ protected:
     }
     QComboBox* rateBox() { return get<QComboBox>("InRate"); }
     QComboBox* termBox() { return get<QComboBox>("InTerm"); }
+    // Clicks Show Graph and reads the labels under the bars of the graph that
+    // opens, then leaves the graph; none when no graph opens.
+    std::vector<std::string> graphedYears()
+    {
+        click("Graphs");
+        Graphics* graph = test::VisibleWindow<Graphics>();
+        if (!graph)
+            return {};
+        std::vector<std::string> labels;
+        for (const GraphPoint& point : graph->chart()->shown().points)
+            labels.push_back(point.label);
+        QTest::mouseClick(Find<QPushButton>(graph, "ExitBut"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window->isVisible());
+        return labels;
+    }
+    // Show Graph with nothing calculated: the message, and no graph.
+    void expectNothingToGraph()
+    {
+        const std::size_t shown = messages.requests.size();
+        EXPECT_TRUE(graphedYears().empty());
+        ASSERT_EQ(messages.requests.size(), shown + 1);
+        EXPECT_EQ(messages.last().text, "No Data to work with. Calculate.");
+        EXPECT_EQ(messages.last().title, "Advisory");
+    }
 };
 
 TEST_F(MortgageWindowTest, OpensWithTheDefaults)
@@ -108,7 +133,10 @@ TEST_F(MortgageWindowTest, CalculateFillsTheAnnualTableAndTotals)
     EXPECT_EQ(cell(25, 3), ".00");
     EXPECT_EQ(cell(27, 0), "Total:");
     EXPECT_EQ(cell(27, 5), "$100,000.00");
-    EXPECT_EQ(window->graphPointCount(), 25);
+    const std::vector<std::string> years = graphedYears();
+    ASSERT_EQ(years.size(), 25u);
+    EXPECT_EQ(years.front(), "1");
+    EXPECT_EQ(years.back(), "25");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -118,7 +146,7 @@ TEST_F(MortgageWindowTest, SwitchingTablesClearsTheGrid)
     choose(get<QRadioButton>("Option1"));
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(text("InMonthPI"), "");
-    EXPECT_EQ(window->graphPointCount(), 0);
+    expectNothingToGraph();
     calculate();
     EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "  Payment   No.  Year");
     EXPECT_EQ(gridRows(), 304);
@@ -246,7 +274,7 @@ TEST_F(MortgageWindowTest, DeleteKeyClearsTheResults)
     QTest::keyClick(principal, Qt::Key_Delete);
     EXPECT_EQ(text("InMonthPI"), "");
     EXPECT_EQ(cell(1, 1), "");
-    EXPECT_EQ(window->graphPointCount(), 0);
+    expectNothingToGraph();
 }
 
 TEST_F(MortgageWindowTest, EnterMovesAlongTheChain)
@@ -274,7 +302,7 @@ TEST_F(MortgageWindowTest, HugeAndZeroEntriesEndInTheMessage)
     EXPECT_EQ(messages.last().text, "Wrong entry, try again");
     EXPECT_EQ(messages.last().title, "Help");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(window->graphPointCount(), 0);
+    expectNothingToGraph();
     EXPECT_EQ(cell(1, 1), "");
     for (const char* field : { "InDays", "PeriodicR", "InMonthPI", "AllPayments", "TotSavd" }) {
         EXPECT_FALSE(text(field).contains("inf")) << field;
@@ -342,9 +370,10 @@ TEST_F(MortgageWindowTest, ExtraPaymentsWindowAndListing)
         QTest::mouseClick(Find<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
     });
     click("AddPrePay");
-    EXPECT_EQ(window->extraPayCount(), 1);
     EXPECT_EQ(window->extraPayments().amount[3], Money::fromWhole(5000));
 
+    // OK counted one year with an amount: the listing under the totals has
+    // its heading, that year and its total.
     calculate();
     const int n = window->result().tableRows;
     EXPECT_EQ(n, 22); // paid off in the 22nd year
@@ -363,9 +392,9 @@ TEST_F(MortgageWindowTest, ExtraPaymentsWindowAndListing)
     emit term->activated(1);
     EXPECT_EQ(window->extraPayments().amount[3], Money());
 
+    // Erase all counts no year; the frame-closed window below shows it kept.
     test::WhenModal([](QWidget* dialog) { QTest::mouseClick(Find<QPushButton>(dialog, "DoNotUse"), Qt::LeftButton); });
     click("AddPrePay");
-    EXPECT_EQ(window->extraPayCount(), 0);
     calculate();
     EXPECT_EQ(gridRows(), 29);
     EXPECT_EQ(cell(window->result().tableRows + 4, 0), "");
@@ -382,9 +411,9 @@ TEST_F(MortgageWindowTest, ExtraPaymentsWindowAndListing)
         dialog->close();
     });
     click("AddPrePay");
-    EXPECT_EQ(window->extraPayCount(), 0);
     calculate();
     EXPECT_EQ(window->result().appliedCount, 1);
+    EXPECT_EQ(gridRows(), window->result().tableRows + 4);
     EXPECT_EQ(cell(window->result().tableRows + 4, 0), "");
 }
 
