@@ -345,16 +345,7 @@ TEST_F(MortgagePlanWindow, CtrlSAndCtrlOCarryATypedPlanToAnotherWindow)
 
 QStringList BackgroundMenu(QWidget* window)
 {
-    QStringList entries;
-    QTimer::singleShot(0, [&] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* action : menu->actions())
-                entries << action->text() + " " + action->shortcut().toString();
-            menu->close();
-        }
-    });
-    emit window->customContextMenuRequested(QPoint(5, 5));
-    return entries;
+    return test::ContextMenuEntries(window, QPoint(5, 5));
 }
 
 TEST_F(MortgagePlanWindow, TheBackgroundMenuOffersSaveAndOpenWithTheirShortcuts)

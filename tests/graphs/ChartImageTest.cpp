@@ -167,16 +167,8 @@ TEST_P(ChartImage, CtrlSAsksForTheNameAndAFailedWriteSaysSo)
 
 TEST_P(ChartImage, TheContextMenuOffersCopyAndSaveWithTheirShortcuts)
 {
-    QStringList entries;
-    QTimer::singleShot(0, [&] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* action : menu->actions())
-                entries << action->text() + " " + action->shortcut().toString();
-            menu->close();
-        }
-    });
-    emit window->customContextMenuRequested(QPoint(40, 40));
-    EXPECT_EQ(entries, (QStringList { "&Copy Ctrl+C", "Save &image… Ctrl+S" }));
+    EXPECT_EQ(
+        test::ContextMenuEntries(window, QPoint(40, 40)), (QStringList { "&Copy Ctrl+C", "Save &image… Ctrl+S" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ChartImage, ::testing::Values(ViewRow { "Flat", false }, ViewRow { "ThreeD", true }),

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -103,6 +104,20 @@ void Activate(QWidget* window)
         handle->requestActivate();
         (void)QTest::qWaitForWindowActive(window, 1000);
     }
+}
+
+QStringList ContextMenuEntries(QWidget* window, QPoint at)
+{
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                entries << action->text() + " " + action->shortcut().toString();
+            menu->close();
+        }
+    });
+    emit window->customContextMenuRequested(at);
+    return entries;
 }
 
 void WhenModal(std::function<void(QWidget*)> action)

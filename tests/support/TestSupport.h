@@ -8,6 +8,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QPoint>
 #include <QUrl>
 #include <QWidget>
 
@@ -85,6 +87,10 @@ void Activate(QWidget* window);
 // Runs `action` on the next modal dialog that opens (polling the event loop),
 // then returns. Use before the call that opens the dialog.
 void WhenModal(std::function<void(QWidget* dialog)> action);
+
+// The entries of the context menu `window` opens when asked for one at `at`
+// (each "text shortcut"); the menu is closed again.
+QStringList ContextMenuEntries(QWidget* window, QPoint at);
 
 // The visible top-level window of class T, or nullptr.
 template <typename T> T* VisibleWindow()
