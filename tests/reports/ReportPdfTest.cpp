@@ -10,6 +10,7 @@
 #include "Printout.h"
 #include "ReportPrinter.h"
 #include "MoneyText.h"
+#include "SavingsText.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -108,14 +109,7 @@ MortgageRequest MortgageWithExtras()
 
 SavingsInputs OrdinarySavings()
 {
-    SavingsInputs inputs {};
-    inputs.lumpSum = M("2500");
-    inputs.annualAmount = M("1000");
-    inputs.rate = M("7");
-    inputs.years = M("40");
-    inputs.increase = M("3");
-    inputs.inflation = M("2");
-    return inputs;
+    return test::Inputs("2500", "1000", "7", "40", "2", "3");
 }
 
 BudgetData SampleBudget()
@@ -366,13 +360,7 @@ MortgageRequest LargeMortgageAtDays()
 
 SavingsInputs LargeSavings()
 {
-    SavingsInputs inputs {};
-    inputs.lumpSum = M("2500000");
-    inputs.annualAmount = M("250000");
-    inputs.rate = M("12");
-    inputs.years = M("50");
-    inputs.increase = M("4");
-    return inputs;
+    return test::Inputs("2500000", "250000", "12", "50", "0", "4");
 }
 
 BudgetData CapitalBudget()
