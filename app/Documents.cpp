@@ -1,6 +1,6 @@
 #include "Documents.h"
 
-#include "Budget.h"
+#include "BudgetWindow.h"
 #include "PlanCommands.h"
 
 #include <QFileInfo>
@@ -13,8 +13,8 @@ const std::vector<DocumentKind>& DocumentKinds()
     static const std::vector<DocumentKind> kinds = {
         { QStringLiteral("bgt"), QStringLiteral("application/x-tallyvane-budget"), PlannerKind::Budget,
             [](QWidget* planner, const QString& directory, const QString& fileName) {
-                if (auto* budget = dynamic_cast<Budget*>(planner))
-                    budget->OpenFile(directory.toStdString(), fileName.toStdString());
+                if (auto* budget = dynamic_cast<BudgetWindow*>(planner))
+                    budget->openFile(directory.toStdString(), fileName.toStdString());
             } },
         // A plan opens as the planner's "Open plan…" opens it: a bad file gets
         // its message and the planner keeps its defaults.
@@ -49,12 +49,12 @@ QString DocumentPatterns()
     return patterns.join(QStringLiteral(", "));
 }
 
-bool OpenDocument(MenuMain& menu, const QString& path)
+bool OpenDocument(MainMenu& menu, const QString& path)
 {
     const DocumentKind* kind = DocumentKindOf(path);
     if (!kind)
         return false;
-    QWidget* planner = menu.OpenPlanner(kind->planner);
+    QWidget* planner = menu.openPlanner(kind->planner);
     if (!planner)
         return false;
     // The planners' open sequences join a directory ending in "/" and a name.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MenuMain.h"
+#include "MainMenu.h"
 
 #include <QString>
 
@@ -27,6 +27,6 @@ QString DocumentPatterns();
 // directory when it starts) from the menu, as its command does, then opens
 // the file through the planner's own sequence (a bad file gets the planner's
 // own message). False when no planner opened.
-bool OpenDocument(MenuMain& menu, const QString& path);
+bool OpenDocument(MainMenu& menu, const QString& path);
 
 } // namespace tv

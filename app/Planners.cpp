@@ -1,8 +1,8 @@
 #include "Planners.h"
 
-#include "Budget.h"
-#include "CalcInpt.h"
-#include "CdnMort.h"
+#include "BudgetWindow.h"
+#include "SavingsWindow.h"
+#include "MortgageWindow.h"
 
 #include <memory>
 
@@ -13,10 +13,11 @@ Planners AllPlanners()
     Planners planners;
     // The budget's file dialog reopens where it last ended, for the whole
     // run, though each visit to the budget is a new window.
-    planners.budget = [folder = std::make_shared<BudgetFolder>()](
-                          AppState& state, QWidget* menu) -> QWidget* { return new Budget(state, menu, *folder); };
-    planners.savings = [](AppState& state, QWidget* menu) -> QWidget* { return new CalcInpt(state, menu); };
-    planners.mortgage = [](AppState& state, QWidget* menu) -> QWidget* { return new CdnMort(state, menu); };
+    planners.budget = [folder = std::make_shared<BudgetFolder>()](AppState& state, QWidget* menu) -> QWidget* {
+        return new BudgetWindow(state, menu, *folder);
+    };
+    planners.savings = [](AppState& state, QWidget* menu) -> QWidget* { return new SavingsWindow(state, menu); };
+    planners.mortgage = [](AppState& state, QWidget* menu) -> QWidget* { return new MortgageWindow(state, menu); };
     return planners;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MenuMain.h"
+#include "MainMenu.h"
 
 namespace tv {
 

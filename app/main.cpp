@@ -3,7 +3,7 @@
 #include "AppState.h"
 #include "CommandLine.h"
 #include "Documents.h"
-#include "MenuMain.h"
+#include "MainMenu.h"
 #include "Planners.h"
 #include "WindowConventions.h"
 
@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     tv::UseProgramFont(app);
 
     tv::AppState state;
-    tv::MenuMain menu(state, tv::AllPlanners(), QCoreApplication::applicationDirPath());
+    tv::MainMenu menu(state, tv::AllPlanners(), QCoreApplication::applicationDirPath());
     menu.show();
     if (!command.file.isEmpty())
         QTimer::singleShot(0, &menu, [&menu, file = command.file] { tv::OpenDocument(menu, file); });

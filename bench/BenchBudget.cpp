@@ -1,5 +1,5 @@
 #include "AppState.h"
-#include "Budget.h"
+#include "BudgetWindow.h"
 #include "BudgetFile.h"
 #include "BudgetStatement.h"
 
@@ -43,9 +43,9 @@ void BM_BudgetRedisplay(benchmark::State& state)
     tv::AppState app;
     QWidget menu;
     tv::BudgetFolder folder;
-    auto* window = new tv::Budget(app, &menu, folder);
+    auto* window = new tv::BudgetWindow(app, &menu, folder);
     window->show();
-    window->OpenFile(QDir::toNativeSeparators(dir.path() + "/").toStdString(), "full.bgt");
+    window->openFile(QDir::toNativeSeparators(dir.path() + "/").toStdString(), "full.bgt");
     QCoreApplication::processEvents();
     auto* sortBy = window->findChild<QComboBox*>(QStringLiteral("SortBy"));
     int pass = 0;
@@ -56,7 +56,7 @@ void BM_BudgetRedisplay(benchmark::State& state)
         emit sortBy->activated(choice);
         QCoreApplication::processEvents();
     }
-    if (window->IncomeList().count() != tv::kBudgetCapacity)
+    if (window->incomeList().count() != tv::kBudgetCapacity)
         state.SkipWithError("the budget file was not read");
     delete window;
 }
@@ -80,7 +80,7 @@ void BM_BudgetPrintLayout(benchmark::State& state)
     QTemporaryDir dir;
     const auto data = tv::LoadBudgetFile(writeFullBudget(dir));
     tv::AppState app;
-    app.PrtFontChoice = 1;
+    app.printerFontChoice = 1;
     const std::string header = "Household budget";
     for (auto _ : state) {
         tv::RecordingDevice device;

@@ -1,6 +1,6 @@
 #include "AppState.h"
 #include "Format.h"
-#include "MenuMain.h"
+#include "MainMenu.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -35,12 +35,12 @@ void BM_Startup(benchmark::State& state)
     QTemporaryDir dir;
     {
         tv::AppState seed;
-        seed.UserName = "Pat";
+        seed.userName = "Pat";
         tv::SettingsStore(dir.path()).save(seed);
     }
     for (auto _ : state) {
         tv::AppState app;
-        tv::MenuMain menu(app, {}, dir.path());
+        tv::MainMenu menu(app, {}, dir.path());
         menu.show();
         // The background follows the menu's first paint.
         for (int i = 0; i < 100 && !menu.background(); ++i)
@@ -50,7 +50,7 @@ void BM_Startup(benchmark::State& state)
             state.SkipWithError("the background did not come up");
             break;
         }
-        benchmark::DoNotOptimize(app.UserName);
+        benchmark::DoNotOptimize(app.userName);
     }
     state.SetLabel("menu built, shown and painted; not process start-up");
 }

@@ -1,5 +1,5 @@
 #include "AppState.h"
-#include "CdnMort.h"
+#include "MortgageWindow.h"
 #include "GridCommands.h"
 #include "LongestSchedule.h"
 #include "TextGridModel.h"
@@ -21,13 +21,13 @@ namespace {
 struct LongestSchedule {
     tv::AppState app = bench::LongestState();
     QWidget menu;
-    tv::CdnMort* window = nullptr;
+    tv::MortgageWindow* window = nullptr;
     QTableView* grid = nullptr;
 
     LongestSchedule()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        window = new tv::CdnMort(app, &menu);
+        window = new tv::MortgageWindow(app, &menu);
         window->show();
         bench::EnterLongestSchedule(*window);
         window->findChild<QPushButton*>("Calc4")->click();

@@ -1,6 +1,6 @@
 #include "AppState.h"
 #include "LongestSchedule.h"
-#include "CdnMort.h"
+#include "MortgageWindow.h"
 #include "MortgageEngine.h"
 #include "MortgagePrintout.h"
 #include "Printout.h"
@@ -31,7 +31,7 @@ void BM_MortgageSchedule(benchmark::State& state)
     const tv::AppState app = bench::LongestState();
     const tv::MortgageRequest request = LongestRequest();
     for (auto _ : state) {
-        tv::MortgageResult result = tv::CalculateMortgage(request, app.CurrencySymbol);
+        tv::MortgageResult result = tv::CalculateMortgage(request, app.currencySymbol);
         benchmark::DoNotOptimize(result.rows.data());
         if (result.lastRow != 2080)
             state.SkipWithError("not the full table");
@@ -44,7 +44,7 @@ void BM_MortgageCalculateShown(benchmark::State& state)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     tv::AppState app = bench::LongestState();
     QWidget menu;
-    auto* window = new tv::CdnMort(app, &menu);
+    auto* window = new tv::MortgageWindow(app, &menu);
     window->show();
     bench::EnterLongestSchedule(*window);
     auto* calc = window->findChild<QPushButton*>("Calc4");
@@ -66,7 +66,7 @@ void BM_MortgagePrintLayout(benchmark::State& state)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     tv::AppState app = bench::LongestState();
     const tv::MortgageRequest request = LongestRequest();
-    const tv::MortgageResult result = tv::CalculateMortgage(request, app.CurrencySymbol);
+    const tv::MortgageResult result = tv::CalculateMortgage(request, app.currencySymbol);
     for (auto _ : state) {
         tv::RecordingDevice device;
         tv::Printout out(device);

@@ -1,4 +1,4 @@
-#include "CalcInpt.h"
+#include "SavingsWindow.h"
 #include "GrowthEngine.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ void BM_SavingsCalculateShown(benchmark::State& state)
 {
     tv::AppState app;
     QWidget menu;
-    auto* window = new tv::CalcInpt(app, &menu);
+    auto* window = new tv::SavingsWindow(app, &menu);
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window);

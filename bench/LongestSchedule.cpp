@@ -1,6 +1,6 @@
 #include "LongestSchedule.h"
 
-#include "CdnMort.h"
+#include "MortgageWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,12 +14,12 @@ namespace bench {
 tv::AppState LongestState()
 {
     tv::AppState state;
-    state.DaysChoice = kLongestDaysChoice;
-    state.FirstPayDate = "1/31/27";
+    state.daysChoice = kLongestDaysChoice;
+    state.firstPayDate = "1/31/27";
     return state;
 }
 
-void EnterLongestSchedule(tv::CdnMort& window)
+void EnterLongestSchedule(tv::MortgageWindow& window)
 {
     window.findChild<QRadioButton*>("Option1")->click();
     window.findChild<QComboBox*>("FreqPmt")->setCurrentIndex(3);
@@ -28,7 +28,7 @@ void EnterLongestSchedule(tv::CdnMort& window)
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
         QApplication::sendEvent(term, &press);
     }
-    window.InTerm_LostFocus();
+    window.onTermLeft();
     QTimer::singleShot(0, [] {
         if (QWidget* dialog = QApplication::activeModalWidget())
             dialog->close();

@@ -3,7 +3,7 @@
 #include "AppState.h"
 
 namespace tv {
-class CdnMort;
+class MortgageWindow;
 }
 
 namespace bench {
@@ -17,6 +17,6 @@ tv::AppState LongestState();
 // Enters that table into a shown mortgage window as a user would: every
 // payment, weekly, 40 typed into the term box and the box left, dates on (the
 // date window closed with the date it shows). Calculate is left to the caller.
-void EnterLongestSchedule(tv::CdnMort& window);
+void EnterLongestSchedule(tv::MortgageWindow& window);
 
 } // namespace bench

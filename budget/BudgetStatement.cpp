@@ -104,13 +104,13 @@ void PrintBudgetStatement(
     out.endLine();
 
     out.tab(2).text(withoutLeadingBlanks(input.incomeCaption));
-    out.tab(25).figure(moneyField(state.CurrencySymbol, incomeTotal.toDouble() / divisor), 13);
+    out.tab(25).figure(moneyField(state.currencySymbol, incomeTotal.toDouble() / divisor), 13);
     out.tab(42).text(withoutLeadingBlanks(input.expenseCaption));
-    out.tab(65).figure(moneyField(state.CurrencySymbol, expenseTotal.toDouble() / divisor), 13);
+    out.tab(65).figure(moneyField(state.currencySymbol, expenseTotal.toDouble() / divisor), 13);
     out.endLine();
     out.endLine();
     out.endLine();
-    out.tab(25).text("Net Annual Balance =").figure(state.CurrencySymbol + Format(balance, kPrintMask), 13);
+    out.tab(25).text("Net Annual Balance =").figure(state.currencySymbol + Format(balance, kPrintMask), 13);
     out.endLine();
     EndPrintout(out);
 }

@@ -153,7 +153,7 @@ void Printout::breakPage(Opening opening)
 
 void StartPrintout(Printout& out, const AppState& state)
 {
-    out.fontChoice_ = state.PrtFontChoice;
+    out.fontChoice_ = state.printerFontChoice;
     out.open();
 }
 

@@ -95,10 +95,10 @@ void runPaymentEngine(const MortgageRequest& request, const std::string& symbol,
     const double periodRate8 = Round8(out.periodRate);
 
     if (!subMonthly)
-        out.InDays = "Normal";
+        out.daysInYearText = "Normal";
     else
-        out.InDays = Format(request.days.daysInYear, request.days.daysInYear == 365.25 ? "###.##" : "###");
-    out.PeriodicR = Format(out.periodRate, "0.########");
+        out.daysInYearText = Format(request.days.daysInYear, request.days.daysInYear == 365.25 ? "###.##" : "###");
+    out.rateFactorText = Format(out.periodRate, "0.########");
 
     out.termDiscount = Round8(divide(1, checked(std::pow(base, Y * m))));
     const double oneLessDiscount = 1 - out.termDiscount;
@@ -123,8 +123,8 @@ void runPaymentEngine(const MortgageRequest& request, const std::string& symbol,
     out.periodPayment = divide(P * out.paymentRate, oneLessDiscount);
     out.scheduleRate = subMonthly ? periodRate8 : monthlyRate8;
 
-    out.NumPmtsYear = RightAlignFigure(Format(static_cast<double>(f.paymentsPerYear), "###"), 12);
-    out.InMonthPI = moneyField(symbol, out.periodPayment, 12);
+    out.paymentsPerYearText = RightAlignFigure(Format(static_cast<double>(f.paymentsPerYear), "###"), 12);
+    out.paymentText = moneyField(symbol, out.periodPayment, 12);
 
     if (f.freqClass == FreqClass::TwiceMonthly)
         out.paymentCount = out.paymentCount / 12 * 26;
@@ -217,7 +217,7 @@ void runSchedule(const MortgageRequest& request, const std::string& symbol, Mort
     rows.resize(static_cast<std::size_t>(out.lastRow) + 1);
 
     out.yearsToFinal = static_cast<double>(out.lastRow) / p;
-    out.EndMortYear = RightAlignFigure(Format(out.yearsToFinal, "###.00"), 12);
+    out.yearsToFinalText = RightAlignFigure(Format(out.yearsToFinal, "###.00"), 12);
 
     if (!everyPayment) {
         // A started year counts as a year.
@@ -261,8 +261,8 @@ void runSchedule(const MortgageRequest& request, const std::string& symbol, Mort
     out.savings = checked(out.monthlyPlanTotal - out.totalPaid.toDouble());
     if (out.savings < 10)
         out.savings = 0;
-    out.AllPayments = moneyField(symbol, out.totalPaid.toDouble(), 12);
-    out.TotSavd = moneyField(symbol, out.savings, 12);
+    out.totalPaidText = moneyField(symbol, out.totalPaid.toDouble(), 12);
+    out.interestSavedText = moneyField(symbol, out.savings, 12);
 
     // The heading stands only over payments that were applied.
     if (request.extraPayCount > 0 && !out.applied.empty()) {
@@ -386,9 +386,9 @@ MortgageResult CalculateMortgage(const MortgageRequest& request, const std::stri
         out.applied.clear();
         out.extraPayText.clear();
         out.extraListed = 0;
-        out.EndMortYear.clear();
-        out.AllPayments.clear();
-        out.TotSavd.clear();
+        out.yearsToFinalText.clear();
+        out.totalPaidText.clear();
+        out.interestSavedText.clear();
     }
     return out;
 }

@@ -27,11 +27,11 @@ inline constexpr char kWrongEntryMessage[] = "Wrong entry, try again";
 inline constexpr char kMortgageGraphTitle[] = "Mortgage balance at start of each Year";
 
 // The three inputs of the mortgage window, as money values.
-struct MortInputs {
+struct MortgageInputs {
     Money principal = Money::fromWhole(100000);
     Money rate = Money::fromRaw(101250); // percent a year
     Money years = Money::fromWhole(25);
-    friend bool operator==(const MortInputs&, const MortInputs&) = default;
+    friend bool operator==(const MortgageInputs&, const MortgageInputs&) = default;
 };
 
 // Interest compounding periods a year, in the order of the choice list.
@@ -95,7 +95,7 @@ struct AppliedExtra {
 
 // How one calculation is asked for, besides the inputs.
 struct MortgageRequest {
-    MortInputs inputs;
+    MortgageInputs inputs;
     Compounding compounding = Compounding::Monthly;
     PaymentFrequency frequency = PaymentFrequency::Monthly;
     TableMode mode = TableMode::Yearly;
@@ -139,7 +139,8 @@ struct MortgageResult {
     std::string extraPayText; // the printout's listing, CR LF line breaks
 
     // The window's result fields, formatted.
-    std::string InDays, PeriodicR, NumPmtsYear, InMonthPI, EndMortYear, AllPayments, TotSavd;
+    std::string daysInYearText, rateFactorText, paymentsPerYearText, paymentText, yearsToFinalText, totalPaidText,
+        interestSavedText;
 };
 
 // Runs the payment engine and the schedule for one request; the money

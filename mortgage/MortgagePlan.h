@@ -32,7 +32,7 @@ inline constexpr char kMortgagePlanFirstLine[] = "Tallyvane mortgage plan 1";
 inline constexpr char kMortgagePlanSuffix[] = "mtg";
 
 struct MortgagePlan {
-    MortInputs inputs;
+    MortgageInputs inputs;
     Compounding compounding = Compounding::Monthly;
     PaymentFrequency frequency = PaymentFrequency::Monthly;
     int daysChoice = 1; // index of kDaysOptions

@@ -83,7 +83,7 @@ private:
 
     void printFixedBlock()
     {
-        const std::string& symbol = state_.CurrencySymbol;
+        const std::string& symbol = state_.currencySymbol;
         out_.tab(32).text(" Mortgage Table");
         out_.endLine();
         line(kRule);
@@ -105,7 +105,7 @@ private:
         line("year   factor      each year  payment    payment     of mortgage   savings");
         out_.endLine();
         // The days are a figure: whole in any font, never cut by the factor after them.
-        out_.tab(2).figure(result_.InDays, CharCount(result_.InDays));
+        out_.tab(2).figure(result_.daysInYearText, CharCount(result_.daysInYearText));
         out_.tab(9).figure(Format(result_.periodRate, "0.########"), 10);
         out_.tab(19).figure(Format(static_cast<double>(result_.frequency.paymentsPerYear), "###.00"), 7);
         out_.tab(31).figure(Format(result_.yearsToFinal, "###.00"), 6);
@@ -152,7 +152,7 @@ private:
 
     void printTotals()
     {
-        const std::string& symbol = state_.CurrencySymbol;
+        const std::string& symbol = state_.currencySymbol;
         line(kRule);
         out_.endLine();
         out_.tab(2).text("Total:");

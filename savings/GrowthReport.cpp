@@ -39,7 +39,7 @@ void printInput(Printout& out, const char* label, const std::string& value, cons
 void PrintGrowthReport(Printout& out, const AppState& state, const std::string& header, const SavingsInputs& inputs,
     const GrowthTable& table)
 {
-    const std::string& symbol = state.CurrencySymbol;
+    const std::string& symbol = state.currencySymbol;
     StartPrintout(out, state);
     out.tab(2).text(header);
     out.endLine();

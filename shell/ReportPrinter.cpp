@@ -1,7 +1,7 @@
 #include "ReportPrinter.h"
 
 #include "Messages.h"
-#include "NamInput.h"
+#include "ReportHeaderPrompt.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -471,10 +471,10 @@ bool PrintDrawing(QWidget* parent, const QString& reportName, QSize size, bool c
 
 std::optional<ReportStart> BeginReport(QWidget* parent, AppState& state, const QString& reportName)
 {
-    auto header = NamInput::ask(parent, state.LastReportHeader);
+    auto header = ReportHeaderPrompt::ask(parent, state.lastReportHeader);
     if (!header)
         return std::nullopt;
-    state.LastReportHeader = *header;
+    state.lastReportHeader = *header;
     auto device = OpenReportDevice(parent, reportName);
     if (!device)
         return std::nullopt;

@@ -75,7 +75,7 @@ struct ReportStart {
     std::shared_ptr<TextDevice> device; // never nullptr
 };
 
-// Asks for the report header line (the modal NamInput prompt) and, unless it
+// Asks for the report header line (the modal ReportHeaderPrompt) and, unless it
 // was cancelled, opens the report device. nullopt when the printout must
 // stop. The header is kept as state.LastReportHeader for the next prompt.
 std::optional<ReportStart> BeginReport(

@@ -57,8 +57,8 @@ std::string decode(std::string_view bytes, SettingsEncoding& encoding)
 
 std::string SettingsLine(const AppState& state)
 {
-    return '"' + withoutQuotes(state.CurrencySymbol) + "\"," + std::to_string(state.PrtFontChoice) + ",\""
-        + withoutQuotes(state.UserName) + "\"\r\n";
+    return '"' + withoutQuotes(state.currencySymbol) + "\"," + std::to_string(state.printerFontChoice) + ",\""
+        + withoutQuotes(state.userName) + "\"\r\n";
 }
 
 bool ReadSettings(std::string_view bytes, AppState& state, SettingsEncoding* encoding)
@@ -70,20 +70,20 @@ bool ReadSettings(std::string_view bytes, AppState& state, SettingsEncoding* enc
     FieldReader reader(text);
     bool complete = false;
     if (const auto symbol = reader.next()) {
-        state.CurrencySymbol = asTheBoxHoldsIt(*symbol, kCurrencyBoxChars);
+        state.currencySymbol = asTheBoxHoldsIt(*symbol, kCurrencyBoxChars);
         const auto font = reader.next();
         const auto choice = font ? ParsePlainInteger(*font) : std::nullopt;
         if (choice && *choice >= std::numeric_limits<std::int16_t>::min()
             && *choice <= std::numeric_limits<std::int16_t>::max()) {
-            state.PrtFontChoice = static_cast<std::int16_t>(*choice);
+            state.printerFontChoice = static_cast<std::int16_t>(*choice);
             if (const auto name = reader.next()) {
-                state.UserName = asTheBoxHoldsIt(*name, kNameBoxChars);
+                state.userName = asTheBoxHoldsIt(*name, kNameBoxChars);
                 complete = true;
             }
         }
     }
-    if (state.CurrencySymbol.empty())
-        state.CurrencySymbol = "$";
+    if (state.currencySymbol.empty())
+        state.currencySymbol = "$";
     return complete;
 }
 

@@ -38,7 +38,7 @@ protected:
     RecordingDevice device;
     std::string header = "Smith family, 2027";
 
-    Statement() { state.PrtFontChoice = 1; }
+    Statement() { state.printerFontChoice = 1; }
     void print(const char* periodText)
     {
         const PeriodChoice* period = FindPeriod(periodText);
@@ -137,7 +137,7 @@ class StatementPages : public Statement, public ::testing::WithParamInterface<Pa
 TEST_P(StatementPages, BreakAfterTheRowsThatFitWithAPageFooter)
 {
     const PageRow& row = GetParam();
-    state.PrtFontChoice = row.font;
+    state.printerFontChoice = row.font;
     fill(income, row.rows, "Income ");
     fill(expenses, row.rows / 2, "Expense ");
     print("       Annual");

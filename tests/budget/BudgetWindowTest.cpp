@@ -1,8 +1,8 @@
-#include "Budget.h"
+#include "BudgetWindow.h"
 #include "BudgetFileFormat.h"
 #include "Controls.h"
-#include "InRecNum.h"
-#include "MenuMain.h"
+#include "RecordNumberPrompt.h"
+#include "MainMenu.h"
 #include "Messages.h"
 #include "TestSupport.h"
 
@@ -44,19 +44,19 @@ QString captionOf(QWidget* widget)
     return {};
 }
 
-class BudgetWindow : public ::testing::Test {
+class BudgetWindowTest : public ::testing::Test {
 protected:
     AppState state;
     QWidget menu;
     test::MessageRecorder messages;
-    QPointer<Budget> window;
+    QPointer<BudgetWindow> window;
     QTemporaryDir dir;
     BudgetFolder folder; // the file dialog opens in `dir`
 
     void SetUp() override
     {
         folder.directory = QDir::toNativeSeparators(dir.path() + "/").toStdString();
-        window = new Budget(state, &menu, folder);
+        window = new BudgetWindow(state, &menu, folder);
         test::Activate(window);
     }
     void TearDown() override { delete window.data(); }
@@ -220,7 +220,7 @@ struct ControlRow {
     const char* caption;
 };
 
-class BudgetControls : public BudgetWindow, public ::testing::WithParamInterface<ControlRow> { };
+class BudgetControls : public BudgetWindowTest, public ::testing::WithParamInterface<ControlRow> { };
 
 TEST_P(BudgetControls, NameCaptionAndWhollyInItsFrame)
 {
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BudgetControls,
         ControlRow { "FilSave", "&Save File" }, ControlRow { "HelpTxt", nullptr }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BudgetWindow, OpensEmptyWithItsChoicesColoursAndGrids)
+TEST_F(BudgetWindowTest, OpensEmptyWithItsChoicesColoursAndGrids)
 {
     EXPECT_EQ(window->windowTitle(), "Budget Calculations");
     EXPECT_EQ(window->size(), QSize(Twips(9510), Twips(6825)));
@@ -303,7 +303,7 @@ TEST_F(BudgetWindow, OpensEmptyWithItsChoicesColoursAndGrids)
     }
 }
 
-TEST_F(BudgetWindow, KeyboardAloneAddsARecordAndRedisplays)
+TEST_F(BudgetWindowTest, KeyboardAloneAddsARecordAndRedisplays)
 {
     typeInto(box("InIncDesc"), "Salary");
     enter();
@@ -319,8 +319,8 @@ TEST_F(BudgetWindow, KeyboardAloneAddsARecordAndRedisplays)
     enter();
 
     EXPECT_TRUE(messages.requests.empty());
-    ASSERT_EQ(window->IncomeList().count(), 1);
-    EXPECT_EQ(window->IncomeList().record(1).AnnualAmount, Money::fromWhole(36000));
+    ASSERT_EQ(window->incomeList().count(), 1);
+    EXPECT_EQ(window->incomeList().record(1).AnnualAmount, Money::fromWhole(36000));
     EXPECT_EQ(cell("Grid2", 1, 0), "1");
     EXPECT_EQ(cell("Grid2", 1, 1), "Salary");
     EXPECT_EQ(cell("Grid2", 1, 2), " 36,000.00");
@@ -338,7 +338,7 @@ TEST_F(BudgetWindow, KeyboardAloneAddsARecordAndRedisplays)
 }
 
 // Large amounts keep every digit in the grids, the totals and the balance.
-TEST_F(BudgetWindow, LargeAmountsShowEveryDigit)
+TEST_F(BudgetWindowTest, LargeAmountsShowEveryDigit)
 {
     addByKeyboard(true, "Lottery", "9999999999", "52");
     addByKeyboard(false, "Rent", "100000", "12");
@@ -355,7 +355,7 @@ TEST_F(BudgetWindow, LargeAmountsShowEveryDigit)
         EXPECT_TRUE(test::ShowsWholeText(get<QLabel>(name))) << name;
 }
 
-TEST_F(BudgetWindow, TypeOverEmptiesTheBoxEvenForARefusedKey)
+TEST_F(BudgetWindowTest, TypeOverEmptiesTheBoxEvenForARefusedKey)
 {
     addByKeyboard(false, "Rent", "800", "12");
     const int beeps = BeepCount();
@@ -380,7 +380,7 @@ TEST_F(BudgetWindow, TypeOverEmptiesTheBoxEvenForARefusedKey)
     EXPECT_EQ(box("InExpDesc")->text(), "Gas");
 }
 
-TEST_F(BudgetWindow, IncompleteEntriesAreRefusedWithTheHelpMessage)
+TEST_F(BudgetWindowTest, IncompleteEntriesAreRefusedWithTheHelpMessage)
 {
     struct Case {
         const char* description;
@@ -394,17 +394,17 @@ TEST_F(BudgetWindow, IncompleteEntriesAreRefusedWithTheHelpMessage)
         typeInto(box("InExpFreq"), c.payments);
         click("AddExpense2");
         EXPECT_TRUE(lastMessageIs(" Not complete. All three boxes must have data.", "Help")) << c.amount;
-        EXPECT_TRUE(window->ExpenseList().empty());
+        EXPECT_TRUE(window->expenseList().empty());
         box("InExpDesc")->clear();
         box("InExpAmt")->clear();
         box("InExpFreq")->clear();
     }
 }
 
-TEST_F(BudgetWindow, WhatIfLoadsTheRecordAndAddChangedRecordStoresIt)
+TEST_F(BudgetWindowTest, WhatIfLoadsTheRecordAndAddChangedRecordStoresIt)
 {
     addByKeyboard(true, "Dividends", "100", "3");
-    ASSERT_EQ(window->IncomeList().record(1).AnnualAmount, Money::fromWhole(300));
+    ASSERT_EQ(window->incomeList().record(1).AnnualAmount, Money::fromWhole(300));
     QString question;
     answerPrompt("1", &question);
     click("CorrectRec1");
@@ -425,14 +425,14 @@ TEST_F(BudgetWindow, WhatIfLoadsTheRecordAndAddChangedRecordStoresIt)
     enter();
     EXPECT_EQ(window->focusWidget(), get("AddCorRec1"));
     enter();
-    EXPECT_EQ(window->IncomeList().count(), 1);
-    EXPECT_EQ(window->IncomeList().record(1).AnnualAmount, Money::fromWhole(360));
+    EXPECT_EQ(window->incomeList().count(), 1);
+    EXPECT_EQ(window->incomeList().record(1).AnnualAmount, Money::fromWhole(360));
     EXPECT_TRUE(get("AddIncome1")->isVisible());
     EXPECT_FALSE(get("AddCorRec1")->isVisible());
     EXPECT_EQ(window->focusWidget(), box("InIncDesc"));
 }
 
-TEST_F(BudgetWindow, WhatIfOfAThirdStoredUnchangedGivesNinetyNinePointNineNineNineNine)
+TEST_F(BudgetWindowTest, WhatIfOfAThirdStoredUnchangedGivesNinetyNinePointNineNineNineNine)
 {
     // 100 a year in three payments.
     writeFile("third.bgt", "1\r\n1,\"Interest\",100,3\r\n0\r\n");
@@ -440,12 +440,12 @@ TEST_F(BudgetWindow, WhatIfOfAThirdStoredUnchangedGivesNinetyNinePointNineNineNi
     answerPrompt("1");
     click("CorrectRec1");
     click("AddCorRec1");
-    ASSERT_EQ(window->IncomeList().count(), 1);
-    EXPECT_EQ(window->IncomeList().record(1).AnnualAmount, Money::fromRaw(999999));
-    EXPECT_EQ(window->IncomeList().record(1).Description, "Interest");
+    ASSERT_EQ(window->incomeList().count(), 1);
+    EXPECT_EQ(window->incomeList().record(1).AnnualAmount, Money::fromRaw(999999));
+    EXPECT_EQ(window->incomeList().record(1).Description, "Interest");
 }
 
-TEST_F(BudgetWindow, WhatIfKeepsAFilesWholeDescriptionUntilTheBoxIsEdited)
+TEST_F(BudgetWindowTest, WhatIfKeepsAFilesWholeDescriptionUntilTheBoxIsEdited)
 {
     // Longer than the 26-character box, and one in the Windows code page.
     const std::string longer = "Rental income, upstairs flat and garage";
@@ -460,13 +460,13 @@ TEST_F(BudgetWindow, WhatIfKeepsAFilesWholeDescriptionUntilTheBoxIsEdited)
     click("CorrectRec1");
     EXPECT_EQ(box("InIncDesc")->text(), QString::fromStdString(longer.substr(0, 26)));
     click("AddCorRec1");
-    EXPECT_EQ(window->IncomeList().record(2).Description, longer) << "an unedited box keeps the whole text";
+    EXPECT_EQ(window->incomeList().record(2).Description, longer) << "an unedited box keeps the whole text";
 
     answerPrompt("1");
     click("CorrectRec1");
     EXPECT_EQ(box("InIncDesc")->text(), QString::fromUtf8("Café crème € 5"));
     click("AddCorRec1");
-    EXPECT_EQ(window->IncomeList().record(1).Description, codePage) << "and its bytes";
+    EXPECT_EQ(window->incomeList().record(1).Description, codePage) << "and its bytes";
     save("hand.bgt");
     EXPECT_EQ(readFile("hand.bgt").toStdString(),
         "2\r\n1,\"" + codePage + "\",60,12\r\n2,\"" + longer + "\",1200,12\r\n0\r\n");
@@ -478,10 +478,10 @@ TEST_F(BudgetWindow, WhatIfKeepsAFilesWholeDescriptionUntilTheBoxIsEdited)
     box("InIncDesc")->selectAll();
     QTest::keyClicks(box("InIncDesc"), "Rent");
     click("AddCorRec1");
-    EXPECT_EQ(window->IncomeList().record(2).Description, "Rent");
+    EXPECT_EQ(window->incomeList().record(2).Description, "Rent");
 }
 
-TEST_F(BudgetWindow, PendingChangeStaysWithItsRecordThroughResortAndTheOtherFrame)
+TEST_F(BudgetWindowTest, PendingChangeStaysWithItsRecordThroughResortAndTheOtherFrame)
 {
     writeFile("three.bgt",
         "3\r\n1,\"Alpha\",100,1\r\n2,\"Bravo\",200,1\r\n3,\"Charlie\",300,1\r\n"
@@ -495,15 +495,15 @@ TEST_F(BudgetWindow, PendingChangeStaysWithItsRecordThroughResortAndTheOtherFram
     ASSERT_EQ(cell("Grid2", 1, 1), "Charlie");
     answerPrompt("2");
     click("DelRecord2"); // SelectedRecord 2 in the other frame, a redisplay renumbers both
-    ASSERT_EQ(window->ExpenseList().count(), 1);
+    ASSERT_EQ(window->expenseList().count(), 1);
     answerPrompt("1");
     click("CorrectRec2");
-    ASSERT_EQ(box("InExpDesc")->text(), window->ExpenseList().record(1).Description.c_str());
+    ASSERT_EQ(box("InExpDesc")->text(), window->expenseList().record(1).Description.c_str());
 
     box("InIncAmt")->setFocus();
     QTest::keyClicks(box("InIncAmt"), "150");
     click("AddCorRec1");
-    const BudgetList& income = window->IncomeList();
+    const BudgetList& income = window->incomeList();
     ASSERT_EQ(income.count(), 3);
     for (const BudgetRecord& record : income.records()) {
         if (record.Description == "Alpha")
@@ -515,12 +515,12 @@ TEST_F(BudgetWindow, PendingChangeStaysWithItsRecordThroughResortAndTheOtherFram
     EXPECT_TRUE(get("AddCorRec2")->isVisible()) << "the expense change is still pending";
 }
 
-TEST_F(BudgetWindow, DeleteAsksConfirmsRenumbersAndKeepsFocusInItsFrame)
+TEST_F(BudgetWindowTest, DeleteAsksConfirmsRenumbersAndKeepsFocusInItsFrame)
 {
     addByKeyboard(false, "Rent", "800", "12");
     addByKeyboard(false, "Food", "100", "52");
     addByKeyboard(false, "Phone", "45", "12");
-    ASSERT_EQ(window->ExpenseList().count(), 3);
+    ASSERT_EQ(window->expenseList().count(), 3);
     EXPECT_EQ(cell("Grid3", 2, 1), "Phone");
 
     // Cancel at the confirmation deletes nothing.
@@ -531,11 +531,11 @@ TEST_F(BudgetWindow, DeleteAsksConfirmsRenumbersAndKeepsFocusInItsFrame)
     EXPECT_EQ(question, " Type in record        number to delete");
     EXPECT_TRUE(lastMessageIs("Are you sure you wish to delete record  2", "Help"));
     EXPECT_EQ(messages.last().buttons, MsgButtons::OkCancel);
-    EXPECT_EQ(window->ExpenseList().count(), 3);
+    EXPECT_EQ(window->expenseList().count(), 3);
 
     answerPrompt("2");
     click("DelRecord2");
-    ASSERT_EQ(window->ExpenseList().count(), 2);
+    ASSERT_EQ(window->expenseList().count(), 2);
     EXPECT_EQ(cell("Grid3", 1, 1), "Food");
     EXPECT_EQ(cell("Grid3", 2, 0), "2");
     EXPECT_EQ(cell("Grid3", 2, 1), "Rent");
@@ -555,7 +555,7 @@ struct PromptRow {
     const char* message; // nullptr: nothing happens
 };
 
-class RecordPromptAnswers : public BudgetWindow, public ::testing::WithParamInterface<PromptRow> { };
+class RecordPromptAnswers : public BudgetWindowTest, public ::testing::WithParamInterface<PromptRow> { };
 
 TEST_P(RecordPromptAnswers, EmptyListsNoneAndNumbersAboveTheCount)
 {
@@ -573,7 +573,7 @@ TEST_P(RecordPromptAnswers, EmptyListsNoneAndNumbersAboveTheCount)
     } else {
         EXPECT_TRUE(messages.requests.empty());
     }
-    EXPECT_EQ(window->IncomeList().count() + window->ExpenseList().count(), row.typed ? 2 : 0);
+    EXPECT_EQ(window->incomeList().count() + window->expenseList().count(), row.typed ? 2 : 0);
     EXPECT_TRUE(get("AddIncome1")->isVisible());
     EXPECT_TRUE(get("AddExpense2")->isVisible());
 }
@@ -590,7 +590,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, RecordPromptAnswers,
         PromptRow { "BeyondSixteenBits", "DelRecord1", "99999999", " Record Number does not exist." }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BudgetWindow, PeriodAndSortChoicesRedisplayBothListsAndTheBalanceTurnsRed)
+TEST_F(BudgetWindowTest, PeriodAndSortChoicesRedisplayBothListsAndTheBalanceTurnsRed)
 {
     // With both lists empty a new period changes no caption.
     choose("FreqPeriod", "      Monthly");
@@ -635,7 +635,7 @@ TEST_F(BudgetWindow, PeriodAndSortChoicesRedisplayBothListsAndTheBalanceTurnsRed
     EXPECT_EQ(get("NetBalance")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
 
-TEST_F(BudgetWindow, QuickHelpTogglesTheReadOnlyHelpText)
+TEST_F(BudgetWindowTest, QuickHelpTogglesTheReadOnlyHelpText)
 {
     click("Help2");
     auto* help = get<QPlainTextEdit>("HelpTxt");
@@ -654,7 +654,7 @@ TEST_F(BudgetWindow, QuickHelpTogglesTheReadOnlyHelpText)
     EXPECT_EQ(text("Help2"), "Quick &Help");
 }
 
-TEST_F(BudgetWindow, AFullListRefusesTheNextAddNamingItsFirstRecord)
+TEST_F(BudgetWindowTest, AFullListRefusesTheNextAddNamingItsFirstRecord)
 {
     std::string file = "500\r\n";
     for (int i = 1; i <= 500; ++i)
@@ -662,14 +662,14 @@ TEST_F(BudgetWindow, AFullListRefusesTheNextAddNamingItsFirstRecord)
     file += "0\r\n";
     writeFile("full.bgt", QByteArray::fromStdString(file));
     open("full.bgt");
-    ASSERT_EQ(window->IncomeList().count(), 500);
+    ASSERT_EQ(window->incomeList().count(), 500);
     EXPECT_EQ(gridRowCount("Grid2"), 511);
     addByKeyboard(true, "One more", "5", "1");
     EXPECT_TRUE(lastMessageIs("Wrong entry: Source 1001", "Entry Error"));
-    EXPECT_EQ(window->IncomeList().count(), 500);
+    EXPECT_EQ(window->incomeList().count(), 500);
 }
 
-TEST_F(BudgetWindow, SaveWritesTheFileAndLeavingThenAsksNothing)
+TEST_F(BudgetWindowTest, SaveWritesTheFileAndLeavingThenAsksNothing)
 {
     addByKeyboard(true, "Salary", "3000", "12");
     addByKeyboard(true, "Interest, savings", "30", "4");
@@ -694,7 +694,7 @@ TEST_F(BudgetWindow, SaveWritesTheFileAndLeavingThenAsksNothing)
     EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(BudgetWindow, TheDialogReopensWhereTheLastEndedProposingTheBudgetsName)
+TEST_F(BudgetWindowTest, TheDialogReopensWhereTheLastEndedProposingTheBudgetsName)
 {
     addByKeyboard(true, "Salary", "3000", "12");
     QDir(dir.path()).mkdir("sub");
@@ -711,7 +711,7 @@ TEST_F(BudgetWindow, TheDialogReopensWhereTheLastEndedProposingTheBudgetsName)
     EXPECT_EQ(afterCancel.second, "*.bgt") << "year.bgt is not in that folder";
 }
 
-TEST_F(BudgetWindow, CancelledOrFailedSaveKeepsTheExitQuestion)
+TEST_F(BudgetWindowTest, CancelledOrFailedSaveKeepsTheExitQuestion)
 {
     addByKeyboard(true, "Salary", "3000", "12");
     cancelFileDialog();
@@ -727,7 +727,7 @@ TEST_F(BudgetWindow, CancelledOrFailedSaveKeepsTheExitQuestion)
     EXPECT_TRUE(messages.last().text.endsWith("/nosuchdir/plan.bgt could not be saved: No such file or directory."))
         << messages.last().text.toStdString();
     EXPECT_EQ(messages.last().title, "Saving Error");
-    EXPECT_EQ(window->IncomeList().count(), 1);
+    EXPECT_EQ(window->incomeList().count(), 1);
 
     // Leaving still asks, the budget unnamed; Yes goes back to the budget, No leaves.
     messages.requests.clear();
@@ -756,7 +756,7 @@ struct SaveFailure {
     unsigned long diskBytes = 0; // a file-size limit: the disk fills part-way
 };
 
-class BudgetSaveFailures : public BudgetWindow, public ::testing::WithParamInterface<SaveFailure> { };
+class BudgetSaveFailures : public BudgetWindowTest, public ::testing::WithParamInterface<SaveFailure> { };
 
 TEST_P(BudgetSaveFailures, SayWhatFailedAndKeepTheBudgetUnsaved)
 {
@@ -784,7 +784,7 @@ TEST_P(BudgetSaveFailures, SayWhatFailedAndKeepTheBudgetUnsaved)
             + " could not be saved: " + row.reason + ".";
     EXPECT_EQ(messages.last().text, expected);
     EXPECT_EQ(messages.last().title, "Saving Error");
-    EXPECT_EQ(window->IncomeList().count(), 1);
+    EXPECT_EQ(window->incomeList().count(), 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before)
         << "no file, partial or temporary, is left";
     EXPECT_EQ(leavingQuestion(), unsavedQuestion()) << "still unsaved, and not named after the failed file";
@@ -804,7 +804,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, BudgetSaveFailures,
             "NameOfAFolder", "taken.bgt", true, "", [](const QString& dir) { QDir(dir).mkdir("taken.bgt"); } }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BudgetWindow, SaveWithNothingToSaveSaysSo)
+TEST_F(BudgetWindowTest, SaveWithNothingToSaveSaysSo)
 {
     click("FilSave");
     EXPECT_TRUE(lastMessageIs("No Records to Save", "Help"));
@@ -812,7 +812,7 @@ TEST_F(BudgetWindow, SaveWithNothingToSaveSaysSo)
     EXPECT_TRUE(leavesWithoutAQuestion());
 }
 
-TEST_F(BudgetWindow, OpenReplacesTheBudgetAndMarksItChanged)
+TEST_F(BudgetWindowTest, OpenReplacesTheBudgetAndMarksItChanged)
 {
     writeFile("plan.bgt", "2\r\n1,\"Salary\",36000,12\r\n2,\"Interest, savings\",120,4\r\n1\r\n1,\"Rent\",9600,12\r\n");
     test::WhenModal([](QWidget* dialog) {
@@ -849,14 +849,14 @@ struct OpenFailure {
     bool folderMeanwhile; // and a folder made in its place
 };
 
-class BudgetOpenFailures : public BudgetWindow, public ::testing::WithParamInterface<OpenFailure> { };
+class BudgetOpenFailures : public BudgetWindowTest, public ::testing::WithParamInterface<OpenFailure> { };
 
 TEST_P(BudgetOpenFailures, KeepTheBudgetItsNameAndItsMark)
 {
     const OpenFailure& row = GetParam();
     addByKeyboard(true, "Salary", "3000", "12");
     save("kept.bgt");
-    const std::string before = WriteBudgetText(window->IncomeList(), window->ExpenseList());
+    const std::string before = WriteBudgetText(window->incomeList(), window->expenseList());
     writeFile(row.file, row.content);
     messages.requests.clear();
     // Files the dialog would not offer (one gone, one made a folder since)
@@ -873,7 +873,7 @@ TEST_P(BudgetOpenFailures, KeepTheBudgetItsNameAndItsMark)
     click("FilOpen");
     test::Activate(window);
     EXPECT_TRUE(lastMessageIs("File not found or wrong format. Check Filename and/or Directory", "Load File"));
-    EXPECT_EQ(WriteBudgetText(window->IncomeList(), window->ExpenseList()), before);
+    EXPECT_EQ(WriteBudgetText(window->incomeList(), window->expenseList()), before);
     EXPECT_EQ(nextFileDialog("FilSave").second, "kept.bgt") << "Save As still proposes the saved name";
     EXPECT_TRUE(leavesWithoutAQuestion()) << "still saved";
 }
@@ -885,18 +885,18 @@ INSTANTIATE_TEST_SUITE_P(Opens, BudgetOpenFailures,
         OpenFailure { "FolderMeanwhile", "folder.bgt", "0\r\n0\r\n", true, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BudgetWindow, CancelledOpenStillRedisplaysAndMarksTheBudget)
+TEST_F(BudgetWindowTest, CancelledOpenStillRedisplaysAndMarksTheBudget)
 {
     addByKeyboard(true, "Salary", "3000", "12");
     save("plan.bgt");
     cancelFileDialog();
     click("FilOpen");
-    EXPECT_EQ(window->IncomeList().count(), 1);
+    EXPECT_EQ(window->incomeList().count(), 1);
     EXPECT_TRUE(messages.requests.empty());
     EXPECT_EQ(leavingQuestion(), unsavedQuestion("plan.bgt")) << "the saved name kept, the budget marked";
 }
 
-TEST_F(BudgetWindow, OpeningInChangeModeEndsTheChangeOfTheReplacedBudget)
+TEST_F(BudgetWindowTest, OpeningInChangeModeEndsTheChangeOfTheReplacedBudget)
 {
     addByKeyboard(true, "Salary", "3000", "12");
     answerPrompt("1");
@@ -906,23 +906,23 @@ TEST_F(BudgetWindow, OpeningInChangeModeEndsTheChangeOfTheReplacedBudget)
     open("other.bgt");
     EXPECT_FALSE(get("AddCorRec1")->isVisible());
     EXPECT_TRUE(get("AddIncome1")->isVisible());
-    EXPECT_EQ(window->IncomeList().record(1).Description, "Pension");
+    EXPECT_EQ(window->incomeList().record(1).Description, "Pension");
 }
 
-TEST_F(BudgetWindow, EmptyBudgetMarkedChangedLeavesWithoutAQuestion)
+TEST_F(BudgetWindowTest, EmptyBudgetMarkedChangedLeavesWithoutAQuestion)
 {
     addByKeyboard(true, "Salary", "3000", "12");
     ASSERT_EQ(leavingQuestion(), unsavedQuestion()) << "marked by the add";
     answerPrompt("1");
     click("DelRecord1");
-    ASSERT_TRUE(window->IncomeList().empty());
+    ASSERT_TRUE(window->incomeList().empty());
     // A cancelled open marks the budget again; an empty one has nothing to lose.
     cancelFileDialog();
     click("FilOpen");
     EXPECT_TRUE(leavesWithoutAQuestion());
 }
 
-TEST_F(BudgetWindow, PrintingAsksForAHeaderAndPrintsTheStatement)
+TEST_F(BudgetWindowTest, PrintingAsksForAHeaderAndPrintsTheStatement)
 {
     click("Ptr2");
     EXPECT_TRUE(lastMessageIs("No data to print.", "Help"));
@@ -950,13 +950,13 @@ TEST_F(BudgetWindow, PrintingAsksForAHeaderAndPrintsTheStatement)
     EXPECT_EQ(recorder.opened, 1);
 }
 
-TEST_F(BudgetWindow, PrintedPdfKeepsTheColumns)
+TEST_F(BudgetWindowTest, PrintedPdfKeepsTheColumns)
 {
     writeFile("plan.bgt",
         "2\r\n1,\"Salary\",36000,12\r\n2,\"Interest, savings\",120,4\r\n"
         "2\r\n1,\"Rent\",9600,12\r\n2,\"Groceries\",5200,52\r\n");
     open("plan.bgt");
-    state.PrtFontChoice = 1;
+    state.printerFontChoice = 1;
     const QString pdf = path("statement.pdf");
     test::PdfPrinterChoice printer(pdf);
     test::WhenModal([](QWidget* dialog) {
@@ -979,7 +979,7 @@ TEST_F(BudgetWindow, PrintedPdfKeepsTheColumns)
     EXPECT_NEAR(x["EXPENSES"] - x["INCOME"], 40 * 6.6, 6.6) << "40 columns of Courier New 11";
 }
 
-TEST_F(BudgetWindow, LeavingShowsTheMenuAgain)
+TEST_F(BudgetWindowTest, LeavingShowsTheMenuAgain)
 {
     menu.hide();
     click("ExitBudget");
@@ -987,13 +987,13 @@ TEST_F(BudgetWindow, LeavingShowsTheMenuAgain)
     EXPECT_FALSE(window && window->isVisible());
 }
 
-TEST_F(BudgetWindow, ProductsAndTotalsOutsideTheMoneyRangeAreRefused)
+TEST_F(BudgetWindowTest, ProductsAndTotalsOutsideTheMoneyRangeAreRefused)
 {
     addByKeyboard(false, "Rent", "800", "12");
     // The expense amount box has no length limit: 99,999,999,999,999 x 99 leaves the money range.
     addByKeyboard(false, "Yacht", "99999999999999", "99");
     EXPECT_TRUE(lastMessageIs("Wrong entry: Rent", "Entry Error"));
-    EXPECT_EQ(window->ExpenseList().count(), 1);
+    EXPECT_EQ(window->expenseList().count(), 1);
 
     // Each amount of this file fits, their sum does not: the income total
     // fails, the expense side is still shown.
@@ -1016,7 +1016,7 @@ TEST_F(BudgetWindow, ProductsAndTotalsOutsideTheMoneyRangeAreRefused)
     EXPECT_TRUE(recorder.device->pages().empty());
 }
 
-TEST_F(BudgetWindow, ThePromptStandsOverTheFrameItWasOpenedFrom)
+TEST_F(BudgetWindowTest, ThePromptStandsOverTheFrameItWasOpenedFrom)
 {
     addByKeyboard(true, "Salary", "3000", "12");
     addByKeyboard(false, "Rent", "800", "12");
@@ -1041,7 +1041,7 @@ TEST(InRecNumPrompt, AnswersTheNumberOrNothing)
     };
     for (const Case& c : { Case { "007", true, 7 }, Case { "", true, 0 }, Case { "0", true, 0 },
              Case { "12", false, std::nullopt }, Case { "99999", true, 32767 } }) {
-        InRecNum prompt(RecordAction::Change);
+        RecordNumberPrompt prompt(RecordAction::Change);
         test::Activate(&prompt);
         auto* value = Find<QLineEdit>(&prompt, "CurVal");
         value->setFocus();
@@ -1053,7 +1053,7 @@ TEST(InRecNumPrompt, AnswersTheNumberOrNothing)
 
 TEST(InRecNumPrompt, QuestionModeKeyFilterAndEnter)
 {
-    InRecNum prompt(RecordAction::Delete);
+    RecordNumberPrompt prompt(RecordAction::Delete);
     EXPECT_EQ(prompt.windowTitle(), "Input ");
     EXPECT_EQ(Find<QLabel>(&prompt, "Label1")->text(), " Type in record        number to delete");
     EXPECT_EQ(Find<QLabel>(&prompt, "Label1")->palette().color(QPalette::Window), QColor(0, 255, 255));
@@ -1075,7 +1075,7 @@ TEST(InRecNumPrompt, QuestionModeKeyFilterAndEnter)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(prompt.answer(), 12);
 
-    InRecNum change(RecordAction::Change);
+    RecordNumberPrompt change(RecordAction::Change);
     EXPECT_EQ(Find<QLabel>(&change, "Label1")->text(), " Type in record        number to change");
 }
 
@@ -1095,12 +1095,12 @@ TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
     test::MessageRecorder messages;
     Planners planners;
     BudgetFolder folder;
-    planners.budget = [&folder](AppState& s, QWidget* menu) -> QWidget* { return new Budget(s, menu, folder); };
-    MenuMain menu(state, planners, dir.path());
+    planners.budget = [&folder](AppState& s, QWidget* menu) -> QWidget* { return new BudgetWindow(s, menu, folder); };
+    MainMenu menu(state, planners, dir.path());
     menu.show();
 
     QTest::mouseClick(Find<QPushButton>(&menu, "ToBudget"), Qt::LeftButton);
-    QPointer<Budget> budget = test::VisibleWindow<Budget>();
+    QPointer<BudgetWindow> budget = test::VisibleWindow<BudgetWindow>();
     ASSERT_TRUE(budget);
     EXPECT_FALSE(menu.isVisible());
     test::Activate(budget);
@@ -1111,7 +1111,7 @@ TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
         QTest::keyClick(budget->focusWidget(), Qt::Key_Return);
     }
     QTest::keyClick(budget->focusWidget(), Qt::Key_Return);
-    ASSERT_EQ(budget->IncomeList().count(), 1);
+    ASSERT_EQ(budget->incomeList().count(), 1);
 
     test::WhenModal([](QWidget* dialog) {
         Find<QLineEdit>(dialog, "TextBox")->setText("Home.BGT");
@@ -1127,17 +1127,17 @@ TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
     EXPECT_TRUE(budget.isNull());
 
     QTest::mouseClick(Find<QPushButton>(&menu, "ToBudget"), Qt::LeftButton);
-    budget = test::VisibleWindow<Budget>();
+    budget = test::VisibleWindow<BudgetWindow>();
     ASSERT_TRUE(budget);
-    EXPECT_TRUE(budget->IncomeList().empty()) << "every visit starts empty";
+    EXPECT_TRUE(budget->incomeList().empty()) << "every visit starts empty";
     test::WhenModal([](QWidget* dialog) {
         EXPECT_EQ(Find<QLineEdit>(dialog, "TextBox")->text(), "*.bgt");
         Find<QLineEdit>(dialog, "TextBox")->setText("home.bgt");
         QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
     });
     QTest::mouseClick(Find<QPushButton>(budget, "FilOpen"), Qt::LeftButton);
-    ASSERT_EQ(budget->IncomeList().count(), 1);
-    EXPECT_EQ(budget->IncomeList().record(1).AnnualAmount, Money::fromWhole(36000));
+    ASSERT_EQ(budget->incomeList().count(), 1);
+    EXPECT_EQ(budget->incomeList().record(1).AnnualAmount, Money::fromWhole(36000));
     messages.answers = { MsgResult::No };
     QTest::mouseClick(Find<QPushButton>(budget, "ExitBudget"), Qt::LeftButton);
     ASSERT_FALSE(messages.requests.empty());

@@ -115,7 +115,7 @@ TEST_P(StartPrintoutFont, SetsFontAndLinesPerPage)
     device.refuseFonts(GetParam().refuse);
     Printout out(device);
     AppState state;
-    state.PrtFontChoice = GetParam().choice;
+    state.printerFontChoice = GetParam().choice;
     StartPrintout(out, state);
     EXPECT_EQ(out.linesPerPage(), GetParam().lines);
     EXPECT_EQ(device.fontFamily(), GetParam().family);
@@ -176,7 +176,7 @@ TEST_P(PrintoutPages, BreaksAtAWholePageWithFooterAndHeadings)
     device.refuseFonts(row.refuseFont);
     Printout out(device);
     AppState state;
-    state.PrtFontChoice = row.font;
+    state.printerFontChoice = row.font;
     StartPrintout(out, state);
     out.setLineCount(row.firstCount);
     if (row.headings)
@@ -217,7 +217,7 @@ TEST(Printout, BreakWithHeadingsOnlySkipsTheOpeningLineAndKeepsTheFont)
     RecordingDevice device;
     Printout out(device);
     AppState state;
-    state.PrtFontChoice = 1;
+    state.printerFontChoice = 1;
     StartPrintout(out, state);
     out.setPageHeadings([](Printout& page) { page.tab(2).text("H").endLine(); }, 7);
     out.setLineCount(30);

@@ -1,9 +1,9 @@
-#include "Budget.h"
-#include "CalcInpt.h"
-#include "CdnMort.h"
+#include "BudgetWindow.h"
+#include "SavingsWindow.h"
+#include "MortgageWindow.h"
 #include "FileChoice.h"
 #include "GridCommands.h"
-#include "PrePay.h"
+#include "ExtraPaymentsDialog.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -62,12 +62,12 @@ struct World {
     BudgetFolder budgetFolder;
     test::MessageRecorder messages;
     ExtraPayments extras;
-    World() { state.FirstPayDate = "1/31/27"; }
+    World() { state.firstPayDate = "1/31/27"; }
 };
 
 using Opener = std::function<Opened(World&)>;
 
-TextRows MortgageRows(const CdnMort& window, bool split)
+TextRows MortgageRows(const MortgageWindow& window, bool split)
 {
     const MortgageResult& result = window.result();
     TextRows rows;
@@ -101,7 +101,7 @@ TextRows MortgageRows(const CdnMort& window, bool split)
 
 Opened Mortgage(World& world, bool everyPayment)
 {
-    auto* window = new CdnMort(world.state, &world.menu);
+    auto* window = new MortgageWindow(world.state, &world.menu);
     test::Activate(window);
     if (everyPayment)
         QTest::mouseClick(window->findChild<QRadioButton*>("Option1"), Qt::LeftButton, {}, QPoint(6, 6));
@@ -112,7 +112,7 @@ Opened Mortgage(World& world, bool everyPayment)
 
 Opened Savings(World& world)
 {
-    auto* window = new CalcInpt(world.state, &world.menu);
+    auto* window = new SavingsWindow(world.state, &world.menu);
     test::Activate(window);
     QTest::mouseClick(window->findChild<QPushButton*>("Calc"), Qt::LeftButton);
     const GrowthTable& table = window->growthTable();
@@ -128,10 +128,10 @@ Opened Savings(World& world)
 
 Opened BudgetList(World& world, bool income)
 {
-    auto* window = new Budget(world.state, &world.menu, world.budgetFolder);
+    auto* window = new BudgetWindow(world.state, &world.menu, world.budgetFolder);
     test::Activate(window);
-    window->OpenFile(QDir(QCoreApplication::applicationDirPath()).path().toStdString() + "/", "Sample.BGT");
-    const tv::BudgetList& list = income ? window->IncomeList() : window->ExpenseList();
+    window->openFile(QDir(QCoreApplication::applicationDirPath()).path().toStdString() + "/", "Sample.BGT");
+    const tv::BudgetList& list = income ? window->incomeList() : window->expenseList();
     EXPECT_GT(list.count(), 5);
     TextRows rows { { "No.", "Description", "Amount" } };
     for (const BudgetRecord& record : list.records())
@@ -143,7 +143,7 @@ Opened ExtraPaymentsGrid(World& world)
 {
     world.extras.amount[3] = Money::fromWhole(5000);
     world.extras.amount[25] = Money::fromRaw(1234567);
-    auto* dialog = new PrePay(25, world.extras, nullptr);
+    auto* dialog = new ExtraPaymentsDialog(25, world.extras, nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     test::Activate(dialog);
     TextRows rows { { "Year Number", "Amount of Payment" } };

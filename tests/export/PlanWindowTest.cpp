@@ -1,5 +1,5 @@
-#include "CalcInpt.h"
-#include "CdnMort.h"
+#include "SavingsWindow.h"
+#include "MortgageWindow.h"
 #include "DaysInYear.h"
 #include "FileChoice.h"
 #include "GridCommands.h"
@@ -60,7 +60,7 @@ void PrintTo(const MortgageScreen& screen, std::ostream* out)
          << screen.grid.substr(0, 400);
 }
 
-MortgageScreen Shown(CdnMort* window, const AppState& state)
+MortgageScreen Shown(MortgageWindow* window, const AppState& state)
 {
     MortgageScreen screen;
     // The boxes' values; how far they are padded on opening and after an entry differs.
@@ -73,8 +73,8 @@ MortgageScreen Shown(CdnMort* window, const AppState& state)
         { "InDays", "PeriodicR", "NumPmtsYear", "InMonthPI", "EndMortYear", "AllPayments", "TotSavd" })
         screen.texts << Find<QLabel>(window, field)->text();
     screen.grid = GridCommands::Of(Find<QTableView>(window, "Grid4"))->copyText();
-    screen.daysChoice = state.DaysChoice;
-    screen.firstPayDate = state.FirstPayDate;
+    screen.daysChoice = state.daysChoice;
+    screen.firstPayDate = state.firstPayDate;
     screen.calcMode = window->tableMode() == TableMode::EveryPayment ? 2 : 1;
     return screen;
 }
@@ -128,13 +128,16 @@ protected:
     test::MessageRecorder messages;
     QTemporaryDir dir;
 
-    static CdnMort* Open(AppState& state, QWidget* menu)
+    static MortgageWindow* Open(AppState& state, QWidget* menu)
     {
-        auto* window = new CdnMort(state, menu);
+        auto* window = new MortgageWindow(state, menu);
         test::Activate(window);
         return window;
     }
-    static void Calculate(CdnMort* window) { QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton); }
+    static void Calculate(MortgageWindow* window)
+    {
+        QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton);
+    }
 };
 
 TEST_P(MortgagePlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
@@ -145,8 +148,8 @@ TEST_P(MortgagePlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
     WriteFile(given, WriteMortgagePlan(plan));
 
     AppState first;
-    first.FirstPayDate = "6/1/26";
-    QPointer<CdnMort> window = Open(first, &menu);
+    first.firstPayDate = "6/1/26";
+    QPointer<MortgageWindow> window = Open(first, &menu);
     ASSERT_TRUE(PlanCommands::Of(window)->Open(given));
     Calculate(window);
     const MortgageScreen before = Shown(window, first);
@@ -167,14 +170,14 @@ TEST_P(MortgagePlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
     request.days = DaysOptionOf(plan.daysChoice);
     const MortgageResult result = CalculateMortgage(request, "$");
     ASSERT_EQ(result.fault, CalcFault::None);
-    EXPECT_EQ(before.texts[10], QString::fromStdString(result.InMonthPI));
-    EXPECT_EQ(before.texts[12], QString::fromStdString(result.AllPayments));
-    EXPECT_EQ(before.texts[13], QString::fromStdString(result.TotSavd));
+    EXPECT_EQ(before.texts[10], QString::fromStdString(result.paymentText));
+    EXPECT_EQ(before.texts[12], QString::fromStdString(result.totalPaidText));
+    EXPECT_EQ(before.texts[13], QString::fromStdString(result.interestSavedText));
 
     // Another run of the program, other settings: the plan brings its own.
     AppState second;
-    second.DaysChoice = plan.daysChoice == 6 ? 0 : 6;
-    second.FirstPayDate = "3/3/33";
+    second.daysChoice = plan.daysChoice == 6 ? 0 : 6;
+    second.firstPayDate = "3/3/33";
     window = Open(second, &menu);
     Calculate(window); // results of its own defaults, replaced by the plan's
     ASSERT_TRUE(PlanCommands::Of(window)->Open(saved));
@@ -195,7 +198,7 @@ TEST_F(MortgagePlanWindow, BoxesShowWhatThePlanStores)
     const QString path = dir.filePath("p.mtg");
     WriteFile(path, WriteMortgagePlan(plan));
     AppState state;
-    QPointer<CdnMort> window = Open(state, &menu);
+    QPointer<MortgageWindow> window = Open(state, &menu);
     ASSERT_TRUE(PlanCommands::Of(window)->Open(path));
     EXPECT_EQ(Find<QLineEdit>(window, "InPrincipal")->text(), "         $123.46");
     EXPECT_EQ(Find<QComboBox>(window, "InRate")->currentText(), "         1.235%");
@@ -204,8 +207,8 @@ TEST_F(MortgagePlanWindow, BoxesShowWhatThePlanStores)
     EXPECT_EQ(Find<QComboBox>(window, "Comperiod")->currentText(), "       Annual");
     EXPECT_EQ(Find<QPushButton>(window, "DateNumber")->text(), "&View Payment No.");
     EXPECT_TRUE(Find<QRadioButton>(window, "Option1")->isChecked());
-    EXPECT_EQ(state.FirstPayDate, "1/31/28");
-    EXPECT_EQ(state.DaysChoice, 0);
+    EXPECT_EQ(state.firstPayDate, "1/31/28");
+    EXPECT_EQ(state.daysChoice, 0);
     EXPECT_EQ(window->inputs(), plan.inputs);
     Calculate(window);
     EXPECT_EQ(Find<QLabel>(window, "InDays")->text(), "365.25");
@@ -241,7 +244,7 @@ TEST_P(BadMortgagePlanFile, IsRefusedAndNothingOnTheScreenChanges)
     test::MessageRecorder messages;
     QTemporaryDir dir;
     AppState state;
-    QPointer<CdnMort> window = new CdnMort(state, &menu);
+    QPointer<MortgageWindow> window = new MortgageWindow(state, &menu);
     test::Activate(window);
     // A plan of its own, calculated: results on the screen.
     const QString own = dir.filePath("own.mtg");
@@ -273,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadMortgagePlanFile, ::testing::ValuesIn(BadMort
 TEST_F(MortgagePlanWindow, AMissingFileIsReportedAndAFailedSaveKeepsTheOldFile)
 {
     AppState state;
-    QPointer<CdnMort> window = Open(state, &menu);
+    QPointer<MortgageWindow> window = Open(state, &menu);
     EXPECT_FALSE(PlanCommands::Of(window)->Open(dir.filePath("none.mtg")));
     EXPECT_EQ(messages.last().text, dir.filePath("none.mtg") + " could not be read.");
     const QString path = dir.filePath("old.mtg");
@@ -299,8 +302,8 @@ TEST_F(MortgagePlanWindow, CtrlSAndCtrlOCarryATypedPlanToAnotherWindow)
         return path;
     });
     AppState state;
-    state.FirstPayDate = "1/31/27"; // as the menu sets it
-    QPointer<CdnMort> window = Open(state, &menu);
+    state.firstPayDate = "1/31/27"; // as the menu sets it
+    QPointer<MortgageWindow> window = Open(state, &menu);
     auto* principal = Find<QLineEdit>(window, "InPrincipal");
     principal->setFocus();
     QTest::keyClicks(principal, "187500.5");
@@ -351,13 +354,13 @@ QStringList BackgroundMenu(QWidget* window)
 TEST_F(MortgagePlanWindow, TheBackgroundMenuOffersSaveAndOpenWithTheirShortcuts)
 {
     AppState state;
-    QPointer<CdnMort> window = Open(state, &menu);
+    QPointer<MortgageWindow> window = Open(state, &menu);
     EXPECT_EQ(BackgroundMenu(window), (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O" }));
     delete window.data();
 }
 
 // Savings: the six boxes as shown, and the grid.
-QStringList SavingsShown(CalcInpt* window)
+QStringList SavingsShown(SavingsWindow* window)
 {
     QStringList shown;
     for (const char* box : { "InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm" })
@@ -386,13 +389,16 @@ protected:
     QTemporaryDir dir;
     AppState state;
 
-    CalcInpt* Open()
+    SavingsWindow* Open()
     {
-        auto* window = new CalcInpt(state, &menu);
+        auto* window = new SavingsWindow(state, &menu);
         test::Activate(window);
         return window;
     }
-    static void Calculate(CalcInpt* window) { QTest::mouseClick(Find<QPushButton>(window, "Calc"), Qt::LeftButton); }
+    static void Calculate(SavingsWindow* window)
+    {
+        QTest::mouseClick(Find<QPushButton>(window, "Calc"), Qt::LeftButton);
+    }
 };
 
 TEST_P(SavingsPlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
@@ -400,7 +406,7 @@ TEST_P(SavingsPlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
     const QString given = dir.filePath("given.svp");
     const QString saved = dir.filePath("saved.svp");
     WriteFile(given, WriteSavingsPlan(GetParam()));
-    QPointer<CalcInpt> window = Open();
+    QPointer<SavingsWindow> window = Open();
     ASSERT_TRUE(PlanCommands::Of(window)->Open(given));
     Calculate(window);
     const QStringList before = SavingsShown(window);
@@ -426,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(Plans, SavingsPlanWindow,
 
 TEST_F(SavingsPlanWindow, BadFilesAreRefusedAndNothingOnTheScreenChanges)
 {
-    QPointer<CalcInpt> window = Open();
+    QPointer<SavingsWindow> window = Open();
     Calculate(window);
     const QStringList before = SavingsShown(window);
     const SavingsInputs inputs = window->savingsInputs();

@@ -26,24 +26,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tv::SettingsEncoding encoding {};
     const bool complete
         = tv::ReadSettings(std::string_view(reinterpret_cast<const char*>(data), size), state, &encoding);
-    if (state.CurrencySymbol.empty())
+    if (state.currencySymbol.empty())
         __builtin_trap(); // the symbol is never left empty
     // What was read is what the boxes can show: UTF-8, no control characters, within their lengths.
-    if (!boxText(state.CurrencySymbol, tv::kCurrencyBoxChars) || !boxText(state.UserName, tv::kNameBoxChars))
+    if (!boxText(state.currencySymbol, tv::kCurrencyBoxChars) || !boxText(state.userName, tv::kNameBoxChars))
         __builtin_trap();
     // What was read writes back, in every encoding, and reads again to the same
     // values, unless the text holds a quote, which the settings window never
     // lets in, or blanks a field read without quotes loses.
-    if (complete && state.CurrencySymbol.find_first_of("\",") == std::string::npos
-        && state.UserName.find('"') == std::string::npos && state.CurrencySymbol.find_first_not_of(' ') == 0
-        && state.CurrencySymbol.back() != ' ') {
+    if (complete && state.currencySymbol.find_first_of("\",") == std::string::npos
+        && state.userName.find('"') == std::string::npos && state.currencySymbol.find_first_not_of(' ') == 0
+        && state.currencySymbol.back() != ' ') {
         for (const auto written : { encoding, tv::SettingsEncoding::Utf8, tv::SettingsEncoding::Utf8WithMark,
                  tv::SettingsEncoding::Windows1252, tv::SettingsEncoding::Utf16LittleEndian,
                  tv::SettingsEncoding::Utf16BigEndian }) {
             tv::AppState again;
             if (!tv::ReadSettings(tv::EncodeSettings(tv::SettingsLine(state), written), again)
-                || again.UserName != state.UserName || again.PrtFontChoice != state.PrtFontChoice
-                || again.CurrencySymbol != state.CurrencySymbol)
+                || again.userName != state.userName || again.printerFontChoice != state.printerFontChoice
+                || again.currencySymbol != state.currencySymbol)
                 __builtin_trap();
         }
     }

@@ -1,6 +1,6 @@
 #include "ChartImage.h"
 #include "FileChoice.h"
-#include "Graphics.h"
+#include "GraphWindow.h"
 
 #include "TestSupport.h"
 
@@ -58,13 +58,13 @@ class ChartImage : public ::testing::TestWithParam<ViewRow> {
 protected:
     AppState state;
     std::unique_ptr<QWidget> opener = std::make_unique<QWidget>();
-    QPointer<Graphics> window;
+    QPointer<GraphWindow> window;
     test::MessageRecorder messages;
     QTemporaryDir dir;
 
     void SetUp() override
     {
-        window = dynamic_cast<Graphics*>(OpenGraphics(state,
+        window = dynamic_cast<GraphWindow*>(OpenGraphWindow(state,
             { GraphSource::Mortgage, "Mortgage balance at start of each Year", 25, Balances(25) }, opener.get()));
         ASSERT_NE(window, nullptr);
         test::Activate(window);
@@ -108,7 +108,7 @@ TEST_P(ChartImage, CtrlCCopiesTheChartAtTwiceItsSize)
 TEST_P(ChartImage, SavedAsPngDecodesWithTwiceTheChartsSize)
 {
     const QString path = dir.filePath("graph.png");
-    ASSERT_TRUE(window->SaveImage(path));
+    ASSERT_TRUE(window->saveImage(path));
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), "png");
     const QImage image = reader.read();
@@ -121,7 +121,7 @@ TEST_P(ChartImage, SavedAsPngDecodesWithTwiceTheChartsSize)
 TEST_P(ChartImage, SavedAsSvgIsAVectorImageOfTheChartsSize)
 {
     const QString path = dir.filePath("graph.svg");
-    ASSERT_TRUE(window->SaveImage(path));
+    ASSERT_TRUE(window->saveImage(path));
     QSvgRenderer svg(path);
     ASSERT_TRUE(svg.isValid());
     EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), chartSize()));
@@ -156,7 +156,7 @@ TEST_P(ChartImage, CtrlSAsksForTheNameAndAFailedWriteSaysSo)
 
     {
         test::FileSizeLimit full(100);
-        EXPECT_FALSE(window->SaveImage(path));
+        EXPECT_FALSE(window->saveImage(path));
     }
     ASSERT_FALSE(messages.requests.empty());
     EXPECT_EQ(messages.last().title, "Saving Error");

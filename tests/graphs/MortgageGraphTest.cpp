@@ -1,5 +1,5 @@
-#include "CdnMort.h"
-#include "Graphics.h"
+#include "MortgageWindow.h"
+#include "GraphWindow.h"
 
 #include "TestSupport.h"
 
@@ -29,13 +29,13 @@ class MortgageGraph : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        planner = new CdnMort(state, &menu);
+        planner = new MortgageWindow(state, &menu);
         guard = planner;
         test::Activate(planner);
     }
     void TearDown() override
     {
-        if (Graphics* graph = test::VisibleWindow<Graphics>())
+        if (GraphWindow* graph = test::VisibleWindow<GraphWindow>())
             delete graph;
         delete guard.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -43,10 +43,10 @@ protected:
 
     // Shows the graph of the calculation made and checks it against the
     // planner's balances: the principal, then one balance per year.
-    Graphics* showGraph()
+    GraphWindow* showGraph()
     {
         QTest::mouseClick(test::Find<QPushButton>(planner, QStringLiteral("Graphs")), Qt::LeftButton);
-        Graphics* graph = test::VisibleWindow<Graphics>();
+        GraphWindow* graph = test::VisibleWindow<GraphWindow>();
         EXPECT_NE(graph, nullptr);
         EXPECT_FALSE(planner->isVisible());
         return graph;
@@ -56,16 +56,16 @@ protected:
 
     AppState state;
     QWidget menu;
-    CdnMort* planner = nullptr;
+    MortgageWindow* planner = nullptr;
     QPointer<QWidget> guard;
 };
 
 TEST_F(MortgageGraph, AnnualTableOfTheDefaultsDrawsTheStartOfEveryYear)
 {
-    planner->Calc4_Click();
+    planner->onCalculate();
     ASSERT_EQ(planner->result().tableRows, 25);
     const QStringList before = GridTexts(grid());
-    Graphics* graph = showGraph();
+    GraphWindow* graph = showGraph();
     ASSERT_NE(graph, nullptr);
 
     const std::vector<Money> balances = BalanceColumn(planner->result());
@@ -79,20 +79,20 @@ TEST_F(MortgageGraph, AnnualTableOfTheDefaultsDrawsTheStartOfEveryYear)
     }
     EXPECT_EQ(graph->chart()->shown().title, QStringLiteral("Mortgage balance at start of each Year"));
 
-    graph->ThreeDee_Click();
+    graph->onThreeD();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
     {
         test::PdfPrinterChoice toPdf(pdf);
         test::MessageRecorder messages;
         messages.answers = { MsgResult::Yes, MsgResult::No };
-        graph->Ptr_Click();
+        graph->onPrint();
     }
     EXPECT_EQ(test::PdfPageCount(pdf), 1);
 
     QTest::mouseClick(test::Find<QPushButton>(graph, QStringLiteral("ExitBut")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(test::VisibleWindow<Graphics>(), nullptr);
+    EXPECT_EQ(test::VisibleWindow<GraphWindow>(), nullptr);
     EXPECT_TRUE(planner->isVisible());
     EXPECT_EQ(GridTexts(grid()), before);
 
@@ -111,12 +111,12 @@ TEST_F(MortgageGraph, AnnualTableOfTheDefaultsDrawsTheStartOfEveryYear)
 
 TEST_F(MortgageGraph, AllPaymentsTableDrawsTheSameYears)
 {
-    planner->Calc4_Click();
+    planner->onCalculate();
     const std::vector<Money> annual = BalanceColumn(planner->result());
     test::Find<QRadioButton>(planner, QStringLiteral("Option1"))->click();
-    planner->Calc4_Click();
+    planner->onCalculate();
     ASSERT_EQ(planner->result().tableRows, 300);
-    Graphics* graph = showGraph();
+    GraphWindow* graph = showGraph();
     ASSERT_NE(graph, nullptr);
 
     // The last payment of each year is the year's balance in both tables.

@@ -1,5 +1,5 @@
-#include "CalcInpt.h"
-#include "Graphics.h"
+#include "SavingsWindow.h"
+#include "GraphWindow.h"
 
 #include "TestSupport.h"
 
@@ -33,17 +33,17 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
 {
     AppState state;
     QWidget menu;
-    auto* planner = new CalcInpt(state, &menu);
+    auto* planner = new SavingsWindow(state, &menu);
     QPointer<QWidget> guard(planner);
     test::Activate(planner);
-    planner->Calc_Click();
+    planner->onCalculate();
     auto* grid = test::Find<QTableView>(planner, QStringLiteral("Grid1"));
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->model()->index(24, 0).data().toString(), "25");
     const QStringList before = GridTexts(grid);
 
     QTest::mouseClick(test::Find<QPushButton>(planner, QStringLiteral("Graphs")), Qt::LeftButton);
-    Graphics* graph = test::VisibleWindow<Graphics>();
+    GraphWindow* graph = test::VisibleWindow<GraphWindow>();
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(planner->isVisible());
     const GraphSeries& points = graph->chart()->shown().points;
@@ -53,9 +53,9 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     EXPECT_EQ(points[24].value, planner->growthTable().years[24].value);
     EXPECT_EQ(graph->chart()->shown().title, QStringLiteral("Investment value at end of each Year"));
 
-    graph->ThreeDee_Click();
-    graph->Sav2D_Click();
-    graph->ThreeDee_Click();
+    graph->onThreeD();
+    graph->onFlat();
+    graph->onThreeD();
 
     QTemporaryDir dir;
     for (bool colour : { true, false }) {
@@ -63,12 +63,12 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
         test::PdfPrinterChoice toPdf(pdf);
         test::MessageRecorder messages;
         messages.answers = { MsgResult::Yes, colour ? MsgResult::Yes : MsgResult::No };
-        graph->Ptr_Click();
+        graph->onPrint();
         EXPECT_EQ(test::PdfPageCount(pdf), 1) << colour;
         EXPECT_EQ(graph->printColor(), colour ? 1 : 0);
     }
 
-    QPointer<Graphics> gone(graph);
+    QPointer<GraphWindow> gone(graph);
     QTest::mouseClick(test::Find<QPushButton>(graph, QStringLiteral("ExitBut")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
@@ -76,7 +76,7 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     EXPECT_EQ(GridTexts(grid), before);
     // The results are still there to graph.
     QTest::mouseClick(test::Find<QPushButton>(planner, QStringLiteral("Graphs")), Qt::LeftButton);
-    graph = test::VisibleWindow<Graphics>();
+    graph = test::VisibleWindow<GraphWindow>();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->chart()->shown().points.size(), 25u);
     QTest::mouseClick(test::Find<QPushButton>(graph, QStringLiteral("ExitBut")), Qt::LeftButton);

@@ -4,7 +4,7 @@
 #include "Accessibility.h"
 #include "AppState.h"
 #include "BarChart.h"
-#include "MenuMain.h"
+#include "MainMenu.h"
 #include "Planners.h"
 #include "TestSupport.h"
 
@@ -86,11 +86,11 @@ protected:
     AppState state;
     test::MessageRecorder messages;
     test::ReportRecorder reports;
-    std::unique_ptr<MenuMain> menu;
+    std::unique_ptr<MainMenu> menu;
 
     void SetUp() override
     {
-        menu = std::make_unique<MenuMain>(state, AllPlanners(), dir.path());
+        menu = std::make_unique<MainMenu>(state, AllPlanners(), dir.path());
         test::Activate(menu.get());
     }
 

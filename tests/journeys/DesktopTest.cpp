@@ -2,22 +2,22 @@
 // without a viewer, the keyboard conventions of the small windows and
 // readable colours under a dark theme.
 #include "AppState.h"
-#include "Budget.h"
-#include "CalcInpt.h"
-#include "Calcyear.h"
-#include "CdnMort.h"
-#include "ChangeFnt.h"
+#include "BudgetWindow.h"
+#include "SavingsWindow.h"
+#include "WithinYearCalculator.h"
+#include "MortgageWindow.h"
+#include "SettingsWindow.h"
 #include "CommandLine.h"
 #include "Controls.h"
-#include "DateInput.h"
+#include "FirstPaymentDateDialog.h"
 #include "Documents.h"
 #include "Help.h"
-#include "InRecNum.h"
-#include "IrfTable.h"
-#include "MenuMain.h"
-#include "NamInput.h"
+#include "RecordNumberPrompt.h"
+#include "DaysInYearDialog.h"
+#include "MainMenu.h"
+#include "ReportHeaderPrompt.h"
 #include "Planners.h"
-#include "PrePay.h"
+#include "ExtraPaymentsDialog.h"
 #include "TestSupport.h"
 
 #include <QAbstractItemView>
@@ -109,11 +109,11 @@ class OpenFromCommandLine : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     AppState state;
-    std::unique_ptr<MenuMain> menu;
+    std::unique_ptr<MainMenu> menu;
 
     void SetUp() override
     {
-        menu = std::make_unique<MenuMain>(state, AllPlanners(), dir.path());
+        menu = std::make_unique<MainMenu>(state, AllPlanners(), dir.path());
         menu->show();
     }
     void TearDown() override
@@ -121,7 +121,8 @@ protected:
         // A planner takes its own windows with it: look each one up again.
         std::vector<QPointer<QWidget>> planners;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (dynamic_cast<Budget*>(top) || dynamic_cast<CdnMort*>(top) || dynamic_cast<CalcInpt*>(top))
+            if (dynamic_cast<BudgetWindow*>(top) || dynamic_cast<MortgageWindow*>(top)
+                || dynamic_cast<SavingsWindow*>(top))
                 planners.emplace_back(top);
         for (const QPointer<QWidget>& planner : planners)
             delete planner.data();
@@ -144,7 +145,7 @@ TEST_F(OpenFromCommandLine, ABudgetOpensInTheBudgetPlanner)
     const QString path = write("My plan.BGT", sample.readAll());
     test::MessageRecorder messages;
     ASSERT_TRUE(OpenDocument(*menu, path));
-    auto* budget = test::VisibleWindow<Budget>();
+    auto* budget = test::VisibleWindow<BudgetWindow>();
     ASSERT_NE(budget, nullptr);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(messages.requests.empty());
@@ -157,7 +158,7 @@ TEST_F(OpenFromCommandLine, AFileThatCannotBeReadGivesTheMessageAndAnEmptyBudget
     const QString path = write("broken.bgt", "not a budget\n");
     test::MessageRecorder messages;
     ASSERT_TRUE(OpenDocument(*menu, path));
-    auto* budget = test::VisibleWindow<Budget>();
+    auto* budget = test::VisibleWindow<BudgetWindow>();
     ASSERT_NE(budget, nullptr);
     ASSERT_EQ(messages.requests.size(), 1u);
     EXPECT_EQ(messages.last().title, "Load File");
@@ -194,7 +195,7 @@ TEST_P(OpenPlanFromCommandLine, OpensInItsPlannerReadyToCalculate)
     EXPECT_TRUE(messages.requests.empty());
     QWidget* planner = QApplication::activeWindow();
     for (QWidget* top : QApplication::topLevelWidgets())
-        if ((dynamic_cast<CdnMort*>(top) || dynamic_cast<CalcInpt*>(top)) && top->isVisible())
+        if ((dynamic_cast<MortgageWindow*>(top) || dynamic_cast<SavingsWindow*>(top)) && top->isVisible())
             planner = top;
     ASSERT_NE(planner, nullptr);
     QWidget* box = planner->findChild<QWidget*>(row.box);
@@ -242,7 +243,7 @@ TEST(HelpWithoutAViewer, OpensInTheProgramsOwnWindowMaximisedBesideTheMenu)
     guide.close();
 
     AppState state;
-    MenuMain menu(state, {}, data.filePath("bin"));
+    MainMenu menu(state, {}, data.filePath("bin"));
     menu.show();
     EXPECT_EQ(HelpFilePath(data.filePath("bin")), QDir::cleanPath(guide.fileName()));
     test::MessageRecorder messages;
@@ -273,18 +274,18 @@ struct SmallWindows {
     {
         std::unique_ptr<QDialog> dialog;
         if (name == "IrfTable")
-            dialog = std::make_unique<IrfTable>(kDefaultDaysChoice, nullptr);
+            dialog = std::make_unique<DaysInYearDialog>(kDefaultDaysChoice, nullptr);
         else if (name == "DateInput")
-            dialog = std::make_unique<DateInput>(QDate(2027, 1, 31), nullptr);
+            dialog = std::make_unique<FirstPaymentDateDialog>(QDate(2027, 1, 31), nullptr);
         else if (name == "PrePay")
-            dialog = std::make_unique<PrePay>(25, extras, nullptr);
+            dialog = std::make_unique<ExtraPaymentsDialog>(25, extras, nullptr);
         else if (name == "Calcyear")
-            dialog = std::make_unique<Calcyear>(
-                state.CurrencySymbol, [](Money) {}, nullptr);
+            dialog = std::make_unique<WithinYearCalculator>(
+                state.currencySymbol, [](Money) {}, nullptr);
         else if (name == "InRecNum")
-            dialog = std::make_unique<InRecNum>(RecordAction::Change, nullptr);
+            dialog = std::make_unique<RecordNumberPrompt>(RecordAction::Change, nullptr);
         else if (name == "NamInput")
-            dialog = std::make_unique<NamInput>(state.LastReportHeader, nullptr);
+            dialog = std::make_unique<ReportHeaderPrompt>(state.lastReportHeader, nullptr);
         dialog->setModal(false);
         made = dialog.get();
         test::Activate(dialog.get());
@@ -309,7 +310,7 @@ TEST_P(KeyboardRows, KeyDoesWhatItsCommandDoes)
 {
     const KeyRow& row = GetParam();
     SmallWindows windows;
-    windows.state.LastReportHeader = "kept";
+    windows.state.lastReportHeader = "kept";
     test::MessageRecorder messages;
     std::unique_ptr<QDialog> dialog = windows.make(row.window);
     auto* start = Find<QWidget>(dialog.get(), row.focus);
@@ -335,13 +336,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, KeyboardRows,
         KeyRow { "days_enter_on_exit", "IrfTable", "ExitMort", "", Qt::Key_Return, false, "", kNoCheck },
         KeyRow { "payments_enter_on_ok", "PrePay", "UsePrePay", "", Qt::Key_Return, false, "", kNoCheck },
         KeyRow { "payments_enter_on_erase", "PrePay", "DoNotUse", "", Qt::Key_Enter, false, "",
-            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<PrePay*>(w.made)->answer().count, 0); } },
+            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<ExtraPaymentsDialog*>(w.made)->answer().count, 0); } },
         KeyRow { "record_enter_on_ok", "InRecNum", "Accept", "", Qt::Key_Return, false, "", kNoCheck },
         // The arrow keys move between the options of a group both ways, and select.
         KeyRow { "days_down", "IrfTable", "IRFactor(1)", "", Qt::Key_Down, true, "IRFactor(2)",
-            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<IrfTable*>(w.made)->answer(), 2); } },
+            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<DaysInYearDialog*>(w.made)->answer(), 2); } },
         KeyRow { "days_up", "IrfTable", "IRFactor(1)", "", Qt::Key_Up, true, "IRFactor(0)",
-            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<IrfTable*>(w.made)->answer(), 0); } },
+            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<DaysInYearDialog*>(w.made)->answer(), 0); } },
         KeyRow { "calculator_down_to_quarterly", "Calcyear", "Option1", "", Qt::Key_Down, true, "Option2", kNoCheck },
         KeyRow { "calculator_right_to_quarterly", "Calcyear", "Option1", "", Qt::Key_Right, true, "Option2", kNoCheck },
         KeyRow { "calculator_up_wraps", "Calcyear", "Option1", "", Qt::Key_Up, true, "Option3", kNoCheck },
@@ -349,9 +350,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, KeyboardRows,
             "calculator_left_from_semiannually", "Calcyear", "Option3", "", Qt::Key_Left, true, "Option2", kNoCheck },
         // Escape cancels the way the window's cancel or exit command does.
         KeyRow { "record_escape_in_box", "InRecNum", "CurVal", "12", Qt::Key_Escape, false, "",
-            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<InRecNum*>(w.made)->answer(), std::nullopt); } },
+            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<RecordNumberPrompt*>(w.made)->answer(), std::nullopt); } },
         KeyRow { "header_escape", "NamInput", "InFName", "Title", Qt::Key_Escape, false, "",
-            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<NamInput*>(w.made)->answer(), std::nullopt); } },
+            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<ReportHeaderPrompt*>(w.made)->answer(), std::nullopt); } },
         KeyRow { "payments_escape_is_ok", "PrePay", "InPayment", "", Qt::Key_Escape, false, "", kNoCheck },
         KeyRow { "date_escape", "DateInput", "InDate", "", Qt::Key_Escape, false, "", kNoCheck },
         KeyRow { "days_escape", "IrfTable", "IRFactor(1)", "", Qt::Key_Escape, false, "", kNoCheck },
@@ -404,10 +405,10 @@ TEST(QuitKey, LeavesAPlannerByItsExitCommandAndTheProgramFromTheMenu)
 {
     QTemporaryDir dir;
     AppState state;
-    MenuMain menu(state, AllPlanners(), dir.path());
+    MainMenu menu(state, AllPlanners(), dir.path());
     menu.show();
     for (PlannerKind kind : { PlannerKind::Budget, PlannerKind::Mortgage, PlannerKind::Savings }) {
-        QPointer<QWidget> planner = menu.OpenPlanner(kind);
+        QPointer<QWidget> planner = menu.openPlanner(kind);
         ASSERT_NE(planner, nullptr);
         test::Activate(planner);
         QTest::keyClick(
@@ -465,20 +466,20 @@ TEST_P(DarkTheme, EveryTextKeepsAContrastOfFourAndAHalf)
     const std::string name = GetParam();
     QTemporaryDir dir;
     AppState state;
-    MenuMain menu(state, {}, dir.path());
+    MainMenu menu(state, {}, dir.path());
     BudgetFolder budgetFolder;
     SmallWindows small;
     std::unique_ptr<QWidget> window;
     if (name == "MenuMain") {
         menu.show();
     } else if (name == "Budget") {
-        window = std::make_unique<Budget>(state, &menu, budgetFolder);
+        window = std::make_unique<BudgetWindow>(state, &menu, budgetFolder);
     } else if (name == "CdnMort") {
-        window = std::make_unique<CdnMort>(state, &menu);
+        window = std::make_unique<MortgageWindow>(state, &menu);
     } else if (name == "CalcInpt") {
-        window = std::make_unique<CalcInpt>(state, &menu);
+        window = std::make_unique<SavingsWindow>(state, &menu);
     } else if (name == "ChangeFnt") {
-        window = std::make_unique<ChangeFnt>(state, menu.settings());
+        window = std::make_unique<SettingsWindow>(state, menu.settings());
     } else {
         window = small.make(name);
     }

@@ -1,16 +1,16 @@
 // Every yellow box of every window, driven by the gestures a user has for
 // putting text into it: the box must show the value its window computes with.
-#include "Budget.h"
-#include "CalcInpt.h"
-#include "Calcyear.h"
-#include "CdnMort.h"
-#include "ChangeFnt.h"
-#include "DateInput.h"
-#include "InRecNum.h"
+#include "BudgetWindow.h"
+#include "SavingsWindow.h"
+#include "WithinYearCalculator.h"
+#include "MortgageWindow.h"
+#include "SettingsWindow.h"
+#include "FirstPaymentDateDialog.h"
+#include "RecordNumberPrompt.h"
 #include "InputBox.h"
-#include "NamInput.h"
+#include "ReportHeaderPrompt.h"
 #include "PayDate.h"
-#include "PrePay.h"
+#include "ExtraPaymentsDialog.h"
 #include "SettingsStore.h"
 #include "TestSupport.h"
 
@@ -53,7 +53,17 @@ struct Planner {
     std::function<void()> close;
 };
 
-enum class Window { Mortgage, Savings, YearCalculator, Budget, ExtraPayments, Date, RecordNumber, Settings, Header };
+enum class Window {
+    Mortgage,
+    Savings,
+    YearCalculator,
+    BudgetWindow,
+    ExtraPayments,
+    Date,
+    RecordNumber,
+    Settings,
+    Header
+};
 
 enum class Gesture {
     Typed, // typed, Tab, the command clicked
@@ -97,7 +107,7 @@ protected:
 
     void SetUp() override
     {
-        state.FirstPayDate = "1/31/27";
+        state.firstPayDate = "1/31/27";
         planner = open(GetParam().window);
         test::Activate(planner.window);
         if (GetParam().window == Window::YearCalculator) {
@@ -108,7 +118,7 @@ protected:
         }
         QObject::connect(Find<QPushButton>(planner.window, planner.command), &QPushButton::pressed, planner.window,
             [this] { shownAtCommand = shown(control(GetParam().box)); });
-        if (GetParam().window == Window::Budget)
+        if (GetParam().window == Window::BudgetWindow)
             fillIncomeEntry();
         if (GetParam().window == Window::ExtraPayments) {
             control("InYear")->setFocus();
@@ -139,17 +149,17 @@ protected:
     {
         switch (window) {
         case Window::Mortgage: {
-            auto* mortgage = new CdnMort(state, &menu);
+            auto* mortgage = new MortgageWindow(state, &menu);
             return { mortgage, "Calc4", Qt::Key_C,
                 [mortgage](const QString& box) {
-                    const MortInputs& in = mortgage->inputs();
+                    const MortgageInputs& in = mortgage->inputs();
                     return (box == "InPrincipal" ? in.principal : box == "InRate" ? in.rate : in.years).toPlainString();
                 },
                 [mortgage] { return !Find<QLabel>(mortgage, "InMonthPI")->text().isEmpty(); },
                 [mortgage] { mortgage->close(); } };
         }
         case Window::Savings: {
-            auto* savings = new CalcInpt(state, &menu);
+            auto* savings = new SavingsWindow(state, &menu);
             return { savings, "Calc", Qt::Key_C,
                 [savings](const QString& box) {
                     const auto field = box == "InLumpInv" ? &SavingsInputs::lumpSum
@@ -162,35 +172,35 @@ protected:
                 },
                 [savings] { return !savings->growthTable().years.empty(); }, [savings] { savings->close(); } };
         }
-        case Window::Budget: {
-            auto* budget = new Budget(state, &menu, budgetFolder);
+        case Window::BudgetWindow: {
+            auto* budget = new BudgetWindow(state, &menu, budgetFolder);
             return { budget, "AddIncome1", Qt::Key_A,
                 [budget](const QString& box) -> std::string {
-                    if (budget->IncomeList().count() != 1)
+                    if (budget->incomeList().count() != 1)
                         return "no record";
-                    const BudgetRecord& record = budget->IncomeList().record(1);
+                    const BudgetRecord& record = budget->incomeList().record(1);
                     return box == "InIncDesc" ? record.Description
                         : box == "InIncAmt"   ? record.AnnualAmount.toPlainString()
                                               : record.PaymentsPerYear.toPlainString();
                 },
-                [budget] { return budget->IncomeList().count() == 1; },
+                [budget] { return budget->incomeList().count() == 1; },
                 [this, budget] {
                     // The record added is not saved: leave without it, so
                     // no window outlives the test.
                     messages.answers.assign(2, MsgResult::No);
-                    budget->ExitBudget_Click();
+                    budget->onExit();
                     if (budget->isVisible())
                         budget->close();
                 } };
         }
         case Window::ExtraPayments: {
-            auto* dialog = new PrePay(25, extras, nullptr);
+            auto* dialog = new ExtraPaymentsDialog(25, extras, nullptr);
             return { dialog, "UsePrePay", Qt::Key_O,
                 [dialog](const QString&) { return dialog->answer().extras.amount[3].toPlainString(); },
                 [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::Date: {
-            auto* dialog = new DateInput(QDate(2027, 1, 31), nullptr);
+            auto* dialog = new FirstPaymentDateDialog(QDate(2027, 1, 31), nullptr);
             return { dialog, "OkExit", Qt::Key_O,
                 [dialog](const QString&) {
                     return ShortDateText(dialog->answer().value_or(QDate(2027, 1, 31))).toStdString();
@@ -198,25 +208,25 @@ protected:
                 [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::RecordNumber: {
-            auto* dialog = new InRecNum(RecordAction::Change, nullptr);
+            auto* dialog = new RecordNumberPrompt(RecordAction::Change, nullptr);
             return { dialog, "Accept", Qt::Key_O,
                 [dialog](const QString&) { return std::to_string(dialog->answer().value_or(0)); },
                 [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::Settings: {
             store = std::make_unique<SettingsStore>(settingsDir.path());
-            auto* dialog = new ChangeFnt(state, *store, nullptr);
+            auto* dialog = new SettingsWindow(state, *store, nullptr);
             return { dialog, "ExitFonts", Qt::Key_X,
-                [this](const QString& box) { return box == "InCurrency" ? state.CurrencySymbol : state.UserName; },
+                [this](const QString& box) { return box == "InCurrency" ? state.currencySymbol : state.userName; },
                 [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::Header: {
-            auto* dialog = new NamInput(state.LastReportHeader, nullptr);
+            auto* dialog = new ReportHeaderPrompt(state.lastReportHeader, nullptr);
             return { dialog, "Acept", Qt::Key_P, [dialog](const QString&) { return dialog->answer().value_or(""); },
                 [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
         case Window::YearCalculator: {
-            auto* calculator = new Calcyear(state.CurrencySymbol, {}, nullptr);
+            auto* calculator = new WithinYearCalculator(state.currencySymbol, {}, nullptr);
             calculator->setAttribute(Qt::WA_DeleteOnClose);
             return { calculator, "Calc", Qt::Key_C,
                 [calculator](const QString& box) {
@@ -438,20 +448,21 @@ const Row kRows[] = {
 
 const Row kSmallWindowRows[] = {
     // The budget: an income entry of 100.00 once a year, one box at a time.
-    { "BudgetAmountTypedThenAccessKey", Window::Budget, "InIncAmt", Gesture::TypedThenAccessKey, "555", 0, 0,
+    { "BudgetAmountTypedThenAccessKey", Window::BudgetWindow, "InIncAmt", Gesture::TypedThenAccessKey, "555", 0, 0,
         "    555.00", "555" },
-    { "BudgetAmountPastedByKey", Window::Budget, "InIncAmt", Gesture::PastedByKey, "555", 0, 0, "    555.00", "555" },
-    { "BudgetAmountPastedNegativeLosesItsSign", Window::Budget, "InIncAmt", Gesture::PastedByMenu, "-5", 0, 0,
+    { "BudgetAmountPastedByKey", Window::BudgetWindow, "InIncAmt", Gesture::PastedByKey, "555", 0, 0, "    555.00",
+        "555" },
+    { "BudgetAmountPastedNegativeLosesItsSign", Window::BudgetWindow, "InIncAmt", Gesture::PastedByMenu, "-5", 0, 0,
         "      5.00", "5" },
-    { "BudgetAmountPasteKeepsTheLengthLimit", Window::Budget, "InIncAmt", Gesture::PastedByKey, "123456789012345", 0, 0,
-        "1,234,567,890.00", "1234567890" },
-    { "BudgetAmountDeletedInPlaceReadsItsOwnForm", Window::Budget, "InIncAmt", Gesture::DeletedByMenu, "", 1, 1,
+    { "BudgetAmountPasteKeepsTheLengthLimit", Window::BudgetWindow, "InIncAmt", Gesture::PastedByKey, "123456789012345",
+        0, 0, "1,234,567,890.00", "1234567890" },
+    { "BudgetAmountDeletedInPlaceReadsItsOwnForm", Window::BudgetWindow, "InIncAmt", Gesture::DeletedByMenu, "", 1, 1,
         "    100.00", "100" },
-    { "BudgetAmountRefusedFirstKeyEmptiesTheBox", Window::Budget, "InIncAmt", Gesture::Typed, "x7", 0, 0, "      7.00",
-        "7" },
-    { "BudgetPaymentsPastedWithALetter", Window::Budget, "InIncFreq", Gesture::PastedByKey, "12x", 0, 0, "          12",
-        "12" },
-    { "BudgetDescriptionPastedWithQuotes", Window::Budget, "InIncDesc", Gesture::PastedByMenu, "Rent \"A\"", 0, 0,
+    { "BudgetAmountRefusedFirstKeyEmptiesTheBox", Window::BudgetWindow, "InIncAmt", Gesture::Typed, "x7", 0, 0,
+        "      7.00", "7" },
+    { "BudgetPaymentsPastedWithALetter", Window::BudgetWindow, "InIncFreq", Gesture::PastedByKey, "12x", 0, 0,
+        "          12", "12" },
+    { "BudgetDescriptionPastedWithQuotes", Window::BudgetWindow, "InIncDesc", Gesture::PastedByMenu, "Rent \"A\"", 0, 0,
         "Rent A", "Rent A" },
     // The additional payments, for year 3.
     { "ExtraPaymentTypedThenAccessKey", Window::ExtraPayments, "InPayment", Gesture::TypedThenAccessKey, "5000", 0, 0,
@@ -493,7 +504,7 @@ INSTANTIATE_TEST_SUITE_P(SmallWindows, InputProtocol, ::testing::ValuesIn(kSmall
 TEST(CommandGate, ARefusedYearStopsOkWithOneMessage)
 {
     test::MessageRecorder messages;
-    PrePay dialog(25, ExtraPayments {}, nullptr);
+    ExtraPaymentsDialog dialog(25, ExtraPayments {}, nullptr);
     test::Activate(&dialog);
     auto* year = Find<QLineEdit>(&dialog, "InYear");
     year->setFocus();
@@ -514,7 +525,7 @@ TEST(LastResort, AFaultEscapingAHandlerShowsTheMessageAndKeepsTheBudget)
     QWidget menu;
     BudgetFolder folder;
     test::MessageRecorder messages;
-    auto* budget = new Budget(state, &menu, folder);
+    auto* budget = new BudgetWindow(state, &menu, folder);
     test::Activate(budget);
     for (const auto& [name, keys] :
         { std::pair { "InIncDesc", "Pay" }, { "InIncAmt", "100" }, { "InIncFreq", "12" } }) {
@@ -523,7 +534,7 @@ TEST(LastResort, AFaultEscapingAHandlerShowsTheMessageAndKeepsTheBudget)
         QTest::keyClicks(box, QString::fromLatin1(keys));
     }
     QTest::mouseClick(Find<QPushButton>(budget, "AddIncome1"), Qt::LeftButton);
-    ASSERT_EQ(budget->IncomeList().count(), 1);
+    ASSERT_EQ(budget->incomeList().count(), 1);
 
     struct Faulty : QObject {
         bool event(QEvent*) override { throw std::overflow_error("beyond the money range"); }
@@ -534,7 +545,7 @@ TEST(LastResort, AFaultEscapingAHandlerShowsTheMessageAndKeepsTheBudget)
     EXPECT_EQ(messages.last().text, "Wrong entry, try again");
     EXPECT_EQ(messages.last().title, "Help");
     EXPECT_TRUE(budget->isVisible());
-    EXPECT_EQ(budget->IncomeList().count(), 1);
+    EXPECT_EQ(budget->incomeList().count(), 1);
     // Still unsaved: leaving asks, Yes goes back to it, No leaves.
     messages.answers = { MsgResult::Yes, MsgResult::No };
     budget->close();

@@ -1,6 +1,6 @@
 // A user's whole task in each planner, from the menu to a printed PDF and back.
 #include "AppState.h"
-#include "MenuMain.h"
+#include "MainMenu.h"
 #include "Planners.h"
 #include "TestSupport.h"
 
@@ -79,12 +79,12 @@ class Journey : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     AppState state;
-    std::unique_ptr<MenuMain> menu;
+    std::unique_ptr<MainMenu> menu;
     test::MessageRecorder messages;
 
     void SetUp() override
     {
-        menu = std::make_unique<MenuMain>(state, AllPlanners(), dir.path());
+        menu = std::make_unique<MainMenu>(state, AllPlanners(), dir.path());
         test::Activate(menu.get());
     }
     QString pdf(const char* name) const { return dir.filePath(name); }

@@ -2,7 +2,7 @@
 // the user reads, inside its parent, and its caption not cut off. Screenshots
 // land in TALLYVANE_SHOTS.
 #include "AppState.h"
-#include "MenuMain.h"
+#include "MainMenu.h"
 #include "Planners.h"
 #include "TestSupport.h"
 
@@ -104,11 +104,11 @@ protected:
     QTemporaryDir dir;
     AppState state;
     test::MessageRecorder messages;
-    std::unique_ptr<MenuMain> menu;
+    std::unique_ptr<MainMenu> menu;
 
     void SetUp() override
     {
-        menu = std::make_unique<MenuMain>(state, AllPlanners(), dir.path());
+        menu = std::make_unique<MainMenu>(state, AllPlanners(), dir.path());
         test::Activate(menu.get());
     }
     // The planners opened hold this test's menu: none may outlive it (a

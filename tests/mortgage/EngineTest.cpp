@@ -63,9 +63,9 @@ TEST_P(DefaultsTable, RatesPaymentRowsAndTotals)
     EXPECT_NEAR(r.periodRate, row.periodRate, 1e-10);
     EXPECT_EQ(Format(r.periodPayment, "0.0000"), row.payment);
     EXPECT_EQ(r.lastRow, row.rows);
-    EXPECT_EQ(r.EndMortYear, RightAlign(row.yearsToFinal, 12));
-    EXPECT_EQ(r.AllPayments, RightAlign(row.totalPaid, 12));
-    EXPECT_EQ(r.TotSavd, RightAlign(row.savings, 12));
+    EXPECT_EQ(r.yearsToFinalText, RightAlign(row.yearsToFinal, 12));
+    EXPECT_EQ(r.totalPaidText, RightAlign(row.totalPaid, 12));
+    EXPECT_EQ(r.interestSavedText, RightAlign(row.savings, 12));
 
     // Every schedule here pays the mortgage off: the last line lands on 0 and
     // the principal paid adds up to the principal borrowed.
@@ -188,7 +188,7 @@ TEST(MortgageEngine, SixPercentOverThirtyYearsIsTheKnownPayment)
     MortgageRequest request = Request("      Monthly", "      Monthly");
     request.inputs.rate = Money::fromWhole(6);
     request.inputs.years = Money::fromWhole(30);
-    EXPECT_EQ(Calc(request).InMonthPI, "     $599.55");
+    EXPECT_EQ(Calc(request).paymentText, "     $599.55");
 }
 
 // Inputs the calculation refuses, and how far it got before it stopped.
@@ -212,12 +212,12 @@ TEST_P(Faults, StopWithoutGarbage)
     request.inputs.years = Money::fromDouble(row.years);
     const MortgageResult r = Calc(request);
     EXPECT_EQ(r.fault, row.fault);
-    EXPECT_EQ(r.PeriodicR, row.periodicR);
+    EXPECT_EQ(r.rateFactorText, row.periodicR);
     EXPECT_TRUE(r.rows.empty());
     EXPECT_EQ(r.graphPointCount, 0);
-    EXPECT_EQ(r.EndMortYear, "");
-    EXPECT_EQ(r.AllPayments, "");
-    for (const std::string* field : { &r.InMonthPI, &r.PeriodicR, &r.InDays }) {
+    EXPECT_EQ(r.yearsToFinalText, "");
+    EXPECT_EQ(r.totalPaidText, "");
+    for (const std::string* field : { &r.paymentText, &r.rateFactorText, &r.daysInYearText }) {
         EXPECT_EQ(field->find("inf"), std::string::npos) << *field;
         EXPECT_EQ(field->find("nan"), std::string::npos) << *field;
     }
@@ -261,10 +261,10 @@ TEST(MortgageEngine, MonthlyOnMonthlyIsRateOverTwelve)
     EXPECT_NEAR(r.monthlyRate, 0.10125 / 12, 1e-15);
     EXPECT_EQ(Round8(r.monthlyRate), 0.0084375);
     EXPECT_EQ(r.periodRate, r.monthlyRate);
-    EXPECT_EQ(r.InDays, "Normal");
-    EXPECT_EQ(r.PeriodicR, "0.0084375");
-    EXPECT_EQ(r.NumPmtsYear, "          12");
-    EXPECT_EQ(r.InMonthPI, "     $917.53");
+    EXPECT_EQ(r.daysInYearText, "Normal");
+    EXPECT_EQ(r.rateFactorText, "0.0084375");
+    EXPECT_EQ(r.paymentsPerYearText, "          12");
+    EXPECT_EQ(r.paymentText, "     $917.53");
 }
 
 TEST(MortgageEngine, TwoWeeksAndBiweeklyAccShareTheRateNotThePayment)
@@ -297,10 +297,10 @@ TEST_P(DaysChoices, SetThePeriodsTheEngineUses)
     const DaysRow& row = GetParam();
     EXPECT_EQ(DaysOptionOf(row.choice).biweeklyPeriods, row.biweekly);
     const MortgageResult r = Calc(AtDays(Request("   Semiannual", "      2 Weeks"), row.choice));
-    EXPECT_EQ(r.InDays, row.inDays);
+    EXPECT_EQ(r.daysInYearText, row.inDays);
     EXPECT_EQ(r.periodRate, std::pow(1 + 0.10125 / 2, 2 / row.biweekly) - 1);
     // Monthly payments ignore the day count.
-    EXPECT_EQ(Calc(AtDays(Request("   Semiannual", "      Monthly"), row.choice)).InDays, "Normal");
+    EXPECT_EQ(Calc(AtDays(Request("   Semiannual", "      Monthly"), row.choice)).daysInYearText, "Normal");
 }
 
 const DaysRow kDays[] = {
@@ -454,7 +454,7 @@ TEST(Schedule, AStartedYearCounts)
 {
     // 482 two-weekly payments are 18.54 years: 19 yearly lines.
     const MortgageResult r = Calc(Request("      Monthly", " Biweekly(Acc)", TableMode::Yearly));
-    EXPECT_EQ(r.EndMortYear, "       18.54");
+    EXPECT_EQ(r.yearsToFinalText, "       18.54");
     EXPECT_EQ(r.lastRow, 19);
     EXPECT_EQ(r.graphPointCount, 19);
     EXPECT_EQ(r.rows[19].balance, Money());

@@ -36,7 +36,7 @@ protected:
         request.mode = mode;
         request.showDates = dates;
         request.firstPayDate = QDate(2027, 1, 31);
-        result = CalculateMortgage(request, state.CurrencySymbol);
+        result = CalculateMortgage(request, state.currencySymbol);
         ASSERT_EQ(result.fault, CalcFault::None);
         layout();
     }
@@ -179,13 +179,13 @@ class LastPage : public ::testing::TestWithParam<LastPageRow> { };
 TEST_P(LastPage, HoldsTheTotalsAndNeverHeadingsAlone)
 {
     AppState state;
-    state.PrtFontChoice = GetParam().font;
+    state.printerFontChoice = GetParam().font;
     RecordingDevice device;
     MortgageRequest request;
     request.inputs.years = Money::fromWhole(GetParam().years);
     request.mode = TableMode::EveryPayment;
     request.extraPayCount = GetParam().extraPayCount;
-    const MortgageResult result = CalculateMortgage(request, state.CurrencySymbol);
+    const MortgageResult result = CalculateMortgage(request, state.currencySymbol);
     ASSERT_EQ(result.fault, CalcFault::None);
     Printout out(device);
     PrintMortgageTable(out, state, "Smith house", request, result);

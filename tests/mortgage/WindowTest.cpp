@@ -1,6 +1,6 @@
-#include "CdnMort.h"
-#include "Graphics.h"
-#include "MenuMain.h"
+#include "MortgageWindow.h"
+#include "GraphWindow.h"
+#include "MainMenu.h"
 #include "TextGridModel.h"
 #include "TestSupport.h"
 
@@ -33,12 +33,12 @@ protected:
     AppState state;
     QWidget menu;
     test::MessageRecorder messages;
-    QPointer<CdnMort> window;
+    QPointer<MortgageWindow> window;
 
     MortgageWindowTest()
     {
-        state.FirstPayDate = "1/31/27";
-        window = new CdnMort(state, &menu);
+        state.firstPayDate = "1/31/27";
+        window = new MortgageWindow(state, &menu);
         test::Activate(window);
     }
     ~MortgageWindowTest() override
@@ -78,7 +78,7 @@ protected:
     std::vector<std::string> graphedYears()
     {
         click("Graphs");
-        Graphics* graph = test::VisibleWindow<Graphics>();
+        GraphWindow* graph = test::VisibleWindow<GraphWindow>();
         if (!graph)
             return {};
         std::vector<std::string> labels;
@@ -449,7 +449,7 @@ TEST_F(MortgageWindowTest, PaymentDatesFromTheDateWindow)
     // The date stays for the run: the mortgage window opened again starts from it.
     window->close();
     QApplication::processEvents();
-    window = new CdnMort(state, &menu);
+    window = new MortgageWindow(state, &menu);
     test::Activate(window);
     QString shown;
     test::WhenModal([&shown](QWidget* dialog) {
@@ -480,7 +480,7 @@ TEST_F(MortgageWindowTest, DaysInYearChoiceOutlivesTheWindows)
     // Another mortgage window of the same run computes with the choice and shows it selected.
     window->close();
     QApplication::processEvents();
-    window = new CdnMort(state, &menu);
+    window = new MortgageWindow(state, &menu);
     test::Activate(window);
     get<QComboBox>("FreqPmt")->setCurrentIndex(2);
     calculate();
@@ -508,7 +508,7 @@ TEST_F(MortgageWindowTest, GraphNeedsACalculation)
     calculate();
     click("Graphs");
     EXPECT_FALSE(window->isVisible());
-    Graphics* graph = test::VisibleWindow<Graphics>();
+    GraphWindow* graph = test::VisibleWindow<GraphWindow>();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->windowTitle(), "Graphs");
     EXPECT_EQ(graph->chart()->shown().title, "Mortgage balance at start of each Year");
@@ -587,13 +587,13 @@ TEST(MortgageFromTheMenu, OpensAndReturns)
     AppState state;
     test::MessageRecorder messages;
     Planners planners;
-    planners.mortgage = [](AppState& s, QWidget* menu) -> QWidget* { return new CdnMort(s, menu); };
-    MenuMain menu(state, planners, dir.path());
+    planners.mortgage = [](AppState& s, QWidget* menu) -> QWidget* { return new MortgageWindow(s, menu); };
+    MainMenu menu(state, planners, dir.path());
     menu.show();
     QTest::mouseClick(Find<QPushButton>(&menu, "Canadian"), Qt::LeftButton);
-    QPointer<CdnMort> window;
+    QPointer<MortgageWindow> window;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* mortgage = dynamic_cast<CdnMort*>(top))
+        if (auto* mortgage = dynamic_cast<MortgageWindow*>(top))
             window = mortgage;
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());

@@ -58,7 +58,7 @@ using Report = std::function<void(TextDevice&, AppState&)>;
 void PrintToPdf(const Report& report, const QString& path, std::int16_t font)
 {
     AppState state;
-    state.PrtFontChoice = font;
+    state.printerFontChoice = font;
     PrinterTextDevice device(test::PdfPrinter(path));
     report(device, state);
 }
@@ -67,7 +67,7 @@ Report MortgageReport(MortgageRequest request)
 {
     return [request](TextDevice& device, AppState& state) mutable {
         request.firstPayDate = QDate(2027, 1, 31);
-        const MortgageResult result = CalculateMortgage(request, state.CurrencySymbol);
+        const MortgageResult result = CalculateMortgage(request, state.currencySymbol);
         Printout out(device);
         PrintMortgageTable(out, state, kHeader, request, result, QLocale(QLocale::English, QLocale::UnitedStates));
     };
@@ -270,7 +270,7 @@ TEST_P(ReportLayout, FiguresWholeOnTheirFieldsAndNothingOverlaps)
     const Report report = row.report();
     LayoutRecorder layout;
     AppState state;
-    state.PrtFontChoice = font;
+    state.printerFontChoice = font;
     report(layout, state);
 
     QTemporaryDir dir;

@@ -105,7 +105,7 @@ TEST_F(GrowthReport, SecondPageStartsWithYear32At53Lines)
 
 TEST_F(GrowthReport, CourierFontHolds36YearsOnTheFirstPage)
 {
-    state.PrtFontChoice = 1;
+    state.printerFontChoice = 1;
     inputs.years = Money::fromWhole(50);
     const auto& pages = print();
     EXPECT_EQ(device.fontFamily(), "Courier New");

@@ -1,8 +1,8 @@
-#include "CalcInpt.h"
-#include "Graphics.h"
-#include "Calcyear.h"
+#include "SavingsWindow.h"
+#include "GraphWindow.h"
+#include "WithinYearCalculator.h"
 #include "Controls.h"
-#include "MenuMain.h"
+#include "MainMenu.h"
 #include "SavingsHelp.h"
 #include "TestSupport.h"
 
@@ -27,16 +27,16 @@ namespace {
 
 using test::Find;
 
-class SavingsWindow : public ::testing::Test {
+class SavingsWindowTest : public ::testing::Test {
 protected:
     AppState state;
     QWidget menu;
     test::MessageRecorder messages;
-    QPointer<CalcInpt> window;
+    QPointer<SavingsWindow> window;
 
     void SetUp() override
     {
-        window = new CalcInpt(state, &menu);
+        window = new SavingsWindow(state, &menu);
         test::Activate(window);
     }
     void TearDown() override
@@ -78,7 +78,7 @@ protected:
             EXPECT_EQ(messages.last().text, "No Data to work with. Calculate.");
             return 0;
         }
-        Graphics* graph = test::VisibleWindow<Graphics>();
+        GraphWindow* graph = test::VisibleWindow<GraphWindow>();
         if (!graph) {
             ADD_FAILURE() << "neither a graph nor a message";
             return -1;
@@ -91,7 +91,7 @@ protected:
     }
 };
 
-TEST_F(SavingsWindow, OpensWithItsDefaultsAndAnEmptyGrid)
+TEST_F(SavingsWindowTest, OpensWithItsDefaultsAndAnEmptyGrid)
 {
     EXPECT_EQ(window->windowTitle(), "Investment Growth Calculations");
     EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
@@ -148,7 +148,7 @@ TEST_F(SavingsWindow, OpensWithItsDefaultsAndAnEmptyGrid)
     EXPECT_EQ(button("ExitButton")->text(), "E&xit to Menu");
 }
 
-TEST_F(SavingsWindow, CalculateFillsTheYearsAndTheTotalsRow)
+TEST_F(SavingsWindowTest, CalculateFillsTheYearsAndTheTotalsRow)
 {
     calculate();
     EXPECT_TRUE(messages.requests.empty());
@@ -183,7 +183,7 @@ TEST_F(SavingsWindow, CalculateFillsTheYearsAndTheTotalsRow)
 }
 
 // Fifty years of large sums: every grid column is wide enough for its figures.
-TEST_F(SavingsWindow, LargeValuesShowEveryDigit)
+TEST_F(SavingsWindowTest, LargeValuesShowEveryDigit)
 {
     typeInto("InLumpInv", "2500000");
     typeInto("InInvest", "250000");
@@ -198,7 +198,7 @@ TEST_F(SavingsWindow, LargeValuesShowEveryDigit)
     EXPECT_TRUE(cut.empty()) << (cut.empty() ? "" : cut.front());
 }
 
-TEST_F(SavingsWindow, TypingReplacesTheValueAndLeavingFormatsIt)
+TEST_F(SavingsWindowTest, TypingReplacesTheValueAndLeavingFormatsIt)
 {
     calculate();
     box("InRate")->setFocus();
@@ -229,7 +229,7 @@ TEST_F(SavingsWindow, TypingReplacesTheValueAndLeavingFormatsIt)
     EXPECT_EQ(window->savingsInputs().years, Money::fromWhole(30));
 }
 
-TEST_F(SavingsWindow, MinusStartsANegativeRateOnlyInIncreaseAndInflation)
+TEST_F(SavingsWindowTest, MinusStartsANegativeRateOnlyInIncreaseAndInflation)
 {
     const int beeps = BeepCount();
     typeInto("inInflatRate", "-5");
@@ -262,7 +262,7 @@ TEST_F(SavingsWindow, MinusStartsANegativeRateOnlyInIncreaseAndInflation)
     EXPECT_EQ(cell(1, 3), "1,260.00") << "-5 % inflation adds 5 % of the value";
 }
 
-TEST_F(SavingsWindow, EnterWalksTheBoxesToCalculate)
+TEST_F(SavingsWindowTest, EnterWalksTheBoxesToCalculate)
 {
     const char* chain[] = { "InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm" };
     box(chain[0])->setFocus();
@@ -276,7 +276,7 @@ TEST_F(SavingsWindow, EnterWalksTheBoxesToCalculate)
     EXPECT_EQ(cell(27, 0), "Total:") << "Enter on the button calculates";
 }
 
-TEST_F(SavingsWindow, AccessKeyCalculatesWithTheValueBeingTyped)
+TEST_F(SavingsWindowTest, AccessKeyCalculatesWithTheValueBeingTyped)
 {
     box("InRate")->setFocus();
     QTest::keyClicks(box("InRate"), "5");
@@ -287,7 +287,7 @@ TEST_F(SavingsWindow, AccessKeyCalculatesWithTheValueBeingTyped)
     EXPECT_EQ(box("InRate")->currentText(), "          5.00%");
 }
 
-TEST_F(SavingsWindow, TermAbove50IsCutTo50)
+TEST_F(SavingsWindowTest, TermAbove50IsCutTo50)
 {
     box("InTerm")->setFocus();
     QTest::keyClicks(box("InTerm"), "60");
@@ -306,7 +306,7 @@ TEST_F(SavingsWindow, TermAbove50IsCutTo50)
     EXPECT_EQ(cell(52, 3), "$54,596,629.00");
 }
 
-TEST_F(SavingsWindow, OverflowShowsWrongEntryAndNoResults)
+TEST_F(SavingsWindowTest, OverflowShowsWrongEntryAndNoResults)
 {
     typeInto("InRate", "1000");
     typeInto("InTerm", "50");
@@ -326,7 +326,7 @@ TEST_F(SavingsWindow, OverflowShowsWrongEntryAndNoResults)
     EXPECT_EQ(box("InLumpInv")->currentText(), "         $.00");
 }
 
-TEST_F(SavingsWindow, GraphAndPrinterNeedACalculation)
+TEST_F(SavingsWindowTest, GraphAndPrinterNeedACalculation)
 {
     test::ReportRecorder reports;
     QTest::mouseClick(button("Graphs"), Qt::LeftButton);
@@ -368,9 +368,9 @@ TEST_F(SavingsWindow, GraphAndPrinterNeedACalculation)
     EXPECT_EQ(reports.opened, 0);
 }
 
-TEST_F(SavingsWindow, QuickHelpTakesTheGridsPlace)
+TEST_F(SavingsWindowTest, QuickHelpTakesTheGridsPlace)
 {
-    state.CurrencySymbol = "EUR";
+    state.currencySymbol = "EUR";
     calculate();
     QTest::mouseClick(button("Help1"), Qt::LeftButton);
     auto* help = Find<QPlainTextEdit>(window, "TxtBox");
@@ -427,7 +427,7 @@ TEST_F(SavingsWindow, QuickHelpTakesTheGridsPlace)
     EXPECT_EQ(cell(1, 1), "1,007.00");
 }
 
-TEST_F(SavingsWindow, HelpTextFollowsItsLayout)
+TEST_F(SavingsWindowTest, HelpTextFollowsItsLayout)
 {
     const QString text = QString::fromStdString(SavingsQuickHelp("$"));
     const QStringList lines = text.split("\r\n");
@@ -443,7 +443,7 @@ TEST_F(SavingsWindow, HelpTextFollowsItsLayout)
     EXPECT_TRUE(text.endsWith("(25, 24, ...1).\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n" + QString(50, ' ') + "End"));
 }
 
-TEST_F(SavingsWindow, YearCalculatorResultIsInsertedAsTheAnnualAmount)
+TEST_F(SavingsWindowTest, YearCalculatorResultIsInsertedAsTheAnnualAmount)
 {
     calculate();
     test::WhenModal([this](QWidget* dialog) {
@@ -507,7 +507,7 @@ TEST_F(SavingsWindow, YearCalculatorResultIsInsertedAsTheAnnualAmount)
 TEST(YearCalculator, RateZeroChangesNothingAndInsertsZero)
 {
     Money shown = Money::fromWhole(-1);
-    Calcyear calculator("$", [&](Money m) { shown = m; });
+    WithinYearCalculator calculator("$", [&](Money m) { shown = m; });
     test::Activate(&calculator);
     auto* deposit = Find<QLineEdit>(&calculator, "inDeposit");
     deposit->setFocus();
@@ -537,7 +537,7 @@ TEST(YearCalculator, RateZeroChangesNothingAndInsertsZero)
     EXPECT_EQ(deposit->text(), "       $50.00");
 }
 
-TEST_F(SavingsWindow, PrintsTheLastCalculation)
+TEST_F(SavingsWindowTest, PrintsTheLastCalculation)
 {
     test::ReportRecorder reports;
     calculate();
@@ -558,7 +558,7 @@ TEST_F(SavingsWindow, PrintsTheLastCalculation)
     EXPECT_EQ(reports.opened, 1);
 }
 
-TEST_F(SavingsWindow, PrintsToAPdfWhenThereIsNoPrinter)
+TEST_F(SavingsWindowTest, PrintsToAPdfWhenThereIsNoPrinter)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("savings.pdf");
@@ -577,11 +577,11 @@ TEST_F(SavingsWindow, PrintsToAPdfWhenThereIsNoPrinter)
     EXPECT_EQ(test::PdfPageCount(path), 1);
 }
 
-TEST_F(SavingsWindow, ShowGraphOpensTheGraphOverTheWindow)
+TEST_F(SavingsWindowTest, ShowGraphOpensTheGraphOverTheWindow)
 {
     calculate();
     QTest::mouseClick(button("Graphs"), Qt::LeftButton);
-    Graphics* graph = test::VisibleWindow<Graphics>();
+    GraphWindow* graph = test::VisibleWindow<GraphWindow>();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->chart()->shown().title, "Investment value at end of each Year");
     EXPECT_EQ(graph->windowTitle(), "Graphs");
@@ -593,7 +593,7 @@ TEST_F(SavingsWindow, ShowGraphOpensTheGraphOverTheWindow)
     EXPECT_TRUE(watch.isNull() || !watch->isVisible());
 }
 
-TEST_F(SavingsWindow, ExitClosesTheWindowAndShowsTheMenu)
+TEST_F(SavingsWindowTest, ExitClosesTheWindowAndShowsTheMenu)
 {
     calculate();
     menu.hide();
@@ -609,11 +609,11 @@ TEST(SavingsFromTheMenu, OpensAndReturns)
     AppState state;
     test::MessageRecorder messages;
     Planners planners;
-    planners.savings = [](AppState& s, QWidget* menu) -> QWidget* { return new CalcInpt(s, menu); };
-    MenuMain menu(state, planners, dir.path());
+    planners.savings = [](AppState& s, QWidget* menu) -> QWidget* { return new SavingsWindow(s, menu); };
+    MainMenu menu(state, planners, dir.path());
     menu.show();
     QTest::mouseClick(Find<QPushButton>(&menu, "Savings"), Qt::LeftButton);
-    CalcInpt* window = test::VisibleWindow<CalcInpt>();
+    SavingsWindow* window = test::VisibleWindow<SavingsWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(menu.isVisible());
     QTest::mouseClick(Find<QPushButton>(window, "ExitButton"), Qt::LeftButton);

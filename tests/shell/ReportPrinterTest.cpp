@@ -51,7 +51,7 @@ TEST(PrinterLayer, WritesAReadablePdfWithColumnsInBothFonts)
         QTemporaryDir dir;
         const QString path = dir.filePath("report.pdf");
         AppState state;
-        state.PrtFontChoice = font;
+        state.printerFontChoice = font;
         EXPECT_EQ(printShortReport(state, path, 2), font == 1 ? 58 : 53);
         const std::string text = test::PdfText(path);
         EXPECT_NE(text.find("Header line"), std::string::npos) << text;
@@ -94,7 +94,7 @@ TEST(PrinterLayer, HeaderPromptThenStartAndEndYieldAPdf)
     auto report = BeginReport(nullptr, state);
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->header, "My report");
-    EXPECT_EQ(state.LastReportHeader, "My report") << "the next prompt's answer when its frame is closed";
+    EXPECT_EQ(state.lastReportHeader, "My report") << "the next prompt's answer when its frame is closed";
     Printout out(*report->device);
     StartPrintout(out, state);
     out.tab(2).text(report->header);
@@ -128,9 +128,9 @@ TEST(PrinterLayer, CancelledPromptTouchesNoPrinter)
     test::ReportRecorder recorder;
     AppState state;
     test::WhenModal([](QWidget* prompt) { QTest::mouseClick(Find<QPushButton>(prompt, "NAcept"), Qt::LeftButton); });
-    state.LastReportHeader = "last printed";
+    state.lastReportHeader = "last printed";
     EXPECT_FALSE(BeginReport(nullptr, state).has_value());
-    EXPECT_EQ(state.LastReportHeader, "last printed") << "a cancel leaves no header behind";
+    EXPECT_EQ(state.lastReportHeader, "last printed") << "a cancel leaves no header behind";
     EXPECT_EQ(recorder.opened, 0);
 }
 
@@ -273,7 +273,7 @@ TEST(PrinterLayer, FiguresPaddedOnTheLeftStandOnTheirColumnsInEveryFont)
         QTemporaryDir dir;
         const QString path = dir.filePath("figures.pdf");
         AppState state;
-        state.PrtFontChoice = font;
+        state.printerFontChoice = font;
         {
             PrinterTextDevice device(test::PdfPrinter(path));
             Printout out(device);

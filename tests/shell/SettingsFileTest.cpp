@@ -19,34 +19,34 @@ namespace {
 TEST(SettingsFile, WritesTheExactLine)
 {
     AppState state;
-    state.CurrencySymbol = "$";
-    state.PrtFontChoice = 1;
-    state.UserName = "";
+    state.currencySymbol = "$";
+    state.printerFontChoice = 1;
+    state.userName = "";
     EXPECT_EQ(SettingsLine(state), "\"$\",1,\"\"\r\n");
-    state.CurrencySymbol = " $";
-    state.PrtFontChoice = 0;
-    state.UserName = "Pat Doe, Jr";
+    state.currencySymbol = " $";
+    state.printerFontChoice = 0;
+    state.userName = "Pat Doe, Jr";
     EXPECT_EQ(SettingsLine(state), "\" $\",0,\"Pat Doe, Jr\"\r\n");
 }
 
 TEST(SettingsFile, RoundTrip)
 {
     AppState written;
-    written.CurrencySymbol = "US";
-    written.PrtFontChoice = 1;
-    written.UserName = "Pat Doe, Jr";
+    written.currencySymbol = "US";
+    written.printerFontChoice = 1;
+    written.userName = "Pat Doe, Jr";
     AppState read;
     ASSERT_TRUE(ReadSettings(SettingsLine(written), read));
-    EXPECT_EQ(read.CurrencySymbol, "US");
-    EXPECT_EQ(read.PrtFontChoice, 1);
-    EXPECT_EQ(read.UserName, "Pat Doe, Jr");
+    EXPECT_EQ(read.currencySymbol, "US");
+    EXPECT_EQ(read.printerFontChoice, 1);
+    EXPECT_EQ(read.userName, "Pat Doe, Jr");
 
     // A pasted double quote must not cut the name short on the next start.
-    written.CurrencySymbol = "\"$";
-    written.UserName = "Ann \"Q\" Lee, Jr";
+    written.currencySymbol = "\"$";
+    written.userName = "Ann \"Q\" Lee, Jr";
     ASSERT_TRUE(ReadSettings(SettingsLine(written), read));
-    EXPECT_EQ(read.CurrencySymbol, "$");
-    EXPECT_EQ(read.UserName, "Ann Q Lee, Jr");
+    EXPECT_EQ(read.currencySymbol, "$");
+    EXPECT_EQ(read.userName, "Ann Q Lee, Jr");
 }
 
 struct BadFileRow {
@@ -63,12 +63,12 @@ class SettingsReading : public ::testing::TestWithParam<BadFileRow> { };
 TEST_P(SettingsReading, KeepsWhatWasReadAndDefaultsTheRest)
 {
     AppState state;
-    state.CurrencySymbol = "";
+    state.currencySymbol = "";
     const auto& row = GetParam();
     EXPECT_EQ(ReadSettings(row.contents, state), row.complete);
-    EXPECT_EQ(state.CurrencySymbol, row.symbol);
-    EXPECT_EQ(state.PrtFontChoice, row.font);
-    EXPECT_EQ(state.UserName, row.user);
+    EXPECT_EQ(state.currencySymbol, row.symbol);
+    EXPECT_EQ(state.printerFontChoice, row.font);
+    EXPECT_EQ(state.userName, row.user);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SettingsReading,
@@ -114,7 +114,7 @@ TEST(SettingsFile, HugeLineIsReadWithoutHanging)
 {
     AppState state;
     EXPECT_FALSE(ReadSettings(std::string(1 << 20, 'A'), state));
-    EXPECT_EQ(state.CurrencySymbol, "AA") << "cut as the box cuts it";
+    EXPECT_EQ(state.currencySymbol, "AA") << "cut as the box cuts it";
 }
 
 TEST(SettingsStore, SavesAtomicallyBesideTheProgramAndReadsBack)
@@ -123,16 +123,16 @@ TEST(SettingsStore, SavesAtomicallyBesideTheProgramAndReadsBack)
     SettingsStore store(dir.path());
     EXPECT_EQ(store.path(), QDir(dir.path()).filePath("Personal.qmp"));
     AppState state;
-    state.CurrencySymbol = " $";
-    state.UserName = "Ann";
+    state.currencySymbol = " $";
+    state.userName = "Ann";
     ASSERT_TRUE(store.save(state));
     QFile file(store.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), "\" $\",0,\"Ann\"\r\n");
     AppState reread;
     store.load(reread);
-    EXPECT_EQ(reread.CurrencySymbol, " $");
-    EXPECT_EQ(reread.UserName, "Ann");
+    EXPECT_EQ(reread.currencySymbol, " $");
+    EXPECT_EQ(reread.userName, "Ann");
 }
 
 TEST(SettingsStore, AFailedWriteKeepsTheOldFile)
@@ -140,9 +140,9 @@ TEST(SettingsStore, AFailedWriteKeepsTheOldFile)
     QTemporaryDir dir;
     SettingsStore store(dir.path());
     AppState state;
-    state.UserName = "Old";
+    state.userName = "Old";
     ASSERT_TRUE(store.save(state));
-    state.UserName = std::string(200, 'N'); // longer than the disk lets the file grow
+    state.userName = std::string(200, 'N'); // longer than the disk lets the file grow
     bool saved = true;
     {
         test::FileSizeLimit limit(64);
@@ -151,7 +151,7 @@ TEST(SettingsStore, AFailedWriteKeepsTheOldFile)
     EXPECT_FALSE(saved);
     AppState reread;
     store.load(reread);
-    EXPECT_EQ(reread.UserName, "Old");
+    EXPECT_EQ(reread.userName, "Old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "Personal.qmp" }) << "no temporary file left";
 }
 
@@ -170,18 +170,18 @@ TEST_P(SettingsNotAFile, GivesDefaultsWithoutWaitingAndSavingReplacesIt)
     SettingsStore store(dir.path());
     GetParam().make(store.path(), dir.path());
     AppState state;
-    state.CurrencySymbol = "";
+    state.currencySymbol = "";
     store.load(state); // a FIFO opened for reading would wait here for ever
-    EXPECT_EQ(state.CurrencySymbol, "$");
+    EXPECT_EQ(state.currencySymbol, "$");
     if (QFileInfo(store.path()).isDir())
         return; // nothing replaces a directory
-    state.UserName = "Ann";
+    state.userName = "Ann";
     ASSERT_TRUE(store.save(state));
     EXPECT_TRUE(QFileInfo(store.path()).isFile());
     EXPECT_FALSE(QFileInfo(store.path()).isSymLink());
     AppState reread;
     store.load(reread);
-    EXPECT_EQ(reread.UserName, "Ann");
+    EXPECT_EQ(reread.userName, "Ann");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsNotAFile,
@@ -217,8 +217,8 @@ TEST(SettingsStore, ALinkToARegularFileIsReadAndThatFileReplaced)
     ASSERT_TRUE(QFile::link(real, store.path()));
     AppState state;
     store.load(state);
-    EXPECT_EQ(state.CurrencySymbol, "US");
-    state.UserName = "Bob";
+    EXPECT_EQ(state.currencySymbol, "US");
+    state.userName = "Bob";
     ASSERT_TRUE(store.save(state));
     EXPECT_TRUE(QFileInfo(store.path()).isSymLink()) << "the link stays";
     QFile file(real);
@@ -249,7 +249,7 @@ TEST_P(SettingsEncodings, AreKeptWhenWrittenBack)
     AppState state;
     store.load(state);
     if (!GetParam().userName.empty())
-        state.UserName = GetParam().userName;
+        state.userName = GetParam().userName;
     ASSERT_TRUE(store.save(state));
     QFile file(store.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -289,11 +289,11 @@ TEST(SettingsStore, MissingFileGivesDefaults)
 {
     QTemporaryDir dir;
     AppState state;
-    state.CurrencySymbol = "";
+    state.currencySymbol = "";
     SettingsStore(dir.path()).load(state);
-    EXPECT_EQ(state.CurrencySymbol, "$");
-    EXPECT_EQ(state.PrtFontChoice, 0);
-    EXPECT_EQ(state.UserName, "");
+    EXPECT_EQ(state.currencySymbol, "$");
+    EXPECT_EQ(state.printerFontChoice, 0);
+    EXPECT_EQ(state.userName, "");
 }
 
 } // namespace

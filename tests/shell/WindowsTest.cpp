@@ -1,7 +1,7 @@
 #include "AppState.h"
-#include "ChangeFnt.h"
-#include "MenuMain.h"
-#include "NamInput.h"
+#include "SettingsWindow.h"
+#include "MainMenu.h"
+#include "ReportHeaderPrompt.h"
 #include "SettingsStore.h"
 #include "TestSupport.h"
 
@@ -46,17 +46,17 @@ protected:
 
 TEST_F(MenuTest, FirstStartWithoutASettingsFile)
 {
-    state.CurrencySymbol = "";
-    state.DaysChoice = 6; // the start sets the 365-day choice whatever was there
-    MenuMain menu(state, {}, dir.path());
+    state.currencySymbol = "";
+    state.daysChoice = 6; // the start sets the 365-day choice whatever was there
+    MainMenu menu(state, {}, dir.path());
     menu.show();
     EXPECT_EQ(menu.windowTitle(), "Tallyvane Win3");
     EXPECT_EQ(menu.palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_FALSE(Find<QLabel>(&menu, "MyName")->isVisible());
-    EXPECT_EQ(state.CurrencySymbol, "$");
-    EXPECT_EQ(state.PrtFontChoice, 0);
-    EXPECT_EQ(state.DaysChoice, 1);
-    EXPECT_EQ(state.FirstPayDate, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString());
+    EXPECT_EQ(state.currencySymbol, "$");
+    EXPECT_EQ(state.printerFontChoice, 0);
+    EXPECT_EQ(state.daysChoice, 1);
+    EXPECT_EQ(state.firstPayDate, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString());
     // The background follows the menu's first paint.
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu.background() && menu.background()->isVisible(); }));
     EXPECT_EQ(menu.background()->objectName(), "bakgnd");
@@ -77,13 +77,13 @@ TEST_F(MenuTest, FirstStartWithoutASettingsFile)
 TEST_F(MenuTest, StartWithANameShowsIt)
 {
     writeSettings("\"US\",1,\"Ann Smith\"\r\n");
-    MenuMain menu(state, {}, dir.path());
+    MainMenu menu(state, {}, dir.path());
     menu.show();
     auto* name = Find<QLabel>(&menu, "MyName");
     EXPECT_TRUE(name->isVisible());
     EXPECT_EQ(name->text(), "Ann Smith");
-    EXPECT_EQ(state.CurrencySymbol, "US");
-    EXPECT_EQ(state.PrtFontChoice, 1);
+    EXPECT_EQ(state.currencySymbol, "US");
+    EXPECT_EQ(state.printerFontChoice, 1);
 }
 
 TEST_F(MenuTest, EachCommandOpensItsPlannerAndHidesTheMenu)
@@ -100,7 +100,7 @@ TEST_F(MenuTest, EachCommandOpensItsPlannerAndHidesTheMenu)
             return opened;
         };
     };
-    MenuMain menu(state, { factory("budget"), factory("savings"), factory("mortgage") }, dir.path());
+    MainMenu menu(state, { factory("budget"), factory("savings"), factory("mortgage") }, dir.path());
     menu.show();
 
     for (const auto& [command, planner] :
@@ -126,10 +126,10 @@ TEST_F(MenuTest, APlannerOpenedBeforeTheFirstPaintHasTheBackground)
         opened->setAttribute(Qt::WA_DeleteOnClose);
         return opened;
     };
-    MenuMain menu(state, { planner, planner, planner }, dir.path());
+    MainMenu menu(state, { planner, planner, planner }, dir.path());
     menu.show();
     EXPECT_EQ(menu.background(), nullptr) << "nothing is put up before the menu";
-    ASSERT_EQ(menu.OpenPlanner(PlannerKind::Savings), opened); // no event has been handled yet
+    ASSERT_EQ(menu.openPlanner(PlannerKind::Savings), opened); // no event has been handled yet
     ASSERT_NE(menu.background(), nullptr);
     EXPECT_TRUE(menu.background()->isVisible());
     opened->close();
@@ -142,7 +142,7 @@ TEST_F(MenuTest, HelpOpensTheGuideBesideTheProgramWithoutBlocking)
     guide.write("<html></html>");
     guide.close();
 
-    MenuMain menu(state, {}, dir.path());
+    MainMenu menu(state, {}, dir.path());
     test::MessageRecorder messages;
     test::UrlRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "open");
@@ -155,7 +155,7 @@ TEST_F(MenuTest, HelpOpensTheGuideBesideTheProgramWithoutBlocking)
 
 TEST_F(MenuTest, AMissingGuideIsReportedNotSilentlyIgnored)
 {
-    MenuMain menu(state, {}, dir.path());
+    MainMenu menu(state, {}, dir.path());
     test::MessageRecorder messages;
     test::UrlRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "open");
@@ -169,7 +169,7 @@ TEST_F(MenuTest, AMissingGuideIsReportedNotSilentlyIgnored)
 
 TEST_F(MenuTest, SettingsWindowSavesAndTheMenuComesBack)
 {
-    MenuMain menu(state, {}, dir.path());
+    MainMenu menu(state, {}, dir.path());
     menu.show();
     bool checked = false;
     test::WhenModal([&](QWidget* dialog) {
@@ -194,7 +194,7 @@ TEST_F(MenuTest, SettingsWindowSavesAndTheMenuComesBack)
         EXPECT_TRUE(dialog->isVisible());
         auto* courier = Find<QRadioButton>(dialog, "Option2");
         QTest::mouseClick(courier, Qt::LeftButton, {}, QPoint(8, courier->height() / 2)); // on its circle
-        EXPECT_EQ(state.PrtFontChoice, 1);
+        EXPECT_EQ(state.printerFontChoice, 1);
         QTest::mouseClick(exitButton, Qt::LeftButton);
         checked = true;
     });
@@ -208,15 +208,15 @@ TEST_F(MenuTest, SettingsWindowSavesAndTheMenuComesBack)
 
     // A new start reads what was saved.
     AppState next;
-    MenuMain again(next, {}, dir.path());
-    EXPECT_EQ(next.CurrencySymbol, "US");
-    EXPECT_EQ(next.UserName, "Ann Q Lee");
+    MainMenu again(next, {}, dir.path());
+    EXPECT_EQ(next.currencySymbol, "US");
+    EXPECT_EQ(next.userName, "Ann Q Lee");
 }
 
 TEST_F(MenuTest, EmptyNameHidesTheLabelAndOneCharacterSymbolKeepsItsBlank)
 {
     writeSettings("\"$\",0,\"Ann\"\r\n");
-    MenuMain menu(state, {}, dir.path());
+    MainMenu menu(state, {}, dir.path());
     menu.show();
     test::WhenModal([&](QWidget* dialog) {
         auto* name = Find<QLineEdit>(dialog, "InMyName");
@@ -227,7 +227,7 @@ TEST_F(MenuTest, EmptyNameHidesTheLabelAndOneCharacterSymbolKeepsItsBlank)
     QTest::mouseClick(Find<QPushButton>(&menu, "PTrFnt"), Qt::LeftButton);
     EXPECT_FALSE(Find<QLabel>(&menu, "MyName")->isVisible());
     EXPECT_EQ(readSettings(), QByteArray("\" $\",0,\"\"\r\n"));
-    EXPECT_EQ(state.CurrencySymbol, " $");
+    EXPECT_EQ(state.currencySymbol, " $");
 }
 
 // A click empties the currency box; leaving it empty must not leave the
@@ -235,7 +235,7 @@ TEST_F(MenuTest, EmptyNameHidesTheLabelAndOneCharacterSymbolKeepsItsBlank)
 TEST_F(MenuTest, AnEmptiedCurrencyBoxGivesTheDollar)
 {
     writeSettings("\"US\",0,\"\"\r\n");
-    MenuMain menu(state, {}, dir.path());
+    MainMenu menu(state, {}, dir.path());
     menu.show();
     test::WhenModal([&](QWidget* dialog) {
         QTest::mouseClick(Find<QLineEdit>(dialog, "InCurrency"), Qt::LeftButton);
@@ -243,10 +243,10 @@ TEST_F(MenuTest, AnEmptiedCurrencyBoxGivesTheDollar)
         QTest::mouseClick(Find<QPushButton>(dialog, "ExitFonts"), Qt::LeftButton);
     });
     QTest::mouseClick(Find<QPushButton>(&menu, "PTrFnt"), Qt::LeftButton);
-    EXPECT_EQ(state.CurrencySymbol, "$");
+    EXPECT_EQ(state.currencySymbol, "$");
     AppState next;
-    MenuMain again(next, {}, dir.path());
-    EXPECT_EQ(next.CurrencySymbol, state.CurrencySymbol) << "this run and the next agree";
+    MainMenu again(next, {}, dir.path());
+    EXPECT_EQ(next.currencySymbol, state.currencySymbol) << "this run and the next agree";
 }
 
 // Only the exit button saves and leaves: Enter on a font option presses no
@@ -255,7 +255,7 @@ TEST_F(MenuTest, EnterOnAFontOptionDoesNotLeaveTheWindow)
 {
     SettingsStore store(dir.path());
     for (const char* option : { "Option1", "Option2" }) {
-        ChangeFnt window(state, store);
+        SettingsWindow window(state, store);
         test::Activate(&window);
         auto* button = Find<QRadioButton>(&window, option);
         button->setFocus();
@@ -272,9 +272,9 @@ TEST_F(MenuTest, ASettingsFileInTheWindowsCodePageIsShownAndKeptInIt)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("\"\xA3\",0,\"Jos\xE9\"\r\n");
     }
-    MenuMain menu(state, {}, dir.path());
+    MainMenu menu(state, {}, dir.path());
     menu.show();
-    EXPECT_EQ(state.CurrencySymbol, "\xC2\xA3");
+    EXPECT_EQ(state.currencySymbol, "\xC2\xA3");
     EXPECT_EQ(Find<QLabel>(&menu, "MyName")->text(), QString::fromUtf8("Jos\xC3\xA9"));
     test::WhenModal([&](QWidget* dialog) {
         EXPECT_EQ(Find<QLineEdit>(dialog, "InCurrency")->text(), QString::fromUtf8(" \xC2\xA3"));
@@ -290,7 +290,7 @@ TEST_F(MenuTest, ASettingsFileInTheWindowsCodePageIsShownAndKeptInIt)
 
 TEST_F(MenuTest, ClosingTheSettingsFrameWritesNothing)
 {
-    MenuMain menu(state, {}, dir.path());
+    MainMenu menu(state, {}, dir.path());
     menu.show();
     test::WhenModal([&](QWidget* dialog) { dialog->close(); });
     QTest::mouseClick(Find<QPushButton>(&menu, "PTrFnt"), Qt::LeftButton);
@@ -308,7 +308,7 @@ TEST(NamInputTest, ContinueCancelAndTheEnterChain)
     // A header of "1" is a header like any other, not a cancel.
     for (const Row& row : { Row { "", false, "" }, Row { "Budget 2027", false, "Budget 2027" },
              Row { "x", true, std::nullopt }, Row { "1", false, "1" } }) {
-        NamInput prompt("old");
+        ReportHeaderPrompt prompt("old");
         test::Activate(&prompt);
         auto* box = Find<QLineEdit>(&prompt, "InFName");
         EXPECT_EQ(prompt.windowTitle(), "Input");
@@ -332,7 +332,7 @@ TEST(NamInputTest, ContinueCancelAndTheEnterChain)
 
 TEST(NamInputTest, EscapeCancelsThePrintout)
 {
-    NamInput prompt("previous");
+    ReportHeaderPrompt prompt("previous");
     test::Activate(&prompt);
     auto* box = Find<QLineEdit>(&prompt, "InFName");
     box->setFocus();
@@ -344,7 +344,7 @@ TEST(NamInputTest, EscapeCancelsThePrintout)
 
 TEST(NamInputTest, ClosingTheFrameKeepsThePreviousHeader)
 {
-    NamInput prompt("previous");
+    ReportHeaderPrompt prompt("previous");
     prompt.show();
     prompt.close();
     EXPECT_EQ(prompt.answer(), "previous");

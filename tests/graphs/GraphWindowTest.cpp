@@ -1,4 +1,4 @@
-#include "Graphics.h"
+#include "GraphWindow.h"
 
 #include "TestSupport.h"
 
@@ -103,22 +103,22 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    Graphics* openMortgage(int years)
+    GraphWindow* openMortgage(int years)
     {
         opener->hide(); // the mortgage window hides itself
         return open({ GraphSource::Mortgage, "Mortgage balance at start of each Year", years, MortgageSeries(years) });
     }
 
-    Graphics* openSavings(const GraphSeries& rows, int years)
+    GraphWindow* openSavings(const GraphSeries& rows, int years)
     {
         test::Activate(opener.get());
         return open({ GraphSource::Savings, "Investment value at end of each Year", years, SavingsGraphSeries(rows) });
     }
 
-    Graphics* open(GraphData data)
+    GraphWindow* open(GraphData data)
     {
-        QWidget* shown = OpenGraphics(state, std::move(data), opener.get());
-        window = dynamic_cast<Graphics*>(shown);
+        QWidget* shown = OpenGraphWindow(state, std::move(data), opener.get());
+        window = dynamic_cast<GraphWindow*>(shown);
         EXPECT_NE(window, nullptr);
         test::Activate(window);
         return window;
@@ -130,7 +130,7 @@ protected:
 
     AppState state;
     std::unique_ptr<QWidget> opener = std::make_unique<QWidget>();
-    QPointer<Graphics> window;
+    QPointer<GraphWindow> window;
     test::MessageRecorder messages;
 };
 
@@ -154,7 +154,7 @@ TEST_F(GraphicsWindow, OpensOnTheFlatChartOfTheCalculation)
     EXPECT_NE(Find<QLabel>(window, QStringLiteral("Label1")), nullptr);
     ASSERT_NE(dynamic_cast<BarChart*>(Find<QWidget>(window, QStringLiteral("Graph1"))), nullptr);
 
-    EXPECT_EQ(window->graphView(), Graphics::View::Flat);
+    EXPECT_EQ(window->graphView(), GraphWindow::View::Flat);
     EXPECT_TRUE(button("Sav2D")->isVisible());
     EXPECT_FALSE(button("Sav2D")->isEnabled());
     EXPECT_TRUE(button("ThreeDee")->isEnabled());
@@ -192,7 +192,7 @@ TEST_F(GraphicsWindow, SwitchingViewsDisablesTheShownViewsButtonAndFocusesTheOth
     ASSERT_EQ(flatPoints.size(), 3u);
 
     QTest::mouseClick(button("ThreeDee"), Qt::LeftButton);
-    EXPECT_EQ(window->graphView(), Graphics::View::ThreeD);
+    EXPECT_EQ(window->graphView(), GraphWindow::View::ThreeD);
     EXPECT_EQ(window->chart()->shown().type, BarChart::ChartType::ThreeDBars);
     EXPECT_FALSE(button("ThreeDee")->isEnabled());
     EXPECT_TRUE(button("Sav2D")->isEnabled());
@@ -201,7 +201,7 @@ TEST_F(GraphicsWindow, SwitchingViewsDisablesTheShownViewsButtonAndFocusesTheOth
     EXPECT_EQ(window->chart()->shown().points[2].value, M(4368));
 
     QTest::mouseClick(button("Sav2D"), Qt::LeftButton);
-    EXPECT_EQ(window->graphView(), Graphics::View::Flat);
+    EXPECT_EQ(window->graphView(), GraphWindow::View::Flat);
     EXPECT_EQ(window->chart()->shown().type, BarChart::ChartType::FlatBars);
     EXPECT_FALSE(button("Sav2D")->isEnabled());
     EXPECT_TRUE(button("ThreeDee")->isEnabled());
@@ -218,10 +218,10 @@ TEST_F(GraphicsWindow, EnterPressesTheFocusedButton)
     openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "2", M(2640) } }, 2);
     ASSERT_EQ(QApplication::focusWidget(), button("ThreeDee"));
     QTest::keyClick(button("ThreeDee"), Qt::Key_Return);
-    EXPECT_EQ(window->graphView(), Graphics::View::ThreeD);
+    EXPECT_EQ(window->graphView(), GraphWindow::View::ThreeD);
     ASSERT_EQ(QApplication::focusWidget(), button("Sav2D"));
     QTest::keyClick(button("Sav2D"), Qt::Key_Enter);
-    EXPECT_EQ(window->graphView(), Graphics::View::Flat);
+    EXPECT_EQ(window->graphView(), GraphWindow::View::Flat);
 
     messages.answers = { MsgResult::No };
     button("Ptr")->setFocus();
@@ -240,8 +240,8 @@ TEST_F(GraphicsWindow, KeepsItsPointsWhenThePlannerUnderneathIsCleared)
     // The savings window under it stays usable: a cleared result there
     // reaches the graph only through a new opening.
     openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "2", M(2640) } }, 2);
-    window->ThreeDee_Click();
-    window->Sav2D_Click();
+    window->onThreeD();
+    window->onFlat();
     EXPECT_EQ(window->chart()->shown().points.size(), 2u);
 }
 
@@ -262,7 +262,7 @@ TEST_P(GraphicsPrinting, AsksTwiceThenDrawsTheChartOnThePrinter)
     const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
     test::PdfPrinterChoice toPdf(pdf);
     openMortgage(25);
-    window->ThreeDee_Click();
+    window->onThreeD();
     for (MsgResult answer : row.answers)
         messages.answers.push_back(answer);
 
@@ -303,7 +303,7 @@ TEST_P(GraphicsPrinting, AsksTwiceThenDrawsTheChartOnThePrinter)
         EXPECT_EQ(ink.coloured > 0, std::string(row.pdfColour) == "rgb");
     }
     // The view printed from stays shown, and the pointer is back to normal.
-    EXPECT_EQ(window->graphView(), Graphics::View::ThreeD);
+    EXPECT_EQ(window->graphView(), GraphWindow::View::ThreeD);
     EXPECT_EQ(window->chart()->shown().type, BarChart::ChartType::ThreeDBars);
     EXPECT_EQ(window->chart()->shown().printColour, row.printColor == 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -323,19 +323,19 @@ TEST_F(GraphicsWindow, ColourAnswerIsKeptForTheNextPrintout)
     test::PdfPrinterChoice toPdf(dir.filePath(QStringLiteral("graph.pdf")));
     openMortgage(10);
     messages.answers = { MsgResult::Yes, MsgResult::Yes };
-    window->Ptr_Click();
+    window->onPrint();
     EXPECT_EQ(window->printColor(), 1);
-    window->Sav2D_Click();
+    window->onFlat();
     EXPECT_TRUE(window->chart()->shown().printColour);
     messages.answers = { MsgResult::No };
-    window->Ptr_Click();
+    window->onPrint();
     EXPECT_EQ(window->printColor(), 1);
 }
 
 TEST_F(GraphicsWindow, BlackAndWhitePrintImageHasAGreyChart)
 {
     openMortgage(25);
-    window->ThreeDee_Click();
+    window->onThreeD();
     const QImage image = window->printImage();
     const QRect chartArea = window->chart()->geometry();
     ASSERT_TRUE(image.rect().contains(chartArea));
@@ -380,17 +380,17 @@ TEST_F(GraphicsWindow, ClosingTheFrameReturnsToThePlannerToo)
 TEST_F(GraphicsWindow, OpeningAgainReloadsTheOneGraphWindow)
 {
     openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "2", M(2640) } }, 2);
-    QPointer<Graphics> first = window;
-    window->ThreeDee_Click();
+    QPointer<GraphWindow> first = window;
+    window->onThreeD();
 
     openSavings({ { "1", M(500) }, { "2", M(900) }, { "3", M(1300) }, { "3", M(1300) } }, 3);
     EXPECT_EQ(window, first);
-    EXPECT_EQ(window->graphView(), Graphics::View::Flat);
+    EXPECT_EQ(window->graphView(), GraphWindow::View::Flat);
     ASSERT_EQ(window->chart()->shown().points.size(), 3u);
     EXPECT_EQ(window->chart()->shown().points[2].value, M(1300));
     int graphWindows = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
-        graphWindows += dynamic_cast<Graphics*>(top) != nullptr;
+        graphWindows += dynamic_cast<GraphWindow*>(top) != nullptr;
     EXPECT_EQ(graphWindows, 1);
 }
 

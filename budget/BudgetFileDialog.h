@@ -30,7 +30,7 @@ struct ChosenFile {
 
 // The program's own file dialog for budget files: drives, directories, the
 // files matching "*.bgt" and a name box.
-class FileInfo : public QDialog {
+class BudgetFileDialog : public QDialog {
 public:
     // Shows the dialog modal and returns the file chosen; nullopt when it
     // was cancelled. It opens in `startDirectory` (the program's start
@@ -39,22 +39,22 @@ public:
     static std::optional<ChosenFile> ask(
         QWidget* parent, FileDialogAction action, const std::string& startDirectory, const std::string& proposedName);
 
-    FileInfo(FileDialogAction action, const std::string& startDirectory, const std::string& proposedName,
+    BudgetFileDialog(FileDialogAction action, const std::string& startDirectory, const std::string& proposedName,
         QWidget* parent = nullptr);
     // The answer once the dialog has closed: nullopt after Cancel, Escape or the frame.
     const std::optional<ChosenFile>& answer() const { return answer_; }
 
     // Button 0 ("&Open" or "&Save") and 1 ("&Cancel").
-    QPushButton* DlgButton(int index) const { return buttons_[index]; }
+    QPushButton* button(int index) const { return buttons_[index]; }
     // The directory the lists show, without a trailing separator (except the root).
     QString directory() const { return directory_; }
 
-    void Form_Load();
-    void DriveDropDown_Change();
-    void DirsBox_Change();
-    void FileListBox_Click();
-    void FileListBox_DblClick();
-    void DlgButton_Click(int index);
+    void load();
+    void onDriveChanged();
+    void onDirectoryChanged();
+    void onFileClicked();
+    void onFileDoubleClicked();
+    void onButton(int index);
 
 protected:
     void reject() override; // Escape and the frame's close button cancel
@@ -79,16 +79,16 @@ private:
     QFileSystemModel* files_;
     QFileSystemModel* dirs_;
 
-    QLabel* FileNameLabel;
-    QLineEdit* TextBox;
-    QListView* FileListBox;
-    QLabel* DirectoryLabel;
-    QTreeView* DirsBox;
-    QLabel* PathSpec;
-    QLabel* DrivesLabel;
-    QComboBox* DriveDropDown;
-    QLabel* TypesLabel;
-    QLabel* FileTypes;
+    QLabel* nameLabel;
+    QLineEdit* nameBox;
+    QListView* fileList;
+    QLabel* directoryLabel;
+    QTreeView* directoryTree;
+    QLabel* pathLabel;
+    QLabel* drivesLabel;
+    QComboBox* driveList;
+    QLabel* typesLabel;
+    QLabel* typesField;
     QPushButton* buttons_[2];
 };
 

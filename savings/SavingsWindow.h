@@ -21,18 +21,18 @@ class TextGridModel;
 // The savings planner: six inputs in editable drop-down boxes, the growth
 // table in a grid, the within-year calculator, the graph, the printout and a
 // quick-help text that takes the grid's place. Leaving it shows the menu again.
-class CalcInpt : public QWidget {
+class SavingsWindow : public QWidget {
 public:
-    CalcInpt(AppState& state, QWidget* menu);
+    SavingsWindow(AppState& state, QWidget* menu);
 
-    void Form_Load();
-    void Calc_Click();
-    void Graphs_Click();
-    void Prt_Click();
-    void SmalSav_Click();
-    void Help1_Click();
-    void ExitButton_Click();
-    void ClearResults();
+    void load();
+    void onCalculate();
+    void onShowGraph();
+    void onPrint();
+    void onWithinYearCalculator();
+    void onHelp();
+    void onExit();
+    void clearResults();
 
     // The inputs calculated with, and the results shown (empty when there are none).
     const SavingsInputs& savingsInputs() const { return inputs_; }
@@ -43,9 +43,9 @@ protected:
 
 private:
     // The six boxes, in the order of the Enter chain.
-    enum Box { LumpInv, Invest, IncrRate, Rate, InflatRate, Term, BoxCount };
+    enum Box { LumpSumBox, InvestmentBox, IncreaseBox, RateBox, InflationBox, YearsBox, BoxCount };
 
-    void SetupGrid();
+    void setupGrid();
     void emptyGrid();
     // What the grid's place shows: the results or the quick help.
     enum class Shown { Grid, Help };
@@ -56,7 +56,7 @@ private:
     // A saved plan's text put into the six boxes; false when it is not one.
     bool openPlan(std::string_view text);
     void inputLostFocus(Box box);
-    void TxtBox_KeyPress(int& keyAscii);
+    void onHelpTextKey(int& keyAscii);
     void placeInputsLevelWithHelp();
 
     AppState& state_;
@@ -64,21 +64,21 @@ private:
 
     SavingsInputs inputs_ {};
     GrowthTable table_; // the results shown; empty when there are none
-    bool EditPending = false; // an entry is under way: keys add to the box, leaving it stores the value
+    bool editPending_ = false; // an entry is under way: keys add to the box, leaving it stores the value
     Shown shown_ = Shown::Grid;
 
     QComboBox* boxes_[BoxCount] = {};
     QLabel* labels_[BoxCount] = {};
-    QLabel* SmalSavLabel;
-    QPushButton* SmalSav;
-    QPushButton* Calc;
-    QPushButton* Graphs;
-    QPushButton* Prt;
-    QPushButton* Help1;
-    QPushButton* ExitButton;
-    TextGridModel* GridModel;
-    QTableView* Grid1;
-    QPlainTextEdit* TxtBox;
+    QLabel* calculatorLabel;
+    QPushButton* calculatorButton;
+    QPushButton* calculateButton;
+    QPushButton* graphButton;
+    QPushButton* printButton;
+    QPushButton* helpButton;
+    QPushButton* exitButton;
+    TextGridModel* gridModel_;
+    QTableView* growthGrid;
+    QPlainTextEdit* helpText;
 };
 
 } // namespace tv

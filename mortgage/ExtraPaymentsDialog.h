@@ -15,7 +15,7 @@ namespace tv {
 class InputBox;
 
 // What the additional-payments window hands back.
-struct PrePayAnswer {
+struct ExtraPaymentsAnswer {
     // The amounts as the window leaves them: an amount is kept as soon as it
     // is typed, however the window is closed.
     ExtraPayments extras;
@@ -26,31 +26,31 @@ struct PrePayAnswer {
 
 // The additional payments: one amount per year of the amortization period,
 // typed as a year number and an amount. OK counts them, Erase all zeroes them.
-class PrePay : public QDialog {
+class ExtraPaymentsDialog : public QDialog {
 public:
     // Shows the window modal for a period of `years` with the amounts `extras`.
-    static PrePayAnswer ask(QWidget* parent, int years, const ExtraPayments& extras);
+    static ExtraPaymentsAnswer ask(QWidget* parent, int years, const ExtraPayments& extras);
 
-    PrePay(int years, const ExtraPayments& extras, QWidget* parent = nullptr);
+    ExtraPaymentsDialog(int years, const ExtraPayments& extras, QWidget* parent = nullptr);
     // The answer so far; complete once the window has closed.
-    const PrePayAnswer& answer() const { return answer_; }
+    const ExtraPaymentsAnswer& answer() const { return answer_; }
 
-    void InYear_LostFocus();
-    void InPayment_LostFocus();
-    void UsePrePay_Click();
-    void DoNotUse_Click();
+    void onYearLeft();
+    void onPaymentLeft();
+    void onOk();
+    void onEraseAll();
 
 private:
     int years_;
-    PrePayAnswer answer_;
+    ExtraPaymentsAnswer answer_;
     int selectedYear_ = 0;
 
-    InputBox* InYear;
-    InputBox* InPayment;
-    QTableWidget* Grid5;
-    QPushButton* UsePrePay;
-    QPushButton* DoNotUse;
-    QLabel* Label1;
+    InputBox* yearBox;
+    InputBox* paymentBox;
+    QTableWidget* paymentsGrid;
+    QPushButton* okButton;
+    QPushButton* eraseAllButton;
+    QLabel* promptLabel;
 };
 
 } // namespace tv

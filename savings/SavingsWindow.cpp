@@ -1,12 +1,12 @@
-#include "CalcInpt.h"
+#include "SavingsWindow.h"
 
-#include "Calcyear.h"
+#include "WithinYearCalculator.h"
 #include "Controls.h"
 #include "WholeText.h"
 #include "Keyboard.h"
 #include "WindowConventions.h"
 #include "GrowthGraph.h"
-#include "Graphics.h"
+#include "GraphWindow.h"
 #include "GridCommands.h"
 #include "GrowthExport.h"
 #include "GrowthGrid.h"
@@ -102,7 +102,7 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& cap
 
 } // namespace
 
-CalcInpt::CalcInpt(AppState& state, QWidget* menu)
+SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
     : state_(state)
     , menu_(menu)
 {
@@ -119,27 +119,27 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu)
     QStringList headings;
     for (const char* heading : kGrowthGridHeadings)
         headings.append(QString::fromLatin1(heading));
-    GridModel = new TextGridModel(headings, this);
+    gridModel_ = new TextGridModel(headings, this);
     // Blanks in the headings break them over the heading row's lines.
-    GridModel->setHeadingAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    GridModel->setAlignment(0, Qt::AlignCenter);
+    gridModel_->setHeadingAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    gridModel_->setAlignment(0, Qt::AlignCenter);
     for (int column = 1; column < kGrowthGridColumns; ++column)
-        GridModel->setAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    Grid1 = AddControl<QTableView>(this, QStringLiteral("Grid1"), kGridLeft, kGridTop, kGridWidth, kGridHeight);
-    Grid1->setModel(GridModel);
-    Grid1->setItemDelegate(new TextGridDelegate(Grid1));
+        gridModel_->setAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    growthGrid = AddControl<QTableView>(this, QStringLiteral("Grid1"), kGridLeft, kGridTop, kGridWidth, kGridHeight);
+    growthGrid->setModel(gridModel_);
+    growthGrid->setItemDelegate(new TextGridDelegate(growthGrid));
     GridCommands::Attach(
-        Grid1,
+        growthGrid,
         // Results are cleared by any change: then nothing leaves the grid.
         [this] { return GrowthPlainTable(table_); }, QStringLiteral("savings.csv"));
 
-    TxtBox = new QPlainTextEdit(this);
-    TxtBox->setObjectName(QStringLiteral("TxtBox"));
-    TxtBox->setReadOnly(true);
-    TxtBox->setFont(fixed);
-    TxtBox->setLineWrapMode(QPlainTextEdit::NoWrap);
-    TxtBox->setGeometry(Grid1->geometry());
-    TxtBox->hide();
+    helpText = new QPlainTextEdit(this);
+    helpText->setObjectName(QStringLiteral("TxtBox"));
+    helpText->setReadOnly(true);
+    helpText->setFont(fixed);
+    helpText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    helpText->setGeometry(growthGrid->geometry());
+    helpText->hide();
 
     for (int i = 0; i < BoxCount; ++i) {
         const BoxLayout& layout = kBoxes[i];
@@ -159,74 +159,76 @@ CalcInpt::CalcInpt(AppState& state, QWidget* menu)
     }
     placeInputsLevelWithHelp();
 
-    SmalSavLabel = new QLabel(QStringLiteral(" Calculate for Amounts       Invested throughout         each:"), this);
-    SmalSavLabel->setObjectName(QStringLiteral("SmalSavLabel"));
-    SmalSavLabel->setWordWrap(true);
-    const int belowInputs = boxes_[Term]->geometry().bottom() + Twips(360);
-    SmalSavLabel->setGeometry(Twips(kLabelLeft), belowInputs, Twips(kLabelWidth), Twips(720));
-    SmalSav = commandButton(this, "SmalSav", QStringLiteral("&Year"), 0, 0, kBoxWidth);
-    SmalSav->move(Twips(kBoxLeft), belowInputs + Twips(120));
+    calculatorLabel
+        = new QLabel(QStringLiteral(" Calculate for Amounts       Invested throughout         each:"), this);
+    calculatorLabel->setObjectName(QStringLiteral("SmalSavLabel"));
+    calculatorLabel->setWordWrap(true);
+    const int belowInputs = boxes_[YearsBox]->geometry().bottom() + Twips(360);
+    calculatorLabel->setGeometry(Twips(kLabelLeft), belowInputs, Twips(kLabelWidth), Twips(720));
+    calculatorButton = commandButton(this, "SmalSav", QStringLiteral("&Year"), 0, 0, kBoxWidth);
+    calculatorButton->move(Twips(kBoxLeft), belowInputs + Twips(120));
 
     constexpr int kButtonWidth = 2520;
     constexpr int kButtonStep = 2700;
-    Calc = commandButton(this, "Calc", QStringLiteral("&Calculate"), kLabelLeft, kButtonTop, kButtonWidth);
-    Graphs = commandButton(
+    calculateButton = commandButton(this, "Calc", QStringLiteral("&Calculate"), kLabelLeft, kButtonTop, kButtonWidth);
+    graphButton = commandButton(
         this, "Graphs", QStringLiteral("&Show Graph"), kLabelLeft + kButtonStep, kButtonTop, kButtonWidth);
-    Prt = commandButton(
+    printButton = commandButton(
         this, "Prt", QStringLiteral("To &Printer"), kLabelLeft + 2 * kButtonStep, kButtonTop, kButtonWidth);
-    Help1 = commandButton(this, "Help1", kQuickHelp, kLabelLeft + 3 * kButtonStep, kButtonTop, kButtonWidth);
-    ExitButton = commandButton(
+    helpButton = commandButton(this, "Help1", kQuickHelp, kLabelLeft + 3 * kButtonStep, kButtonTop, kButtonWidth);
+    exitButton = commandButton(
         this, "ExitButton", QStringLiteral("E&xit to Menu"), kLabelLeft + 4 * kButtonStep, kButtonTop, kButtonWidth);
 
     // Keyboard and screen reader: each box tied to its label; Tab follows the
     // Enter chain, then the commands and the results.
     for (int i = 0; i < BoxCount; ++i)
         labels_[i]->setBuddy(boxes_[i]);
-    SmalSavLabel->setBuddy(SmalSav);
-    Grid1->setAccessibleName(QStringLiteral("Growth by year"));
-    TxtBox->setAccessibleName(QStringLiteral("Quick Help"));
-    TabLeaves(Grid1);
-    TabLeaves(TxtBox);
-    SetTabOrder({ boxes_[LumpInv], boxes_[Invest], boxes_[IncrRate], boxes_[Rate], boxes_[InflatRate], boxes_[Term],
-        Calc, SmalSav, Graphs, Prt, Help1, ExitButton, Grid1, TxtBox });
+    calculatorLabel->setBuddy(calculatorButton);
+    growthGrid->setAccessibleName(QStringLiteral("Growth by year"));
+    helpText->setAccessibleName(QStringLiteral("Quick Help"));
+    TabLeaves(growthGrid);
+    TabLeaves(helpText);
+    SetTabOrder({ boxes_[LumpSumBox], boxes_[InvestmentBox], boxes_[IncreaseBox], boxes_[RateBox], boxes_[InflationBox],
+        boxes_[YearsBox], calculateButton, calculatorButton, graphButton, printButton, helpButton, exitButton,
+        growthGrid, helpText });
 
     for (int i = 0; i < BoxCount; ++i) {
         const auto box = static_cast<Box>(i);
         QComboBox* control = boxes_[i];
-        connect(control, &QComboBox::activated, this, [this] { ClearResults(); });
+        connect(control, &QComboBox::activated, this, [this] { clearResults(); });
         auto* line = static_cast<InputBox*>(control->lineEdit());
         // A negative increase or inflation starts with its minus sign.
-        line->setFilter(box == Term                    ? KeyFilter::Digit
-                : box == IncrRate || box == InflatRate ? KeyFilter::SignedDecimal
-                                                       : KeyFilter::Decimal);
+        line->setFilter(box == YearsBox                     ? KeyFilter::Digit
+                : box == IncreaseBox || box == InflationBox ? KeyFilter::SignedDecimal
+                                                            : KeyFilter::Decimal);
         line->setTypeOver(true);
-        line->setNext(box == Term ? static_cast<QWidget*>(Calc) : boxes_[box + 1]);
+        line->setNext(box == YearsBox ? static_cast<QWidget*>(calculateButton) : boxes_[box + 1]);
         // The first key of an entry (or the Delete key) clears the results.
-        line->onEditing([this] { return EditPending; });
-        line->onStartEdit([this] { ClearResults(); });
+        line->onEditing([this] { return editPending_; });
+        line->onStartEdit([this] { clearResults(); });
         line->onLeave([this, box] { inputLostFocus(box); });
     }
-    OnKeyPress(TxtBox, [this](int& k) { TxtBox_KeyPress(k); });
+    OnKeyPress(helpText, [this](int& k) { onHelpTextKey(k); });
 
-    connect(Calc, &QPushButton::clicked, this, &CalcInpt::Calc_Click);
-    connect(Graphs, &QPushButton::clicked, this, &CalcInpt::Graphs_Click);
-    connect(Prt, &QPushButton::clicked, this, &CalcInpt::Prt_Click);
-    connect(SmalSav, &QPushButton::clicked, this, &CalcInpt::SmalSav_Click);
-    connect(Help1, &QPushButton::clicked, this, &CalcInpt::Help1_Click);
-    connect(ExitButton, &QPushButton::clicked, this, &CalcInpt::ExitButton_Click);
-    OnQuitKey(this, [this] { PressCommand(ExitButton); });
+    connect(calculateButton, &QPushButton::clicked, this, &SavingsWindow::onCalculate);
+    connect(graphButton, &QPushButton::clicked, this, &SavingsWindow::onShowGraph);
+    connect(printButton, &QPushButton::clicked, this, &SavingsWindow::onPrint);
+    connect(calculatorButton, &QPushButton::clicked, this, &SavingsWindow::onWithinYearCalculator);
+    connect(helpButton, &QPushButton::clicked, this, &SavingsWindow::onHelp);
+    connect(exitButton, &QPushButton::clicked, this, &SavingsWindow::onExit);
+    OnQuitKey(this, [this] { PressCommand(exitButton); });
 
     PlanCommands::Attach(this,
         { QStringLiteral("savings plan"), QString::fromLatin1(kSavingsPlanSuffix), QStringLiteral("savings.svp"),
             [this] { return WriteSavingsPlan({ inputs_ }); },
             [this](std::string_view text) { return openPlan(text); } });
 
-    Form_Load();
+    load();
     // The planner opens in its first box, as the others do.
-    boxes_[LumpInv]->setFocus();
+    boxes_[LumpSumBox]->setFocus();
 }
 
-bool CalcInpt::openPlan(std::string_view text)
+bool SavingsWindow::openPlan(std::string_view text)
 {
     const std::optional<SavingsPlan> plan = ReadSavingsPlan(text);
     if (!plan)
@@ -234,18 +236,19 @@ bool CalcInpt::openPlan(std::string_view text)
     inputs_ = plan->inputs;
     for (int i = 0; i < BoxCount; ++i)
         showInput(static_cast<Box>(i));
-    ClearResults();
-    EditPending = false;
+    clearResults();
+    editPending_ = false;
     return true;
 }
 
 // Each box stands level with its value in the first worked example of the
 // quick help, so that the help reads as a filled-in window.
-void CalcInpt::placeInputsLevelWithHelp()
+void SavingsWindow::placeInputsLevelWithHelp()
 {
-    const QFontMetrics metrics(TxtBox->font());
+    const QFontMetrics metrics(helpText->font());
     const int lineHeight = metrics.lineSpacing();
-    const int firstLine = TxtBox->y() + TxtBox->frameWidth() + static_cast<int>(TxtBox->document()->documentMargin());
+    const int firstLine
+        = helpText->y() + helpText->frameWidth() + static_cast<int>(helpText->document()->documentMargin());
     const int boxHeight = Twips(kBoxHeight);
     for (int i = 0; i < BoxCount; ++i) {
         const int middle = firstLine + kHelpLineOfInput[i] * lineHeight + lineHeight / 2;
@@ -255,14 +258,14 @@ void CalcInpt::placeInputsLevelWithHelp()
     }
 }
 
-void CalcInpt::Form_Load()
+void SavingsWindow::load()
 {
     inputs_ = {};
     table_ = {};
-    EditPending = false;
+    editPending_ = false;
     shown_ = Shown::Grid;
     setWindowTitle(kCaption);
-    SetupGrid();
+    setupGrid();
 
     inputs_.lumpSum = Money();
     inputs_.annualAmount = Money::fromWhole(1000);
@@ -270,108 +273,108 @@ void CalcInpt::Form_Load()
     inputs_.years = Money::fromWhole(25);
     inputs_.inflation = Money();
     inputs_.increase = Money();
-    const std::string& symbol = state_.CurrencySymbol;
-    boxes_[LumpInv]->setEditText(qs(ShowNumber(inputs_.lumpSum, kLumpSumAtStart, symbol)));
-    boxes_[Invest]->setEditText(qs(ShowNumber(inputs_.annualAmount, kInvestAtStart, symbol)));
-    for (const Box box : { Rate, Term, InflatRate, IncrRate })
+    const std::string& symbol = state_.currencySymbol;
+    boxes_[LumpSumBox]->setEditText(qs(ShowNumber(inputs_.lumpSum, kLumpSumAtStart, symbol)));
+    boxes_[InvestmentBox]->setEditText(qs(ShowNumber(inputs_.annualAmount, kInvestAtStart, symbol)));
+    for (const Box box : { RateBox, YearsBox, InflationBox, IncreaseBox })
         showInput(box);
 }
 
-void CalcInpt::SetupGrid()
+void SavingsWindow::setupGrid()
 {
-    GridModel->setEmptyRows(GrowthGridRows(0));
-    Grid1->verticalHeader()->hide();
-    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    Grid1->horizontalHeader()->setFixedHeight(Twips(560));
-    Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gridModel_->setEmptyRows(GrowthGridRows(0));
+    growthGrid->verticalHeader()->hide();
+    growthGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    growthGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    growthGrid->horizontalHeader()->setFixedHeight(Twips(560));
+    growthGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int column = 0; column < kGrowthGridColumns; ++column)
-        Grid1->setColumnWidth(column, Twips(kDefaultColumnTwips + kExtraColumnTwips[column]));
-    GridCommands::PlaceCursor(Grid1, GridModel->index(0, 0));
+        growthGrid->setColumnWidth(column, Twips(kDefaultColumnTwips + kExtraColumnTwips[column]));
+    GridCommands::PlaceCursor(growthGrid, gridModel_->index(0, 0));
 }
 
-void CalcInpt::emptyGrid()
+void SavingsWindow::emptyGrid()
 {
-    GridModel->clearCells();
-    GridCommands::PlaceCursor(Grid1, GridModel->index(0, 0));
+    gridModel_->clearCells();
+    GridCommands::PlaceCursor(growthGrid, gridModel_->index(0, 0));
 }
 
-void CalcInpt::ClearResults()
+void SavingsWindow::clearResults()
 {
-    EditPending = true;
+    editPending_ = true;
     // While the help is up the results wait behind it; closing it clears them.
     if (shown_ == Shown::Help)
         return;
-    TxtBox->clear();
+    helpText->clear();
     emptyGrid();
     table_ = {};
 }
 
-void CalcInpt::closeHelp()
+void SavingsWindow::closeHelp()
 {
     shown_ = Shown::Grid;
-    ClearResults();
-    Help1->setText(kQuickHelp);
-    Prt->setEnabled(true);
-    Graphs->setEnabled(true);
-    TxtBox->hide();
-    Grid1->show();
-    EditPending = false;
+    clearResults();
+    helpButton->setText(kQuickHelp);
+    printButton->setEnabled(true);
+    graphButton->setEnabled(true);
+    helpText->hide();
+    growthGrid->show();
+    editPending_ = false;
 }
 
-void CalcInpt::showInput(Box box)
+void SavingsWindow::showInput(Box box)
 {
     showValue(box, inputs_.*kBoxes[box].field);
 }
 
-void CalcInpt::showValue(Box box, Money value)
+void SavingsWindow::showValue(Box box, Money value)
 {
-    boxes_[box]->setEditText(qs(ShowNumber(value, kShownForms[box], state_.CurrencySymbol)));
+    boxes_[box]->setEditText(qs(ShowNumber(value, kShownForms[box], state_.currencySymbol)));
 }
 
-void CalcInpt::inputLostFocus(Box box)
+void SavingsWindow::inputLostFocus(Box box)
 {
     QComboBox* control = boxes_[box];
     const std::string text = control->currentText().toStdString();
-    if (box == Term && !(ReadBoxNumber(text, state_.CurrencySymbol) <= kMaxSavingsYears)) {
+    if (box == YearsBox && !(ReadBoxNumber(text, state_.currencySymbol) <= kMaxSavingsYears)) {
         ShowMessage(this, QStringLiteral("Wrong entry, 50 year limit."), QStringLiteral("Help"));
         control->setEditText(QStringLiteral("50"));
     }
-    if (!EditPending)
+    if (!editPending_)
         return;
     Money& stored = inputs_.*kBoxes[box].field;
-    if (const auto value = CaptureNumber(control->currentText().toStdString(), state_.CurrencySymbol))
+    if (const auto value = CaptureNumber(control->currentText().toStdString(), state_.currencySymbol))
         stored = *value;
     else // too many digits for any amount: keep what was stored
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
     showInput(box);
-    EditPending = false;
+    editPending_ = false;
 }
 
-void CalcInpt::TxtBox_KeyPress(int& keyAscii)
+void SavingsWindow::onHelpTextKey(int& keyAscii)
 {
     if (keyAscii == KeyEnter)
-        boxes_[LumpInv]->setFocus();
+        boxes_[LumpSumBox]->setFocus();
     else
         Beep();
     keyAscii = 0;
 }
 
-void CalcInpt::Calc_Click()
+void SavingsWindow::onCalculate()
 {
     // Calculating while the help is up puts the grid back for the results.
     if (shown_ == Shown::Help)
         closeHelp();
     else
-        ClearResults();
-    EditPending = false;
+        clearResults();
+    editPending_ = false;
 
     // A refused or failed run leaves the grid empty at the size of the term.
-    GridModel->setEmptyRows(GrowthGridRows(WholeYears(inputs_.years)));
-    GridCommands::PlaceCursor(Grid1, GridModel->index(0, 0));
+    gridModel_->setEmptyRows(GrowthGridRows(WholeYears(inputs_.years)));
+    GridCommands::PlaceCursor(growthGrid, gridModel_->index(0, 0));
 
     // After the calculation, or its message, the next entry starts in the first box.
-    boxes_[LumpInv]->setFocus();
+    boxes_[LumpSumBox]->setFocus();
     GrowthResult result = CalculateGrowth(inputs_);
     if (result.outcome == GrowthOutcome::OverYearLimit) {
         ShowMessage(this, QStringLiteral("Wrong entry, 50 Years limit."), kCaption);
@@ -384,8 +387,8 @@ void CalcInpt::Calc_Click()
 
     table_ = std::move(result.table);
     // The cells are formatted as the grid draws them.
-    const auto grid = std::make_shared<const GrowthGrid>(table_, state_.CurrencySymbol);
-    GridModel->setRows(
+    const auto grid = std::make_shared<const GrowthGrid>(table_, state_.currencySymbol);
+    gridModel_->setRows(
         { grid->rowCount(), [grid](int row, int column) { return QString::fromStdString(grid->cell(row, column)); },
             [grid](int column) {
                 std::vector<QString> texts;
@@ -393,25 +396,25 @@ void CalcInpt::Calc_Click()
                     texts.push_back(QString::fromStdString(text));
                 return texts;
             } });
-    WidenColumnsToContents(Grid1);
-    GridCommands::PlaceCursor(Grid1, GridModel->index(0, 0));
+    WidenColumnsToContents(growthGrid);
+    GridCommands::PlaceCursor(growthGrid, gridModel_->index(0, 0));
 }
 
-void CalcInpt::Graphs_Click()
+void SavingsWindow::onShowGraph()
 {
     if (table_.graphPointCount == 0) {
         ShowMessage(this, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
-        boxes_[LumpInv]->setFocus();
+        boxes_[LumpSumBox]->setFocus();
         return;
     }
-    OpenGraphics(state_, GrowthGraph(table_), this);
+    OpenGraphWindow(state_, GrowthGraph(table_), this);
 }
 
-void CalcInpt::Prt_Click()
+void SavingsWindow::onPrint()
 {
     if (table_.graphPointCount == 0) {
         ShowMessage(this, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
-        boxes_[LumpInv]->setFocus();
+        boxes_[LumpSumBox]->setFocus();
         return;
     }
     const auto report = BeginReport(this, state_, QStringLiteral("savings"));
@@ -422,41 +425,41 @@ void CalcInpt::Prt_Click()
     PrintGrowthReport(out, state_, report->header, inputs_, table_);
 }
 
-void CalcInpt::SmalSav_Click()
+void SavingsWindow::onWithinYearCalculator()
 {
-    const std::optional<Money> inserted
-        = Calcyear::ask(this, state_.CurrencySymbol, [this](Money amount) { showValue(Invest, amount); });
+    const std::optional<Money> inserted = WithinYearCalculator::ask(
+        this, state_.currencySymbol, [this](Money amount) { showValue(InvestmentBox, amount); });
     if (inserted) {
         inputs_.annualAmount = *inserted;
-        showInput(Invest);
+        showInput(InvestmentBox);
     }
-    ClearResults();
-    EditPending = false;
-    boxes_[LumpInv]->setFocus();
+    clearResults();
+    editPending_ = false;
+    boxes_[LumpSumBox]->setFocus();
 }
 
-void CalcInpt::Help1_Click()
+void SavingsWindow::onHelp()
 {
     if (shown_ == Shown::Help) {
         closeHelp();
         return;
     }
     shown_ = Shown::Help;
-    Help1->setText(kCloseHelp);
-    Prt->setEnabled(false);
-    Graphs->setEnabled(false);
-    Grid1->hide();
-    TxtBox->show();
-    TxtBox->setFocus();
-    TxtBox->setPlainText(qs(SavingsQuickHelp(state_.CurrencySymbol)));
+    helpButton->setText(kCloseHelp);
+    printButton->setEnabled(false);
+    graphButton->setEnabled(false);
+    growthGrid->hide();
+    helpText->show();
+    helpText->setFocus();
+    helpText->setPlainText(qs(SavingsQuickHelp(state_.currencySymbol)));
 }
 
-void CalcInpt::ExitButton_Click()
+void SavingsWindow::onExit()
 {
     close();
 }
 
-void CalcInpt::closeEvent(QCloseEvent* event)
+void SavingsWindow::closeEvent(QCloseEvent* event)
 {
     // Leaving by the frame is the same as the exit button: the menu comes back.
     table_ = {};

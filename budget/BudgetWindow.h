@@ -34,49 +34,49 @@ struct BudgetFolder {
 // its input boxes, buttons, grid and period total; below them the period and
 // sort choices, the net annual balance and the file, print and exit commands.
 // A top-level window that deletes itself on close and shows the menu again.
-class Budget : public QWidget {
+class BudgetWindow : public QWidget {
 public:
-    Budget(AppState& state, QWidget* menu, BudgetFolder& folder);
-    ~Budget() override;
+    BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder);
+    ~BudgetWindow() override;
 
-    void Form_Load();
-    void AddIncome1_Click();
-    void AddExpense2_Click();
-    void CorrectRec1_Click();
-    void CorrectRec2_Click();
-    void AddCorRec1_Click();
-    void AddCorRec2_Click();
-    void DelRecord1_Click();
-    void DelRecord2_Click();
-    void FreqPeriod_Click();
-    void SortBy_Click();
-    void FreqPeriod_KeyPress(int& keyAscii);
-    void SortBy_KeyPress(int& keyAscii);
-    void HelpTxt_KeyPress(int& keyAscii);
-    void Help2_Click();
-    void InIncAmt_Click();
-    void InExpAmt_Click();
-    void InIncDesc_LostFocus();
-    void InExpDesc_LostFocus();
-    void InIncAmt_LostFocus();
-    void InIncFreq_LostFocus();
-    void InExpAmt_LostFocus();
-    void InExpFreq_LostFocus();
-    void FilOpen_Click();
-    void FilSave_Click();
-    void Ptr2_Click();
-    void ExitBudget_Click();
+    void load();
+    void onAddIncome();
+    void onAddExpense();
+    void onWhatIfIncome();
+    void onWhatIfExpense();
+    void onAddChangedIncome();
+    void onAddChangedExpense();
+    void onDeleteIncome();
+    void onDeleteExpense();
+    void onPeriodChosen();
+    void onSortChosen();
+    void onPeriodKey(int& keyAscii);
+    void onSortKey(int& keyAscii);
+    void onHelpTextKey(int& keyAscii);
+    void onHelp();
+    void onIncomeAmountClicked();
+    void onExpenseAmountClicked();
+    void onIncomeDescriptionLeft();
+    void onExpenseDescriptionLeft();
+    void onIncomeAmountLeft();
+    void onIncomePaymentsLeft();
+    void onExpenseAmountLeft();
+    void onExpensePaymentsLeft();
+    void onOpenFile();
+    void onSaveFile();
+    void onPrint();
+    void onExit();
 
-    // Opens a budget file without the dialog (the part of FilOpen_Click after
+    // Opens a budget file without the dialog (the part of onOpenFile after
     // it): the budget is replaced and redisplayed, or kept with the message.
-    void OpenFile(const std::string& directory, const std::string& fileName);
+    void openFile(const std::string& directory, const std::string& fileName);
 
     // The full redisplay: sort, grids, totals, balance.
-    void ShowIncomeList();
-    void ShowExpenseList();
+    void showIncomeList();
+    void showExpenseList();
 
-    const BudgetList& IncomeList() const { return income_.list; }
-    const BudgetList& ExpenseList() const { return expense_.list; }
+    const BudgetList& incomeList() const { return income_.list; }
+    const BudgetList& expenseList() const { return expense_.list; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -155,29 +155,29 @@ private:
     bool helpShown_ = false;
 
     // Controls by their names; the frame's ones are also reachable through Frame.
-    QGroupBox* Frame1;
-    QGroupBox* Frame2;
-    InputBox* InIncDesc;
-    InputBox* InIncAmt;
-    InputBox* InIncFreq;
-    InputBox* InExpDesc;
-    InputBox* InExpAmt;
-    InputBox* InExpFreq;
-    QTableView* Grid2;
-    QTableView* Grid3;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* TotInc;
-    QLabel* TotExp;
-    QComboBox* FreqPeriod;
-    QLabel* NetBalance;
-    QComboBox* SortBy;
-    QPushButton* ExitBudget;
-    QPushButton* Ptr2;
-    QPushButton* Help2;
-    QPushButton* FilOpen;
-    QPushButton* FilSave;
-    QPlainTextEdit* HelpTxt;
+    QGroupBox* incomeFrame;
+    QGroupBox* expenseFrame;
+    InputBox* incomeDescriptionBox;
+    InputBox* incomeAmountBox;
+    InputBox* incomePaymentsBox;
+    InputBox* expenseDescriptionBox;
+    InputBox* expenseAmountBox;
+    InputBox* expensePaymentsBox;
+    QTableView* incomeGrid;
+    QTableView* expenseGrid;
+    QLabel* incomeTotalCaption;
+    QLabel* expenseTotalCaption;
+    QLabel* incomeTotal;
+    QLabel* expenseTotal;
+    QComboBox* periodList;
+    QLabel* netBalance;
+    QComboBox* sortList;
+    QPushButton* exitButton;
+    QPushButton* printButton;
+    QPushButton* helpButton;
+    QPushButton* openButton;
+    QPushButton* saveButton;
+    QPlainTextEdit* helpText;
 };
 
 } // namespace tv

@@ -22,7 +22,7 @@ class InputBox;
 // inserted as the savings planner's annual amount. Modal over the savings
 // window; it keeps its own amount, rate and editing flag (each opening
 // starts with empty boxes), and answers with the amount last inserted.
-class Calcyear : public QDialog {
+class WithinYearCalculator : public QDialog {
 public:
     // Opens the calculator over `parent` until it is left; the amount last
     // inserted, or nullopt when none was. `showInserted` shows each inserted
@@ -30,45 +30,46 @@ public:
     static std::optional<Money> ask(
         QWidget* parent, const std::string& currencySymbol, std::function<void(Money)> showInserted);
 
-    Calcyear(std::string currencySymbol, std::function<void(Money)> showInserted, QWidget* parent = nullptr);
+    WithinYearCalculator(
+        std::string currencySymbol, std::function<void(Money)> showInserted, QWidget* parent = nullptr);
 
-    void Calc_Click();
-    void Insert_Click();
-    void ExitBut_Click();
+    void onCalculate();
+    void onInsert();
+    void onExit();
 
     // The amount of each investment and the rate as stored from the boxes.
-    Money deposit() const { return Deposit; }
-    Money rate() const { return Rate; }
+    Money deposit() const { return deposit_; }
+    Money rate() const { return rate_; }
     std::optional<Money> inserted() const { return inserted_; }
 
-    // Closing the frame or Escape leaves the way ExitBut does.
+    // Closing the frame or Escape leaves the way exitButton does.
     void reject() override;
 
 private:
-    void inDeposit_LostFocus();
-    void inRate_LostFocus();
+    void onDepositLeft();
+    void onRateLeft();
 
     std::string symbol_;
     std::function<void(Money)> showInserted_;
-    Money Deposit;
-    Money Rate; // percent
-    Money CalculatorAmount; // the last result, kept for Insert
-    bool EditPending = false; // an entry is under way: keys add to the box
+    Money deposit_;
+    Money rate_; // percent
+    Money lastResult_; // the last result, kept for insertButton
+    bool editPending_ = false; // an entry is under way: keys add to the box
     std::optional<Money> inserted_;
 
-    QLabel* DepositLabel;
-    InputBox* inDeposit;
-    QLabel* RateLabel;
-    InputBox* inRate;
-    QLabel* InvestedLabel;
-    QRadioButton* Option1;
-    QRadioButton* Option2;
-    QRadioButton* Option3;
-    QLabel* ResultLabel;
-    QLabel* ResultAnt;
-    QPushButton* Calc;
-    QPushButton* Insert;
-    QPushButton* ExitBut;
+    QLabel* depositLabel;
+    InputBox* depositBox;
+    QLabel* rateLabel;
+    InputBox* rateBox;
+    QLabel* investedLabel;
+    QRadioButton* monthlyOption;
+    QRadioButton* quarterlyOption;
+    QRadioButton* semiannualOption;
+    QLabel* resultLabel;
+    QLabel* resultField;
+    QPushButton* calculateButton;
+    QPushButton* insertButton;
+    QPushButton* exitButton;
 };
 
 } // namespace tv

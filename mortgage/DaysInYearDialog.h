@@ -13,24 +13,24 @@ class QRadioButton;
 namespace tv {
 
 // The days counted in a year for the two-weekly and weekly rates.
-class IrfTable : public QDialog {
+class DaysInYearDialog : public QDialog {
 public:
     // Shows the window modal with the option `current` selected and returns
     // the index of the option last selected, or nullopt when none was. An
     // option counts as soon as it is selected, however the window is closed.
     static std::optional<int> ask(QWidget* parent, int current);
 
-    explicit IrfTable(int current, QWidget* parent = nullptr);
+    explicit DaysInYearDialog(int current, QWidget* parent = nullptr);
     // The option selected so far; nullopt while none was.
     std::optional<int> answer() const { return answer_; }
 
-    void IRFactor_Click(int index);
+    void onOptionChosen(int index);
 
 private:
     std::optional<int> answer_;
-    QGroupBox* Frame1;
-    QRadioButton* IRFactor[kDaysOptions.size()];
-    QPushButton* ExitMort;
+    QGroupBox* optionsFrame;
+    QRadioButton* options[kDaysOptions.size()];
+    QPushButton* exitButton;
 };
 
 } // namespace tv

@@ -1,4 +1,4 @@
-#include "Graphics.h"
+#include "GraphWindow.h"
 
 #include "Accessibility.h"
 #include "ChartImage.h"
@@ -39,10 +39,10 @@ int ScreenWidthTwips(const QWidget* window)
 
 } // namespace
 
-QWidget* OpenGraphics(AppState& state, GraphData data, QWidget* opener)
+QWidget* OpenGraphWindow(AppState& state, GraphData data, QWidget* opener)
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* open = dynamic_cast<Graphics*>(top);
+        auto* open = dynamic_cast<GraphWindow*>(top);
         if (open && open->isVisible()) {
             open->reload(std::move(data), opener);
             open->raise();
@@ -50,14 +50,14 @@ QWidget* OpenGraphics(AppState& state, GraphData data, QWidget* opener)
             return open;
         }
     }
-    auto* window = new Graphics(state, std::move(data), opener);
+    auto* window = new GraphWindow(state, std::move(data), opener);
     window->show();
     // The savings window stays visible under it: the keys must come here.
     window->activateWindow();
     return window;
 }
 
-Graphics::Graphics(AppState& state, GraphData data, QWidget* opener)
+GraphWindow::GraphWindow(AppState& state, GraphData data, QWidget* opener)
     : state_(state)
     , data_(std::move(data))
 {
@@ -67,32 +67,32 @@ Graphics::Graphics(AppState& state, GraphData data, QWidget* opener)
     SetTwipsGeometry(this, 1200, 900, 10500, 8100);
     setFixedSize(size());
 
-    Graph1 = new BarChart(this);
-    Graph1->setObjectName(QStringLiteral("Graph1"));
-    SetTwipsGeometry(Graph1, 120, 120, 10260, 6900);
+    chart_ = new BarChart(this);
+    chart_->setObjectName(QStringLiteral("Graph1"));
+    SetTwipsGeometry(chart_, 120, 120, 10260, 6900);
 
     auto button = [this](const char* name, const char* caption, int left) {
         return AddButton(this, QString::fromUtf8(name), QString::fromUtf8(caption), left, 7200, 2400, 495);
     };
-    Sav2D = button("Sav2D", "Show Graph in &2D", 120);
-    ThreeDee = button("ThreeDee", "Show Graph in &3D", 2740);
-    Ptr = button("Ptr", "&To Printer", 5360);
-    ExitBut = button("ExitBut", "E&xit to Menu", 7980);
+    flatButton = button("Sav2D", "Show Graph in &2D", 120);
+    threeDButton = button("ThreeDee", "Show Graph in &3D", 2740);
+    printButton = button("Ptr", "&To Printer", 5360);
+    exitButton = button("ExitBut", "E&xit to Menu", 7980);
 
     // Holds the print scale while a print is made; nothing to show the user.
-    Label1 = AddControl<QLabel>(this, QStringLiteral("Label1"), 120, 7750, 2400, 255);
-    Label1->hide();
-    MarkDecorative(Label1);
+    hiddenLabel = AddControl<QLabel>(this, QStringLiteral("Label1"), 120, 7750, 2400, 255);
+    hiddenLabel->hide();
+    MarkDecorative(hiddenLabel);
 
-    connect(Sav2D, &QPushButton::clicked, this, &Graphics::Sav2D_Click);
-    connect(ThreeDee, &QPushButton::clicked, this, &Graphics::ThreeDee_Click);
-    connect(Ptr, &QPushButton::clicked, this, &Graphics::Ptr_Click);
-    connect(ExitBut, &QPushButton::clicked, this, &Graphics::ExitBut_Click);
+    connect(flatButton, &QPushButton::clicked, this, &GraphWindow::onFlat);
+    connect(threeDButton, &QPushButton::clicked, this, &GraphWindow::onThreeD);
+    connect(printButton, &QPushButton::clicked, this, &GraphWindow::onPrint);
+    connect(exitButton, &QPushButton::clicked, this, &GraphWindow::onExit);
 
     QAction* copy = AddCommand(this, QStringLiteral("&Copy"), QKeySequence::Copy);
     QAction* save = AddCommand(this, QStringLiteral("Save &image…"), QKeySequence::Save);
-    connect(copy, &QAction::triggered, this, &Graphics::CopyImage);
-    connect(save, &QAction::triggered, this, &Graphics::SaveImageAs);
+    connect(copy, &QAction::triggered, this, &GraphWindow::copyImage);
+    connect(save, &QAction::triggered, this, &GraphWindow::saveImageAs);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this, copy, save](const QPoint& at) {
         QMenu menu(this);
@@ -102,10 +102,10 @@ Graphics::Graphics(AppState& state, GraphData data, QWidget* opener)
     });
 
     setOpener(opener);
-    Form_Load();
+    load();
 }
 
-void Graphics::setOpener(QWidget* opener)
+void GraphWindow::setOpener(QWidget* opener)
 {
     disconnect(openerGone_);
     opener_ = opener;
@@ -118,36 +118,36 @@ void Graphics::setOpener(QWidget* opener)
     }
 }
 
-void Graphics::reload(GraphData data, QWidget* opener)
+void GraphWindow::reload(GraphData data, QWidget* opener)
 {
     data_ = std::move(data);
     setOpener(opener);
-    Form_Load();
+    load();
 }
 
-void Graphics::Form_Load()
+void GraphWindow::load()
 {
     // The points arrive ready: the savings values already stand in the graph
     // column, the mortgage balances are already one per year. The window keeps
     // its own copy: the savings window stays usable under the graph, and a new
     // calculation there must not change the bars shown here.
-    Graph1->setCurrencySymbol(QString::fromStdString(state_.CurrencySymbol.empty() ? "$" : state_.CurrencySymbol));
-    GraphView = View::Flat;
+    chart_->setCurrencySymbol(QString::fromStdString(state_.currencySymbol.empty() ? "$" : state_.currencySymbol));
+    view_ = View::Flat;
     drawFlat();
 }
 
-int Graphics::drawnPoints() const
+int GraphWindow::drawnPoints() const
 {
     // A single point is drawn as two, the second from the next row.
     return data_.pointCount == 1 ? 2 : std::max(0, data_.pointCount);
 }
 
-void Graphics::drawFlat()
+void GraphWindow::drawFlat()
 {
-    ThreeDee->setEnabled(true);
-    ThreeDee->setFocus();
-    Sav2D->setVisible(true);
-    Sav2D->setEnabled(false);
+    threeDButton->setEnabled(true);
+    threeDButton->setFocus();
+    flatButton->setVisible(true);
+    flatButton->setEnabled(false);
 
     const int points = drawnPoints();
     auto row = [this](int i) {
@@ -156,63 +156,63 @@ void Graphics::drawFlat()
                                                                     : GraphPoint {};
     };
 
-    Graph1->setDataSets(1);
-    Graph1->setPointCount(points);
-    Graph1->setTitle(QString::fromStdString(data_.title));
-    Graph1->setAutoAdvance(1);
-    Graph1->setCurrentPoint(1);
-    Graph1->setPrintColour(PrintColor);
+    chart_->setDataSets(1);
+    chart_->setPointCount(points);
+    chart_->setTitle(QString::fromStdString(data_.title));
+    chart_->setAutoAdvance(1);
+    chart_->setCurrentPoint(1);
+    chart_->setPrintColour(printColor_);
     for (int i = 1; i <= points; ++i)
-        Graph1->setCurrentLabel(QString::fromStdString(row(i).label));
-    Graph1->setPointCount(points);
-    Graph1->setDataSets(1);
-    Graph1->setCurrentPoint(1);
-    for (int i = 1; i <= Graph1->pointCount(); ++i)
-        Graph1->setCurrentValue(row(i).value);
-    Graph1->setChartType(BarChart::ChartType::FlatBars);
-    Graph1->draw(BarChart::DrawAction::Flat);
+        chart_->setCurrentLabel(QString::fromStdString(row(i).label));
+    chart_->setPointCount(points);
+    chart_->setDataSets(1);
+    chart_->setCurrentPoint(1);
+    for (int i = 1; i <= chart_->pointCount(); ++i)
+        chart_->setCurrentValue(row(i).value);
+    chart_->setChartType(BarChart::ChartType::FlatBars);
+    chart_->draw(BarChart::DrawAction::Flat);
 }
 
-void Graphics::drawThreeD()
+void GraphWindow::drawThreeD()
 {
-    Sav2D->setEnabled(true);
-    Sav2D->setFocus();
-    ThreeDee->setEnabled(false);
+    flatButton->setEnabled(true);
+    flatButton->setFocus();
+    threeDButton->setEnabled(false);
 
-    Graph1->setPrintColour(PrintColor);
-    Graph1->setChartType(BarChart::ChartType::ThreeDBars);
-    Graph1->draw(BarChart::DrawAction::ThreeD);
+    chart_->setPrintColour(printColor_);
+    chart_->setChartType(BarChart::ChartType::ThreeDBars);
+    chart_->draw(BarChart::DrawAction::ThreeD);
 }
 
-void Graphics::drawCurrentView()
+void GraphWindow::drawCurrentView()
 {
-    if (GraphView == View::ThreeD)
+    if (view_ == View::ThreeD)
         drawThreeD();
     else
         drawFlat();
 }
 
-void Graphics::Sav2D_Click()
+void GraphWindow::onFlat()
 {
-    GraphView = View::Flat;
+    view_ = View::Flat;
     drawFlat();
 }
 
-void Graphics::ThreeDee_Click()
+void GraphWindow::onThreeD()
 {
-    GraphView = View::ThreeD;
+    view_ = View::ThreeD;
     drawThreeD();
 }
 
-void Graphics::CopyImage()
+void GraphWindow::copyImage()
 {
-    QApplication::clipboard()->setImage(ChartImage(*Graph1, kImageScale));
+    QApplication::clipboard()->setImage(ChartImage(*chart_, kImageScale));
 }
 
-bool Graphics::SaveImage(const QString& path)
+bool GraphWindow::saveImage(const QString& path)
 {
     const bool vector = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    const QByteArray bytes = vector ? ChartSvg(*Graph1) : ChartPng(*Graph1, kImageScale);
+    const QByteArray bytes = vector ? ChartSvg(*chart_) : ChartPng(*chart_, kImageScale);
     if (!bytes.isEmpty()
         && WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
         return true;
@@ -221,7 +221,7 @@ bool Graphics::SaveImage(const QString& path)
     return false;
 }
 
-void Graphics::SaveImageAs()
+void GraphWindow::saveImageAs()
 {
     FileRequest request;
     request.action = FileAction::Save;
@@ -230,40 +230,40 @@ void Graphics::SaveImageAs()
     request.filter = QStringLiteral("PNG images (*.png);;SVG images (*.svg)");
     request.suffix = QStringLiteral("png");
     if (const std::optional<QString> path = AskFileName(this, request))
-        SaveImage(*path);
+        saveImage(*path);
 }
 
-QImage Graphics::printImage()
+QImage GraphWindow::printImage()
 {
-    Graph1->setPrintLook(true);
+    chart_->setPrintLook(true);
     const QImage image = grab().toImage();
-    Graph1->setPrintLook(false);
+    chart_->setPrintLook(false);
     return image;
 }
 
-void Graphics::Ptr_Click()
+void GraphWindow::onPrint()
 {
     const QString title = QStringLiteral("Printer");
     if (ShowMessage(this, QStringLiteral("Continue with Printout."), title, MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    PrintColor
+    printColor_
         = ShowMessage(this, QStringLiteral("Print in Color."), title, MsgButtons::YesNo) == MsgResult::Yes ? 1 : 0;
     drawCurrentView();
 
     const int screenWidth = ScreenWidthTwips(this);
-    Label1->setText(QString::number(static_cast<int>(screenWidth * kPrintScale)));
+    hiddenLabel->setText(QString::number(static_cast<int>(screenWidth * kPrintScale)));
     // The chart is drawn again on the printer's painter, at its resolution.
-    PrintDrawing(this, QStringLiteral("graph"), Graph1->size(), PrintColor == 1,
-        [this](QPainter& painter, const QRect& area, bool colour) { Graph1->render(painter, area, colour); });
-    Label1->setText(QString::number(screenWidth));
+    PrintDrawing(this, QStringLiteral("graph"), chart_->size(), printColor_ == 1,
+        [this](QPainter& painter, const QRect& area, bool colour) { chart_->render(painter, area, colour); });
+    hiddenLabel->setText(QString::number(screenWidth));
 }
 
-void Graphics::ExitBut_Click()
+void GraphWindow::onExit()
 {
     close();
 }
 
-void Graphics::closeEvent(QCloseEvent* event)
+void GraphWindow::closeEvent(QCloseEvent* event)
 {
     // Leaving by the frame returns to the planner just as the exit button does.
     if (opener_) {

@@ -1,4 +1,4 @@
-#include "Budget.h"
+#include "BudgetWindow.h"
 
 #include "BudgetExport.h"
 #include "BudgetFile.h"
@@ -8,10 +8,10 @@
 #include "Controls.h"
 #include "WindowConventions.h"
 #include "WholeText.h"
-#include "FileInfo.h"
+#include "BudgetFileDialog.h"
 #include "Format.h"
 #include "GridCommands.h"
-#include "InRecNum.h"
+#include "RecordNumberPrompt.h"
 #include "InputBox.h"
 #include "Keyboard.h"
 #include "Messages.h"
@@ -105,7 +105,7 @@ void wrongEntry(QWidget* parent)
 
 } // namespace
 
-Budget::Budget(AppState& state, QWidget* menu, BudgetFolder& folder)
+BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     : QWidget(nullptr)
     , state_(state)
     , menu_(menu)
@@ -121,97 +121,100 @@ Budget::Budget(AppState& state, QWidget* menu, BudgetFolder& folder)
     SetTwipsGeometry(this, 0, 0, 9510, 6825);
     setFixedSize(size());
 
-    Frame1
+    incomeFrame
         = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 60, 90, 4600, 5100, QStringLiteral(" Annual Income "));
-    Frame2 = AddControl<QGroupBox>(
+    expenseFrame = AddControl<QGroupBox>(
         this, QStringLiteral("Frame2"), 4800, 90, 4600, 5100, QStringLiteral(" Annual Expenses "));
-    income_.frame = Frame1;
-    expense_.frame = Frame2;
+    income_.frame = incomeFrame;
+    expense_.frame = expenseFrame;
 
-    QLabel* label1 = makeLabel(
-        Frame1, QStringLiteral("Label1"), QStringLiteral(" Description of the source of income"), 90, 540, 2385, 465);
-    QLabel* label2 = makeLabel(Frame2, QStringLiteral("Label2"),
+    QLabel* label1 = makeLabel(incomeFrame, QStringLiteral("Label1"),
+        QStringLiteral(" Description of the source of income"), 90, 540, 2385, 465);
+    QLabel* label2 = makeLabel(expenseFrame, QStringLiteral("Label2"),
         QStringLiteral(" Description of the purpose for the expense"), 90, 540, 2385, 465);
     QLabel* label9
-        = makeLabel(Frame1, QStringLiteral("Label9"), QStringLiteral("Amount of payment"), 2460, 540, 1065, 465);
+        = makeLabel(incomeFrame, QStringLiteral("Label9"), QStringLiteral("Amount of payment"), 2460, 540, 1065, 465);
     QLabel* label11
-        = makeLabel(Frame2, QStringLiteral("Label11"), QStringLiteral(" Amount to pay"), 2460, 540, 1065, 465);
-    QLabel* label10
-        = makeLabel(Frame1, QStringLiteral("Label10"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
-    QLabel* label12
-        = makeLabel(Frame2, QStringLiteral("Label12"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
+        = makeLabel(expenseFrame, QStringLiteral("Label11"), QStringLiteral(" Amount to pay"), 2460, 540, 1065, 465);
+    QLabel* label10 = makeLabel(
+        incomeFrame, QStringLiteral("Label10"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
+    QLabel* label12 = makeLabel(
+        expenseFrame, QStringLiteral("Label12"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
 
-    InIncDesc = makeBox(Frame1, QStringLiteral("InIncDesc"), 90, 990, 2385, 285);
-    InIncAmt = makeBox(Frame1, QStringLiteral("InIncAmt"), 2460, 990, 1065, 285);
-    InIncFreq = makeBox(Frame1, QStringLiteral("InIncFreq"), 3510, 990, 1005, 285);
-    InExpDesc = makeBox(Frame2, QStringLiteral("InExpDesc"), 90, 990, 2385, 285);
-    InExpAmt = makeBox(Frame2, QStringLiteral("InExpAmt"), 2460, 990, 1065, 285);
-    InExpFreq = makeBox(Frame2, QStringLiteral("InExpFreq"), 3510, 990, 1005, 285);
-    InIncDesc->setMaxLength(26);
-    InExpDesc->setMaxLength(26);
-    InIncAmt->setTypedLength(10);
-    income_.desc = InIncDesc;
-    income_.amount = InIncAmt;
-    income_.payments = InIncFreq;
-    expense_.desc = InExpDesc;
-    expense_.amount = InExpAmt;
-    expense_.payments = InExpFreq;
+    incomeDescriptionBox = makeBox(incomeFrame, QStringLiteral("InIncDesc"), 90, 990, 2385, 285);
+    incomeAmountBox = makeBox(incomeFrame, QStringLiteral("InIncAmt"), 2460, 990, 1065, 285);
+    incomePaymentsBox = makeBox(incomeFrame, QStringLiteral("InIncFreq"), 3510, 990, 1005, 285);
+    expenseDescriptionBox = makeBox(expenseFrame, QStringLiteral("InExpDesc"), 90, 990, 2385, 285);
+    expenseAmountBox = makeBox(expenseFrame, QStringLiteral("InExpAmt"), 2460, 990, 1065, 285);
+    expensePaymentsBox = makeBox(expenseFrame, QStringLiteral("InExpFreq"), 3510, 990, 1005, 285);
+    incomeDescriptionBox->setMaxLength(26);
+    expenseDescriptionBox->setMaxLength(26);
+    incomeAmountBox->setTypedLength(10);
+    income_.desc = incomeDescriptionBox;
+    income_.amount = incomeAmountBox;
+    income_.payments = incomePaymentsBox;
+    expense_.desc = expenseDescriptionBox;
+    expense_.amount = expenseAmountBox;
+    expense_.payments = expensePaymentsBox;
 
-    income_.add = AddButton(Frame1, QStringLiteral("AddIncome1"), QStringLiteral("&Add"), 900, 1350, 800, 315);
+    income_.add = AddButton(incomeFrame, QStringLiteral("AddIncome1"), QStringLiteral("&Add"), 900, 1350, 800, 315);
     income_.whatIf
-        = AddButton(Frame1, QStringLiteral("CorrectRec1"), QStringLiteral("&What If?"), 1920, 1350, 1000, 315);
-    income_.remove = AddButton(Frame1, QStringLiteral("DelRecord1"), QStringLiteral("D&elete"), 3120, 1350, 800, 315);
-    income_.addChanged
-        = AddButton(Frame1, QStringLiteral("AddCorRec1"), QStringLiteral("Add C&hanged Record"), 1440, 1350, 2265, 315);
-    expense_.add = AddButton(Frame2, QStringLiteral("AddExpense2"), QStringLiteral("Ad&d"), 960, 1350, 800, 315);
+        = AddButton(incomeFrame, QStringLiteral("CorrectRec1"), QStringLiteral("&What If?"), 1920, 1350, 1000, 315);
+    income_.remove
+        = AddButton(incomeFrame, QStringLiteral("DelRecord1"), QStringLiteral("D&elete"), 3120, 1350, 800, 315);
+    income_.addChanged = AddButton(
+        incomeFrame, QStringLiteral("AddCorRec1"), QStringLiteral("Add C&hanged Record"), 1440, 1350, 2265, 315);
+    expense_.add = AddButton(expenseFrame, QStringLiteral("AddExpense2"), QStringLiteral("Ad&d"), 960, 1350, 800, 315);
     expense_.whatIf
-        = AddButton(Frame2, QStringLiteral("CorrectRec2"), QStringLiteral("What &If?"), 1950, 1350, 1000, 315);
-    expense_.remove = AddButton(Frame2, QStringLiteral("DelRecord2"), QStringLiteral("De&lete"), 3150, 1350, 800, 315);
-    expense_.addChanged
-        = AddButton(Frame2, QStringLiteral("AddCorRec2"), QStringLiteral("Add C&hanged Record"), 1500, 1350, 2265, 315);
+        = AddButton(expenseFrame, QStringLiteral("CorrectRec2"), QStringLiteral("What &If?"), 1950, 1350, 1000, 315);
+    expense_.remove
+        = AddButton(expenseFrame, QStringLiteral("DelRecord2"), QStringLiteral("De&lete"), 3150, 1350, 800, 315);
+    expense_.addChanged = AddButton(
+        expenseFrame, QStringLiteral("AddCorRec2"), QStringLiteral("Add C&hanged Record"), 1500, 1350, 2265, 315);
     income_.addChanged->hide();
     expense_.addChanged->hide();
 
-    Grid2 = AddControl<QTableView>(Frame1, QStringLiteral("Grid2"), 90, 1800, 4425, 2745);
-    Grid3 = AddControl<QTableView>(Frame2, QStringLiteral("Grid3"), 90, 1800, 4425, 2745);
-    income_.grid = Grid2;
-    expense_.grid = Grid3;
+    incomeGrid = AddControl<QTableView>(incomeFrame, QStringLiteral("Grid2"), 90, 1800, 4425, 2745);
+    expenseGrid = AddControl<QTableView>(expenseFrame, QStringLiteral("Grid3"), 90, 1800, 4425, 2745);
+    income_.grid = incomeGrid;
+    expense_.grid = expenseGrid;
 
-    Label3 = makeLabel(Frame1, QStringLiteral("Label3"), QStringLiteral(" Total annual income"), 660, 4680, 2355, 285);
-    Label4
-        = makeLabel(Frame2, QStringLiteral("Label4"), QStringLiteral(" Total annual expenses"), 630, 4680, 2385, 285);
-    TotInc = makeResultLabel(Frame1, QStringLiteral("TotInc"), 3000, 4680, 1245, 285);
-    TotExp = makeResultLabel(Frame2, QStringLiteral("TotExp"), 3000, 4680, 1215, 285);
-    income_.caption = Label3;
-    income_.total = TotInc;
-    expense_.caption = Label4;
-    expense_.total = TotExp;
+    incomeTotalCaption = makeLabel(
+        incomeFrame, QStringLiteral("Label3"), QStringLiteral(" Total annual income"), 660, 4680, 2355, 285);
+    expenseTotalCaption = makeLabel(
+        expenseFrame, QStringLiteral("Label4"), QStringLiteral(" Total annual expenses"), 630, 4680, 2385, 285);
+    incomeTotal = makeResultLabel(incomeFrame, QStringLiteral("TotInc"), 3000, 4680, 1245, 285);
+    expenseTotal = makeResultLabel(expenseFrame, QStringLiteral("TotExp"), 3000, 4680, 1215, 285);
+    income_.caption = incomeTotalCaption;
+    income_.total = incomeTotal;
+    expense_.caption = expenseTotalCaption;
+    expense_.total = expenseTotal;
 
     QLabel* label13
         = makeLabel(this, QStringLiteral("Label13"), QStringLiteral(" Show for period"), 150, 5550, 1700, 255);
-    FreqPeriod = AddControl<QComboBox>(this, QStringLiteral("FreqPeriod"), 150, 5820, 1700, 315);
-    MakeDropDown(FreqPeriod);
+    periodList = AddControl<QComboBox>(this, QStringLiteral("FreqPeriod"), 150, 5820, 1700, 315);
+    MakeDropDown(periodList);
     QLabel* label7
         = makeLabel(this, QStringLiteral("Label7"), QStringLiteral(" Net Annual Balance"), 3810, 5550, 1905, 255);
-    NetBalance = makeResultLabel(this, QStringLiteral("NetBalance"), 3810, 5820, 1905, 285);
+    netBalance = makeResultLabel(this, QStringLiteral("NetBalance"), 3810, 5820, 1905, 285);
     QLabel* label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Sorted by"), 7560, 5550, 1700, 255);
-    SortBy = AddControl<QComboBox>(this, QStringLiteral("SortBy"), 7560, 5820, 1700, 315);
-    MakeDropDown(SortBy);
+    sortList = AddControl<QComboBox>(this, QStringLiteral("SortBy"), 7560, 5820, 1700, 315);
+    MakeDropDown(sortList);
 
     QLabel* strip = makeLabel(this, QStringLiteral("Label14"), QString(), 0, 6360, 9500, 465);
     paint(strip, QPalette::Window, grey());
-    ExitBudget = AddButton(this, QStringLiteral("ExitBudget"), QStringLiteral("E&xit to Menu"), 180, 6420, 1515, 375);
-    Ptr2 = AddButton(this, QStringLiteral("Ptr2"), QStringLiteral("To &Printer"), 2070, 6420, 1245, 375);
-    Help2 = AddButton(this, QStringLiteral("Help2"), kQuickHelp, 4080, 6420, 1365, 375);
-    FilOpen = AddButton(this, QStringLiteral("FilOpen"), QStringLiteral("&Open File"), 6030, 6420, 1335, 375);
-    FilSave = AddButton(this, QStringLiteral("FilSave"), QStringLiteral("&Save File"), 7950, 6420, 1245, 375);
+    exitButton = AddButton(this, QStringLiteral("ExitBudget"), QStringLiteral("E&xit to Menu"), 180, 6420, 1515, 375);
+    printButton = AddButton(this, QStringLiteral("Ptr2"), QStringLiteral("To &Printer"), 2070, 6420, 1245, 375);
+    helpButton = AddButton(this, QStringLiteral("Help2"), kQuickHelp, 4080, 6420, 1365, 375);
+    openButton = AddButton(this, QStringLiteral("FilOpen"), QStringLiteral("&Open File"), 6030, 6420, 1335, 375);
+    saveButton = AddButton(this, QStringLiteral("FilSave"), QStringLiteral("&Save File"), 7950, 6420, 1245, 375);
 
-    HelpTxt = new QPlainTextEdit(this);
-    HelpTxt->setObjectName(QStringLiteral("HelpTxt"));
-    HelpTxt->setReadOnly(true);
-    paint(HelpTxt, QPalette::Base, QColor(0, 255, 255));
-    SetTwipsGeometry(HelpTxt, 2670, 1830, 4125, 4545);
-    HelpTxt->hide();
+    helpText = new QPlainTextEdit(this);
+    helpText->setObjectName(QStringLiteral("HelpTxt"));
+    helpText->setReadOnly(true);
+    paint(helpText, QPalette::Base, QColor(0, 255, 255));
+    SetTwipsGeometry(helpText, 2670, 1830, 4125, 4545);
+    helpText->hide();
 
     QStringList headings;
     for (const std::string_view heading : kBudgetGridHeadings)
@@ -225,68 +228,69 @@ Budget::Budget(AppState& state, QWidget* menu, BudgetFolder& folder)
             f->side == Side::Income ? QStringLiteral("income.csv") : QStringLiteral("expenses.csv"));
     }
 
-    connect(income_.add, &QPushButton::clicked, this, &Budget::AddIncome1_Click);
-    connect(expense_.add, &QPushButton::clicked, this, &Budget::AddExpense2_Click);
-    connect(income_.whatIf, &QPushButton::clicked, this, &Budget::CorrectRec1_Click);
-    connect(expense_.whatIf, &QPushButton::clicked, this, &Budget::CorrectRec2_Click);
-    connect(income_.addChanged, &QPushButton::clicked, this, &Budget::AddCorRec1_Click);
-    connect(expense_.addChanged, &QPushButton::clicked, this, &Budget::AddCorRec2_Click);
-    connect(income_.remove, &QPushButton::clicked, this, &Budget::DelRecord1_Click);
-    connect(expense_.remove, &QPushButton::clicked, this, &Budget::DelRecord2_Click);
-    connect(FreqPeriod, &QComboBox::activated, this, &Budget::FreqPeriod_Click);
-    connect(SortBy, &QComboBox::activated, this, &Budget::SortBy_Click);
-    connect(Help2, &QPushButton::clicked, this, &Budget::Help2_Click);
-    connect(FilOpen, &QPushButton::clicked, this, &Budget::FilOpen_Click);
-    connect(FilSave, &QPushButton::clicked, this, &Budget::FilSave_Click);
-    connect(Ptr2, &QPushButton::clicked, this, &Budget::Ptr2_Click);
-    connect(ExitBudget, &QPushButton::clicked, this, &Budget::ExitBudget_Click);
-    OnQuitKey(this, [this] { PressCommand(ExitBudget); });
+    connect(income_.add, &QPushButton::clicked, this, &BudgetWindow::onAddIncome);
+    connect(expense_.add, &QPushButton::clicked, this, &BudgetWindow::onAddExpense);
+    connect(income_.whatIf, &QPushButton::clicked, this, &BudgetWindow::onWhatIfIncome);
+    connect(expense_.whatIf, &QPushButton::clicked, this, &BudgetWindow::onWhatIfExpense);
+    connect(income_.addChanged, &QPushButton::clicked, this, &BudgetWindow::onAddChangedIncome);
+    connect(expense_.addChanged, &QPushButton::clicked, this, &BudgetWindow::onAddChangedExpense);
+    connect(income_.remove, &QPushButton::clicked, this, &BudgetWindow::onDeleteIncome);
+    connect(expense_.remove, &QPushButton::clicked, this, &BudgetWindow::onDeleteExpense);
+    connect(periodList, &QComboBox::activated, this, &BudgetWindow::onPeriodChosen);
+    connect(sortList, &QComboBox::activated, this, &BudgetWindow::onSortChosen);
+    connect(helpButton, &QPushButton::clicked, this, &BudgetWindow::onHelp);
+    connect(openButton, &QPushButton::clicked, this, &BudgetWindow::onOpenFile);
+    connect(saveButton, &QPushButton::clicked, this, &BudgetWindow::onSaveFile);
+    connect(printButton, &QPushButton::clicked, this, &BudgetWindow::onPrint);
+    connect(exitButton, &QPushButton::clicked, this, &BudgetWindow::onExit);
+    OnQuitKey(this, [this] { PressCommand(exitButton); });
 
-    OnKeyPress(FreqPeriod, [this](int& k) { FreqPeriod_KeyPress(k); });
-    OnKeyPress(SortBy, [this](int& k) { SortBy_KeyPress(k); });
-    OnKeyPress(HelpTxt, [this](int& k) { HelpTxt_KeyPress(k); });
+    OnKeyPress(periodList, [this](int& k) { onPeriodKey(k); });
+    OnKeyPress(sortList, [this](int& k) { onSortKey(k); });
+    OnKeyPress(helpText, [this](int& k) { onHelpTextKey(k); });
     for (Frame* f : { &income_, &expense_ })
         hookBoxes(*f);
-    InIncAmt->onClick([this] { InIncAmt_Click(); });
-    InExpAmt->onClick([this] { InExpAmt_Click(); });
-    InIncDesc->onLeave([this] { InIncDesc_LostFocus(); });
-    InExpDesc->onLeave([this] { InExpDesc_LostFocus(); });
-    InIncAmt->onLeave([this] { InIncAmt_LostFocus(); });
-    InIncFreq->onLeave([this] { InIncFreq_LostFocus(); });
-    InExpAmt->onLeave([this] { InExpAmt_LostFocus(); });
-    InExpFreq->onLeave([this] { InExpFreq_LostFocus(); });
+    incomeAmountBox->onClick([this] { onIncomeAmountClicked(); });
+    expenseAmountBox->onClick([this] { onExpenseAmountClicked(); });
+    incomeDescriptionBox->onLeave([this] { onIncomeDescriptionLeft(); });
+    expenseDescriptionBox->onLeave([this] { onExpenseDescriptionLeft(); });
+    incomeAmountBox->onLeave([this] { onIncomeAmountLeft(); });
+    incomePaymentsBox->onLeave([this] { onIncomePaymentsLeft(); });
+    expenseAmountBox->onLeave([this] { onExpenseAmountLeft(); });
+    expensePaymentsBox->onLeave([this] { onExpensePaymentsLeft(); });
 
     // Keyboard and screen reader: each box and figure tied to its label; Tab
     // follows each frame's Enter chain, then its buttons and grid, then the
     // lists and the commands.
-    label1->setBuddy(InIncDesc);
-    label9->setBuddy(InIncAmt);
-    label10->setBuddy(InIncFreq);
-    label2->setBuddy(InExpDesc);
-    label11->setBuddy(InExpAmt);
-    label12->setBuddy(InExpFreq);
-    Label3->setBuddy(TotInc);
-    Label4->setBuddy(TotExp);
-    label13->setBuddy(FreqPeriod);
-    label7->setBuddy(NetBalance);
-    label5->setBuddy(SortBy);
-    Grid2->setAccessibleName(QStringLiteral("Income records"));
-    Grid3->setAccessibleName(QStringLiteral("Expense records"));
-    HelpTxt->setAccessibleName(QStringLiteral("Quick Help"));
+    label1->setBuddy(incomeDescriptionBox);
+    label9->setBuddy(incomeAmountBox);
+    label10->setBuddy(incomePaymentsBox);
+    label2->setBuddy(expenseDescriptionBox);
+    label11->setBuddy(expenseAmountBox);
+    label12->setBuddy(expensePaymentsBox);
+    incomeTotalCaption->setBuddy(incomeTotal);
+    expenseTotalCaption->setBuddy(expenseTotal);
+    label13->setBuddy(periodList);
+    label7->setBuddy(netBalance);
+    label5->setBuddy(sortList);
+    incomeGrid->setAccessibleName(QStringLiteral("Income records"));
+    expenseGrid->setAccessibleName(QStringLiteral("Expense records"));
+    helpText->setAccessibleName(QStringLiteral("Quick Help"));
     MarkDecorative(strip);
-    TabLeaves(Grid2);
-    TabLeaves(Grid3);
-    TabLeaves(HelpTxt);
-    SetTabOrder({ InIncDesc, InIncAmt, InIncFreq, income_.addChanged, income_.add, income_.whatIf, income_.remove,
-        Grid2, InExpDesc, InExpAmt, InExpFreq, expense_.addChanged, expense_.add, expense_.whatIf, expense_.remove,
-        Grid3, FreqPeriod, SortBy, ExitBudget, Ptr2, Help2, HelpTxt, FilOpen, FilSave });
+    TabLeaves(incomeGrid);
+    TabLeaves(expenseGrid);
+    TabLeaves(helpText);
+    SetTabOrder({ incomeDescriptionBox, incomeAmountBox, incomePaymentsBox, income_.addChanged, income_.add,
+        income_.whatIf, income_.remove, incomeGrid, expenseDescriptionBox, expenseAmountBox, expensePaymentsBox,
+        expense_.addChanged, expense_.add, expense_.whatIf, expense_.remove, expenseGrid, periodList, sortList,
+        exitButton, printButton, helpButton, helpText, openButton, saveButton });
 
-    Form_Load();
+    load();
 }
 
-Budget::~Budget() = default;
+BudgetWindow::~BudgetWindow() = default;
 
-void Budget::Form_Load()
+void BudgetWindow::load()
 {
     income_.list = BudgetList();
     expense_.list = BudgetList();
@@ -298,19 +302,19 @@ void Budget::Form_Load()
     }
     editStarted_ = false;
     for (const PeriodChoice& choice : PeriodChoices())
-        FreqPeriod->addItem(qs(choice.text));
+        periodList->addItem(qs(choice.text));
     for (const SortChoice& choice : SortChoices())
-        SortBy->addItem(qs(choice.text));
-    FreqPeriod->setCurrentText(qs(kInitialPeriodText));
-    SortBy->setCurrentText(qs(kInitialSortText));
+        sortList->addItem(qs(choice.text));
+    periodList->setCurrentText(qs(kInitialPeriodText));
+    sortList->setCurrentText(qs(kInitialSortText));
     const PeriodChoice* initial = FindPeriod(kInitialPeriodText);
     periodDivisor_ = initial->divisor;
     incomeCaption_ = qs(initial->incomeCaption);
     expenseCaption_ = qs(initial->expenseCaption);
-    InIncDesc->setFocus();
+    incomeDescriptionBox->setFocus();
 }
 
-void Budget::setupGrid(Frame& f)
+void BudgetWindow::setupGrid(Frame& f)
 {
     QTableView* grid = f.grid;
     paint(grid, QPalette::Base, Qt::white);
@@ -330,7 +334,7 @@ void Budget::setupGrid(Frame& f)
 
 // The six boxes share one editing flag: the first key typed into any of them
 // empties it; in the amount and payments boxes even a refused first key does.
-void Budget::hookBoxes(Frame& f)
+void BudgetWindow::hookBoxes(Frame& f)
 {
     f.desc->setFilter(KeyFilter::NoDoubleQuote);
     f.amount->setFilter(KeyFilter::Decimal);
@@ -346,26 +350,26 @@ void Budget::hookBoxes(Frame& f)
     f.payments->setNext([&f]() -> QWidget* { return f.changing ? f.addChanged : f.add; });
 }
 
-void Budget::amountClick(Frame& f)
+void BudgetWindow::amountClick(Frame& f)
 {
     editStarted_ = true;
     f.amount->clear();
 }
 
-void Budget::descLostFocus()
+void BudgetWindow::descLostFocus()
 {
     editStarted_ = false;
 }
 
-void Budget::captureAmount(Frame& f)
+void BudgetWindow::captureAmount(Frame& f)
 {
     if (!editStarted_)
         return;
     editStarted_ = false;
     const std::string text = f.amount->text().toStdString();
-    if (const auto value = CaptureNumber(text, state_.CurrencySymbol)) {
+    if (const auto value = CaptureNumber(text, state_.currencySymbol)) {
         f.pendingAmount = *value;
-        f.amount->setText(qs(AmountBoxText(ReadBoxNumber(text, state_.CurrencySymbol))));
+        f.amount->setText(qs(AmountBoxText(ReadBoxNumber(text, state_.currencySymbol))));
     } else {
         f.pendingAmount = Money();
         f.amount->clear();
@@ -373,15 +377,15 @@ void Budget::captureAmount(Frame& f)
     }
 }
 
-void Budget::capturePayments(Frame& f)
+void BudgetWindow::capturePayments(Frame& f)
 {
     if (!editStarted_)
         return;
     editStarted_ = false;
     const std::string text = f.payments->text().toStdString();
-    if (const auto value = CaptureNumber(text, state_.CurrencySymbol)) {
+    if (const auto value = CaptureNumber(text, state_.currencySymbol)) {
         f.pendingPayments = *value;
-        f.payments->setText(qs(PaymentsBoxText(ReadBoxNumber(text, state_.CurrencySymbol), "##")));
+        f.payments->setText(qs(PaymentsBoxText(ReadBoxNumber(text, state_.currencySymbol), "##")));
     } else {
         f.pendingPayments = Money();
         f.payments->clear();
@@ -389,58 +393,58 @@ void Budget::capturePayments(Frame& f)
     }
 }
 
-void Budget::InIncAmt_Click()
+void BudgetWindow::onIncomeAmountClicked()
 {
     amountClick(income_);
 }
-void Budget::InExpAmt_Click()
+void BudgetWindow::onExpenseAmountClicked()
 {
     amountClick(expense_);
 }
-void Budget::InIncDesc_LostFocus()
+void BudgetWindow::onIncomeDescriptionLeft()
 {
     descLostFocus();
 }
-void Budget::InExpDesc_LostFocus()
+void BudgetWindow::onExpenseDescriptionLeft()
 {
     descLostFocus();
 }
-void Budget::InIncAmt_LostFocus()
+void BudgetWindow::onIncomeAmountLeft()
 {
     captureAmount(income_);
 }
-void Budget::InIncFreq_LostFocus()
+void BudgetWindow::onIncomePaymentsLeft()
 {
     capturePayments(income_);
 }
-void Budget::InExpAmt_LostFocus()
+void BudgetWindow::onExpenseAmountLeft()
 {
     captureAmount(expense_);
 }
-void Budget::InExpFreq_LostFocus()
+void BudgetWindow::onExpensePaymentsLeft()
 {
     capturePayments(expense_);
 }
 
-void Budget::FreqPeriod_KeyPress(int& keyAscii)
+void BudgetWindow::onPeriodKey(int& keyAscii)
 {
     keyAscii = 0;
     Beep();
 }
 
-void Budget::SortBy_KeyPress(int& keyAscii)
+void BudgetWindow::onSortKey(int& keyAscii)
 {
     keyAscii = 0;
     Beep();
 }
 
-void Budget::HelpTxt_KeyPress(int& keyAscii)
+void BudgetWindow::onHelpTextKey(int& keyAscii)
 {
     keyAscii = 0;
     Beep();
 }
 
-bool Budget::complete(const Frame& f)
+bool BudgetWindow::complete(const Frame& f)
 {
     const bool ok = !f.desc->text().isEmpty() && LeadingNumber(f.amount->text().toStdString()) != 0
         && LeadingNumber(f.payments->text().toStdString()) != 0;
@@ -451,7 +455,7 @@ bool Budget::complete(const Frame& f)
     return ok;
 }
 
-void Budget::addRecord(Frame& f)
+void BudgetWindow::addRecord(Frame& f)
 {
     if (!complete(f))
         return;
@@ -469,22 +473,22 @@ void Budget::addRecord(Frame& f)
     redisplay();
 }
 
-void Budget::AddIncome1_Click()
+void BudgetWindow::onAddIncome()
 {
     addRecord(income_);
 }
-void Budget::AddExpense2_Click()
+void BudgetWindow::onAddExpense()
 {
     addRecord(expense_);
 }
 
-std::optional<int> Budget::askRecordNumber(Frame& f, bool deleting)
+std::optional<int> BudgetWindow::askRecordNumber(Frame& f, bool deleting)
 {
-    return InRecNum::ask(this, deleting ? RecordAction::Delete : RecordAction::Change,
+    return RecordNumberPrompt::ask(this, deleting ? RecordAction::Delete : RecordAction::Change,
         f.side == Side::Expense ? std::optional<int>(kExpensePromptLeft) : std::nullopt);
 }
 
-void Budget::setChangeMode(Frame& f, bool changing)
+void BudgetWindow::setChangeMode(Frame& f, bool changing)
 {
     f.add->setVisible(!changing);
     f.whatIf->setVisible(!changing);
@@ -492,7 +496,7 @@ void Budget::setChangeMode(Frame& f, bool changing)
     f.addChanged->setVisible(changing);
 }
 
-void Budget::whatIf(Frame& f)
+void BudgetWindow::whatIf(Frame& f)
 {
     if (f.list.empty()) {
         ShowMessage(this, QStringLiteral(" No records to change "), kHelpTitle);
@@ -523,16 +527,16 @@ void Budget::whatIf(Frame& f)
     f.desc->setFocus();
 }
 
-void Budget::CorrectRec1_Click()
+void BudgetWindow::onWhatIfIncome()
 {
     whatIf(income_);
 }
-void Budget::CorrectRec2_Click()
+void BudgetWindow::onWhatIfExpense()
 {
     whatIf(expense_);
 }
 
-void Budget::addChangedRecord(Frame& f)
+void BudgetWindow::addChangedRecord(Frame& f)
 {
     if (!complete(f))
         return;
@@ -556,16 +560,16 @@ void Budget::addChangedRecord(Frame& f)
     f.desc->setFocus();
 }
 
-void Budget::AddCorRec1_Click()
+void BudgetWindow::onAddChangedIncome()
 {
     addChangedRecord(income_);
 }
-void Budget::AddCorRec2_Click()
+void BudgetWindow::onAddChangedExpense()
 {
     addChangedRecord(expense_);
 }
 
-void Budget::deleteRecord(Frame& f)
+void BudgetWindow::deleteRecord(Frame& f)
 {
     if (f.list.empty()) {
         ShowMessage(this,
@@ -597,24 +601,24 @@ void Budget::deleteRecord(Frame& f)
     redisplay();
 }
 
-void Budget::DelRecord1_Click()
+void BudgetWindow::onDeleteIncome()
 {
     deleteRecord(income_);
 }
-void Budget::DelRecord2_Click()
+void BudgetWindow::onDeleteExpense()
 {
     deleteRecord(expense_);
 }
 
-void Budget::showList(Frame& f)
+void BudgetWindow::showList(Frame& f)
 {
-    if (const auto key = FindSortKey(SortBy->currentText().toStdString()))
+    if (const auto key = FindSortKey(sortList->currentText().toStdString()))
         sortKey_ = *key;
     {
         HourGlass hourGlass;
         f.list.sort(sortKey_);
     }
-    if (const PeriodChoice* period = FindPeriod(FreqPeriod->currentText().toStdString())) {
+    if (const PeriodChoice* period = FindPeriod(periodList->currentText().toStdString())) {
         periodDivisor_ = period->divisor;
         incomeCaption_ = qs(period->incomeCaption);
         expenseCaption_ = qs(period->expenseCaption);
@@ -636,7 +640,7 @@ void Budget::showList(Frame& f)
     f.caption->setText(f.side == Side::Income ? incomeCaption_ : expenseCaption_);
     try {
         f.annualTotal = f.list.total();
-        ShowWholeText(f.total, qs(PeriodTotalText(*f.annualTotal, periodDivisor_, state_.CurrencySymbol)));
+        ShowWholeText(f.total, qs(PeriodTotalText(*f.annualTotal, periodDivisor_, state_.currencySymbol)));
     } catch (const std::overflow_error&) {
         // The other list, the other total and the balance are still shown.
         f.annualTotal.reset();
@@ -645,86 +649,86 @@ void Budget::showList(Frame& f)
     }
 }
 
-void Budget::ShowIncomeList()
+void BudgetWindow::showIncomeList()
 {
     showList(income_);
 }
 
-void Budget::ShowExpenseList()
+void BudgetWindow::showExpenseList()
 {
     showList(expense_);
     finishRedisplay();
 }
 
-void Budget::finishRedisplay()
+void BudgetWindow::finishRedisplay()
 {
-    QPalette palette = NetBalance->palette();
-    NetBalance->clear();
+    QPalette palette = netBalance->palette();
+    netBalance->clear();
     if (income_.annualTotal && expense_.annualTotal) {
         try {
             const Money balance = *income_.annualTotal - *expense_.annualTotal;
-            ShowWholeText(NetBalance, qs(BalanceText(balance, state_.CurrencySymbol)));
+            ShowWholeText(netBalance, qs(BalanceText(balance, state_.currencySymbol)));
             palette.setColor(QPalette::WindowText, balance < Money() ? QColor(255, 0, 0) : QColor(0, 0, 0));
-            NetBalance->setPalette(palette);
+            netBalance->setPalette(palette);
         } catch (const std::overflow_error&) {
             wrongEntry(this);
         }
     }
-    (lastEdited_ == Side::Income ? InIncDesc : InExpDesc)->setFocus();
+    (lastEdited_ == Side::Income ? incomeDescriptionBox : expenseDescriptionBox)->setFocus();
     lastEdited_.reset();
     budgetChanged_ = true;
 }
 
-void Budget::redisplay()
+void BudgetWindow::redisplay()
 {
-    ShowIncomeList();
-    ShowExpenseList();
+    showIncomeList();
+    showExpenseList();
 }
 
-void Budget::FreqPeriod_Click()
+void BudgetWindow::onPeriodChosen()
 {
     if (!income_.list.empty()) {
-        Grid2->setFocus();
+        incomeGrid->setFocus();
         redisplay();
     }
     if (!expense_.list.empty()) {
-        Grid3->setFocus();
+        expenseGrid->setFocus();
         redisplay();
     }
 }
 
-void Budget::SortBy_Click()
+void BudgetWindow::onSortChosen()
 {
-    FreqPeriod_Click();
+    onPeriodChosen();
 }
 
-void Budget::Help2_Click()
+void BudgetWindow::onHelp()
 {
     helpShown_ = !helpShown_;
     if (helpShown_) {
-        HelpTxt->show();
-        HelpTxt->raise();
-        Help2->setText(kCloseHelp);
-        HelpTxt->setFocus();
-        HelpTxt->setPlainText(qs(QuickHelpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        helpText->show();
+        helpText->raise();
+        helpButton->setText(kCloseHelp);
+        helpText->setFocus();
+        helpText->setPlainText(qs(QuickHelpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else {
-        HelpTxt->hide();
-        Help2->setText(kQuickHelp);
+        helpText->hide();
+        helpButton->setText(kQuickHelp);
     }
 }
 
-void Budget::Ptr2_Click()
+void BudgetWindow::onPrint()
 {
     if (income_.list.empty() && expense_.list.empty()) {
         ShowMessage(this, QStringLiteral("No data to print."), kHelpTitle);
-        InIncDesc->setFocus();
+        incomeDescriptionBox->setFocus();
         return;
     }
     const auto report = BeginReport(this, state_, QStringLiteral("budget"));
     if (!report)
         return;
-    const StatementInput statement { income_.list, expense_.list, periodDivisor_, Label3->text().toStdString(),
-        Label4->text().toStdString() };
+    const StatementInput statement { income_.list, expense_.list, periodDivisor_,
+        incomeTotalCaption->text().toStdString(), expenseTotalCaption->text().toStdString() };
     HourGlass hourGlass;
     // Laid out on paper only once it has come out whole: a statement whose
     // figures leave the money range sends no page to the printer.
@@ -738,7 +742,7 @@ void Budget::Ptr2_Click()
     PrintBudgetStatement(*report->device, state_, report->header, statement);
 }
 
-void Budget::FilSave_Click()
+void BudgetWindow::onSaveFile()
 {
     hide();
     if (income_.list.empty() && expense_.list.empty()) {
@@ -763,10 +767,10 @@ void Budget::FilSave_Click()
         }
     }
     show();
-    InIncDesc->setFocus();
+    incomeDescriptionBox->setFocus();
 }
 
-void Budget::FilOpen_Click()
+void BudgetWindow::onOpenFile()
 {
     hide();
     const auto chosen = askFile(false);
@@ -774,19 +778,19 @@ void Budget::FilOpen_Click()
     if (!chosen || chosen->name.empty())
         redisplay();
     else
-        OpenFile(chosen->directory, chosen->name);
+        openFile(chosen->directory, chosen->name);
 }
 
-std::optional<ChosenFile> Budget::askFile(bool saving)
+std::optional<ChosenFile> BudgetWindow::askFile(bool saving)
 {
-    auto chosen = FileInfo::ask(
+    auto chosen = BudgetFileDialog::ask(
         this, saving ? FileDialogAction::SaveAs : FileDialogAction::Open, folder_.directory, budgetFileName_);
     // A cancelled dialog leaves no folder chosen: the next one opens in the start folder.
     folder_.directory = chosen ? chosen->directory : std::string();
     return chosen;
 }
 
-void Budget::OpenFile(const std::string& directory, const std::string& fileName)
+void BudgetWindow::openFile(const std::string& directory, const std::string& fileName)
 {
     std::optional<BudgetData> data;
     {
@@ -797,7 +801,7 @@ void Budget::OpenFile(const std::string& directory, const std::string& fileName)
         // The budget in memory, its name and its mark stay as they were.
         ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
             QStringLiteral("Load File"));
-        InIncDesc->setFocus();
+        incomeDescriptionBox->setFocus();
         return;
     }
     replaceBudget(std::move(*data));
@@ -805,7 +809,7 @@ void Budget::OpenFile(const std::string& directory, const std::string& fileName)
     redisplay();
 }
 
-void Budget::replaceBudget(BudgetData data)
+void BudgetWindow::replaceBudget(BudgetData data)
 {
     income_.list = std::move(data.income);
     expense_.list = std::move(data.expenses);
@@ -818,7 +822,7 @@ void Budget::replaceBudget(BudgetData data)
     }
 }
 
-bool Budget::mayLeave()
+bool BudgetWindow::mayLeave()
 {
     if (!budgetChanged_) {
         discard();
@@ -834,7 +838,7 @@ bool Budget::mayLeave()
     return true;
 }
 
-void Budget::discard()
+void BudgetWindow::discard()
 {
     budgetChanged_ = false;
     budgetFileName_.clear();
@@ -848,7 +852,7 @@ void Budget::discard()
     editStarted_ = false;
 }
 
-void Budget::ExitBudget_Click()
+void BudgetWindow::onExit()
 {
     if (!mayLeave())
         return;
@@ -856,7 +860,7 @@ void Budget::ExitBudget_Click()
     close();
 }
 
-void Budget::closeEvent(QCloseEvent* event)
+void BudgetWindow::closeEvent(QCloseEvent* event)
 {
     // The frame's close button asks the same question as Exit to Menu.
     if (!leaving_ && !mayLeave()) {

@@ -16,19 +16,19 @@ class InputBox;
 enum class RecordAction { Change, Delete };
 
 // Asks for the number of the budget record to change or to delete.
-class InRecNum : public QDialog {
+class RecordNumberPrompt : public QDialog {
 public:
     // Shows the prompt modal (at `leftTwips` across the screen when given) and
     // returns the number typed, at least 0; nullopt when it was cancelled.
     static std::optional<int> ask(QWidget* parent, RecordAction action, std::optional<int> leftTwips = std::nullopt);
 
-    explicit InRecNum(RecordAction action, QWidget* parent = nullptr);
+    explicit RecordNumberPrompt(RecordAction action, QWidget* parent = nullptr);
     // The answer once the prompt has closed: nullopt after Cancel, Escape or the frame.
     std::optional<int> answer() const { return answer_; }
 
-    void Form_Load();
-    void Accept_Click();
-    void NoAccept_Click();
+    void load();
+    void onAccept();
+    void onCancel();
 
 protected:
     void reject() override; // Escape and the frame's close button answer "none"
@@ -36,10 +36,10 @@ protected:
 private:
     RecordAction action_;
     std::optional<int> answer_;
-    QLabel* Label1;
-    InputBox* CurVal;
-    QPushButton* NoAccept;
-    QPushButton* Accept;
+    QLabel* promptLabel;
+    InputBox* numberBox;
+    QPushButton* cancelButton;
+    QPushButton* acceptButton;
 };
 
 } // namespace tv

@@ -15,19 +15,19 @@ namespace tv {
 class InputBox;
 
 // Asks for the one line printed at the top of a report.
-class NamInput : public QDialog {
+class ReportHeaderPrompt : public QDialog {
 public:
     // Shows the prompt modal and returns the line typed, or nullopt when the
     // printout is cancelled (Cancel or Escape). Closing the frame answers
     // `lastHeader`, the header of the last printout, and the printout goes on.
     static std::optional<std::string> ask(QWidget* parent, const std::string& lastHeader);
 
-    explicit NamInput(std::string lastHeader, QWidget* parent = nullptr);
+    explicit ReportHeaderPrompt(std::string lastHeader, QWidget* parent = nullptr);
     // The answer once the prompt has closed.
     const std::optional<std::string>& answer() const { return answer_; }
 
-    void Acept_Click();
-    void NAcept_Click();
+    void onAccept();
+    void onCancel();
 
 protected:
     // Escape is the keyboard's Cancel; closing the frame keeps the last header.
@@ -35,10 +35,10 @@ protected:
 
 private:
     std::optional<std::string> answer_;
-    QLabel* FName;
-    InputBox* InFName;
-    QPushButton* Acept;
-    QPushButton* NAcept;
+    QLabel* promptLabel;
+    InputBox* headerBox;
+    QPushButton* acceptButton;
+    QPushButton* cancelButton;
 };
 
 } // namespace tv

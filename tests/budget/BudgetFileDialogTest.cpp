@@ -1,4 +1,4 @@
-#include "FileInfo.h"
+#include "BudgetFileDialog.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -58,14 +58,14 @@ protected:
         start = dirWithSeparator();
     }
     std::string dirWithSeparator() const { return QDir::toNativeSeparators(dir.path() + "/").toStdString(); }
-    static QLineEdit* nameBox(FileInfo& dialog) { return Find<QLineEdit>(&dialog, "TextBox"); }
-    static void press(FileInfo& dialog, const QString& typed)
+    static QLineEdit* nameBox(BudgetFileDialog& dialog) { return Find<QLineEdit>(&dialog, "TextBox"); }
+    static void press(BudgetFileDialog& dialog, const QString& typed)
     {
         nameBox(dialog)->setText(typed);
-        QTest::mouseClick(dialog.DlgButton(0), Qt::LeftButton);
+        QTest::mouseClick(dialog.button(0), Qt::LeftButton);
     }
     // The file list is read in the background; wait until it shows `count` files.
-    static std::set<QString> listedFiles(FileInfo& dialog, int count)
+    static std::set<QString> listedFiles(BudgetFileDialog& dialog, int count)
     {
         auto* view = Find<QListView>(&dialog, "FileListBox");
         auto* model = static_cast<QFileSystemModel*>(view->model());
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(FileDialog, OpensInTheLastDirectoryListingBudgetFilesOfEitherCase)
 {
-    FileInfo dialog(FileDialogAction::Open, start, "");
+    BudgetFileDialog dialog(FileDialogAction::Open, start, "");
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Open");
     EXPECT_EQ(dialog.directory(), QDir(dir.path()).absolutePath());
@@ -88,22 +88,22 @@ TEST_F(FileDialog, OpensInTheLastDirectoryListingBudgetFilesOfEitherCase)
     EXPECT_EQ(Find<QLabel>(&dialog, "FileTypes")->text(), "Budget Database (*.bgt)");
     EXPECT_EQ(nameBox(dialog)->text(), "*.bgt");
     EXPECT_EQ(nameBox(dialog)->selectedText(), "*.bgt");
-    EXPECT_EQ(dialog.DlgButton(0)->text(), "&Open");
-    EXPECT_EQ(dialog.DlgButton(1)->text(), "&Cancel");
+    EXPECT_EQ(dialog.button(0)->text(), "&Open");
+    EXPECT_EQ(dialog.button(1)->text(), "&Cancel");
     EXPECT_EQ(listedFiles(dialog, 2), (std::set<QString> { "MYPLAN.BGT", "other.bgt" }));
 }
 
 TEST_F(FileDialog, ProposedNameShowsWhenTheFileIsListed)
 {
-    FileInfo listed(FileDialogAction::Open, start, "other.bgt");
+    BudgetFileDialog listed(FileDialogAction::Open, start, "other.bgt");
     EXPECT_EQ(nameBox(listed)->text(), "other.bgt");
-    FileInfo missing(FileDialogAction::SaveAs, start, "gone.bgt");
+    BudgetFileDialog missing(FileDialogAction::SaveAs, start, "gone.bgt");
     EXPECT_EQ(nameBox(missing)->text(), "*.bgt");
 }
 
 TEST_F(FileDialog, WrongExtensionIsRefusedAndTheDialogStays)
 {
-    FileInfo dialog(FileDialogAction::Open, start, "");
+    BudgetFileDialog dialog(FileDialogAction::Open, start, "");
     dialog.show();
     for (const char* typed : { "my.file.bgt", "budget" }) {
         messages.requests.clear();
@@ -118,7 +118,7 @@ TEST_F(FileDialog, WrongExtensionIsRefusedAndTheDialogStays)
 
 TEST_F(FileDialog, OpenAcceptsAListedFileIgnoringCaseAndStaysForAnUnknownOne)
 {
-    FileInfo dialog(FileDialogAction::Open, start, "");
+    BudgetFileDialog dialog(FileDialogAction::Open, start, "");
     dialog.show();
     press(dialog, "nope.bgt");
     EXPECT_TRUE(dialog.isVisible());
@@ -140,10 +140,10 @@ TEST_F(FileDialog, SaveAsLowerCasesANewNameAndKeepsAnExistingOne)
     };
     for (const Case& c : { Case { "MyPlan2.BGT", "myplan2.bgt", "" }, Case { "OTHER.BGT", "other.bgt", "" },
              Case { "sub/Year.BGT", "year.bgt", "sub/" } }) {
-        FileInfo dialog(FileDialogAction::SaveAs, start, "");
+        BudgetFileDialog dialog(FileDialogAction::SaveAs, start, "");
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "Save As");
-        EXPECT_EQ(dialog.DlgButton(0)->text(), "&Save");
+        EXPECT_EQ(dialog.button(0)->text(), "&Save");
         press(dialog, c.typed);
         EXPECT_FALSE(dialog.isVisible()) << c.typed;
         ASSERT_TRUE(dialog.answer()) << c.typed;
@@ -155,7 +155,7 @@ TEST_F(FileDialog, SaveAsLowerCasesANewNameAndKeepsAnExistingOne)
 
 TEST_F(FileDialog, AWildcardChangesThePatternAndIsNeverSavedAsAName)
 {
-    FileInfo dialog(FileDialogAction::SaveAs, start, "");
+    BudgetFileDialog dialog(FileDialogAction::SaveAs, start, "");
     dialog.show();
     press(dialog, "o*.bgt");
     EXPECT_TRUE(dialog.isVisible());
@@ -166,10 +166,10 @@ TEST_F(FileDialog, AWildcardChangesThePatternAndIsNeverSavedAsAName)
 TEST_F(FileDialog, CancelEscapeAndTheFrameAnswerNothing)
 {
     for (const char* way : { "Cancel", "Escape", "frame" }) {
-        FileInfo dialog(FileDialogAction::SaveAs, start, "other.bgt");
+        BudgetFileDialog dialog(FileDialogAction::SaveAs, start, "other.bgt");
         test::Activate(&dialog);
         if (std::string(way) == "Cancel")
-            QTest::mouseClick(dialog.DlgButton(1), Qt::LeftButton);
+            QTest::mouseClick(dialog.button(1), Qt::LeftButton);
         else if (std::string(way) == "Escape")
             QTest::keyClick(nameBox(dialog), Qt::Key_Escape);
         else
@@ -184,7 +184,7 @@ TEST_F(FileDialog, AStartDirectoryThatIsGoneOpensTheStartFolder)
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
     for (const std::string& gone : { std::string(), dirWithSeparator() + "nosuchdir/" }) {
-        FileInfo dialog(FileDialogAction::Open, gone, "");
+        BudgetFileDialog dialog(FileDialogAction::Open, gone, "");
         EXPECT_EQ(dialog.directory(), QDir(dir.path()).absolutePath()) << gone;
     }
     QDir::setCurrent(before);
@@ -192,7 +192,7 @@ TEST_F(FileDialog, AStartDirectoryThatIsGoneOpensTheStartFolder)
 
 TEST_F(FileDialog, DoubleClickOnAFileAcceptsIt)
 {
-    FileInfo dialog(FileDialogAction::Open, start, "");
+    BudgetFileDialog dialog(FileDialogAction::Open, start, "");
     test::Activate(&dialog);
     ASSERT_EQ(listedFiles(dialog, 2).size(), 2u);
     auto* view = Find<QListView>(&dialog, "FileListBox");
@@ -218,7 +218,7 @@ TEST_F(FileDialog, StartsInTheHomeFolderWhenTheProgramDirectoryIsReadOnly)
         GTEST_SKIP() << "this user may write anywhere";
     const QString before = QDir::currentPath();
     QDir::setCurrent(program.path());
-    FileInfo dialog(FileDialogAction::Open, "", "");
+    BudgetFileDialog dialog(FileDialogAction::Open, "", "");
     QDir::setCurrent(before);
     QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(dialog.directory(), QDir::homePath());
@@ -226,7 +226,7 @@ TEST_F(FileDialog, StartsInTheHomeFolderWhenTheProgramDirectoryIsReadOnly)
 
 TEST_F(FileDialog, DirectoryTreeOpensDownToTheCurrentDirectory)
 {
-    FileInfo dialog(FileDialogAction::Open, start, "");
+    BudgetFileDialog dialog(FileDialogAction::Open, start, "");
     test::Activate(&dialog);
     auto* tree = Find<QTreeView>(&dialog, "DirsBox");
     auto* model = static_cast<QFileSystemModel*>(tree->model());
@@ -247,7 +247,7 @@ TEST_F(FileDialog, AnInstalledCopyStartsInTheHomeFolder)
     const QString program = test::MakeInstalledLayout(prefix.path());
     const QString before = QDir::currentPath();
     QDir::setCurrent(program);
-    FileInfo dialog(FileDialogAction::Open, "", "");
+    BudgetFileDialog dialog(FileDialogAction::Open, "", "");
     QDir::setCurrent(before);
     EXPECT_EQ(dialog.directory(), QDir::homePath());
 }

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace tv {
 
-class bakgnd;
+class BackgroundWindow;
 
 // Opens a planner window for the menu. The planner shows `menu` again when
 // the user leaves it and deletes itself on close.
@@ -28,21 +28,21 @@ enum class PlannerKind { Budget, Savings, Mortgage };
 // The start-up window: loads the settings, sets the shared values, puts the
 // blue background behind itself and opens the planners, the settings window
 // and the help file. Leaving it ends the program.
-class MenuMain : public QWidget {
+class MainMenu : public QWidget {
 public:
-    MenuMain(AppState& state, Planners planners, const QString& programDir);
-    ~MenuMain() override;
+    MainMenu(AppState& state, Planners planners, const QString& programDir);
+    ~MainMenu() override;
 
-    void Form_Load();
-    void ToBudget_Click();
-    void Savings_Click();
-    void Canadian_Click();
-    void PTrFnt_Click();
-    void HowTo_Click();
-    void ExitButten_Click();
+    void load();
+    void onBudget();
+    void onSavings();
+    void onMortgage();
+    void onSettings();
+    void onHelp();
+    void onExit();
     // Opens a planner as its menu command does; returns its window, or null
     // when none opened (the menu is then shown again).
-    QWidget* OpenPlanner(PlannerKind kind);
+    QWidget* openPlanner(PlannerKind kind);
 
     const SettingsStore& settings() const { return settings_; }
     QWidget* background() const;
@@ -61,28 +61,28 @@ private:
     Planners planners_;
     QString programDir_;
     SettingsStore settings_;
-    std::unique_ptr<bakgnd> background_;
+    std::unique_ptr<BackgroundWindow> background_;
     bool backgroundPosted_ = false;
     bool leaving_ = false;
     std::unique_ptr<QWidget> helpWindow_;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* MyName;
-    QPushButton* ToBudget;
-    QPushButton* Savings;
-    QPushButton* Canadian;
-    QPushButton* HowTo;
-    QPushButton* PTrFnt;
-    QPushButton* ExitButten;
+    QLabel* topRule;
+    QLabel* titleLabel;
+    QLabel* middleRule;
+    QLabel* bottomRule;
+    QLabel* userNameLabel;
+    QPushButton* budgetButton;
+    QPushButton* savingsButton;
+    QPushButton* mortgageButton;
+    QPushButton* helpButton;
+    QPushButton* settingsButton;
+    QPushButton* exitButton;
 };
 
 // The plain blue window behind the menu and the planners.
-class bakgnd : public QWidget {
+class BackgroundWindow : public QWidget {
 public:
-    bakgnd();
+    BackgroundWindow();
 
 protected:
     // It has no behaviour of its own: closing it would end nothing.

@@ -1,4 +1,4 @@
-#include "FileInfo.h"
+#include "BudgetFileDialog.h"
 
 #include "Controls.h"
 #include "Keyboard.h"
@@ -49,15 +49,15 @@ QString startDirectory()
 
 } // namespace
 
-std::optional<ChosenFile> FileInfo::ask(
+std::optional<ChosenFile> BudgetFileDialog::ask(
     QWidget* parent, FileDialogAction action, const std::string& startDirectory, const std::string& proposedName)
 {
-    FileInfo dialog(action, startDirectory, proposedName, parent);
+    BudgetFileDialog dialog(action, startDirectory, proposedName, parent);
     dialog.exec();
     return dialog.answer();
 }
 
-FileInfo::FileInfo(
+BudgetFileDialog::BudgetFileDialog(
     FileDialogAction action, const std::string& startDirectory, const std::string& proposedName, QWidget* parent)
     : QDialog(parent)
     , action_(action)
@@ -71,41 +71,41 @@ FileInfo::FileInfo(
     setFont(QFont(QStringLiteral("MS Sans Serif")));
     SetTwipsGeometry(this, 0, 0, 7100, 4300);
 
-    FileNameLabel = AddLabel(this, QStringLiteral("FileNameLabel"), QStringLiteral("File Name:"), 120, 120, 2700, 240);
-    TextBox = AddControl<QLineEdit>(this, QStringLiteral("TextBox"), 120, 380, 2700, 300);
+    nameLabel = AddLabel(this, QStringLiteral("FileNameLabel"), QStringLiteral("File Name:"), 120, 120, 2700, 240);
+    nameBox = AddControl<QLineEdit>(this, QStringLiteral("TextBox"), 120, 380, 2700, 300);
 
     files_ = new QFileSystemModel(this);
     files_->setFilter(QDir::Files);
     files_->setNameFilterDisables(false);
     files_->setReadOnly(true);
-    FileListBox = new QListView(this);
-    FileListBox->setObjectName(QStringLiteral("FileListBox"));
-    FileListBox->setModel(files_);
-    SetTwipsGeometry(FileListBox, 120, 760, 2700, 2300);
+    fileList = new QListView(this);
+    fileList->setObjectName(QStringLiteral("FileListBox"));
+    fileList->setModel(files_);
+    SetTwipsGeometry(fileList, 120, 760, 2700, 2300);
 
-    DirectoryLabel
+    directoryLabel
         = AddLabel(this, QStringLiteral("DirectoryLabel"), QStringLiteral("Directory:"), 3000, 120, 2700, 240);
-    PathSpec = AddLabel(this, QStringLiteral("PathSpec"), QString(), 3000, 380, 2700, 300);
+    pathLabel = AddLabel(this, QStringLiteral("PathSpec"), QString(), 3000, 380, 2700, 300);
     dirs_ = new QFileSystemModel(this);
     dirs_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     dirs_->setReadOnly(true);
-    DirsBox = new QTreeView(this);
-    DirsBox->setObjectName(QStringLiteral("DirsBox"));
-    DirsBox->setModel(dirs_);
-    DirsBox->setHeaderHidden(true);
+    directoryTree = new QTreeView(this);
+    directoryTree->setObjectName(QStringLiteral("DirsBox"));
+    directoryTree->setModel(dirs_);
+    directoryTree->setHeaderHidden(true);
     for (int column = 1; column < dirs_->columnCount(); ++column)
-        DirsBox->hideColumn(column);
-    SetTwipsGeometry(DirsBox, 3000, 760, 2700, 2300);
+        directoryTree->hideColumn(column);
+    SetTwipsGeometry(directoryTree, 3000, 760, 2700, 2300);
 
-    TypesLabel
+    typesLabel
         = AddLabel(this, QStringLiteral("TypesLabel"), QStringLiteral("List files of Type:"), 120, 3160, 2700, 240);
-    FileTypes = AddLabel(this, QStringLiteral("FileTypes"), QString(), 120, 3420, 2700, 300);
-    FileTypes->setFrameShape(QFrame::Box);
-    DrivesLabel = AddLabel(this, QStringLiteral("DrivesLabel"), QStringLiteral("Drives:"), 3000, 3160, 2700, 240);
-    DriveDropDown = AddControl<QComboBox>(this, QStringLiteral("DriveDropDown"), 3000, 3420, 2700, 315);
+    typesField = AddLabel(this, QStringLiteral("FileTypes"), QString(), 120, 3420, 2700, 300);
+    typesField->setFrameShape(QFrame::Box);
+    drivesLabel = AddLabel(this, QStringLiteral("DrivesLabel"), QStringLiteral("Drives:"), 3000, 3160, 2700, 240);
+    driveList = AddControl<QComboBox>(this, QStringLiteral("DriveDropDown"), 3000, 3420, 2700, 315);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid())
-            DriveDropDown->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
+            driveList->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
 
     buttons_[0]
         = new QPushButton(action == FileDialogAction::Open ? QStringLiteral("&Open") : QStringLiteral("&Save"), this);
@@ -113,56 +113,56 @@ FileInfo::FileInfo(
     for (int i = 0; i < 2; ++i) {
         buttons_[i]->setObjectName(ArrayName(QStringLiteral("DlgButton"), i));
         SetTwipsGeometry(buttons_[i], 5850, 380 + i * 480, 1100, 375);
-        connect(buttons_[i], &QPushButton::clicked, this, [this, i] { DlgButton_Click(i); });
+        connect(buttons_[i], &QPushButton::clicked, this, [this, i] { onButton(i); });
     }
     SetCancelButton(this, buttons_[1]);
     // Enter in the name box accepts it.
     buttons_[0]->setDefault(true);
 
-    connect(DriveDropDown, &QComboBox::activated, this, &FileInfo::DriveDropDown_Change);
-    connect(DirsBox, &QTreeView::clicked, this, &FileInfo::DirsBox_Change);
-    connect(DirsBox, &QTreeView::activated, this, &FileInfo::DirsBox_Change);
-    connect(FileListBox, &QListView::clicked, this, &FileInfo::FileListBox_Click);
-    connect(FileListBox, &QListView::doubleClicked, this, &FileInfo::FileListBox_DblClick);
+    connect(driveList, &QComboBox::activated, this, &BudgetFileDialog::onDriveChanged);
+    connect(directoryTree, &QTreeView::clicked, this, &BudgetFileDialog::onDirectoryChanged);
+    connect(directoryTree, &QTreeView::activated, this, &BudgetFileDialog::onDirectoryChanged);
+    connect(fileList, &QListView::clicked, this, &BudgetFileDialog::onFileClicked);
+    connect(fileList, &QListView::doubleClicked, this, &BudgetFileDialog::onFileDoubleClicked);
     // The proposed name is selected in the list once the list has been read.
     connect(files_, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
-        const QString name = listedFile(TextBox->text());
+        const QString name = listedFile(nameBox->text());
         if (!name.isEmpty())
-            FileListBox->setCurrentIndex(files_->index(QDir(directory_).filePath(name)));
+            fileList->setCurrentIndex(files_->index(QDir(directory_).filePath(name)));
     });
     // The directory tree is read in the background too: open it down to the
     // current directory as its levels arrive.
     connect(dirs_, &QFileSystemModel::rowsInserted, this, [this](const QModelIndex& parent) {
         // After the view has laid the new rows out.
         if (directory_.startsWith(dirs_->filePath(parent)))
-            QMetaObject::invokeMethod(this, &FileInfo::showCurrentDirectory, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &BudgetFileDialog::showCurrentDirectory, Qt::QueuedConnection);
     });
     // Each level read re-sorts the tree, which moves the current directory
     // out of sight: keep it in view until the user takes the tree in hand.
     connect(dirs_, &QFileSystemModel::layoutChanged, this, [this] {
         if (followCurrent_)
-            DirsBox->scrollTo(DirsBox->currentIndex());
+            directoryTree->scrollTo(directoryTree->currentIndex());
     });
-    OnKeyDown(DirsBox, [this](int&) { followCurrent_ = false; });
-    OnMousePress(DirsBox->viewport(), [this] { followCurrent_ = false; });
+    OnKeyDown(directoryTree, [this](int&) { followCurrent_ = false; });
+    OnMousePress(directoryTree->viewport(), [this] { followCurrent_ = false; });
     // Keyboard and screen reader: each list tied to its label.
-    FileNameLabel->setBuddy(TextBox);
-    DirectoryLabel->setBuddy(DirsBox);
-    TypesLabel->setBuddy(FileTypes);
-    DrivesLabel->setBuddy(DriveDropDown);
+    nameLabel->setBuddy(nameBox);
+    directoryLabel->setBuddy(directoryTree);
+    typesLabel->setBuddy(typesField);
+    drivesLabel->setBuddy(driveList);
     // A list is not named by its label's buddy link: name it so.
-    FileListBox->setAccessibleName(QStringLiteral("Files"));
-    DirsBox->setAccessibleName(DirectoryLabel->text());
-    SetTabOrder({ TextBox, FileListBox, DirsBox, DriveDropDown, buttons_[0], buttons_[1] });
+    fileList->setAccessibleName(QStringLiteral("Files"));
+    directoryTree->setAccessibleName(directoryLabel->text());
+    SetTabOrder({ nameBox, fileList, directoryTree, driveList, buttons_[0], buttons_[1] });
 
-    Form_Load();
+    load();
 }
 
-void FileInfo::Form_Load()
+void BudgetFileDialog::load()
 {
     pattern_ = kPattern;
     files_->setNameFilters({ pattern_ });
-    FileTypes->setText(kFileTypes);
+    typesField->setText(kFileTypes);
     QString start = withoutSeparator(startDirectory_);
     // A directory saved under that was never made, or one removed since.
     if (start.isEmpty() || !QFileInfo(start).isDir())
@@ -170,74 +170,74 @@ void FileInfo::Form_Load()
     moveTo(start);
     const QString proposed = listedFile(proposedName_);
     if (!proposed.isEmpty())
-        TextBox->setText(proposed);
+        nameBox->setText(proposed);
     else
-        TextBox->setText(pattern_);
-    TextBox->selectAll();
-    TextBox->setFocus();
+        nameBox->setText(pattern_);
+    nameBox->selectAll();
+    nameBox->setFocus();
 }
 
-void FileInfo::moveTo(const QString& directory)
+void BudgetFileDialog::moveTo(const QString& directory)
 {
     followCurrent_ = true;
     directory_ = withoutSeparator(QDir(directory).absolutePath());
-    PathSpec->setText(QDir::toNativeSeparators(directory_));
-    FileListBox->setRootIndex(files_->setRootPath(directory_));
+    pathLabel->setText(QDir::toNativeSeparators(directory_));
+    fileList->setRootIndex(files_->setRootPath(directory_));
     const QString drive = QStorageInfo(directory_).rootPath();
     dirs_->setRootPath(drive);
-    DirsBox->setRootIndex(dirs_->index(drive));
+    directoryTree->setRootIndex(dirs_->index(drive));
     showCurrentDirectory();
-    const int driveRow = DriveDropDown->findData(drive);
+    const int driveRow = driveList->findData(drive);
     if (driveRow >= 0)
-        DriveDropDown->setCurrentIndex(driveRow);
+        driveList->setCurrentIndex(driveRow);
 }
 
-void FileInfo::showCurrentDirectory()
+void BudgetFileDialog::showCurrentDirectory()
 {
     const QModelIndex here = dirs_->index(directory_);
     for (QModelIndex above = here.parent(); above.isValid(); above = above.parent())
-        DirsBox->expand(above);
-    DirsBox->setCurrentIndex(here);
-    DirsBox->scrollTo(here);
+        directoryTree->expand(above);
+    directoryTree->setCurrentIndex(here);
+    directoryTree->scrollTo(here);
 }
 
-void FileInfo::DriveDropDown_Change()
+void BudgetFileDialog::onDriveChanged()
 {
-    const QString drive = DriveDropDown->currentData().toString();
+    const QString drive = driveList->currentData().toString();
     const QStorageInfo volume(drive);
     if (!volume.isValid() || !volume.isReady() || !QFileInfo(drive).isReadable()) {
         ShowMessage(
             this, QStringLiteral("The drive %1 cannot be read.").arg(QDir::toNativeSeparators(drive)), windowTitle());
-        const int back = DriveDropDown->findData(QStorageInfo(directory_).rootPath());
+        const int back = driveList->findData(QStorageInfo(directory_).rootPath());
         if (back >= 0)
-            DriveDropDown->setCurrentIndex(back);
+            driveList->setCurrentIndex(back);
         return;
     }
     if (QStorageInfo(directory_).rootPath() != drive)
         moveTo(drive);
 }
 
-void FileInfo::DirsBox_Change()
+void BudgetFileDialog::onDirectoryChanged()
 {
-    const QString chosen = dirs_->filePath(DirsBox->currentIndex());
+    const QString chosen = dirs_->filePath(directoryTree->currentIndex());
     if (!chosen.isEmpty() && chosen != directory_)
         moveTo(chosen);
 }
 
-void FileInfo::FileListBox_Click()
+void BudgetFileDialog::onFileClicked()
 {
-    const QModelIndex index = FileListBox->currentIndex();
+    const QModelIndex index = fileList->currentIndex();
     if (index.isValid())
-        TextBox->setText(files_->fileName(index));
+        nameBox->setText(files_->fileName(index));
 }
 
-void FileInfo::FileListBox_DblClick()
+void BudgetFileDialog::onFileDoubleClicked()
 {
-    FileListBox_Click();
-    acceptChoice(TextBox->text());
+    onFileClicked();
+    acceptChoice(nameBox->text());
 }
 
-void FileInfo::acceptChoice(const QString& name)
+void BudgetFileDialog::acceptChoice(const QString& name)
 {
     setAnswer(directory_, name);
     pattern_ = kPattern;
@@ -245,7 +245,7 @@ void FileInfo::acceptChoice(const QString& name)
     accept();
 }
 
-QString FileInfo::listedFile(const QString& name) const
+QString BudgetFileDialog::listedFile(const QString& name) const
 {
     if (name.isEmpty())
         return {};
@@ -258,29 +258,29 @@ QString FileInfo::listedFile(const QString& name) const
     return {};
 }
 
-void FileInfo::resetNameBox()
+void BudgetFileDialog::resetNameBox()
 {
-    TextBox->setText(pattern_);
+    nameBox->setText(pattern_);
 }
 
-void FileInfo::DlgButton_Click(int index)
+void BudgetFileDialog::onButton(int index)
 {
     if (index == 1) {
         reject();
         return;
     }
-    const QString typed = TextBox->text().trimmed();
+    const QString typed = nameBox->text().trimmed();
     if (!HasBudgetExtension(typed)) {
         ShowMessage(this, QStringLiteral("Must use .BGT"), windowTitle());
         resetNameBox();
-        TextBox->selectAll();
-        TextBox->setFocus();
+        nameBox->selectAll();
+        nameBox->setFocus();
         return;
     }
     const bool saving = action_ == FileDialogAction::SaveAs;
     const QString listed = listedFile(typed);
     if (!listed.isEmpty()) {
-        TextBox->setText(listed);
+        nameBox->setText(listed);
         acceptChoice(listed);
         return;
     }
@@ -300,16 +300,16 @@ void FileInfo::DlgButton_Click(int index)
         files_->setNameFilters({ pattern_ });
     }
     resetNameBox();
-    TextBox->selectAll();
-    TextBox->setFocus();
+    nameBox->selectAll();
+    nameBox->setFocus();
 }
 
-void FileInfo::setAnswer(const QString& directory, const QString& name)
+void BudgetFileDialog::setAnswer(const QString& directory, const QString& name)
 {
     answer_ = ChosenFile { withSeparator(directory).toStdString(), name.toStdString() };
 }
 
-void FileInfo::reject()
+void BudgetFileDialog::reject()
 {
     answer_.reset();
     QDialog::reject();

@@ -13,27 +13,27 @@ namespace tv {
 class InputBox;
 
 // Asks for the date of the first mortgage payment.
-class DateInput : public QDialog {
+class FirstPaymentDateDialog : public QDialog {
 public:
     // Shows the window modal with `current` and returns the last date taken
     // from the box, or nullopt when none was. A date is taken as the box is
     // left, so it stands however the window is closed.
     static std::optional<QDate> ask(QWidget* parent, const QDate& current);
 
-    explicit DateInput(const QDate& current, QWidget* parent = nullptr);
+    explicit FirstPaymentDateDialog(const QDate& current, QWidget* parent = nullptr);
     // The date taken so far; nullopt while none was.
     const std::optional<QDate>& answer() const { return answer_; }
 
-    void InDate_LostFocus();
-    void OkExit_Click();
+    void onDateLeft();
+    void onOk();
 
 private:
     QDate shown_; // the date the box shows when it holds no entry
     std::optional<QDate> answer_;
     bool firstKeyTaken_ = false; // an entry is being typed
-    QLabel* Label1;
-    InputBox* InDate;
-    QPushButton* OkExit;
+    QLabel* promptLabel;
+    InputBox* dateBox;
+    QPushButton* okButton;
 };
 
 } // namespace tv

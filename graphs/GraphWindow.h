@@ -14,40 +14,40 @@ namespace tv {
 
 // Opens the "Graphs" window modeless on what the opener hands it. The
 // mortgage window hides itself before calling; the savings window stays
-// visible. ExitBut closes the graph window and shows `opener` again.
+// visible. exitButton closes the graph window and shows `opener` again.
 // There is one graph window: opening it while it is open reloads it with the
 // new data and brings it to the front. The state gives the currency symbol
 // and the printer settings.
-QWidget* OpenGraphics(AppState& state, GraphData data, QWidget* opener);
+QWidget* OpenGraphWindow(AppState& state, GraphData data, QWidget* opener);
 
 // The graph window: the planner's yearly values as flat or three-dimensional
 // bars, and their printout.
-class Graphics : public QWidget {
+class GraphWindow : public QWidget {
 public:
     // The drawing shown now.
     enum class View { Flat = 3, ThreeD = 5 };
 
-    Graphics(AppState& state, GraphData data, QWidget* opener);
+    GraphWindow(AppState& state, GraphData data, QWidget* opener);
 
     // Takes the data of a new opening and loads the window again.
     void reload(GraphData data, QWidget* opener);
 
-    void Form_Load();
-    void Sav2D_Click();
-    void ThreeDee_Click();
-    void Ptr_Click();
-    void ExitBut_Click();
+    void load();
+    void onFlat();
+    void onThreeD();
+    void onPrint();
+    void onExit();
 
-    View graphView() const { return GraphView; }
-    int printColor() const { return PrintColor; }
-    BarChart* chart() const { return Graph1; }
+    View graphView() const { return view_; }
+    int printColor() const { return printColor_; }
+    BarChart* chart() const { return chart_; }
 
     // The chart for a document: Ctrl+C puts it on the clipboard as an image
     // at twice its size on the screen; "Save image…" (Ctrl+S) writes it as
     // PNG (the same size) or, for a name ending in .svg, as SVG.
-    void CopyImage();
-    bool SaveImage(const QString& path);
-    void SaveImageAs();
+    void copyImage();
+    bool saveImage(const QString& path);
+    void saveImageAs();
 
     // The window's current image with the chart in its print colour.
     QImage printImage();
@@ -67,15 +67,15 @@ private:
     QPointer<QWidget> opener_;
     QMetaObject::Connection openerGone_;
 
-    View GraphView = View::Flat;
-    int PrintColor = 0;
+    View view_ = View::Flat;
+    int printColor_ = 0;
 
-    BarChart* Graph1;
-    QPushButton* Sav2D;
-    QPushButton* ThreeDee;
-    QPushButton* Ptr;
-    QPushButton* ExitBut;
-    QLabel* Label1;
+    BarChart* chart_;
+    QPushButton* flatButton;
+    QPushButton* threeDButton;
+    QPushButton* printButton;
+    QPushButton* exitButton;
+    QLabel* hiddenLabel;
 };
 
 } // namespace tv

@@ -1,0 +1,72 @@
+#include "FirstPaymentDateDialog.h"
+
+#include "Controls.h"
+#include "InputBox.h"
+#include "WindowConventions.h"
+#include "Messages.h"
+#include "PayDate.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tv {
+
+std::optional<QDate> FirstPaymentDateDialog::ask(QWidget* parent, const QDate& current)
+{
+    FirstPaymentDateDialog dialog(current, parent);
+    dialog.exec();
+    return dialog.answer();
+}
+
+FirstPaymentDateDialog::FirstPaymentDateDialog(const QDate& current, QWidget* parent)
+    : QDialog(parent)
+    , shown_(current)
+{
+    setObjectName(QStringLiteral("DateInput"));
+    setWindowTitle(QStringLiteral("Date Input"));
+    setModal(true);
+    SetTwipsGeometry(this, 0, 0, 3600, 2200);
+
+    promptLabel = new QLabel(QStringLiteral(" Type in the date of   the first payment"), this);
+    promptLabel->setObjectName(QStringLiteral("Label1"));
+    promptLabel->setWordWrap(true);
+    SetTwipsGeometry(promptLabel, 240, 120, 3100, 480);
+    dateBox = AddControl<InputBox>(this, QStringLiteral("InDate"), 240, 720, 3100, 360);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("OkExit"));
+    SetTwipsGeometry(okButton, 900, 1320, 1800, 420);
+
+    dateBox->setText(ShortDateText(shown_));
+
+    // The first key of an entry replaces the shown date.
+    dateBox->setTypeOver(true);
+    dateBox->onEditing([this] { return firstKeyTaken_; });
+    dateBox->onStartEdit([this] { firstKeyTaken_ = true; });
+    dateBox->setNext(okButton);
+    dateBox->onLeave([this] { onDateLeft(); });
+    connect(okButton, &QPushButton::clicked, this, &FirstPaymentDateDialog::onOk);
+    promptLabel->setBuddy(dateBox);
+    SetCancelButton(this, okButton);
+}
+
+void FirstPaymentDateDialog::onDateLeft()
+{
+    const QDate date = ReadDateText(dateBox->text());
+    firstKeyTaken_ = false;
+    if (date.isValid()) {
+        shown_ = date;
+        answer_ = date;
+        dateBox->setText(ShortDateText(date));
+        return;
+    }
+    ShowMessage(this, QStringLiteral("Not a valid date, try again. "), QStringLiteral("Entry error"));
+    dateBox->setText(ShortDateText(shown_));
+    dateBox->setFocus();
+}
+
+void FirstPaymentDateDialog::onOk()
+{
+    accept();
+}
+
+} // namespace tv

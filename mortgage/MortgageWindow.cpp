@@ -1,0 +1,695 @@
+#include "MortgageWindow.h"
+
+#include "Controls.h"
+#include "WindowConventions.h"
+#include "WholeText.h"
+#include "FirstPaymentDateDialog.h"
+#include "DaysInYear.h"
+#include "Format.h"
+#include "GridCommands.h"
+#include "GraphWindow.h"
+#include "InputBox.h"
+#include "DaysInYearDialog.h"
+#include "Keyboard.h"
+#include "Messages.h"
+#include "MortgageExport.h"
+#include "MortgagePlan.h"
+#include "MortgagePrintout.h"
+#include "PayDate.h"
+#include "PlanCommands.h"
+#include "ExtraPaymentsDialog.h"
+#include "ReportPrinter.h"
+#include "TextGridModel.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTextDocument>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace tv {
+
+namespace {
+
+// How the three boxes show what they hold.
+constexpr NumberForm kPrincipalForm { true, "####,,###.00", 16, "" };
+constexpr NumberForm kRateForm { false, "###.000", 14, "%" };
+constexpr NumberForm kTermForm { false, "###", 16, "" };
+constexpr int kOpeningGridRows = 26; // the heading row included
+constexpr char kNoGraphData[] = "No Data to work with. Calculate.";
+constexpr char kNoPrintData[] = " No data to Print. Calculate.";
+const QString kQuickHelp = QStringLiteral("Quick &Help");
+const QString kCloseHelp = QStringLiteral("Close &Help");
+const QString kViewDates = QStringLiteral("&View Payment dates");
+const QString kViewNumbers = QStringLiteral("&View Payment No.");
+
+QString quickHelpText()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("To change any pre-programmed number, click on yellow box, type in your own, then "
+                          "'Calculate'. Results shown in white cells.  Read 'How to Use Programs' for details.")
+        + crlf.repeated(2) + QStringLiteral("100,000.00") + crlf.repeated(4) + QStringLiteral("        10")
+        + crlf.repeated(4) + QStringLiteral("         25") + crlf.repeated(3)
+        + QStringLiteral("Click down arrow to select different compound interest periods.") + crlf
+        + QStringLiteral("American = Monthly.  Canadian = Semi-Annual.") + crlf.repeated(2)
+        + QStringLiteral("Click down arrow to select different payment frequencies.") + crlf
+        + QStringLiteral("Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + "
+                         "Interest. Mortgage retired earlier.")
+        + crlf.repeated(2) + QStringLiteral("Select option to show all payments or just the annual table.")
+        + crlf.repeated(2)
+        + QStringLiteral("Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.")
+        + crlf.repeated(2)
+        + QStringLiteral("Click 'Additional Payments'. Type year number, amount of payment. 'OK' accepts all "
+                         "changes, 'Erase all' sets all cells to 0. Effects all calculations unless Amortization "
+                         "changed or 'Erase all'. Amounts added at start of that year to Principal Payment.")
+        + crlf.repeated(2)
+        + QStringLiteral("Click 'Days in Year' to change the way interest is computed. Does not apply to Monthly "
+                         "payments. Read 'How to use Program' for explanation.")
+        + crlf;
+}
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QLabel* makeLabel(
+    QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height)
+{
+    QLabel* label = AddLabel(parent, name, caption, left, top, width, height);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* makeResultField(QWidget* parent, const QString& name, int left, int top)
+{
+    QLabel* field = AddLabel(parent, name, QString(), left, top, 1650, 330);
+    field->setAutoFillBackground(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    field->setPalette(palette);
+    field->setFrameShape(QFrame::Box);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return field;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top)
+{
+    return AddButton(parent, name, caption, left, top, 1800, 420);
+}
+
+QComboBox* makeList(QWidget* parent, const QString& name, bool editable, int left, int top)
+{
+    auto* list = AddControl<QComboBox>(parent, name, left, top, 2200, 360);
+    if (editable)
+        InputBox::InList(list)->setAlignment(Qt::AlignRight);
+    else
+        MakeDropDown(list);
+    return list;
+}
+
+} // namespace
+
+MortgageWindow::MortgageWindow(AppState& state, QWidget* menu)
+    : QWidget(nullptr)
+    , state_(state)
+    , menu_(menu)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("CdnMort"));
+    buildControls();
+
+    // Opening: defaults, the yearly table, no dates, empty results.
+    editPending_ = false;
+    mode_ = TableMode::Yearly;
+    buildGridHeader();
+    perPaymentOption->setChecked(true);
+    showDates_ = false;
+    setWindowTitle(QStringLiteral("Mortgage Tables"));
+
+    // The days-in-year choice and the first payment date are the run's: the
+    // window starts from the ones last taken.
+    daysChoice_ = IsDaysChoice(state_.daysChoice) ? state_.daysChoice : kDefaultDaysChoice;
+    firstPayDate_ = ReadDateText(QString::fromStdString(state_.firstPayDate));
+    if (!firstPayDate_.isValid())
+        firstPayDate_ = QDate::currentDate();
+
+    inputs_ = MortgageInputs {};
+    principalBox->setText(QStringLiteral("   ") + q(state_.currencySymbol) + QStringLiteral("100,000.00"));
+    principalLabel->setText(QStringLiteral(" Principal amount of     mortgage."));
+    rateLabel->setText(QStringLiteral(" Annual interest           rate(%)"));
+    termLabel->setText(QStringLiteral(" Amortization period     in years."));
+    rateList->addItems({ QStringLiteral("6 "), QStringLiteral("7 "), QStringLiteral("8 "), QStringLiteral("9 "),
+        QStringLiteral("10 ") });
+    rateList->setEditText(QStringLiteral("        10.125%"));
+    termList->addItems({ QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40") });
+    termList->setEditText(QStringLiteral("            25"));
+    for (const std::string& text : CompoundingTexts())
+        compoundingList->addItem(q(text));
+    for (const std::string& text : FrequencyTexts())
+        frequencyList->addItem(q(text));
+    compoundingList->setCurrentIndex(0);
+    frequencyList->setCurrentIndex(0);
+
+    PlanCommands::Attach(this,
+        { QStringLiteral("mortgage plan"), QString::fromLatin1(kMortgagePlanSuffix), QStringLiteral("mortgage.mtg"),
+            [this] { return WriteMortgagePlan(currentPlan()); },
+            [this](std::string_view text) { return openPlan(text); } });
+}
+
+MortgageWindow::~MortgageWindow() = default;
+
+MortgagePlan MortgageWindow::currentPlan() const
+{
+    const MortgageRequest request = currentRequest();
+    MortgagePlan plan;
+    plan.inputs = request.inputs;
+    plan.compounding = request.compounding;
+    plan.frequency = request.frequency;
+    plan.daysChoice = daysChoice_;
+    plan.mode = request.mode;
+    plan.showDates = request.showDates;
+    plan.firstPayDate = request.firstPayDate;
+    plan.extras = request.extras;
+    return plan;
+}
+
+bool MortgageWindow::openPlan(std::string_view text)
+{
+    const std::optional<MortgagePlan> plan = ReadMortgagePlan(text);
+    if (!plan)
+        return false;
+    // Every value goes where the window's own handlers put it, and each box
+    // shows what is stored as it does after an entry.
+    inputs_ = plan->inputs;
+    principalBox->setText(q(ShowNumber(inputs_.principal, kPrincipalForm, state_.currencySymbol)));
+    rateList->setEditText(q(ShowNumber(inputs_.rate, kRateForm, state_.currencySymbol)));
+    termList->setEditText(q(ShowNumber(inputs_.years, kTermForm, state_.currencySymbol)));
+    compoundingList->setCurrentIndex(static_cast<int>(plan->compounding));
+    frequencyList->setCurrentIndex(static_cast<int>(plan->frequency));
+    takeDaysChoice(plan->daysChoice);
+    mode_ = plan->mode;
+    (plan->mode == TableMode::EveryPayment ? yearlyOption : perPaymentOption)->setChecked(true);
+    takeFirstPayDate(plan->firstPayDate);
+    showDates_ = plan->showDates;
+    firstDateButton->setText(plan->showDates ? kViewNumbers : kViewDates);
+    extraPayments_ = plan->extras;
+    // As the additional-payments window counts them when closed with OK.
+    extraPayCount_ = extraPayments_.nonZeroYears(static_cast<int>(std::nearbyint(inputs_.years.toDouble())));
+    clearResults();
+    editPending_ = false;
+    return true;
+}
+
+void MortgageWindow::buildControls()
+{
+    SetTwipsGeometry(this, 0, 0, 12300, 8100);
+
+    principalLabel = makeLabel(this, QStringLiteral("Label11"), {}, 120, 90, 2200, 480);
+    rateLabel = makeLabel(this, QStringLiteral("Label12"), {}, 2520, 90, 2200, 480);
+    termLabel = makeLabel(this, QStringLiteral("Label13"), {}, 4920, 90, 2200, 480);
+    QLabel* compoundingLabel = makeLabel(this, QStringLiteral("Label8"),
+        QStringLiteral(" Interest compounding  periods per year."), 7320, 90, 2200, 480);
+    QLabel* frequencyLabel = makeLabel(
+        this, QStringLiteral("Label5"), QStringLiteral(" Frequency and type    of each payment."), 9720, 90, 2200, 480);
+
+    principalBox = AddControl<InputBox>(this, QStringLiteral("InPrincipal"), 120, 600, 2200, 360);
+    principalBox->setAlignment(Qt::AlignRight);
+    rateList = makeList(this, QStringLiteral("InRate"), true, 2520, 600);
+    termList = makeList(this, QStringLiteral("InTerm"), true, 4920, 600);
+    compoundingList = makeList(this, QStringLiteral("Comperiod"), false, 7320, 600);
+    frequencyList = makeList(this, QStringLiteral("FreqPmt"), false, 9720, 600);
+
+    const int labelsTop = 1080;
+    const int fieldsTop = 1590;
+    const struct {
+        const char* label;
+        const char* caption;
+        const char* field;
+        QLabel** target;
+    } results[] = {
+        { "Label1", " Days     in year.", "InDays", &daysInYearField },
+        { "Label2", " Interest rate   factor.", "PeriodicR", &rateFactorField },
+        { "Label6", " No. of payments  each year.", "NumPmtsYear", &paymentsPerYearField },
+        { "Label10", " Principal+Interest   payment.", "InMonthPI", &paymentField },
+        { "Label4", " No. of years to    final payment.", "EndMortYear", &yearsToFinalField },
+        { "Label7", " Total paid over   life of mortgage.", "AllPayments", &totalPaidField },
+        { "Label9", " Total interest      savings.", "TotSavd", &interestSavedField },
+    };
+    int left = 120;
+    for (const auto& r : results) {
+        QLabel* caption
+            = makeLabel(this, QString::fromLatin1(r.label), QString::fromLatin1(r.caption), left, labelsTop, 1650, 480);
+        *r.target = makeResultField(this, QString::fromLatin1(r.field), left, fieldsTop);
+        caption->setBuddy(*r.target);
+        left += 1720;
+    }
+
+    gridModel_ = new TextGridModel(QStringList(kGridColumns, QString()), this);
+    gridModel_->setAlignment(0, Qt::AlignCenter);
+    for (int c = 1; c < kGridColumns; ++c)
+        gridModel_->setAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    scheduleGrid = new QTableView(this);
+    scheduleGrid->setObjectName(QStringLiteral("Grid4"));
+    scheduleGrid->setModel(gridModel_);
+    scheduleGrid->setItemDelegate(new TextGridDelegate(scheduleGrid));
+    scheduleGrid->verticalHeader()->hide();
+    // The first cell stays current; a highlighted heading turns bold and no longer fits.
+    scheduleGrid->horizontalHeader()->setHighlightSections(false);
+    scheduleGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    scheduleGrid->verticalHeader()->setDefaultSectionSize(Twips(255));
+    scheduleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    scheduleGrid->setWordWrap(false);
+    SetTwipsGeometry(scheduleGrid, 120, 2040, 12000, 4500);
+    GridCommands::Attach(
+        scheduleGrid, [this] { return shownSchedule(); }, QStringLiteral("mortgage-schedule.csv"));
+
+    helpText = new QPlainTextEdit(this);
+    helpText->setObjectName(QStringLiteral("TxtBox"));
+    helpText->setReadOnly(true);
+    helpText->hide();
+    SetTwipsGeometry(helpText, 120, 2040, 12000, 4500);
+
+    const int row1 = 6660;
+    const int row2 = 7170;
+    calculateButton = makeButton(this, QStringLiteral("Calc4"), QStringLiteral("&Calculate"), 120, row1);
+    helpButton = makeButton(this, QStringLiteral("Help4"), kQuickHelp, 2040, row1);
+    printButton = makeButton(this, QStringLiteral("Ptr3"), QStringLiteral(" To &Printer"), 3960, row1);
+    graphButton = makeButton(this, QStringLiteral("Graphs"), QStringLiteral("&Show Graph"), 5880, row1);
+    extraPaymentsButton
+        = makeButton(this, QStringLiteral("AddPrePay"), QStringLiteral("&Additional Payments"), 120, row2);
+    firstDateButton = makeButton(this, QStringLiteral("DateNumber"), kViewDates, 2040, row2);
+    daysInYearButton = makeButton(this, QStringLiteral("ShowIRF"), QStringLiteral("Days in year"), 3960, row2);
+    exitButton = makeButton(this, QStringLiteral("ExitButt"), QStringLiteral("E&xit to Menu"), 5880, row2);
+
+    tableModeFrame = AddControl<QGroupBox>(
+        this, QStringLiteral("Frame1"), 7920, 6600, 4200, 1000, QStringLiteral(" Show Payments."));
+    yearlyOption = AddControl<QRadioButton>(
+        tableModeFrame, QStringLiteral("Option1"), 240, 420, 1600, 360, QStringLiteral(" All "));
+    perPaymentOption = AddControl<QRadioButton>(
+        tableModeFrame, QStringLiteral("Option2"), 2160, 420, 1800, 360, QStringLiteral(" Annual "));
+
+    hookInputBox(principalBox, KeyFilter::Decimal, rateList, &MortgageWindow::onPrincipalLeft);
+    hookInputBox(
+        static_cast<InputBox*>(rateList->lineEdit()), KeyFilter::Decimal, termList, &MortgageWindow::onRateLeft);
+    hookInputBox(
+        static_cast<InputBox*>(termList->lineEdit()), KeyFilter::Digit, compoundingList, &MortgageWindow::onTermLeft);
+    connect(rateList, &QComboBox::activated, this, &MortgageWindow::onRateClicked);
+    connect(termList, &QComboBox::activated, this, &MortgageWindow::onTermClicked);
+    hookChoiceList(compoundingList, frequencyList);
+    hookChoiceList(frequencyList, calculateButton);
+
+    OnKeyPress(helpText, [this](int& key) {
+        if (key == KeyEnter)
+            principalBox->setFocus();
+        else
+            Beep();
+        key = 0;
+    });
+
+    connect(yearlyOption, &QRadioButton::clicked, this, &MortgageWindow::onYearlyChosen);
+    connect(perPaymentOption, &QRadioButton::clicked, this, &MortgageWindow::onPerPaymentChosen);
+    connect(calculateButton, &QPushButton::clicked, this, &MortgageWindow::onCalculate);
+    connect(helpButton, &QPushButton::clicked, this, &MortgageWindow::onHelp);
+    connect(printButton, &QPushButton::clicked, this, &MortgageWindow::onPrint);
+    connect(graphButton, &QPushButton::clicked, this, &MortgageWindow::onShowGraph);
+    connect(exitButton, &QPushButton::clicked, this, &MortgageWindow::onExit);
+    OnQuitKey(this, [this] { PressCommand(exitButton); });
+    connect(extraPaymentsButton, &QPushButton::clicked, this, &MortgageWindow::onExtraPayments);
+    connect(firstDateButton, &QPushButton::clicked, this, &MortgageWindow::onFirstPaymentDate);
+    connect(daysInYearButton, &QPushButton::clicked, this, &MortgageWindow::onDaysInYear);
+
+    // Keyboard and screen reader: each box tied to its label; Tab follows the
+    // Enter chain, then the commands, the table mode and the schedule.
+    principalLabel->setBuddy(principalBox);
+    rateLabel->setBuddy(rateList);
+    termLabel->setBuddy(termList);
+    compoundingLabel->setBuddy(compoundingList);
+    frequencyLabel->setBuddy(frequencyList);
+    scheduleGrid->setAccessibleName(QStringLiteral("Amortization schedule"));
+    helpText->setAccessibleName(QStringLiteral("Quick Help"));
+    TabLeaves(scheduleGrid);
+    TabLeaves(helpText);
+    SetTabOrder({ principalBox, rateList, termList, compoundingList, frequencyList, calculateButton, helpButton,
+        printButton, graphButton, extraPaymentsButton, firstDateButton, daysInYearButton, exitButton, yearlyOption,
+        perPaymentOption, scheduleGrid, helpText });
+}
+
+void MortgageWindow::hookInputBox(InputBox* box, KeyFilter filter, QWidget* next, void (MortgageWindow::*leave)())
+{
+    box->setFilter(filter);
+    box->setTypeOver(true);
+    box->setNext(next);
+    // The first key of a new entry replaces the shown value and clears the results;
+    // so does the Delete key, which edits the value in place.
+    box->onEditing([this] { return editPending_; });
+    box->onStartEdit([this] { clearResults(); });
+    box->onLeave([this, leave] { (this->*leave)(); });
+}
+
+void MortgageWindow::hookChoiceList(QComboBox* list, QWidget* next)
+{
+    connect(list, &QComboBox::activated, this, [this] { clearResults(); });
+    OnKeyPress(list, [this, next](int& key) {
+        if (key == KeyEnter) {
+            next->setFocus();
+        } else {
+            Beep();
+            clearResults();
+        }
+        key = 0;
+    });
+}
+
+void MortgageWindow::buildGridHeader()
+{
+    gridModel_->setEmptyRows(kOpeningGridRows - 1);
+    static constexpr int growth[] = { 550, 550, 650, 700, 700, 700 };
+    // A grid column starts 1100 twips wide, as in the extra-payments grid: the
+    // widest heading ("  Payment   No.  Year") needs that in the program font.
+    for (int c = 0; c < kGridColumns; ++c)
+        scheduleGrid->setColumnWidth(c, Twips(1100 + growth[c]));
+    scheduleGrid->horizontalHeader()->setFixedHeight(Twips(510));
+    gridModel_->setHeading(
+        0, mode_ == TableMode::EveryPayment ? QStringLiteral("  Payment   No.  Year") : QStringLiteral(" Year Number"));
+    const QString headings[] = { QStringLiteral("Interest Payment"), QStringLiteral("Principal Payment"),
+        QStringLiteral("Remaining Balance"), QStringLiteral("Cumulative Interest"),
+        QStringLiteral("Cumulative Principal") };
+    for (int c = 1; c < kGridColumns; ++c)
+        gridModel_->setHeading(c, headings[c - 1]);
+    GridCommands::PlaceCursor(scheduleGrid, gridModel_->index(0, 0));
+}
+
+void MortgageWindow::clearResults()
+{
+    for (QLabel* field : { daysInYearField, rateFactorField, paymentsPerYearField, paymentField, yearsToFinalField,
+             totalPaidField, interestSavedField })
+        field->clear();
+    editPending_ = true;
+    // The help text stays until it is closed; the grid behind it is cleared then.
+    if (helpShown_)
+        return;
+    if (!helpText->document()->isEmpty())
+        helpText->clear();
+    gridModel_->clearCells();
+    GridCommands::PlaceCursor(scheduleGrid, gridModel_->index(0, 0));
+    graphPointCount_ = 0;
+}
+
+void MortgageWindow::closeHelp()
+{
+    helpShown_ = false;
+    clearResults();
+    helpButton->setText(kQuickHelp);
+    printButton->setEnabled(true);
+    graphButton->setEnabled(true);
+    helpText->hide();
+    scheduleGrid->show();
+    editPending_ = false;
+}
+
+void MortgageWindow::showWrongEntry()
+{
+    ShowMessage(this, QString::fromLatin1(kWrongEntryMessage), QStringLiteral("Help"));
+}
+
+void MortgageWindow::onPrincipalLeft()
+{
+    if (!editPending_)
+        return;
+    editPending_ = false;
+    if (const auto value = CaptureNumber(principalBox->text().toStdString(), state_.currencySymbol))
+        inputs_.principal = *value;
+    else
+        showWrongEntry();
+    principalBox->setText(q(ShowNumber(inputs_.principal, kPrincipalForm, state_.currencySymbol)));
+}
+
+void MortgageWindow::onRateLeft()
+{
+    if (!editPending_)
+        return;
+    editPending_ = false;
+    if (const auto value = CaptureNumber(rateList->currentText().toStdString(), state_.currencySymbol))
+        inputs_.rate = *value;
+    else
+        showWrongEntry();
+    rateList->setEditText(q(ShowNumber(inputs_.rate, kRateForm, state_.currencySymbol)));
+}
+
+void MortgageWindow::onTermLeft()
+{
+    const std::string text = termList->currentText().toStdString();
+    const bool capped = !(ReadBoxNumber(text, state_.currencySymbol) <= kMaxMortgageYears);
+    if (capped) {
+        ShowMessage(this, QString::fromLatin1(kYearsLimitMessage), QStringLiteral("Help"));
+        termList->setEditText(QStringLiteral("40"));
+    }
+    if (!editPending_ && !capped)
+        return;
+    editPending_ = false;
+    if (capped)
+        inputs_.years = Money::fromWhole(kMaxMortgageYears);
+    else if (const auto value = CaptureNumber(text, state_.currencySymbol))
+        inputs_.years = *value;
+    termList->setEditText(q(ShowNumber(inputs_.years, kTermForm, state_.currencySymbol)));
+}
+
+void MortgageWindow::onRateClicked()
+{
+    clearResults();
+}
+
+void MortgageWindow::onTermClicked()
+{
+    // A new period from the list starts the extra payments afresh; a typed one keeps them.
+    extraPayments_ = ExtraPayments {};
+    clearResults();
+}
+
+void MortgageWindow::onYearlyChosen()
+{
+    mode_ = TableMode::EveryPayment;
+    clearResults();
+    editPending_ = false;
+}
+
+void MortgageWindow::onPerPaymentChosen()
+{
+    mode_ = TableMode::Yearly;
+    clearResults();
+    editPending_ = false;
+}
+
+void MortgageWindow::onFirstPaymentDate()
+{
+    clearResults();
+    if (!showDates_) {
+        firstDateButton->setText(kViewNumbers);
+        showDates_ = true;
+        if (const std::optional<QDate> date = FirstPaymentDateDialog::ask(this, firstPayDate_))
+            takeFirstPayDate(*date);
+    } else {
+        firstDateButton->setText(kViewDates);
+        showDates_ = false;
+    }
+    editPending_ = false;
+}
+
+void MortgageWindow::onDaysInYear()
+{
+    if (const std::optional<int> choice = DaysInYearDialog::ask(this, daysChoice_))
+        takeDaysChoice(*choice);
+}
+
+void MortgageWindow::takeDaysChoice(int choice)
+{
+    if (!IsDaysChoice(choice))
+        return;
+    daysChoice_ = choice;
+    state_.daysChoice = static_cast<std::int16_t>(choice);
+}
+
+void MortgageWindow::takeFirstPayDate(const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    firstPayDate_ = date;
+    state_.firstPayDate = ShortDateText(date).toStdString();
+}
+
+void MortgageWindow::onExtraPayments()
+{
+    clearResults();
+    editPending_ = false;
+    const int years = static_cast<int>(std::nearbyint(inputs_.years.toDouble()));
+    const ExtraPaymentsAnswer answer = ExtraPaymentsDialog::ask(this, years, extraPayments_);
+    extraPayments_ = answer.extras;
+    if (answer.count)
+        extraPayCount_ = *answer.count;
+}
+
+PlainTable MortgageWindow::shownSchedule() const
+{
+    // After any change the grid is empty: so is what leaves it.
+    if (gridModel_->cellText(1, 0).isEmpty())
+        return ScheduleTable(MortgageResult {}, currentRequest());
+    return ScheduleTable(result_, lastRequest_);
+}
+
+MortgageRequest MortgageWindow::currentRequest() const
+{
+    MortgageRequest request;
+    request.inputs = inputs_;
+    request.compounding = CompoundingOf(compoundingList->currentText().toStdString()).value_or(Compounding::Monthly);
+    request.frequency
+        = PaymentFrequencyOf(frequencyList->currentText().toStdString()).value_or(PaymentFrequency::Monthly);
+    request.mode = mode_;
+    request.showDates = showDates_;
+    request.firstPayDate = firstPayDate_;
+    request.days = DaysOptionOf(daysChoice_);
+    request.extras = extraPayments_;
+    request.extraPayCount = extraPayCount_;
+    return request;
+}
+
+void MortgageWindow::showResultFields(const MortgageResult& result)
+{
+    ShowWholeText(daysInYearField, q(result.daysInYearText));
+    ShowWholeText(rateFactorField, q(result.rateFactorText));
+    ShowWholeText(paymentsPerYearField, q(result.paymentsPerYearText));
+    ShowWholeText(paymentField, q(result.paymentText));
+    ShowWholeText(yearsToFinalField, q(result.yearsToFinalText));
+    ShowWholeText(totalPaidField, q(result.totalPaidText));
+    ShowWholeText(interestSavedField, q(result.interestSavedText));
+}
+
+void MortgageWindow::calculate()
+{
+    std::optional<HourGlass> hourGlass(std::in_place);
+    for (QLabel* field : { daysInYearField, rateFactorField, paymentsPerYearField, paymentField, yearsToFinalField,
+             totalPaidField, interestSavedField })
+        field->clear();
+    graphPointCount_ = 0;
+
+    lastRequest_ = currentRequest();
+    result_ = CalculateMortgage(lastRequest_, state_.currencySymbol);
+    if (result_.fault != CalcFault::None) {
+        // No figure of a failed run stays on the screen or reaches the printout.
+        const CalcFault fault = result_.fault;
+        result_ = MortgageResult {};
+        result_.fault = fault;
+        gridModel_->clearCells();
+        hourGlass.reset();
+        ShowMessage(this,
+            QString::fromLatin1(result_.fault == CalcFault::YearsLimit ? kYearsLimitMessage : kWrongEntryMessage),
+            QStringLiteral("Help"));
+        return;
+    }
+    showResultFields(result_);
+    // The cells are formatted as the grid draws them: only the rows in view.
+    // The rows are replaced in place, so the headings are not laid out again.
+    const auto grid
+        = std::make_shared<const ScheduleGrid>(BuildScheduleGrid(result_, lastRequest_, state_.currencySymbol));
+    gridModel_->setHeading(0, grid->heading0);
+    gridModel_->replaceRows({ grid->rowCount, [grid](int row, int column) { return grid->cell(row + 1, column); },
+        [grid](int column) { return grid->widestTexts(column); } });
+    WidenColumnsToContents(scheduleGrid);
+    graphPointCount_ = result_.graphPointCount;
+    GridCommands::PlaceCursor(scheduleGrid, gridModel_->index(0, 0));
+    scheduleGrid->scrollTo(gridModel_->index(0, 0));
+}
+
+void MortgageWindow::onCalculate()
+{
+    if (helpShown_)
+        closeHelp();
+    else
+        clearResults();
+    editPending_ = false;
+    calculate();
+    principalBox->setFocus();
+}
+
+void MortgageWindow::onHelp()
+{
+    if (helpShown_) {
+        closeHelp();
+        return;
+    }
+    helpShown_ = true;
+    helpButton->setText(kCloseHelp);
+    printButton->setEnabled(false);
+    graphButton->setEnabled(false);
+    scheduleGrid->hide();
+    PaintFixed(helpText, QPalette::Base, QColor(0, 255, 255));
+    helpText->setPlainText(quickHelpText());
+    helpText->show();
+    helpText->setFocus();
+}
+
+void MortgageWindow::onPrint()
+{
+    if (graphPointCount_ == 0) {
+        ShowMessage(this, QString::fromLatin1(kNoPrintData), QStringLiteral("Help"));
+        principalBox->setFocus();
+        return;
+    }
+    const auto report = BeginReport(this, state_, QStringLiteral("mortgage"));
+    if (!report)
+        return;
+    // The figures are worked out again, so the printout matches the inputs;
+    // a run that fails prints nothing.
+    calculate();
+    if (result_.fault != CalcFault::None || graphPointCount_ == 0)
+        return;
+    HourGlass hourGlass;
+    Printout out(*report->device);
+    PrintMortgageTable(out, state_, report->header, lastRequest_, result_);
+}
+
+void MortgageWindow::onShowGraph()
+{
+    if (graphPointCount_ == 0) {
+        ShowMessage(this, QString::fromLatin1(kNoGraphData), QStringLiteral("Advisory"));
+        principalBox->setFocus();
+        return;
+    }
+    GraphData graph { GraphSource::Mortgage, kMortgageGraphTitle, 0, {} };
+    graph.points = BuildYearlyBalanceSeries(lastRequest_.mode == TableMode::EveryPayment, BalanceColumn(result_),
+        result_.frequency.paymentsPerYear, result_.yearsToFinal, lastRequest_.inputs.principal, graphPointCount_);
+    graph.pointCount = graphPointCount_;
+    hide();
+    OpenGraphWindow(state_, std::move(graph), this);
+}
+
+void MortgageWindow::onExit()
+{
+    close();
+}
+
+void MortgageWindow::closeEvent(QCloseEvent* event)
+{
+    // Leaving by the frame is leaving by the exit button. The window's
+    // tables go with it (it is deleted on close).
+    if (!leaving_) {
+        leaving_ = true;
+        if (menu_)
+            menu_->show();
+    }
+    event->accept();
+}
+
+} // namespace tv

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "AppState.h"
+#include "InputRules.h"
+#include "MortgageEngine.h"
+#include "MortgagePlan.h"
+#include "TableText.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace tv {
+
+class InputBox;
+class TextGridModel;
+
+// The mortgage planner: inputs, the two choice lists, the computed figures
+// and the amortization table, with the extra payments, the days-in-year
+// choice, the payment dates, the printout and the graph. Any change of an
+// input clears the results, so what is shown always belongs to the inputs.
+class MortgageWindow : public QWidget {
+public:
+    MortgageWindow(AppState& state, QWidget* menu);
+    ~MortgageWindow() override;
+
+    void clearResults();
+    void buildGridHeader();
+
+    void onPrincipalLeft();
+    void onRateLeft();
+    void onTermLeft();
+    void onRateClicked();
+    void onTermClicked();
+    void onYearlyChosen();
+    void onPerPaymentChosen();
+    void onFirstPaymentDate();
+    void onDaysInYear();
+    void onExtraPayments();
+    void onCalculate();
+    void onHelp();
+    void onPrint();
+    void onShowGraph();
+    void onExit();
+
+    // The window's tables, for the tests.
+    const MortgageInputs& inputs() const { return inputs_; }
+    const ExtraPayments& extraPayments() const { return extraPayments_; }
+    const MortgageResult& result() const { return result_; }
+    TableMode tableMode() const { return mode_; }
+    TextGridModel* gridModel() const { return gridModel_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void hookInputBox(InputBox* box, KeyFilter filter, QWidget* next, void (MortgageWindow::*leave)());
+    void hookChoiceList(QComboBox* list, QWidget* next);
+    // Runs the engine on the current inputs and shows what it returns.
+    void calculate();
+    MortgageRequest currentRequest() const;
+    // The whole input set as a saved plan, and a plan's text put into the window.
+    MortgagePlan currentPlan() const;
+    bool openPlan(std::string_view text);
+    // The grid's contents as plain cells, for copying and CSV.
+    PlainTable shownSchedule() const;
+    void showResultFields(const MortgageResult& result);
+    void showWrongEntry();
+    // Puts the grid back where the help text stood, emptied.
+    void closeHelp();
+    // A new days-in-year choice or first payment date: the window's, and the
+    // run's for the next time the window opens.
+    void takeDaysChoice(int choice);
+    void takeFirstPayDate(const QDate& date);
+
+    AppState& state_;
+    QWidget* menu_;
+
+    MortgageInputs inputs_;
+    ExtraPayments extraPayments_;
+    MortgageResult result_;
+    MortgageRequest lastRequest_;
+    int extraPayCount_ = 0;
+    int daysChoice_ = kDefaultDaysChoice;
+    QDate firstPayDate_;
+    TableMode mode_ = TableMode::Yearly;
+    bool showDates_ = false;
+    bool editPending_ = false;
+    bool helpShown_ = false; // the help text stands where the grid was
+    // Years the graph and the printout may show; 0 = nothing calculated.
+    std::int16_t graphPointCount_ = 0;
+    bool leaving_ = false;
+
+    InputBox* principalBox;
+    QComboBox* rateList;
+    QComboBox* termList;
+    QComboBox* compoundingList;
+    QComboBox* frequencyList;
+    QLabel* daysInYearField;
+    QLabel* rateFactorField;
+    QLabel* paymentsPerYearField;
+    QLabel* paymentField;
+    QLabel* yearsToFinalField;
+    QLabel* totalPaidField;
+    QLabel* interestSavedField;
+    QTableView* scheduleGrid;
+    TextGridModel* gridModel_;
+    QPlainTextEdit* helpText;
+    QPushButton* calculateButton;
+    QPushButton* helpButton;
+    QPushButton* printButton;
+    QPushButton* graphButton;
+    QPushButton* exitButton;
+    QPushButton* extraPaymentsButton;
+    QPushButton* firstDateButton;
+    QPushButton* daysInYearButton;
+    QGroupBox* tableModeFrame;
+    QRadioButton* yearlyOption;
+    QRadioButton* perPaymentOption;
+    QLabel* principalLabel;
+    QLabel* rateLabel;
+    QLabel* termLabel;
+};
+
+} // namespace tv
