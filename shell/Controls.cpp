@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "InputRules.h"
+#include "Keyboard.h"
 #include "Messages.h"
 
 #include <QEvent>
@@ -40,6 +41,8 @@ private:
 
 int asciiOf(const QKeyEvent* key)
 {
+    if (IsKeyCombination(key))
+        return 0;
     switch (key->key()) {
     case Qt::Key_Backspace:
         return KeyBackspace;

@@ -1,6 +1,7 @@
 #include "InputBox.h"
 
 #include "Controls.h"
+#include "Keyboard.h"
 #include "Messages.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,8 @@ namespace {
 // than Backspace and 127 are commands (Tab, Ctrl+letters), not typing.
 char32_t typedCode(const QKeyEvent* key)
 {
+    if (IsKeyCombination(key))
+        return 0;
     if (key->key() == Qt::Key_Backspace)
         return kBackspaceCode;
     const QString text = key->text();

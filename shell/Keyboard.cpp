@@ -1,6 +1,7 @@
 #include "Keyboard.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -24,6 +25,11 @@ void TabLeaves(QAbstractItemView* grid)
 void TabLeaves(QPlainTextEdit* text)
 {
     text->setTabChangesFocus(true);
+}
+
+bool IsKeyCombination(const QKeyEvent* key)
+{
+    return (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != Qt::NoModifier;
 }
 
 } // namespace tv

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 class QAbstractItemView;
+class QKeyEvent;
 class QPlainTextEdit;
 class QWidget;
 
@@ -18,5 +19,11 @@ void SetTabOrder(std::initializer_list<QWidget*> controls);
 void TabLeaves(QAbstractItemView* grid);
 // The read-only help text is one stop too: Tab leaves it.
 void TabLeaves(QPlainTextEdit* text);
+
+// A key pressed with Alt, Ctrl or Meta held: a command (an access key, a
+// shortcut, an editing command), never a typed character, whatever text the
+// window system gives it (X11 gives Alt+K the text "k"). AltGr, which types
+// characters on many keyboards, is not one of them.
+bool IsKeyCombination(const QKeyEvent* key);
 
 } // namespace tv

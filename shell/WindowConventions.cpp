@@ -1,5 +1,7 @@
 #include "WindowConventions.h"
 
+#include "Keyboard.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -304,6 +306,17 @@ protected:
 private:
     static bool keyPress(QWidget* widget, QKeyEvent* key)
     {
+        if (IsKeyCombination(key) && !key->text().isEmpty()) {
+            // The widget gets the key as a command only: no box, list or grid
+            // takes its text as typing. The copy has gone up the parents
+            // already; the key itself goes no further.
+            QKeyEvent command(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                key->nativeModifiers(), QString(), key->isAutoRepeat(), static_cast<quint16>(key->count()),
+                key->device());
+            QApplication::sendEvent(widget, &command);
+            key->accept();
+            return true;
+        }
         if (!plainKey(key))
             return false;
         switch (key->key()) {

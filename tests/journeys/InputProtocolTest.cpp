@@ -1,5 +1,6 @@
 // Every yellow box of every window, driven by the gestures a user has for
 // putting text into it: the box must show the value its window computes with.
+#include "BudgetFileDialog.h"
 #include "BudgetWindow.h"
 #include "SavingsWindow.h"
 #include "WithinYearCalculator.h"
@@ -76,7 +77,38 @@ enum class Gesture {
     WheelWithoutFocus, // the wheel turned over the box while another has the focus, the command clicked
     InputMethod, // committed by an input method, then the command's access key
     Dropped, // dropped onto the box from elsewhere, then the command clicked
+    Combinations, // key combinations pressed on the box as the window filled it, then the command clicked
+    TypedThenCombinations, // typed, key combinations pressed, then the command clicked
 };
+
+// Keys pressed with Alt, Ctrl or Meta that no command of any window uses, with
+// the text X11 gives them. None of them may type, empty the box or beep.
+struct Combination {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+};
+const Combination kCombinations[] = {
+    { Qt::Key_K, Qt::AltModifier, "k" },
+    { Qt::Key_T, Qt::AltModifier, "t" },
+    { Qt::Key_5, Qt::AltModifier, "5" },
+    { Qt::Key_Period, Qt::AltModifier, "." },
+    { Qt::Key_K, Qt::AltModifier | Qt::ShiftModifier, "K" },
+    { Qt::Key_K, Qt::ControlModifier, "\x0b" },
+    { Qt::Key_5, Qt::ControlModifier, "5" },
+    { Qt::Key_K, Qt::MetaModifier, "k" },
+    { Qt::Key_5, Qt::ControlModifier | Qt::AltModifier, "5" },
+};
+
+// Presses every combination on `target` as the window system delivers it
+// (shortcut override first, then the key with its text).
+void PressCombinations(QWidget* target)
+{
+    for (const Combination& c : kCombinations) {
+        QTest::sendKeyEvent(QTest::Press, target, c.key, QString::fromLatin1(c.text), c.modifiers);
+        QTest::sendKeyEvent(QTest::Release, target, c.key, QString::fromLatin1(c.text), c.modifiers);
+    }
+}
 
 struct Row {
     const char* name;
@@ -350,6 +382,18 @@ TEST_P(InputProtocol, TheBoxShowsWhatTheCommandUses)
         clickCommand();
         break;
     }
+    case Gesture::Combinations:
+    case Gesture::TypedThenCombinations: {
+        if (row.gesture == Gesture::TypedThenCombinations)
+            QTest::keyClicks(box, input);
+        const QString before = shown(box);
+        const int beeps = BeepCount();
+        PressCombinations(box);
+        EXPECT_EQ(shown(box).toStdString(), before.toStdString()) << "a key combination typed";
+        EXPECT_EQ(BeepCount(), beeps) << "a key combination beeped";
+        clickCommand();
+        break;
+    }
     case Gesture::WheelWithoutFocus: {
         anotherBox(box)->setFocus();
         const QPointF at(box->width() / 2.0, box->height() / 2.0);
@@ -415,7 +459,21 @@ const Row kRows[] = {
         "     $125,000.00", "125000" },
     { "MortgagePrincipalDropped", Window::Mortgage, "InPrincipal", Gesture::Dropped, "$150,000", 0, 0,
         "     $150,000.00", "150000" },
+    { "MortgagePrincipalCombinations", Window::Mortgage, "InPrincipal", Gesture::Combinations, "", 0, 0,
+        "   $100,000.00", "100000" },
+    { "MortgagePrincipalTypedThenCombinations", Window::Mortgage, "InPrincipal", Gesture::TypedThenCombinations,
+        "200000", 0, 0, "     $200,000.00", "200000", "", "   $1,835.05", "InMonthPI" },
+    { "MortgageRateCombinations", Window::Mortgage, "InRate", Gesture::Combinations, "", 0, 0, "        10.125%",
+        "10.125" },
+    { "MortgageTermTypedThenCombinations", Window::Mortgage, "InTerm", Gesture::TypedThenCombinations, "3", 0, 0,
+        "               3", "3" },
     // The savings window.
+    { "SavingsLumpSumCombinations", Window::Savings, "InLumpInv", Gesture::Combinations, "", 0, 0, "            $.00",
+        "0" },
+    { "SavingsRateTypedThenCombinations", Window::Savings, "InRate", Gesture::TypedThenCombinations, "5", 0, 0,
+        "          5.00%", "5" },
+    { "SavingsTermCombinations", Window::Savings, "InTerm", Gesture::Combinations, "", 0, 0, "               25",
+        "25" },
     { "SavingsRateTypedThenAccessKey", Window::Savings, "InRate", Gesture::TypedThenAccessKey, "5", 0, 0,
         "          5.00%", "5" },
     { "SavingsAnnualPastedByKey", Window::Savings, "InInvest", Gesture::PastedByKey, "555", 0, 0, "      $555.00",
@@ -442,6 +500,10 @@ const Row kRows[] = {
     // The within-year calculator.
     { "CalculatorDepositTypedThenAccessKey", Window::YearCalculator, "inDeposit", Gesture::TypedThenAccessKey, "100", 0,
         0, "      $100.00", "100" },
+    { "CalculatorDepositTypedThenCombinations", Window::YearCalculator, "inDeposit", Gesture::TypedThenCombinations,
+        "100", 0, 0, "      $100.00", "100" },
+    { "CalculatorRateCombinations", Window::YearCalculator, "inRate", Gesture::Combinations, "", 0, 0,
+        "          12.00%", "12" },
     { "CalculatorDepositPastedWithLetters", Window::YearCalculator, "inDeposit", Gesture::PastedByMenu, "1x00", 0, 0,
         "      $100.00", "100" },
 };
@@ -464,6 +526,12 @@ const Row kSmallWindowRows[] = {
         "          12", "12" },
     { "BudgetDescriptionPastedWithQuotes", Window::BudgetWindow, "InIncDesc", Gesture::PastedByMenu, "Rent \"A\"", 0, 0,
         "Rent A", "Rent A" },
+    { "BudgetDescriptionTypedThenCombinations", Window::BudgetWindow, "InIncDesc", Gesture::TypedThenCombinations,
+        "Gas", 0, 0, "Gas", "Gas" },
+    { "BudgetAmountCombinations", Window::BudgetWindow, "InIncAmt", Gesture::Combinations, "", 0, 0, "    100.00",
+        "100" },
+    { "BudgetPaymentsTypedThenCombinations", Window::BudgetWindow, "InIncFreq", Gesture::TypedThenCombinations, "4", 0,
+        0, "           4", "4" },
     // The additional payments, for year 3.
     { "ExtraPaymentTypedThenAccessKey", Window::ExtraPayments, "InPayment", Gesture::TypedThenAccessKey, "5000", 0, 0,
         "", "5000" },
@@ -471,6 +539,10 @@ const Row kSmallWindowRows[] = {
         "", "5000" },
     { "ExtraPaymentPastedByMenu", Window::ExtraPayments, "InPayment", Gesture::PastedByMenu, "$2,500.00", 0, 0, "",
         "2500" },
+    { "ExtraPaymentTypedThenCombinations", Window::ExtraPayments, "InPayment", Gesture::TypedThenCombinations, "50", 0,
+        0, "", "50" },
+    { "ExtraYearTypedThenCombinations", Window::ExtraPayments, "InYear", Gesture::TypedThenCombinations, "", 0, 0, "3",
+        "0" },
     // The date of the first payment.
     { "DateTypedThenAccessKey", Window::Date, "InDate", Gesture::TypedThenAccessKey, "2/1/30", 0, 0, "2/1/30",
         "2/1/30" },
@@ -479,11 +551,16 @@ const Row kSmallWindowRows[] = {
         "3/15/1999", "3/15/1999" },
     { "DateNotADateStopsTheCommand", Window::Date, "InDate", Gesture::TypedThenAccessKey, "hello", 0, 0, "1/31/27",
         "1/31/27", "Not a valid date, try again. " },
+    { "DateCombinations", Window::Date, "InDate", Gesture::Combinations, "", 0, 0, "1/31/27", "1/31/27" },
+    { "DateTypedThenCombinations", Window::Date, "InDate", Gesture::TypedThenCombinations, "2/1/30", 0, 0, "2/1/30",
+        "2/1/30" },
     // The record-number prompt.
     { "RecordNumberTypedThenAccessKey", Window::RecordNumber, "CurVal", Gesture::TypedThenAccessKey, "007", 0, 0, "007",
         "7" },
     { "RecordNumberPastedWithLetters", Window::RecordNumber, "CurVal", Gesture::PastedByKey, "1a2", 0, 0, "12", "12" },
     { "RecordNumberPastedNegativeByMenu", Window::RecordNumber, "CurVal", Gesture::PastedByMenu, "-3", 0, 0, "3", "3" },
+    { "RecordNumberTypedThenCombinations", Window::RecordNumber, "CurVal", Gesture::TypedThenCombinations, "7", 0, 0,
+        "7", "7" },
     // The settings window.
     { "SettingsCurrencyPastedIsCutToTwo", Window::Settings, "InCurrency", Gesture::PastedByKey, "EURO", 0, 0, "EU",
         "EU" },
@@ -491,9 +568,14 @@ const Row kSmallWindowRows[] = {
         "US", "US" },
     { "SettingsNamePastedWithQuotes", Window::Settings, "InMyName", Gesture::PastedByMenu, "Ann \"Jo\"", 0, 0, "Ann Jo",
         "Ann Jo" },
+    { "SettingsCurrencyCombinations", Window::Settings, "InCurrency", Gesture::Combinations, "", 0, 0, " $", " $" },
+    { "SettingsNameTypedThenCombinations", Window::Settings, "InMyName", Gesture::TypedThenCombinations, "Ann", 0, 0,
+        "Ann", "Ann" },
     // The report header prompt.
     { "HeaderPastedThenAccessKey", Window::Header, "InFName", Gesture::PastedByKey, "Plan for 2027", 0, 0,
         "Plan for 2027", "Plan for 2027" },
+    { "HeaderTypedThenCombinations", Window::Header, "InFName", Gesture::TypedThenCombinations, "Plan", 0, 0, "Plan",
+        "Plan" },
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallWindows, InputProtocol, ::testing::ValuesIn(kSmallWindowRows),
@@ -516,6 +598,122 @@ TEST(CommandGate, ARefusedYearStopsOkWithOneMessage)
     EXPECT_TRUE(dialog.isVisible()) << "OK waits";
     EXPECT_TRUE(year->hasFocus());
 }
+
+// Key combinations on every control of a planner that takes typing (boxes,
+// lists) after a calculation: nothing changes, nothing beeps, the results stay.
+TEST(KeyCombinations, LeaveTheMortgageResultsAndListsAsTheyWere)
+{
+    AppState state;
+    QWidget menu;
+    test::MessageRecorder messages;
+    auto* mortgage = new MortgageWindow(state, &menu);
+    test::Activate(mortgage);
+    QTest::mouseClick(Find<QPushButton>(mortgage, "Calc4"), Qt::LeftButton);
+    const QString payment = Find<QLabel>(mortgage, "InMonthPI")->text();
+    ASSERT_FALSE(payment.isEmpty());
+    const int beeps = BeepCount();
+    for (const char* name : { "InPrincipal", "InRate", "InTerm", "Comperiod", "FreqPmt" }) {
+        auto* control = Find<QWidget>(mortgage, QString::fromLatin1(name));
+        auto* list = qobject_cast<QComboBox*>(control);
+        const QString before = list ? list->currentText() : static_cast<QLineEdit*>(control)->text();
+        control->setFocus();
+        PressCombinations(control);
+        EXPECT_EQ(
+            (list ? list->currentText() : static_cast<QLineEdit*>(control)->text()).toStdString(), before.toStdString())
+            << name;
+        EXPECT_EQ(Find<QLabel>(mortgage, "InMonthPI")->text().toStdString(), payment.toStdString()) << name;
+    }
+    EXPECT_EQ(BeepCount(), beeps);
+    EXPECT_TRUE(messages.requests.empty());
+    mortgage->close();
+}
+
+TEST(KeyCombinations, NeitherChooseInTheBudgetListsNorTypeAFileName)
+{
+    AppState state;
+    QWidget menu;
+    BudgetFolder folder;
+    test::MessageRecorder messages;
+    auto* budget = new BudgetWindow(state, &menu, folder);
+    test::Activate(budget);
+    const int beeps = BeepCount();
+    for (const char* name : { "FreqPeriod", "SortBy" }) {
+        auto* list = Find<QComboBox>(budget, QString::fromLatin1(name));
+        const QString before = list->currentText();
+        list->setFocus();
+        PressCombinations(list);
+        EXPECT_EQ(list->currentText().toStdString(), before.toStdString()) << name;
+    }
+    EXPECT_EQ(BeepCount(), beeps);
+    messages.answers.assign(2, MsgResult::No);
+    budget->onExit();
+    if (budget->isVisible())
+        budget->close();
+
+    QTemporaryDir folderOfFiles;
+    BudgetFileDialog dialog(FileDialogAction::SaveAs, folderOfFiles.path().toStdString(), "", nullptr);
+    test::Activate(&dialog);
+    auto* name = Find<QLineEdit>(&dialog, "TextBox");
+    name->setFocus();
+    QTest::keyClicks(name, "plan");
+    PressCombinations(name);
+    EXPECT_EQ(name->text().toStdString(), "plan");
+}
+
+// AltGr types the characters it gives (X11 reports it apart from Alt), in
+// every box that takes text.
+struct AltGrRow {
+    const char* name;
+    Window window;
+    const char* box;
+    Qt::Key key;
+    const char* text;
+    const char* shown;
+};
+
+class AltGrTypes : public ::testing::TestWithParam<AltGrRow> { };
+
+TEST_P(AltGrTypes, TheCharacterItGives)
+{
+    const AltGrRow& row = GetParam();
+    AppState state;
+    QWidget menu;
+    BudgetFolder folder;
+    QTemporaryDir settingsDir;
+    SettingsStore store(settingsDir.path());
+    test::MessageRecorder messages;
+    std::unique_ptr<QWidget> window;
+    switch (row.window) {
+    case Window::Settings:
+        window = std::make_unique<SettingsWindow>(state, store, nullptr);
+        break;
+    case Window::Header:
+        window = std::make_unique<ReportHeaderPrompt>(state.lastReportHeader, nullptr);
+        break;
+    case Window::Mortgage:
+        window = std::make_unique<MortgageWindow>(state, &menu);
+        break;
+    default:
+        FAIL() << "no such window in this table";
+    }
+    test::Activate(window.get());
+    auto* box = Find<QWidget>(window.get(), QString::fromLatin1(row.box));
+    box->setFocus();
+    const QString text = QString::fromUtf8(row.text);
+    QTest::sendKeyEvent(QTest::Press, box, row.key, text, Qt::GroupSwitchModifier);
+    QTest::sendKeyEvent(QTest::Release, box, row.key, text, Qt::GroupSwitchModifier);
+    EXPECT_EQ(InputBox::OfFocus(box)->text().toStdString(), row.shown);
+}
+
+const AltGrRow kAltGrRows[] = {
+    { "SettingsCurrencyEuro", Window::Settings, "InCurrency", Qt::Key(0x20ac), "€", "€" },
+    { "SettingsNameAt", Window::Settings, "InMyName", Qt::Key_At, "@", "@" },
+    { "HeaderBrace", Window::Header, "InFName", Qt::Key_BraceLeft, "{", "{" },
+    { "MortgagePrincipalDigit", Window::Mortgage, "InPrincipal", Qt::Key_5, "5", "5" },
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, AltGrTypes, ::testing::ValuesIn(kAltGrRows), [](const auto& info) { return std::string(info.param.name); });
 
 // A fault no handler foresaw is caught by the application: the message shows
 // and the program goes on, the budget not yet saved still there.
