@@ -69,8 +69,7 @@ protected:
     {
         auto* view = Find<QListView>(&dialog, "FileListBox");
         auto* model = static_cast<QFileSystemModel*>(view->model());
-        for (int i = 0; i < 500 && model->rowCount(view->rootIndex()) != count; ++i)
-            QTest::qWait(10);
+        (void)QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == count; }, 5000);
         std::set<QString> names;
         for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
             names.insert(model->index(row, 0, view->rootIndex()).data().toString());

@@ -1,5 +1,5 @@
 #include "TableText.h"
-#include "TestSupport.h"
+#include "EngineSupport.h"
 
 #include <gtest/gtest.h>
 

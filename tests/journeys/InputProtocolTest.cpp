@@ -331,7 +331,7 @@ TEST_P(InputProtocol, TheBoxShowsWhatTheCommandUses)
     case Gesture::TypedThenAccessKey:
         QTest::keyClicks(box, input);
         QTest::keyClick(box, planner.accessKey, Qt::AltModifier);
-        QTest::qWait(300); // the access key clicks after the press animation
+        test::WaitForAccessKeyClick();
         break;
     case Gesture::PastedByKey:
         QGuiApplication::clipboard()->setText(input);
@@ -365,7 +365,7 @@ TEST_P(InputProtocol, TheBoxShowsWhatTheCommandUses)
         commit.setCommitString(input);
         QApplication::sendEvent(box, &commit);
         QTest::keyClick(box, planner.accessKey, Qt::AltModifier);
-        QTest::qWait(300);
+        test::WaitForAccessKeyClick();
         break;
     }
     case Gesture::Dropped: {
@@ -592,7 +592,7 @@ TEST(CommandGate, ARefusedYearStopsOkWithOneMessage)
     year->setFocus();
     QTest::keyClicks(year, "99");
     QTest::keyClick(year, Qt::Key_O, Qt::AltModifier);
-    QTest::qWait(300);
+    test::WaitForAccessKeyClick();
     ASSERT_EQ(messages.requests.size(), 1u);
     EXPECT_EQ(messages.last().text, " Year number does not exist.");
     EXPECT_TRUE(dialog.isVisible()) << "OK waits";

@@ -58,7 +58,7 @@ void accelerator(QWidget* window, Qt::Key letter)
     test::Activate(window); // a closed prompt may have left no window active
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, letter, Qt::AltModifier);
-    QTest::qWait(300);
+    test::WaitForAccessKeyClick();
 }
 
 // Answers the report header prompt with `header` when it comes up.

@@ -281,7 +281,7 @@ TEST_F(SavingsWindowTest, AccessKeyCalculatesWithTheValueBeingTyped)
     box("InRate")->setFocus();
     QTest::keyClicks(box("InRate"), "5");
     QTest::keyClick(box("InRate"), Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(300); // an access key clicks the button after its press animation
+    test::WaitForAccessKeyClick();
     EXPECT_EQ(window->savingsInputs().rate, Money::fromWhole(5));
     EXPECT_EQ(cell(1, 2), "50.00");
     EXPECT_EQ(box("InRate")->currentText(), "          5.00%");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EngineSupport.h"
 #include "Messages.h"
 #include "Printout.h"
 #include "ReportPrinter.h"
@@ -67,22 +68,12 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
-// While alive, files may grow to `bytes` only and writing past that fails,
-// as on a disk that fills up (for every user, root included).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(unsigned long bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    unsigned long previous_ = 0;
-    void (*previousHandler_)(int) = nullptr;
-};
-
 // Shows a window and makes it the active one, as a click on it would.
 void Activate(QWidget* window);
+
+// Call right after an access key (Alt and a letter): waits until the button
+// it pressed has clicked, which comes when the press animation is over.
+void WaitForAccessKeyClick();
 
 // Runs `action` on the next modal dialog that opens (polling the event loop),
 // then returns. Use before the call that opens the dialog.
@@ -143,16 +134,5 @@ int PdfPageCount(const QString& path);
 
 // The whole text of a PDF file, through pdftotext -layout ("" when it fails).
 std::string PdfText(const QString& path);
-
-} // namespace tv::test
-
-namespace tv::test {
-
-using TextRows = std::vector<std::vector<std::string>>;
-// An RFC 4180 reader, strict: CR LF line ends only, quoted fields with
-// doubled quotes, no quote inside an unquoted field. Empty on a fault.
-std::optional<TextRows> ReadCsv(std::string_view text);
-// Tab-separated lines ending in LF.
-TextRows ReadTsv(std::string_view text);
 
 } // namespace tv::test
