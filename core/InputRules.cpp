@@ -133,6 +133,21 @@ std::optional<Money> CaptureNumber(std::string_view text, std::string_view symbo
     return Money::parse(std::string_view(plain).substr(0, end));
 }
 
+Capture CaptureBoxText(std::string_view text, const NumberRule& rule, std::string_view symbol)
+{
+    // Read as the box shows it, so a number too long for money is still
+    // above the limit (NaN and infinity included).
+    if (rule.limit > 0 && !(ReadBoxNumber(text, symbol) <= rule.limit))
+        return { CaptureOutcome::Limited, Money::fromWhole(rule.limit), rule.limitMessage };
+    // The value stored is the one the box then shows: the reading rounded
+    // as the box's form rounds it, so the shown text reads back to it. At the
+    // edge of the money range that rounding can leave the range: refused.
+    if (const std::optional<Money> value = CaptureNumber(text, symbol))
+        if (const std::optional<Money> shown = CaptureNumber(ShowNumber(*value, rule.form, symbol), symbol))
+            return { CaptureOutcome::Stored, *shown, {} };
+    return { CaptureOutcome::Refused, Money(), kWrongEntryText };
+}
+
 std::u32string CodePoints(std::string_view utf8)
 {
     std::u32string out;

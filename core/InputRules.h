@@ -61,6 +61,35 @@ double ReadBoxNumber(std::string_view text, std::string_view symbol);
 // stands for a number outside the money range (the box keeps its old value).
 std::optional<Money> CaptureNumber(std::string_view text, std::string_view symbol);
 
+// What a number box accepts and how it shows what it stores. A number above
+// `limit` (when set) is taken as the limit, and the user is told so with
+// `limitMessage`.
+struct NumberRule {
+    NumberForm form;
+    int limit = 0; // 0: no limit
+    const char* limitMessage = "";
+};
+
+// The message of a text that stands for a number outside the money range.
+inline constexpr char kWrongEntryText[] = "Wrong entry, try again";
+
+enum class CaptureOutcome {
+    Stored, // the text's number is the value
+    Limited, // above the rule's limit: the limit is the value, and the user is told
+    Refused, // no value the box can hold: what was stored stays, and the user is told
+};
+
+struct Capture {
+    CaptureOutcome outcome = CaptureOutcome::Stored;
+    Money value; // what to store, unless refused
+    // What the user is told: empty when stored.
+    std::string message;
+};
+
+// Leaving a number box that holds `text`: the one reading of a number box's
+// text (typed, pasted, or read from a file as if typed), with no window.
+Capture CaptureBoxText(std::string_view text, const NumberRule& rule, std::string_view symbol);
+
 // UTF-8 and code points, for the rules above.
 std::u32string CodePoints(std::string_view utf8);
 std::string Utf8(std::u32string_view text);

@@ -82,5 +82,78 @@ TEST(ShowNumber, PadsToTheWidthAndNeverCutsAFigure)
     EXPECT_EQ(ShowNumber(Money::fromRaw(-50000), { false, "###.00", 14, "%" }, "$"), "         -5.00%");
 }
 
+// Leaving a number box: what is stored, and what the user is told.
+struct LeaveRow {
+    const char* name;
+    const char* text;
+    NumberRule rule;
+    CaptureOutcome outcome;
+    Money value; // stored (unless refused)
+    const char* message;
+};
+
+constexpr NumberRule kAmount { { true, "####,,###.00", 16, "" } };
+constexpr NumberRule kRate { { false, "###.000", 14, "%" } };
+constexpr NumberRule kYears { { false, "###", 16, "" }, 40, "Wrong entry, 40 Years limit." };
+
+class LeavingABox : public ::testing::TestWithParam<LeaveRow> { };
+
+TEST_P(LeavingABox, StoresTheValueShownOrSaysWhyNot)
+{
+    const LeaveRow& row = GetParam();
+    const Capture capture = CaptureBoxText(row.text, row.rule, "$");
+    EXPECT_EQ(capture.outcome, row.outcome);
+    if (row.outcome != CaptureOutcome::Refused) {
+        EXPECT_EQ(capture.value, row.value);
+    }
+    EXPECT_EQ(capture.message, row.message);
+}
+
+const LeaveRow kLeaves[] = {
+    { "Typed", "200000", kAmount, CaptureOutcome::Stored, Money::fromWhole(200000), "" },
+    { "OwnForm", "     $1,000.00", kAmount, CaptureOutcome::Stored, Money::fromWhole(1000), "" },
+    { "MoreDecimalsThanShownAreRoundedAsShown", "12345.678", kAmount, CaptureOutcome::Stored, Money::fromRaw(123456800),
+        "" },
+    { "HalfACentRoundsAwayFromZero", "0.005", kAmount, CaptureOutcome::Stored, Money::fromRaw(100), "" },
+    { "RateKeepsItsThreeDecimals", "10.1255", kRate, CaptureOutcome::Stored, Money::fromRaw(101260), "" },
+    { "LongAmountKeepsEveryDigit", "12345678901234.5678", kAmount, CaptureOutcome::Stored,
+        Money::fromRaw(123456789012345700), "" },
+    { "BeyondTheMoneyRangeIsRefused", "99999999999999999999", kAmount, CaptureOutcome::Refused, Money(),
+        "Wrong entry, try again" },
+    { "RoundingPastTheMoneyRangeIsRefused", "922337203685477.5807", kRate, CaptureOutcome::Refused, Money(),
+        "Wrong entry, try again" },
+    { "AtTheLimit", "40", kYears, CaptureOutcome::Stored, Money::fromWhole(40), "" },
+    { "AboveTheLimit", "45", kYears, CaptureOutcome::Limited, Money::fromWhole(40), "Wrong entry, 40 Years limit." },
+    { "BeyondMoneyIsAboveTheLimitToo", "99999999999999999999", kYears, CaptureOutcome::Limited, Money::fromWhole(40),
+        "Wrong entry, 40 Years limit." },
+    { "EmptyIsZero", "", kYears, CaptureOutcome::Stored, Money(), "" },
+};
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LeavingABox, ::testing::ValuesIn(kLeaves), [](const auto& info) { return std::string(info.param.name); });
+
+// For any text a box accepts, what it then shows reads back to what it stored,
+// in every form the boxes use.
+TEST(LeavingABox, TheShownTextReadsBackToTheStoredValue)
+{
+    const NumberForm forms[] = { { true, "####,,###.00", 16, "" }, { true, "###,,###.00", 13, "" },
+        { true, "####,,###.00", 13, "" }, { false, "###,###.00", 10, "" }, { false, "###.000", 14, "%" },
+        { false, "###.00", 14, "%" }, { false, "###", 17, "" }, { false, "##", 12, "" } };
+    const char* texts[]
+        = { "0", "1", "0.5", "0.004", "0.005", "0.0005", "12345.678", "-5.555", "99.9999", "12345678901234.5678",
+              "922337203685477.5807", "-922337203685477.5808", "2.5", "1e5", "$1,234.565", "   7.125%", "1.2.3" };
+    for (const NumberForm& form : forms) {
+        for (const char* symbol : { "$", "US", "" }) {
+            for (const char* text : texts) {
+                const Capture capture = CaptureBoxText(text, { form }, symbol);
+                if (capture.outcome == CaptureOutcome::Refused)
+                    continue;
+                const std::string shown = ShowNumber(capture.value, form, symbol);
+                EXPECT_EQ(CaptureNumber(shown, symbol), capture.value)
+                    << text << " in " << form.mask << " shows '" << shown << "'";
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tv

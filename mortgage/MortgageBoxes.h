@@ -1,0 +1,14 @@
+#pragma once
+
+#include "InputRules.h"
+#include "MortgageEngine.h"
+
+namespace tv {
+
+// The mortgage planner's number boxes: how each shows its value and what it
+// accepts. A plan read from a file goes through the same rules as typing.
+inline constexpr NumberRule kPrincipalRule { { true, "####,,###.00", 16, "" } };
+inline constexpr NumberRule kRateRule { { false, "###.000", 14, "%" } };
+inline constexpr NumberRule kTermRule { { false, "###", 16, "" }, kMaxMortgageYears, kYearsLimitMessage };
+
+} // namespace tv
