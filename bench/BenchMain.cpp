@@ -1,4 +1,4 @@
-#include <QApplication>
+#include "Application.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,7 +7,8 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's own application object, with its settings.
+    tv::Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

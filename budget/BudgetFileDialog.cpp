@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QAbstractFileIconProvider>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -74,27 +76,18 @@ BudgetFileDialog::BudgetFileDialog(
     nameLabel = AddLabel(this, QStringLiteral("FileNameLabel"), QStringLiteral("File Name:"), 120, 120, 2700, 240);
     nameBox = AddControl<QLineEdit>(this, QStringLiteral("TextBox"), 120, 380, 2700, 300);
 
-    files_ = new QFileSystemModel(this);
-    files_->setFilter(QDir::Files);
-    files_->setNameFilterDisables(false);
-    files_->setReadOnly(true);
     fileList = new QListView(this);
     fileList->setObjectName(QStringLiteral("FileListBox"));
-    fileList->setModel(files_);
+    makeFileModel();
     SetTwipsGeometry(fileList, 120, 760, 2700, 2300);
 
     directoryLabel
         = AddLabel(this, QStringLiteral("DirectoryLabel"), QStringLiteral("Directory:"), 3000, 120, 2700, 240);
     pathLabel = AddLabel(this, QStringLiteral("PathSpec"), QString(), 3000, 380, 2700, 300);
-    dirs_ = new QFileSystemModel(this);
-    dirs_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    dirs_->setReadOnly(true);
     directoryTree = new QTreeView(this);
     directoryTree->setObjectName(QStringLiteral("DirsBox"));
-    directoryTree->setModel(dirs_);
     directoryTree->setHeaderHidden(true);
-    for (int column = 1; column < dirs_->columnCount(); ++column)
-        directoryTree->hideColumn(column);
+    makeDirectoryModel();
     SetTwipsGeometry(directoryTree, 3000, 760, 2700, 2300);
 
     typesLabel
@@ -124,25 +117,6 @@ BudgetFileDialog::BudgetFileDialog(
     connect(directoryTree, &QTreeView::activated, this, &BudgetFileDialog::onDirectoryChanged);
     connect(fileList, &QListView::clicked, this, &BudgetFileDialog::onFileClicked);
     connect(fileList, &QListView::doubleClicked, this, &BudgetFileDialog::onFileDoubleClicked);
-    // The proposed name is selected in the list once the list has been read.
-    connect(files_, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
-        const QString name = listedFile(nameBox->text());
-        if (!name.isEmpty())
-            fileList->setCurrentIndex(files_->index(QDir(directory_).filePath(name)));
-    });
-    // The directory tree is read in the background too: open it down to the
-    // current directory as its levels arrive.
-    connect(dirs_, &QFileSystemModel::rowsInserted, this, [this](const QModelIndex& parent) {
-        // After the view has laid the new rows out.
-        if (directory_.startsWith(dirs_->filePath(parent)))
-            QMetaObject::invokeMethod(this, &BudgetFileDialog::showCurrentDirectory, Qt::QueuedConnection);
-    });
-    // Each level read re-sorts the tree, which moves the current directory
-    // out of sight: keep it in view until the user takes the tree in hand.
-    connect(dirs_, &QFileSystemModel::layoutChanged, this, [this] {
-        if (followCurrent_)
-            directoryTree->scrollTo(directoryTree->currentIndex());
-    });
     OnKeyDown(directoryTree, [this](int&) { followCurrent_ = false; });
     OnMousePress(directoryTree->viewport(), [this] { followCurrent_ = false; });
     // Keyboard and screen reader: each list tied to its label.
@@ -156,6 +130,94 @@ BudgetFileDialog::BudgetFileDialog(
     SetTabOrder({ nameBox, fileList, directoryTree, driveList, buttons_[0], buttons_[1] });
 
     load();
+}
+
+namespace {
+
+// The lists show names only: no file types or icons are looked up for their
+// entries, and no folder is watched (a watch per folder shown cost more than
+// the list itself). What changed on disk shows when the dialog is refreshed.
+QFileSystemModel* plainModel(QObject* parent, QDir::Filters filter)
+{
+    static QAbstractFileIconProvider noIcons;
+    auto* model = new QFileSystemModel(parent);
+    model->setOptions(QFileSystemModel::DontWatchForChanges | QFileSystemModel::DontUseCustomDirectoryIcons);
+    model->setIconProvider(&noIcons);
+    model->setFilter(filter);
+    model->setReadOnly(true);
+    return model;
+}
+
+} // namespace
+
+void BudgetFileDialog::makeFileModel()
+{
+    QFileSystemModel* old = files_;
+    files_ = plainModel(this, QDir::Files);
+    files_->setNameFilterDisables(false);
+    files_->setNameFilters({ pattern_ });
+    fileList->setModel(files_);
+    delete old;
+    // The proposed name is selected in the list once the list has been read.
+    connect(files_, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
+        const QString name = listedFile(nameBox->text());
+        if (!name.isEmpty())
+            fileList->setCurrentIndex(files_->index(QDir(directory_).filePath(name)));
+    });
+}
+
+void BudgetFileDialog::makeDirectoryModel()
+{
+    QFileSystemModel* old = dirs_;
+    dirs_ = plainModel(this, QDir::AllDirs | QDir::NoDotAndDotDot);
+    directoryTree->setModel(dirs_);
+    delete old;
+    for (int column = 1; column < dirs_->columnCount(); ++column)
+        directoryTree->hideColumn(column);
+    // The directory tree is read in the background too: open it down to the
+    // current directory as its levels arrive.
+    connect(dirs_, &QFileSystemModel::rowsInserted, this, [this](const QModelIndex& parent) {
+        // After the view has laid the new rows out.
+        if (directory_.startsWith(dirs_->filePath(parent)))
+            QMetaObject::invokeMethod(this, &BudgetFileDialog::showCurrentDirectory, Qt::QueuedConnection);
+    });
+    // Each level read re-sorts the tree, which moves the current directory
+    // out of sight: keep it in view until the user takes the tree in hand.
+    connect(dirs_, &QFileSystemModel::layoutChanged, this, [this] {
+        if (followCurrent_)
+            directoryTree->scrollTo(directoryTree->currentIndex());
+    });
+}
+
+void BudgetFileDialog::refresh()
+{
+    const QString current = fileList->currentIndex().isValid() ? files_->fileName(fileList->currentIndex()) : QString();
+    makeFileModel();
+    makeDirectoryModel();
+    moveTo(directory_);
+    if (!current.isEmpty())
+        fileList->setCurrentIndex(files_->index(QDir(directory_).filePath(current)));
+}
+
+bool BudgetFileDialog::event(QEvent* event)
+{
+    // Coming back to the dialog from elsewhere (a file manager, a terminal)
+    // shows what was made or removed there meanwhile.
+    if (event->type() == QEvent::WindowActivate) {
+        if (shownOnce_)
+            refresh();
+        shownOnce_ = true;
+    }
+    return QDialog::event(event);
+}
+
+void BudgetFileDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
+        refresh();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void BudgetFileDialog::load()

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -56,10 +57,18 @@ public:
     void onFileDoubleClicked();
     void onButton(int index);
 
+    // Reads the folder and the directory tree again: the lists do not watch
+    // the disk. F5 does it, and so does coming back to the dialog.
+    void refresh();
+
 protected:
     void reject() override; // Escape and the frame's close button cancel
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void makeFileModel();
+    void makeDirectoryModel();
     void moveTo(const QString& directory);
     void showCurrentDirectory();
     void resetNameBox();
@@ -76,8 +85,9 @@ private:
     QString directory_;
     bool followCurrent_ = true; // keep the current directory in view while the tree is read
     QString pattern_;
-    QFileSystemModel* files_;
-    QFileSystemModel* dirs_;
+    QFileSystemModel* files_ = nullptr;
+    QFileSystemModel* dirs_ = nullptr;
+    bool shownOnce_ = false;
 
     QLabel* nameLabel;
     QLineEdit* nameBox;

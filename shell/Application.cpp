@@ -4,11 +4,23 @@
 
 #include <exception>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tv {
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+#ifdef __GLIBC__
+    // A window's backing store is one large block, freed when the window
+    // closes. Once such a block has been freed the C library raises its
+    // threshold and keeps the next ones in its heap, which it seldom gives
+    // back: every planner visit then left the resident set higher. A fixed
+    // threshold returns them to the system.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

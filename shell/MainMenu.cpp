@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QLabel>
 #include <QLocale>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 
@@ -162,6 +163,12 @@ QWidget* MainMenu::openPlanner(PlannerKind kind)
         show();
         return nullptr;
     }
+    // The style keeps what it draws in the pixmap cache under keys that hold
+    // the palette's identity, and each window's palettes are new ones: the
+    // entries of a planner that has closed can never be used again, and
+    // would otherwise stay until the cache is full (a visit to the budget
+    // kept some 300 kB).
+    connect(planner, &QObject::destroyed, this, [] { QPixmapCache::clear(); });
     planner->show();
     planner->activateWindow();
     return planner;

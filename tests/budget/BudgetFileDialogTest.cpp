@@ -189,6 +189,49 @@ TEST_F(FileDialog, AStartDirectoryThatIsGoneOpensTheStartFolder)
     QDir::setCurrent(before);
 }
 
+// The lists do not watch the disk; a file made while the dialog is open
+// shows once the dialog is refreshed, by F5 or by coming back to it.
+struct RefreshRow {
+    const char* name;
+    void (*refresh)(BudgetFileDialog& dialog);
+};
+
+class FileDialogRefresh : public FileDialog, public ::testing::WithParamInterface<RefreshRow> { };
+
+TEST_P(FileDialogRefresh, ShowsAFileMadeWhileItIsOpen)
+{
+    BudgetFileDialog dialog(FileDialogAction::Open, start, "");
+    test::Activate(&dialog);
+    ASSERT_EQ(listedFiles(dialog, 2).size(), 2u);
+    QFile made(QDir(dir.path()).filePath("made.bgt"));
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.close();
+    QDir(dir.path()).mkdir("newfolder");
+    GetParam().refresh(dialog);
+    EXPECT_EQ(listedFiles(dialog, 3), (std::set<QString> { "MYPLAN.BGT", "made.bgt", "other.bgt" }));
+    auto* tree = Find<QTreeView>(&dialog, "DirsBox");
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const QString folder = QDir(dir.path()).absoluteFilePath("newfolder");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->index(folder).isValid(); }, 5000));
+    // The dialog still answers from the folder it shows.
+    press(dialog, "made.bgt");
+    ASSERT_TRUE(dialog.answer());
+    EXPECT_EQ(dialog.answer()->name, "made.bgt");
+    EXPECT_EQ(dialog.answer()->directory, dirWithSeparator());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FileDialogRefresh,
+    ::testing::Values(
+        RefreshRow {
+            "F5", [](BudgetFileDialog& dialog) { QTest::keyClick(Find<QLineEdit>(&dialog, "TextBox"), Qt::Key_F5); } },
+        RefreshRow { "ComingBack",
+            [](BudgetFileDialog& dialog) {
+                QWidget elsewhere;
+                test::Activate(&elsewhere);
+                test::Activate(&dialog);
+            } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FileDialog, DoubleClickOnAFileAcceptsIt)
 {
     BudgetFileDialog dialog(FileDialogAction::Open, start, "");
