@@ -31,7 +31,7 @@ void BM_MortgageSchedule(benchmark::State& state)
     const tv::AppState app = bench::LongestState();
     const tv::MortgageRequest request = LongestRequest();
     for (auto _ : state) {
-        tv::MortgageResult result = tv::CalculateMortgage(request, app.currencySymbol);
+        tv::MortgageResult result = tv::CalculateMortgage(request);
         benchmark::DoNotOptimize(result.rows.data());
         if (result.lastRow != 2080)
             state.SkipWithError("not the full table");
@@ -66,7 +66,7 @@ void BM_MortgagePrintLayout(benchmark::State& state)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     tv::AppState app = bench::LongestState();
     const tv::MortgageRequest request = LongestRequest();
-    const tv::MortgageResult result = tv::CalculateMortgage(request, app.currencySymbol);
+    const tv::MortgageResult result = tv::CalculateMortgage(request);
     for (auto _ : state) {
         tv::RecordingDevice device;
         tv::Printout out(device);

@@ -176,6 +176,22 @@ double Round8(double value)
     return LeadingNumber(Format(value, "#.########"));
 }
 
+int StartedYears(double years)
+{
+    const double counted = years + 0.49;
+    if (!std::isfinite(counted) || counted < 0.5)
+        return 0;
+    if (counted > 32767.0)
+        return 32767;
+    // Halves go to the even neighbour whatever rounding mode is current.
+    const double down = std::floor(counted);
+    const double rest = counted - down;
+    double whole = rest > 0.5 ? down + 1 : down;
+    if (rest == 0.5 && std::fmod(down, 2.0) != 0.0)
+        whole = down + 1;
+    return static_cast<int>(whole);
+}
+
 double LeadingNumber(std::string_view text)
 {
     std::size_t i = 0;

@@ -23,6 +23,12 @@ std::string Format(Money value, std::string_view mask);
 // A double rounded to eight decimals through the "#.########" mask and read back.
 double Round8(double value);
 
+// The whole years a span of `years` is counted as, a started year counting as
+// one: years + 0.49 rounded to the nearest whole number, halves to the even
+// one (24.01 -> 24, 24.02 -> 25). 0 below half a year or for a non-finite
+// span, 32767 at most.
+int StartedYears(double years);
+
 // Reads the number at the start of a typed text: leading blanks are skipped,
 // then one optional minus sign, then digits with at most one decimal point up
 // to the first other character. Empty or non-numeric text reads as 0.

@@ -1,24 +1,8 @@
 #include "GraphSeries.h"
 
-#include <cmath>
+#include "Format.h"
 
 namespace tv {
-
-int GraphYears(double yearsToFinal)
-{
-    const double years = yearsToFinal + 0.49;
-    if (!std::isfinite(years) || years < 0.5)
-        return 0;
-    if (years > 32767.0)
-        return 32767;
-    // Halves go to the even neighbour whatever rounding mode is current.
-    const double down = std::floor(years);
-    const double rest = years - down;
-    double whole = rest > 0.5 ? down + 1 : down;
-    if (rest == 0.5 && std::fmod(down, 2.0) != 0.0)
-        whole = down + 1;
-    return static_cast<int>(whole);
-}
 
 namespace {
 
@@ -35,7 +19,7 @@ Money BalanceAt(const std::vector<Money>& balances, long long r)
 GraphSeries BuildYearlyBalanceSeries(bool everyPayment, const std::vector<Money>& balances, int paymentsPerYear,
     double yearsToFinal, Money principal, std::int16_t& graphPointCount)
 {
-    const int years = GraphYears(yearsToFinal);
+    const int years = StartedYears(yearsToFinal);
     const Money one = Money::fromWhole(1);
 
     GraphSeries series;

@@ -27,16 +27,13 @@ struct GraphData {
     GraphSeries points;
 };
 
-// The number of years a mortgage graph shows: yearsToFinal + 0.49 rounded to
-// the nearest whole number, halves to the even one (24.01 -> 24, 24.02 -> 25).
-int GraphYears(double yearsToFinal);
-
 // Mortgage: one point per year. Point 1 is the principal; point y + 1 is the
 // balance at the end of year y. `balances` is the balance column of the
 // amortization table, rows 1..n in order: one row per payment when
 // everyPayment, one per year otherwise. Rows past the end of the table read
 // as a paid-off balance of 0. Sets graphPointCount to the number of years
-// (0 when there is none, and then only point 1 is returned).
+// (0 when there is none, and then only point 1 is returned): the years of
+// yearsToFinal, a started year counting (StartedYears).
 GraphSeries BuildYearlyBalanceSeries(bool everyPayment, const std::vector<Money>& balances, int paymentsPerYear,
     double yearsToFinal, Money principal, std::int16_t& graphPointCount);
 

@@ -35,11 +35,6 @@ long long roundEven(double value)
     return static_cast<long long>(std::nearbyint(checked(value)));
 }
 
-std::string moneyField(const std::string& symbol, double value, int width)
-{
-    return RightAlignFigure(symbol + Format(value, "###,,###.00"), width);
-}
-
 // The date stepping of one frequency: unit month or day, step, starting offset.
 struct DateStep {
     bool months = true;
@@ -70,7 +65,7 @@ QDate stepDate(const QDate& base, const DateStep& step, int units)
     return step.months ? base.addMonths(units) : base.addDays(units);
 }
 
-void runPaymentEngine(const MortgageRequest& request, const std::string& symbol, MortgageResult& out)
+void runPaymentEngine(const MortgageRequest& request, MortgageResult& out)
 {
     const double P = checked(request.inputs.principal.toDouble());
     const double R = request.inputs.rate.toDouble();
@@ -94,11 +89,7 @@ void runPaymentEngine(const MortgageRequest& request, const std::string& symbol,
     out.periodRate = checked(std::pow(base, divide(m, f.periodsPerYear)) - 1);
     const double periodRate8 = Round8(out.periodRate);
 
-    if (!subMonthly)
-        out.daysInYearText = "Normal";
-    else
-        out.daysInYearText = Format(request.days.daysInYear, request.days.daysInYear == 365.25 ? "###.##" : "###");
-    out.rateFactorText = Format(out.periodRate, "0.########");
+    out.daysInYear = subMonthly ? request.days.daysInYear : 0;
 
     out.termDiscount = Round8(divide(1, checked(std::pow(base, Y * m))));
     const double oneLessDiscount = 1 - out.termDiscount;
@@ -123,16 +114,13 @@ void runPaymentEngine(const MortgageRequest& request, const std::string& symbol,
     out.periodPayment = divide(P * out.paymentRate, oneLessDiscount);
     out.scheduleRate = subMonthly ? periodRate8 : monthlyRate8;
 
-    out.paymentsPerYearText = RightAlignFigure(Format(static_cast<double>(f.paymentsPerYear), "###"), 12);
-    out.paymentText = moneyField(symbol, out.periodPayment, 12);
-
     if (f.freqClass == FreqClass::TwiceMonthly)
         out.paymentCount = out.paymentCount / 12 * 26;
     else if (f.freqClass == FreqClass::Weekly)
         out.paymentCount = out.paymentCount / 12 * 52;
 }
 
-void runSchedule(const MortgageRequest& request, const std::string& symbol, MortgageResult& out)
+void runSchedule(const MortgageRequest& request, MortgageResult& out)
 {
     const int p = out.frequency.paymentsPerYear;
     const long long count = roundEven(out.paymentCount);
@@ -217,11 +205,9 @@ void runSchedule(const MortgageRequest& request, const std::string& symbol, Mort
     rows.resize(static_cast<std::size_t>(out.lastRow) + 1);
 
     out.yearsToFinal = static_cast<double>(out.lastRow) / p;
-    out.yearsToFinalText = RightAlignFigure(Format(out.yearsToFinal, "###.00"), 12);
 
     if (!everyPayment) {
-        // A started year counts as a year.
-        const long long years = roundEven(out.yearsToFinal + 0.49);
+        const long long years = StartedYears(out.yearsToFinal);
         std::vector<AmortRow> yearRows(static_cast<std::size_t>(years) + 1);
         bool paidOff = false;
         for (long long y = 1; y <= years && !paidOff; ++y) {
@@ -261,100 +247,9 @@ void runSchedule(const MortgageRequest& request, const std::string& symbol, Mort
     out.savings = checked(out.monthlyPlanTotal - out.totalPaid.toDouble());
     if (out.savings < 10)
         out.savings = 0;
-    out.totalPaidText = moneyField(symbol, out.totalPaid.toDouble(), 12);
-    out.interestSavedText = moneyField(symbol, out.savings, 12);
-
-    // The heading stands only over payments that were applied.
-    if (request.extraPayCount > 0 && !out.applied.empty()) {
-        out.extraPayText = "Additional  Payments     Applied\r\n\r\n";
-        for (const AppliedExtra& extra : out.applied) {
-            out.extraPayText += " Year   " + RightAlignFigure(Format(static_cast<double>(extra.year), "###"), 3)
-                + std::string(10, ' ') + RightAlignFigure(Format(extra.amount, "###,,###.00"), 12) + "\r\n";
-            ++out.extraListed;
-        }
-    }
 }
 
 } // namespace
-
-const std::vector<std::string>& CompoundingTexts()
-{
-    static const std::vector<std::string> texts { "      Monthly", "    Bimonthly", "    Quarterly", "   Semiannual",
-        "       Annual" };
-    return texts;
-}
-
-const std::vector<std::string>& FrequencyTexts()
-{
-    static const std::vector<std::string> texts { "      Monthly", "  Semimonthly", "      2 Weeks", "      1 Week",
-        " Biweekly(Acc)", "   Weekly(Acc)" };
-    return texts;
-}
-
-const std::string& ListText(Compounding compounding)
-{
-    return CompoundingTexts()[static_cast<std::size_t>(compounding)];
-}
-
-const std::string& ListText(PaymentFrequency frequency)
-{
-    return FrequencyTexts()[static_cast<std::size_t>(frequency)];
-}
-
-std::optional<Compounding> CompoundingOf(std::string_view listText)
-{
-    const auto& texts = CompoundingTexts();
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (texts[i] == listText)
-            return static_cast<Compounding>(i);
-    return std::nullopt;
-}
-
-std::optional<PaymentFrequency> PaymentFrequencyOf(std::string_view listText)
-{
-    const auto& texts = FrequencyTexts();
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (texts[i] == listText)
-            return static_cast<PaymentFrequency>(i);
-    return std::nullopt;
-}
-
-int CompoundsPerYear(Compounding compounding)
-{
-    switch (compounding) {
-    case Compounding::Monthly:
-        return 12;
-    case Compounding::Bimonthly:
-        return 6;
-    case Compounding::Quarterly:
-        // The figures the planner has always shown are built on this count.
-        return 3;
-    case Compounding::Semiannual:
-        return 2;
-    case Compounding::Annual:
-        return 1;
-    }
-    return 12;
-}
-
-Frequency FrequencyOf(PaymentFrequency frequency, const DaysOption& days)
-{
-    switch (frequency) {
-    case PaymentFrequency::Monthly:
-        return { FreqClass::Monthly, RegularKind::None, 12, 12 };
-    case PaymentFrequency::Semimonthly:
-        return { FreqClass::TwiceMonthly, RegularKind::Semimonthly, 24, 24 };
-    case PaymentFrequency::TwoWeeks:
-        return { FreqClass::TwiceMonthly, RegularKind::TwoWeeks, 26, days.biweeklyPeriods };
-    case PaymentFrequency::OneWeek:
-        return { FreqClass::Weekly, RegularKind::OneWeek, 52, days.weeklyPeriods };
-    case PaymentFrequency::BiweeklyAcc:
-        return { FreqClass::TwiceMonthly, RegularKind::None, 26, days.biweeklyPeriods };
-    case PaymentFrequency::WeeklyAcc:
-        return { FreqClass::Weekly, RegularKind::None, 52, days.weeklyPeriods };
-    }
-    return {};
-}
 
 int ExtraPayments::nonZeroYears(int lastYear) const
 {
@@ -365,14 +260,14 @@ int ExtraPayments::nonZeroYears(int lastYear) const
     return count;
 }
 
-MortgageResult CalculateMortgage(const MortgageRequest& request, const std::string& currencySymbol)
+MortgageResult CalculateMortgage(const MortgageRequest& request)
 {
     MortgageResult out;
     try {
-        runPaymentEngine(request, currencySymbol, out);
+        runPaymentEngine(request, out);
         if (out.fault != CalcFault::None)
             return out;
-        runSchedule(request, currencySymbol, out);
+        runSchedule(request, out);
     } catch (const ArithmeticFault&) {
         out.fault = CalcFault::WrongEntry;
     } catch (const std::overflow_error&) {
@@ -384,11 +279,6 @@ MortgageResult CalculateMortgage(const MortgageRequest& request, const std::stri
         out.lastRow = out.tableRows = 0;
         out.graphPointCount = 0;
         out.applied.clear();
-        out.extraPayText.clear();
-        out.extraListed = 0;
-        out.yearsToFinalText.clear();
-        out.totalPaidText.clear();
-        out.interestSavedText.clear();
     }
     return out;
 }
@@ -400,175 +290,6 @@ std::vector<Money> BalanceColumn(const MortgageResult& result)
     for (int r = 1; r <= result.lastRow && r < static_cast<int>(result.rows.size()); ++r)
         balances.push_back(result.rows[static_cast<std::size_t>(r)].balance);
     return balances;
-}
-
-int GridRowCount(int tableRows, int extraPayCount)
-{
-    const int extra = extraPayCount > 0 ? extraPayCount + 4 : 0;
-    return std::max(23, tableRows + 4 + extra);
-}
-
-QString GridHeading0(TableMode mode, bool showDates)
-{
-    if (showDates)
-        return QStringLiteral(" Payment  Date");
-    return mode == TableMode::EveryPayment ? QStringLiteral("  Payment   No.  Year") : QStringLiteral(" Payment  Year");
-}
-
-ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageRequest& request,
-    const std::string& currencySymbol, const QLocale& locale)
-{
-    ScheduleGrid grid;
-    grid.heading0 = GridHeading0(request.mode, request.showDates);
-    // The heading row is not one of the cells.
-    // No listing, and no room kept for one, unless a payment was applied.
-    grid.listing = request.extraPayCount > 0 && !result.applied.empty();
-    grid.rowCount = GridRowCount(result.tableRows, grid.listing ? request.extraPayCount : 0) - 1;
-    const int lastListingRow = result.tableRows + 5 + static_cast<int>(result.applied.size());
-    // A listing longer than the count the grid was sized for (the payments
-    // window closed without OK) still shows every applied payment.
-    if (grid.listing)
-        grid.rowCount = std::max(grid.rowCount, lastListingRow);
-    grid.tableRows = std::min(result.tableRows, static_cast<int>(result.rows.size()) - 1);
-    if (grid.tableRows > 0) {
-        grid.rows.assign(result.rows.begin(), result.rows.begin() + grid.tableRows + 1);
-        grid.last = result.rows[static_cast<std::size_t>(result.lastRow)];
-        // The rows of each figure column's largest and smallest amount, in one pass.
-        Money AmortRow::*const figures[] = { &AmortRow::interest, &AmortRow::principal, &AmortRow::balance,
-            &AmortRow::cumInterest, &AmortRow::cumPrincipal };
-        grid.highestRow.fill(1);
-        grid.lowestRow.fill(1);
-        for (int r = 2; r <= grid.tableRows; ++r) {
-            const AmortRow& line = grid.rows[static_cast<std::size_t>(r)];
-            for (std::size_t f = 0; f < std::size(figures); ++f) {
-                const Money value = line.*figures[f];
-                if (value > grid.rows[static_cast<std::size_t>(grid.highestRow[f])].*figures[f])
-                    grid.highestRow[f] = r;
-                if (value < grid.rows[static_cast<std::size_t>(grid.lowestRow[f])].*figures[f])
-                    grid.lowestRow[f] = r;
-            }
-        }
-    } else {
-        grid.tableRows = 0;
-    }
-    grid.applied = result.applied;
-    grid.showDates = request.showDates;
-    grid.mode = request.mode;
-    grid.symbol = QString::fromStdString(currencySymbol);
-    grid.locale = locale;
-    grid.dateFormat = locale.dateFormat(QLocale::ShortFormat);
-    return grid;
-}
-
-std::vector<QString> ScheduleGrid::widestTexts(int column) const
-{
-    std::vector<QString> texts;
-    if (tableRows == 0)
-        return texts;
-    std::vector<int> picked;
-    if (column == 0) {
-        picked = { 1, tableRows };
-        if (showDates) {
-            // One row for each month and each one- or two-digit day; a
-            // schedule of more than a year or two has them all early.
-            bool seen[13][2] = {};
-            int unseen = 24;
-            for (int r = 1; r <= tableRows && unseen > 0; ++r) {
-                const QDate& date = rows[static_cast<std::size_t>(r)].date;
-                if (!date.isValid())
-                    continue;
-                int year = 0, month = 0, day = 0;
-                date.getDate(&year, &month, &day); // one calendar conversion, not two
-                bool& here = seen[month][day >= 10 ? 1 : 0];
-                if (!here) {
-                    here = true;
-                    --unseen;
-                    picked.push_back(r);
-                }
-            }
-        }
-    } else if (column <= 5) {
-        picked = { highestRow[static_cast<std::size_t>(column - 1)], lowestRow[static_cast<std::size_t>(column - 1)] };
-    }
-    for (int r = tableRows + 1; r <= rowCount; ++r)
-        picked.push_back(r);
-    // Texts that differ only in their digits are as wide as one another:
-    // one of each shape is enough.
-    std::vector<QString> shapes;
-    for (const int r : picked) {
-        QString text = cell(r, column);
-        QString shape = text;
-        for (QChar& c : shape)
-            if (c.isDigit())
-                c = QLatin1Char('0');
-        if (std::find(shapes.begin(), shapes.end(), shape) != shapes.end())
-            continue;
-        shapes.push_back(std::move(shape));
-        texts.push_back(std::move(text));
-    }
-    return texts;
-}
-
-QString ScheduleGrid::cell(int row, int column) const
-{
-    auto amount = [](Money value) { return QString::fromStdString(Format(value, "####,,###.00")); };
-    if (row >= 1 && row <= tableRows) {
-        const AmortRow& line = rows[static_cast<std::size_t>(row)];
-        switch (column) {
-        case 0:
-            if (showDates)
-                return locale.toString(line.date, dateFormat);
-            if (mode != TableMode::EveryPayment)
-                return QString::fromStdString(RightAlignFigure(Format(line.number, "####"), 4));
-            return QString::fromStdString(
-                RightAlignFigure(Format(line.number, "####"), 4) + RightAlignFigure(Format(line.year, "###"), 8));
-        case 1:
-            return amount(line.interest);
-        case 2:
-            return amount(line.principal);
-        case 3:
-            return amount(line.balance);
-        case 4:
-            return amount(line.cumInterest);
-        case 5:
-            return amount(line.cumPrincipal);
-        default:
-            return {};
-        }
-    }
-    if (tableRows == 0)
-        return {};
-    if (row == tableRows + 2) {
-        switch (column) {
-        case 0:
-            return QStringLiteral("Total:");
-        case 3:
-            return symbol + amount(last.balance);
-        case 4:
-            return symbol + amount(last.cumInterest);
-        case 5:
-            return symbol + amount(last.cumPrincipal);
-        default:
-            return {};
-        }
-    }
-    if (!listing)
-        return {};
-    if (row == tableRows + 4) {
-        static const QString heading[]
-            = { QStringLiteral("Additional "), QStringLiteral("Payments  "), QStringLiteral("Applied  ") };
-        return column >= 0 && column < 3 ? heading[column] : QString();
-    }
-    const int index = row - (tableRows + 6);
-    if (index < 0 || index >= static_cast<int>(applied.size()))
-        return {};
-    const AppliedExtra& extra = applied[static_cast<std::size_t>(index)];
-    if (column == 0)
-        return QStringLiteral("Year  ")
-            + QString::fromStdString(RightAlignFigure(Format(static_cast<double>(extra.year), "###"), 3));
-    if (column == 2)
-        return QString::fromStdString(Format(extra.amount, "###,,###.00"));
-    return {};
 }
 
 } // namespace tv

@@ -34,12 +34,14 @@ PlainTable ScheduleTable(const MortgageResult& result, const MortgageRequest& re
     auto put = [&](int gridRow, int gridColumn, std::string text) {
         table.put(gridRow - 1, gridColumn == 0 ? 0 : gridColumn + shift, std::move(text));
     };
-    if (result.tableRows <= 0 || result.rows.empty())
+    const MortgageTable shown = TableOf(result, request);
+    if (shown.lines.empty())
         return table;
 
-    for (int r = 1; r <= result.tableRows; ++r) {
-        const AmortRow& row = result.rows[static_cast<std::size_t>(r)];
-        if (request.showDates) {
+    const int lines = static_cast<int>(shown.lines.size());
+    for (int r = 1; r <= lines; ++r) {
+        const AmortRow& row = shown.lines[static_cast<std::size_t>(r - 1)];
+        if (shown.showDates) {
             put(r, 0, row.date.toString(Qt::ISODate).toStdString());
         } else if (splitFirst) {
             put(r, 0, Whole(row.number));
@@ -54,20 +56,19 @@ PlainTable ScheduleTable(const MortgageResult& result, const MortgageRequest& re
         put(r, 5, PlainNumber(row.cumPrincipal, kCents));
     }
 
-    const int totals = result.tableRows + 2;
-    const AmortRow& last = result.rows[static_cast<std::size_t>(result.lastRow)];
+    const int totals = lines + 2;
     put(totals, 0, "Total:");
-    put(totals, 3, PlainNumber(last.balance, kCents));
-    put(totals, 4, PlainNumber(last.cumInterest, kCents));
-    put(totals, 5, PlainNumber(last.cumPrincipal, kCents));
+    put(totals, 3, PlainNumber(shown.totals.balance, kCents));
+    put(totals, 4, PlainNumber(shown.totals.cumInterest, kCents));
+    put(totals, 5, PlainNumber(shown.totals.cumPrincipal, kCents));
 
-    if (request.extraPayCount > 0) {
-        const int heading = result.tableRows + 4;
+    if (!shown.listed.empty()) {
+        const int heading = lines + 4;
         put(heading, 0, "Additional");
         put(heading, 1, "Payments");
         put(heading, 2, "Applied");
-        int row = result.tableRows + 6;
-        for (const AppliedExtra& extra : result.applied) {
+        int row = lines + 6;
+        for (const AppliedExtra& extra : shown.listed) {
             put(row, 0, "Year " + std::to_string(extra.year));
             put(row, 2, PlainNumber(extra.amount, kCents));
             ++row;

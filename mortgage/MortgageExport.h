@@ -1,12 +1,14 @@
 #pragma once
 
-#include "MortgageEngine.h"
+#include "MortgageTable.h"
+#include "ScheduleGrid.h"
 #include "TableText.h"
 
 namespace tv {
 
-// The schedule grid as plain cells, row for row as the grid shows it: the
-// table, the totals row and the list of applied additional payments. Without
+// The schedule grid as plain cells, row for row as the grid shows it (both are
+// made from TableOf): the table, the totals row and the list of applied
+// additional payments. Without
 // dates an "All" table's first grid column (payment number and year) gives
 // two columns.
 PlainTable ScheduleTable(const MortgageResult& result, const MortgageRequest& request);

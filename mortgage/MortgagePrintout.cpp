@@ -1,8 +1,9 @@
 #include "MortgagePrintout.h"
 
 #include "Format.h"
+#include "MortgageFigures.h"
+#include "MortgageTable.h"
 
-#include <cmath>
 #include <string>
 
 namespace tv {
@@ -42,6 +43,7 @@ public:
         , header_(header)
         , request_(request)
         , result_(result)
+        , table_(TableOf(result, request))
         , locale_(locale)
     {
     }
@@ -105,7 +107,8 @@ private:
         line("year   factor      each year  payment    payment     of mortgage   savings");
         out_.endLine();
         // The days are a figure: whole in any font, never cut by the factor after them.
-        out_.tab(2).figure(result_.daysInYearText, CharCount(result_.daysInYearText));
+        const std::string days = FigureTexts(result_, symbol).daysInYear;
+        out_.tab(2).figure(days, CharCount(days));
         out_.tab(9).figure(Format(result_.periodRate, "0.########"), 10);
         out_.tab(19).figure(Format(static_cast<double>(result_.frequency.paymentsPerYear), "###.00"), 7);
         out_.tab(31).figure(Format(result_.yearsToFinal, "###.00"), 6);
@@ -118,20 +121,10 @@ private:
         printHeadings();
     }
 
-    int tableLines() const
-    {
-        const int lines = request_.mode == TableMode::EveryPayment
-            ? result_.graphPointCount - 1
-            : static_cast<int>(std::nearbyint(result_.yearsToFinal + 0.49));
-        return std::min(lines, static_cast<int>(result_.rows.size()) - 1);
-    }
-
     void printTable()
     {
-        const int lines = tableLines();
         const QString dateFormat = locale_.dateFormat(QLocale::ShortFormat);
-        for (int r = 1; r <= lines; ++r) {
-            const AmortRow& row = result_.rows[static_cast<std::size_t>(r)];
+        for (const AmortRow& row : table_.lines) {
             out_.tab(2);
             if (request_.showDates) {
                 const std::string date = locale_.toString(row.date, dateFormat).toStdString();
@@ -156,8 +149,8 @@ private:
         line(kRule);
         out_.endLine();
         out_.tab(2).text("Total:");
-        if (!result_.rows.empty()) {
-            const AmortRow& last = result_.rows[static_cast<std::size_t>(result_.lastRow)];
+        if (!table_.lines.empty()) {
+            const AmortRow& last = table_.totals;
             out_.tab(36).figure(symbol + Format(last.balance, kAmountMask), 12);
             out_.tab(50).figure(symbol + Format(last.cumInterest, kAmountMask), 12);
             out_.tab(65).figure(symbol + Format(last.cumPrincipal, kAmountMask), 12);
@@ -168,13 +161,13 @@ private:
     void printListing()
     {
         // A page is started for a listing only: never one holding headings alone.
-        if (result_.extraPayText.empty())
+        if (table_.listed.empty())
             return;
-        if (result_.extraListed + 4 + out_.lineCount() > kLastListingLine)
+        if (static_cast<int>(table_.listed.size()) + 4 + out_.lineCount() > kLastListingLine)
             out_.breakPage(Printout::Opening::HeadingsOnly);
         out_.endLine();
         // The text's own line breaks start new lines at the left margin.
-        const std::string& text = result_.extraPayText;
+        const std::string text = listingText();
         std::size_t start = 0;
         bool first = true;
         while (true) {
@@ -191,11 +184,22 @@ private:
         }
     }
 
+    // The listing under the totals: its heading, an empty line, a line a payment.
+    std::string listingText() const
+    {
+        std::string text = "Additional  Payments     Applied\r\n\r\n";
+        for (const AppliedExtra& extra : table_.listed)
+            text += " Year   " + RightAlignFigure(Format(static_cast<double>(extra.year), "###"), 3)
+                + std::string(10, ' ') + RightAlignFigure(Format(extra.amount, "###,,###.00"), 12) + "\r\n";
+        return text;
+    }
+
     Printout& out_;
     const AppState& state_;
     const std::string& header_;
     const MortgageRequest& request_;
     const MortgageResult& result_;
+    const MortgageTable table_;
     const QLocale& locale_;
 };
 

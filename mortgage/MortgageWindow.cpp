@@ -13,6 +13,7 @@
 #include "Keyboard.h"
 #include "Messages.h"
 #include "MortgageExport.h"
+#include "MortgageFigures.h"
 #include "MortgagePlan.h"
 #include "MortgagePrintout.h"
 #include "PayDate.h"
@@ -567,13 +568,14 @@ MortgageRequest MortgageWindow::currentRequest() const
 
 void MortgageWindow::showResultFields(const MortgageResult& result)
 {
-    ShowWholeText(daysInYearField, q(result.daysInYearText));
-    ShowWholeText(rateFactorField, q(result.rateFactorText));
-    ShowWholeText(paymentsPerYearField, q(result.paymentsPerYearText));
-    ShowWholeText(paymentField, q(result.paymentText));
-    ShowWholeText(yearsToFinalField, q(result.yearsToFinalText));
-    ShowWholeText(totalPaidField, q(result.totalPaidText));
-    ShowWholeText(interestSavedField, q(result.interestSavedText));
+    const MortgageFigureTexts texts = FigureTexts(result, state_.currencySymbol);
+    ShowWholeText(daysInYearField, q(texts.daysInYear));
+    ShowWholeText(rateFactorField, q(texts.rateFactor));
+    ShowWholeText(paymentsPerYearField, q(texts.paymentsPerYear));
+    ShowWholeText(paymentField, q(texts.payment));
+    ShowWholeText(yearsToFinalField, q(texts.yearsToFinal));
+    ShowWholeText(totalPaidField, q(texts.totalPaid));
+    ShowWholeText(interestSavedField, q(texts.interestSaved));
 }
 
 void MortgageWindow::calculate()
@@ -585,7 +587,7 @@ void MortgageWindow::calculate()
     graphPointCount_ = 0;
 
     lastRequest_ = currentRequest();
-    result_ = CalculateMortgage(lastRequest_, state_.currencySymbol);
+    result_ = CalculateMortgage(lastRequest_);
     if (result_.fault != CalcFault::None) {
         // No figure of a failed run stays on the screen or reaches the printout.
         const CalcFault fault = result_.fault;

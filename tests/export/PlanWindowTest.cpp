@@ -3,6 +3,7 @@
 #include "DaysInYear.h"
 #include "FileChoice.h"
 #include "GridCommands.h"
+#include "MortgageFigures.h"
 #include "MortgagePlan.h"
 #include "PlanCommands.h"
 #include "SavingsPlan.h"
@@ -168,11 +169,12 @@ TEST_P(MortgagePlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
     request.extras = plan.extras;
     request.extraPayCount = plan.extras.nonZeroYears(25);
     request.days = DaysOptionOf(plan.daysChoice);
-    const MortgageResult result = CalculateMortgage(request, "$");
+    const MortgageResult result = CalculateMortgage(request);
     ASSERT_EQ(result.fault, CalcFault::None);
-    EXPECT_EQ(before.texts[10], QString::fromStdString(result.paymentText));
-    EXPECT_EQ(before.texts[12], QString::fromStdString(result.totalPaidText));
-    EXPECT_EQ(before.texts[13], QString::fromStdString(result.interestSavedText));
+    const MortgageFigureTexts figures = FigureTexts(result, "$");
+    EXPECT_EQ(before.texts[10], QString::fromStdString(figures.payment));
+    EXPECT_EQ(before.texts[12], QString::fromStdString(figures.totalPaid));
+    EXPECT_EQ(before.texts[13], QString::fromStdString(figures.interestSaved));
 
     // Another run of the program, other settings: the plan brings its own.
     AppState second;

@@ -1,3 +1,4 @@
+#include "Format.h"
 #include "GraphSeries.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,11 @@ struct YearsRow {
     int years;
 };
 
-class GraphYearsTest : public ::testing::TestWithParam<YearsRow> { };
+class StartedYearsTest : public ::testing::TestWithParam<YearsRow> { };
 
-TEST_P(GraphYearsTest, AddsPointFortyNineAndRoundsHalvesToEven)
+TEST_P(StartedYearsTest, AddsPointFortyNineAndRoundsHalvesToEven)
 {
-    EXPECT_EQ(GraphYears(GetParam().yearsToFinal), GetParam().years);
+    EXPECT_EQ(StartedYears(GetParam().yearsToFinal), GetParam().years);
 }
 
 const YearsRow kYearsRows[] = {
@@ -38,7 +39,7 @@ const YearsRow kYearsRows[] = {
     { "a_few_payments_make_a_year", 0.02, 1 },
     { "negative_is_none", -3.0, 0 },
 };
-INSTANTIATE_TEST_SUITE_P(Rounding, GraphYearsTest, ::testing::ValuesIn(kYearsRows),
+INSTANTIATE_TEST_SUITE_P(Rounding, StartedYearsTest, ::testing::ValuesIn(kYearsRows),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<std::string> Labels(const GraphSeries& series)

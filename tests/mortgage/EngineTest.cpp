@@ -1,6 +1,8 @@
 #include "DaysInYear.h"
 #include "Format.h"
 #include "MortgageEngine.h"
+#include "MortgageFigures.h"
+#include "ScheduleGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,13 @@ namespace {
 
 MortgageResult Calc(const MortgageRequest& request)
 {
-    return CalculateMortgage(request, "$");
+    return CalculateMortgage(request);
+}
+
+// The result fields as the window shows them.
+MortgageFigureTexts Shown(const MortgageResult& result)
+{
+    return FigureTexts(result, "$");
 }
 
 MortgageRequest AtDays(MortgageRequest request, int daysChoice)
@@ -63,9 +71,9 @@ TEST_P(DefaultsTable, RatesPaymentRowsAndTotals)
     EXPECT_NEAR(r.periodRate, row.periodRate, 1e-10);
     EXPECT_EQ(Format(r.periodPayment, "0.0000"), row.payment);
     EXPECT_EQ(r.lastRow, row.rows);
-    EXPECT_EQ(r.yearsToFinalText, RightAlign(row.yearsToFinal, 12));
-    EXPECT_EQ(r.totalPaidText, RightAlign(row.totalPaid, 12));
-    EXPECT_EQ(r.interestSavedText, RightAlign(row.savings, 12));
+    EXPECT_EQ(Shown(r).yearsToFinal, RightAlign(row.yearsToFinal, 12));
+    EXPECT_EQ(Shown(r).totalPaid, RightAlign(row.totalPaid, 12));
+    EXPECT_EQ(Shown(r).interestSaved, RightAlign(row.savings, 12));
 
     // Every schedule here pays the mortgage off: the last line lands on 0 and
     // the principal paid adds up to the principal borrowed.
@@ -188,7 +196,7 @@ TEST(MortgageEngine, SixPercentOverThirtyYearsIsTheKnownPayment)
     MortgageRequest request = Request("      Monthly", "      Monthly");
     request.inputs.rate = Money::fromWhole(6);
     request.inputs.years = Money::fromWhole(30);
-    EXPECT_EQ(Calc(request).paymentText, "     $599.55");
+    EXPECT_EQ(Shown(Calc(request)).payment, "     $599.55");
 }
 
 // Inputs the calculation refuses, and how far it got before it stopped.
@@ -212,15 +220,18 @@ TEST_P(Faults, StopWithoutGarbage)
     request.inputs.years = Money::fromDouble(row.years);
     const MortgageResult r = Calc(request);
     EXPECT_EQ(r.fault, row.fault);
-    EXPECT_EQ(r.rateFactorText, row.periodicR);
+    // How far the engine got: the periodic rate is worked out or not.
+    if (*row.periodicR)
+        EXPECT_EQ(Format(r.periodRate, "0.########"), row.periodicR);
+    else
+        EXPECT_EQ(r.periodRate, 0);
     EXPECT_TRUE(r.rows.empty());
     EXPECT_EQ(r.graphPointCount, 0);
-    EXPECT_EQ(r.yearsToFinalText, "");
-    EXPECT_EQ(r.totalPaidText, "");
-    for (const std::string* field : { &r.paymentText, &r.rateFactorText, &r.daysInYearText }) {
-        EXPECT_EQ(field->find("inf"), std::string::npos) << *field;
-        EXPECT_EQ(field->find("nan"), std::string::npos) << *field;
-    }
+    // None of the window's fields shows a figure of the failed run, let alone inf or nan.
+    const MortgageFigureTexts shown = Shown(r);
+    for (const std::string* field : { &shown.daysInYear, &shown.rateFactor, &shown.paymentsPerYear, &shown.payment,
+             &shown.yearsToFinal, &shown.totalPaid, &shown.interestSaved })
+        EXPECT_EQ(*field, "");
 }
 
 const FaultRow kFaults[] = {
@@ -261,10 +272,10 @@ TEST(MortgageEngine, MonthlyOnMonthlyIsRateOverTwelve)
     EXPECT_NEAR(r.monthlyRate, 0.10125 / 12, 1e-15);
     EXPECT_EQ(Round8(r.monthlyRate), 0.0084375);
     EXPECT_EQ(r.periodRate, r.monthlyRate);
-    EXPECT_EQ(r.daysInYearText, "Normal");
-    EXPECT_EQ(r.rateFactorText, "0.0084375");
-    EXPECT_EQ(r.paymentsPerYearText, "          12");
-    EXPECT_EQ(r.paymentText, "     $917.53");
+    EXPECT_EQ(Shown(r).daysInYear, "Normal");
+    EXPECT_EQ(Shown(r).rateFactor, "0.0084375");
+    EXPECT_EQ(Shown(r).paymentsPerYear, "          12");
+    EXPECT_EQ(Shown(r).payment, "     $917.53");
 }
 
 TEST(MortgageEngine, TwoWeeksAndBiweeklyAccShareTheRateNotThePayment)
@@ -297,10 +308,10 @@ TEST_P(DaysChoices, SetThePeriodsTheEngineUses)
     const DaysRow& row = GetParam();
     EXPECT_EQ(DaysOptionOf(row.choice).biweeklyPeriods, row.biweekly);
     const MortgageResult r = Calc(AtDays(Request("   Semiannual", "      2 Weeks"), row.choice));
-    EXPECT_EQ(r.daysInYearText, row.inDays);
+    EXPECT_EQ(Shown(r).daysInYear, row.inDays);
     EXPECT_EQ(r.periodRate, std::pow(1 + 0.10125 / 2, 2 / row.biweekly) - 1);
     // Monthly payments ignore the day count.
-    EXPECT_EQ(Calc(AtDays(Request("   Semiannual", "      Monthly"), row.choice)).daysInYearText, "Normal");
+    EXPECT_EQ(Shown(Calc(AtDays(Request("   Semiannual", "      Monthly"), row.choice))).daysInYear, "Normal");
 }
 
 const DaysRow kDays[] = {
@@ -346,6 +357,16 @@ protected:
         q.extraPayCount = q.extras.nonZeroYears(25);
         return Calc(q);
     }
+    // The additional payments the table lists below its totals (year, amount).
+    std::vector<std::pair<int, Money>> Listed(const MortgageResult& r) const
+    {
+        MortgageRequest q = request;
+        q.extraPayCount = 1;
+        std::vector<std::pair<int, Money>> listed;
+        for (const AppliedExtra& extra : TableOf(r, q).listed)
+            listed.emplace_back(extra.year, extra.amount);
+        return listed;
+    }
 };
 
 TEST_F(ExtraPaymentsTest, FiveThousandInYearThree)
@@ -357,10 +378,7 @@ TEST_F(ExtraPaymentsTest, FiveThousandInYearThree)
     EXPECT_LT(r.lastRow, 300);
     EXPECT_EQ(r.rows.back().balance, Money());
     EXPECT_EQ(r.appliedCount, 1);
-    EXPECT_EQ(r.extraListed, 1);
-    EXPECT_EQ(r.extraPayText,
-        "Additional  Payments     Applied\r\n\r\n"
-        " Year     3              5,000.00\r\n");
+    EXPECT_EQ(Listed(r), (std::vector<std::pair<int, Money>> { { 3, Money::fromWhole(5000) } }));
 }
 
 // The listing names exactly the payments applied, not the first non-zero years.
@@ -371,14 +389,11 @@ TEST_F(ExtraPaymentsTest, TooLargeIsSkippedAndNotListed)
     EXPECT_EQ(r.appliedCount, 1);
     ASSERT_EQ(r.applied.size(), 1u);
     EXPECT_EQ(r.applied[0].year, 5);
-    EXPECT_EQ(r.extraPayText,
-        "Additional  Payments     Applied\r\n\r\n"
-        " Year     5              1,000.00\r\n");
+    EXPECT_EQ(Listed(r), (std::vector<std::pair<int, Money>> { { 5, Money::fromWhole(1000) } }));
 
     const MortgageResult none = withExtras({ { 2, 150000 } });
     EXPECT_EQ(none.appliedCount, 0);
-    EXPECT_EQ(none.extraListed, 0);
-    EXPECT_EQ(none.extraPayText, "") << "no heading over nothing";
+    EXPECT_TRUE(Listed(none).empty()) << "no heading over nothing";
     EXPECT_EQ(none.lastRow, 300);
 }
 
@@ -454,7 +469,7 @@ TEST(Schedule, AStartedYearCounts)
 {
     // 482 two-weekly payments are 18.54 years: 19 yearly lines.
     const MortgageResult r = Calc(Request("      Monthly", " Biweekly(Acc)", TableMode::Yearly));
-    EXPECT_EQ(r.yearsToFinalText, "       18.54");
+    EXPECT_EQ(Shown(r).yearsToFinal, "       18.54");
     EXPECT_EQ(r.lastRow, 19);
     EXPECT_EQ(r.graphPointCount, 19);
     EXPECT_EQ(r.rows[19].balance, Money());

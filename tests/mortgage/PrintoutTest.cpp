@@ -36,7 +36,7 @@ protected:
         request.mode = mode;
         request.showDates = dates;
         request.firstPayDate = QDate(2027, 1, 31);
-        result = CalculateMortgage(request, state.currencySymbol);
+        result = CalculateMortgage(request);
         ASSERT_EQ(result.fault, CalcFault::None);
         layout();
     }
@@ -148,7 +148,7 @@ TEST_F(MortgagePrintoutTest, ListingPastLine57StartsANewPage)
     request.extraPayCount = 2;
     print(TableMode::EveryPayment);
     // The totals are those of the whole table; 74 table lines end at line 52 of the second page: 52 + 2 + 4 > 57.
-    result.graphPointCount = 75;
+    result.tableRows = 74;
     device = RecordingDevice();
     layout();
     ASSERT_EQ(device.pages().size(), 3u);
@@ -185,7 +185,7 @@ TEST_P(LastPage, HoldsTheTotalsAndNeverHeadingsAlone)
     request.inputs.years = Money::fromWhole(GetParam().years);
     request.mode = TableMode::EveryPayment;
     request.extraPayCount = GetParam().extraPayCount;
-    const MortgageResult result = CalculateMortgage(request, state.currencySymbol);
+    const MortgageResult result = CalculateMortgage(request);
     ASSERT_EQ(result.fault, CalcFault::None);
     Printout out(device);
     PrintMortgageTable(out, state, "Smith house", request, result);

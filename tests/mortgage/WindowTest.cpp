@@ -1,4 +1,5 @@
 #include "MortgageWindow.h"
+#include "ScheduleGrid.h"
 #include "GraphWindow.h"
 #include "MainMenu.h"
 #include "TextGridModel.h"

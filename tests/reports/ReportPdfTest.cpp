@@ -67,7 +67,7 @@ Report MortgageReport(MortgageRequest request)
 {
     return [request](TextDevice& device, AppState& state) mutable {
         request.firstPayDate = QDate(2027, 1, 31);
-        const MortgageResult result = CalculateMortgage(request, state.currencySymbol);
+        const MortgageResult result = CalculateMortgage(request);
         Printout out(device);
         PrintMortgageTable(out, state, kHeader, request, result, QLocale(QLocale::English, QLocale::UnitedStates));
     };
