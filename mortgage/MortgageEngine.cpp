@@ -112,6 +112,7 @@ void runPaymentEngine(const MortgageRequest& request, MortgageResult& out)
         out.paymentRate = out.monthlyRate;
 
     out.periodPayment = divide(P * out.paymentRate, oneLessDiscount);
+    out.paymentFound = true;
     out.scheduleRate = subMonthly ? periodRate8 : monthlyRate8;
 
     if (f.freqClass == FreqClass::TwiceMonthly)

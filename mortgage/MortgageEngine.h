@@ -100,6 +100,7 @@ struct MortgageResult {
     double termDiscount = 0;
     double paymentRate = 0;
     double periodPayment = 0;
+    bool paymentFound = false; // periodPayment is worked out (a fault in the schedule leaves it)
     double scheduleRate = 0;
     double monthlyPlanTotal = 0; // what the plain monthly plan pays over the term
     double paymentCount = 0;

@@ -40,7 +40,7 @@ Run runSchedule(const MortgagePlan& plan)
     // Payment lines without dates: the fewest figures per run, the same end.
     request.mode = TableMode::EveryPayment;
     request.showDates = false;
-    const MortgageResult result = CalculateMortgage(request, std::string());
+    const MortgageResult result = CalculateMortgage(request);
     Run run;
     run.paymentsPerYear = result.frequency.paymentsPerYear;
     if (result.fault != CalcFault::None || result.lastRow < 1)
@@ -151,8 +151,8 @@ GoalAnswer SolvePaymentForTerm(const MortgagePlan& plan, int years, const std::s
     MortgageRequest request = RequestOf(term);
     request.mode = TableMode::EveryPayment;
     request.showDates = false;
-    const MortgageResult result = CalculateMortgage(request, std::string());
-    if (result.paymentText.empty() || !std::isfinite(result.periodPayment))
+    const MortgageResult result = CalculateMortgage(request);
+    if (!result.paymentFound || !std::isfinite(result.periodPayment))
         return notCalculated();
     Money payment;
     try {
@@ -174,8 +174,8 @@ GoalAnswer SolvePrincipalForPayment(const MortgagePlan& plan, Money payment, con
         MortgageRequest request = RequestOf(trial);
         request.mode = TableMode::EveryPayment;
         request.showDates = false;
-        const MortgageResult result = CalculateMortgage(request, std::string());
-        if (result.paymentText.empty() || !std::isfinite(result.periodPayment))
+        const MortgageResult result = CalculateMortgage(request);
+        if (!result.paymentFound || !std::isfinite(result.periodPayment))
             return true;
         return result.periodPayment > payment.toDouble();
     };
@@ -186,8 +186,8 @@ GoalAnswer SolvePrincipalForPayment(const MortgagePlan& plan, Money payment, con
     {
         MortgageRequest request = RequestOf(probe);
         request.mode = TableMode::EveryPayment;
-        const MortgageResult result = CalculateMortgage(request, std::string());
-        if (result.paymentText.empty())
+        const MortgageResult result = CalculateMortgage(request);
+        if (!result.paymentFound)
             return notCalculated();
     }
     if (!tooLarge(kLargestGoalAmount))

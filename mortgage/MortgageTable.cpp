@@ -13,7 +13,8 @@ MortgageTable TableOf(const MortgageResult& result, const MortgageRequest& reque
     if (lines <= 0)
         return table;
     table.lines.assign(result.rows.begin() + 1, result.rows.begin() + 1 + lines);
-    table.totals = result.rows[static_cast<std::size_t>(std::min(result.lastRow, static_cast<int>(result.rows.size()) - 1))];
+    table.totals
+        = result.rows[static_cast<std::size_t>(std::min(result.lastRow, static_cast<int>(result.rows.size()) - 1))];
     // The heading stands only over payments that were applied.
     if (request.extraPayCount > 0)
         table.listed = result.applied;

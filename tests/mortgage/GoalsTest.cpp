@@ -41,7 +41,7 @@ MortgageResult WithExtra(MortgagePlan plan, Money extra)
     const int years = static_cast<int>(plan.inputs.years.toDouble());
     for (int y = 1; y <= years; ++y)
         request.extras.amount[static_cast<std::size_t>(y)] = extra;
-    return CalculateMortgage(request, "$");
+    return CalculateMortgage(request);
 }
 
 bool EndsBy(const MortgagePlan& plan, Money extra, int endYear)
@@ -244,7 +244,7 @@ TEST_P(PaymentAndPrincipal, PaymentIsTheEnginesToTheCentAndAffordsThePrincipal)
 
     MortgageRequest request = RequestOf(plan);
     request.inputs.years = Money::fromWhole(row.years);
-    const double engine = CalculateMortgage(request, "$").periodPayment;
+    const double engine = CalculateMortgage(request).periodPayment;
     EXPECT_GE(payment.amount.toDouble(), engine - 1e-9);
     EXPECT_LT(FromCents(CentsOf(payment.amount) - 1).toDouble(), engine);
 
@@ -257,7 +257,7 @@ TEST_P(PaymentAndPrincipal, PaymentIsTheEnginesToTheCentAndAffordsThePrincipal)
     const auto paymentOf = [&](Money p) {
         MortgageRequest r = RequestOf(term);
         r.inputs.principal = p;
-        return CalculateMortgage(r, "$").periodPayment;
+        return CalculateMortgage(r).periodPayment;
     };
     EXPECT_LE(paymentOf(principal.amount), payment.amount.toDouble());
     EXPECT_GT(paymentOf(FromCents(CentsOf(principal.amount) + 1)), payment.amount.toDouble());
@@ -280,7 +280,7 @@ TEST(PrincipalForPayment, SmallPaymentMatchesACentByCentScan)
     const auto tooLarge = FirstByScan(20000, [&](Money p) {
         MortgageRequest r = RequestOf(plan);
         r.inputs.principal = p;
-        return CalculateMortgage(r, "$").periodPayment > payment.toDouble();
+        return CalculateMortgage(r).periodPayment > payment.toDouble();
     });
     ASSERT_TRUE(tooLarge);
     EXPECT_EQ(answer.amount, FromCents(CentsOf(*tooLarge) - 1));
