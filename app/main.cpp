@@ -2,9 +2,11 @@
 #include "Application.h"
 #include "AppState.h"
 #include "CommandLine.h"
+#include "Display.h"
 #include "Documents.h"
 #include "MainMenu.h"
 #include "Planners.h"
+#include "SafeFile.h"
 #include "WindowConventions.h"
 
 #include <QApplication>
@@ -43,20 +45,26 @@ int main(int argc, char* argv[])
     {
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
+            arguments << tv::FileNameFromSystem(QByteArray(argv[i])); // a name keeps its bytes, UTF-8 or not
         QTextStream out(stdout);
         QTextStream err(stderr);
         command = tv::ReadCommandLine(arguments, out, err);
     }
     if (command.exitCode)
         return *command.exitCode;
+    if (!tv::DisplayAvailable(argc, argv)) {
+        std::fprintf(stderr, "%s\n", tv::kNoDisplayMessage);
+        return 1;
+    }
     std::thread fontConfiguration = ReadFontConfiguration();
 
     // The desktop's id for the program: its WM_CLASS, desktop entry and icon.
     QApplication::setApplicationName(QStringLiteral("org.tallyvane.Tallyvane"));
     QApplication::setApplicationVersion(QStringLiteral(TALLYVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyvane.Tallyvane"));
+    tv::ReportMissingDisplay(true);
     tv::Application app(argc, argv);
+    tv::ReportMissingDisplay(false);
     QApplication::setWindowIcon(tv::ProgramIcon());
     tv::InstallAccessibility(app);
     tv::InstallWindowConventions(app);

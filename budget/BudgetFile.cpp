@@ -2,33 +2,24 @@
 
 #include "SafeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <algorithm>
 #include <cerrno>
 
 namespace tv {
 
 std::optional<BudgetData> LoadBudgetFile(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
     // One byte past the limit is enough to know the file is longer. Its
     // budget, if any, lies within the limit: what follows the counted records
     // is ignored, so a longer file is read up to its last whole line there.
-    QByteArray bytes = file.read(static_cast<qint64>(kMaxBudgetFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
+    std::optional<std::string> bytes = ReadRegularFile(path, kMaxBudgetFileBytes + 1);
+    if (!bytes)
         return std::nullopt;
-    if (bytes.size() > static_cast<qsizetype>(kMaxBudgetFileBytes)) {
-        bytes.truncate(static_cast<qsizetype>(kMaxBudgetFileBytes));
-        const qsizetype lineEnd = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
-        bytes.truncate(lineEnd + 1);
+    if (bytes->size() > kMaxBudgetFileBytes) {
+        bytes->resize(kMaxBudgetFileBytes);
+        const auto lineEnd = bytes->find_last_of("\r\n");
+        bytes->resize(lineEnd == std::string::npos ? 0 : lineEnd + 1);
     }
-    return ReadBudgetText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return ReadBudgetText(*bytes);
 }
 
 bool SaveBudgetFile(const QString& path, const BudgetList& income, const BudgetList& expenses, BudgetSaveError* error)
@@ -46,10 +37,13 @@ bool SaveBudgetFile(const QString& path, const BudgetList& income, const BudgetL
         failure = { false, QStringLiteral("a record is too long for a budget file") };
         return false;
     }
-    int code = 0;
-    if (WriteFileSafely(path, text, &code))
+    FileError written;
+    if (WriteFileSafely(path, text, &written))
         return true;
-    failure = { code == ENAMETOOLONG || code == EISDIR || code == EINVAL || code == EILSEQ, SystemReason(code) };
+    // A folder of that name, a FIFO or a device is not a bad name: the reason says what stands there.
+    const bool refusedName = written.reason == SystemReason(written.code);
+    failure = { refusedName && (written.code == ENAMETOOLONG || written.code == EINVAL || written.code == EILSEQ),
+        written.reason };
     return false;
 }
 

@@ -14,7 +14,7 @@ std::optional<BudgetData> LoadBudgetFile(const QString& path);
 
 // Why a save failed.
 struct BudgetSaveError {
-    bool badName = false; // the name cannot name a file here (too long, a folder's, refused by the disk)
+    bool badName = false; // the name cannot name a file here (too long, refused by the disk)
     QString reason; // the system's words ("Permission denied"), or what kept the budget out
 };
 

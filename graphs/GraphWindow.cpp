@@ -213,11 +213,11 @@ bool GraphWindow::saveImage(const QString& path)
 {
     const bool vector = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     const QByteArray bytes = vector ? ChartSvg(*chart_) : ChartPng(*chart_, kImageScale);
+    FileError error { 0, QStringLiteral("the image could not be drawn") };
     if (!bytes.isEmpty()
-        && WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        && WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &error))
         return true;
-    ShowMessage(this, QStringLiteral("The image could not be saved as ") + path + QStringLiteral("."),
-        QStringLiteral("Saving Error"));
+    ShowMessage(this, SaveFailureText(QStringLiteral("image"), path, error), QStringLiteral("Saving Error"));
     return false;
 }
 

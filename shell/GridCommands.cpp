@@ -107,10 +107,10 @@ void GridCommands::Copy()
 
 bool GridCommands::SaveCsv(const QString& path)
 {
-    if (WriteFileSafely(path, TableAsCsv(source_())))
+    FileError error;
+    if (WriteFileSafely(path, TableAsCsv(source_()), &error))
         return true;
-    ShowMessage(grid_->window(), QStringLiteral("The table could not be saved as ") + path + QStringLiteral("."),
-        QStringLiteral("Saving Error"));
+    ShowMessage(grid_->window(), SaveFailureText(QStringLiteral("table"), path, error), QStringLiteral("Saving Error"));
     return false;
 }
 

@@ -8,7 +8,6 @@
 #include "SafeFile.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -68,12 +67,12 @@ bool PlanCommands::Save(const QString& path)
 {
     if (!leaveBox())
         return false;
-    if (WriteFileSafely(path, kind_.write())) {
+    FileError error;
+    if (WriteFileSafely(path, kind_.write(), &error)) {
         current_ = path;
         return true;
     }
-    ShowMessage(window_, QStringLiteral("The plan could not be saved as ") + path + QStringLiteral("."),
-        QStringLiteral("Saving Error"));
+    ShowMessage(window_, SaveFailureText(QStringLiteral("plan"), path, error), QStringLiteral("Saving Error"));
     return false;
 }
 
@@ -82,14 +81,14 @@ bool PlanCommands::Open(const QString& path)
     if (!leaveBox())
         return false;
     const QString title = QStringLiteral("Open Plan");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(window_, path + QStringLiteral(" could not be read."), title);
+    // A plan is small: reading stops just past the largest one.
+    FileError error;
+    const std::optional<std::string> bytes = ReadRegularFile(path, kMaxPlanBytes + 1, &error);
+    if (!bytes) {
+        ShowMessage(window_, path + QStringLiteral(" could not be read: ") + error.reason + QLatin1Char('.'), title);
         return false;
     }
-    // A plan is small: reading stops just past the largest one.
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxPlanBytes) + 1);
-    if (!kind_.open(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    if (!kind_.open(*bytes)) {
         ShowMessage(window_,
             QFileInfo(path).fileName() + QStringLiteral(" is not a ") + kind_.noun
                 + QStringLiteral(", or it is damaged. Nothing was changed."),

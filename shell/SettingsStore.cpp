@@ -8,12 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace tv {
 
@@ -55,43 +51,20 @@ SettingsStore::SettingsStore(const QString& programDir)
 void SettingsStore::load(AppState& state)
 {
     encoding_ = SettingsEncoding::Utf8;
-    const QByteArray name = QFile::encodeName(path_);
-    struct stat info { };
-    // Checked before opening, so that no device is ever opened, and again on
-    // the open file, in case the name was changed in between.
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        ReadSettings({}, state);
-        return;
-    }
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        ReadSettings({}, state);
-        return;
-    }
-    std::string contents;
-    bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    while (readable && contents.size() < kReadLimit) {
-        char buffer[4096];
-        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, kReadLimit - contents.size()));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            readable = false;
-        if (got <= 0)
-            break;
-        contents.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    if (!readable) {
-        ReadSettings({}, state);
-        return;
-    }
-    ReadSettings(contents, state, &encoding_);
+    const std::optional<std::string> contents = ReadRegularFile(path_, kReadLimit);
+    ReadSettings(contents ? *contents : std::string(), state, contents ? &encoding_ : nullptr);
 }
 
-bool SettingsStore::save(const AppState& state) const
+bool SettingsStore::save(const AppState& state, FileError* error) const
 {
-    return WriteFileSafely(path_, EncodeSettings(SettingsLine(state), encoding_));
+    // The folder may have gone since the start.
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    return WriteFileSafely(path_, EncodeSettings(SettingsLine(state), encoding_), error);
+}
+
+bool SettingsStore::firstFailure() const
+{
+    return !std::exchange(failureTold_, true);
 }
 
 } // namespace tv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "SafeFile.h"
 #include "SettingsFile.h"
 
 #include <QString>
@@ -25,13 +26,17 @@ public:
     // to one gives the defaults, as a missing file does), and opening it
     // never waits.
     void load(AppState& state);
-    // Writes atomically, in the encoding the file was read in; false (and
-    // the old file intact) when it fails.
-    bool save(const AppState& state) const;
+    // Writes atomically, in the encoding the file was read in; false (the
+    // old file intact, the cause in `error`) when it fails.
+    bool save(const AppState& state, FileError* error = nullptr) const;
+    // True the first time it is asked: a settings file that cannot be
+    // written is told once a run, not at every change.
+    bool firstFailure() const;
 
 private:
     QString path_;
     SettingsEncoding encoding_ = SettingsEncoding::Utf8;
+    mutable bool failureTold_ = false;
 };
 
 } // namespace tv

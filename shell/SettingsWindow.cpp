@@ -6,6 +6,7 @@
 #include "Format.h"
 #include "InputBox.h"
 #include "Keyboard.h"
+#include "Messages.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -131,8 +132,15 @@ void SettingsWindow::onExit()
     // An emptied box (a click empties it) would leave amounts with no symbol
     // for the rest of the run, while the next start reads "$": use "$" now.
     state_.currencySymbol = symbol.empty() ? "$" : symbol;
-    // An unwritable file is not reported: the settings still hold for this run.
-    store_.save(state_);
+    // The settings hold for this run either way; a file that cannot be
+    // written is told once, so that the user knows the next start will not
+    // have them.
+    FileError error;
+    if (!store_.save(state_, &error) && store_.firstFailure())
+        ShowMessage(this,
+            SaveFailureText(QStringLiteral("settings"), store_.path(), error)
+                + QStringLiteral(" They hold until the program is closed."),
+            QStringLiteral("Saving Error"));
     accept();
 }
 

@@ -800,8 +800,15 @@ INSTANTIATE_TEST_SUITE_P(Saves, BudgetSaveFailures,
                 QFile::setPermissions(QDir(dir).filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
             } },
         SaveFailure { "NameTooLong", std::string(300, 'n') + ".bgt", true, "", nullptr },
-        SaveFailure {
-            "NameOfAFolder", "taken.bgt", true, "", [](const QString& dir) { QDir(dir).mkdir("taken.bgt"); } }),
+        SaveFailure { "NameOfAFolder", "taken.bgt", false, "a folder has that name",
+            [](const QString& dir) { QDir(dir).mkdir("taken.bgt"); } },
+        SaveFailure { "ReadOnlyFile", "kept.bgt", false, "the file is read-only",
+            [](const QString& dir) {
+                QFile file(QDir(dir).filePath("kept.bgt"));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.close();
+                file.setPermissions(QFile::ReadOwner | QFile::ReadGroup);
+            } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BudgetWindowTest, SaveWithNothingToSaveSaysSo)

@@ -240,7 +240,7 @@ TEST_P(GridExport, AFailedCsvWriteSaysSoAndKeepsTheOldFile)
     }
     ASSERT_FALSE(world.messages.requests.empty());
     EXPECT_EQ(world.messages.last().title, "Saving Error");
-    EXPECT_EQ(world.messages.last().text, "The table could not be saved as " + path + ".");
+    EXPECT_EQ(world.messages.last().text, "The table could not be saved as " + path + ": File too large.");
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");

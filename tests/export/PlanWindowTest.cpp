@@ -280,7 +280,7 @@ TEST_F(MortgagePlanWindow, AMissingFileIsReportedAndAFailedSaveKeepsTheOldFile)
     AppState state;
     QPointer<MortgageWindow> window = Open(state, &menu);
     EXPECT_FALSE(PlanCommands::Of(window)->Open(dir.filePath("none.mtg")));
-    EXPECT_EQ(messages.last().text, dir.filePath("none.mtg") + " could not be read.");
+    EXPECT_EQ(messages.last().text, dir.filePath("none.mtg") + " could not be read: No such file or directory.");
     const QString path = dir.filePath("old.mtg");
     WriteFile(path, "old");
     {
@@ -288,7 +288,7 @@ TEST_F(MortgagePlanWindow, AMissingFileIsReportedAndAFailedSaveKeepsTheOldFile)
         EXPECT_FALSE(PlanCommands::Of(window)->Save(path));
     }
     EXPECT_EQ(messages.last().title, "Saving Error");
-    EXPECT_EQ(messages.last().text, "The plan could not be saved as " + path + ".");
+    EXPECT_EQ(messages.last().text, "The plan could not be saved as " + path + ": File too large.");
     EXPECT_EQ(ReadFile(path), "old");
     delete window.data();
 }

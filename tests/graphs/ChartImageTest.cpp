@@ -160,7 +160,7 @@ TEST_P(ChartImage, CtrlSAsksForTheNameAndAFailedWriteSaysSo)
     }
     ASSERT_FALSE(messages.requests.empty());
     EXPECT_EQ(messages.last().title, "Saving Error");
-    EXPECT_EQ(messages.last().text, "The image could not be saved as " + path + ".");
+    EXPECT_EQ(messages.last().text, "The image could not be saved as " + path + ": File too large.");
     EXPECT_FALSE(QImage(path).isNull()); // the earlier file stays whole
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "chart.png" });
 }

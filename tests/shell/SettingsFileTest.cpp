@@ -155,11 +155,13 @@ TEST(SettingsStore, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "Personal.qmp" }) << "no temporary file left";
 }
 
-// What is not a regular file gives the defaults at once, and a save puts a
-// regular file in its place without writing through to it.
+// What is not a regular file gives the defaults at once. A save puts a
+// regular file in place of a link without writing through it; a FIFO or a
+// directory itself is not replaced, and the save says why.
 struct NotAFileRow {
     const char* name;
     std::function<void(const QString& path, const QString& dir)> make;
+    const char* refusal = ""; // why the save fails, "" when it replaces the link
 };
 
 class SettingsNotAFile : public ::testing::TestWithParam<NotAFileRow> { };
@@ -173,10 +175,15 @@ TEST_P(SettingsNotAFile, GivesDefaultsWithoutWaitingAndSavingReplacesIt)
     state.currencySymbol = "";
     store.load(state); // a FIFO opened for reading would wait here for ever
     EXPECT_EQ(state.currencySymbol, "$");
-    if (QFileInfo(store.path()).isDir())
-        return; // nothing replaces a directory
     state.userName = "Ann";
-    ASSERT_TRUE(store.save(state));
+    FileError error;
+    const bool saved = store.save(state, &error);
+    EXPECT_EQ(error.reason.toStdString(), GetParam().refusal);
+    if (*GetParam().refusal) {
+        EXPECT_FALSE(saved);
+        return;
+    }
+    ASSERT_TRUE(saved);
     EXPECT_TRUE(QFileInfo(store.path()).isFile());
     EXPECT_FALSE(QFileInfo(store.path()).isSymLink());
     AppState reread;
@@ -188,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SettingsNotAFile,
     ::testing::Values(NotAFileRow { "Fifo",
                           [](const QString& path, const QString&) {
                               ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-                          } },
+                          },
+                          "it is not a regular file" },
         NotAFileRow { "LinkToAFifo",
             [](const QString& path, const QString& dir) {
                 const QString fifo = QDir(dir).filePath("pipe");
@@ -201,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SettingsNotAFile,
             [](const QString& path, const QString& dir) {
                 ASSERT_TRUE(QFile::link(QDir(dir).filePath("gone"), path));
             } },
-        NotAFileRow { "Directory", [](const QString& path, const QString&) { ASSERT_TRUE(QDir().mkdir(path)); } }),
+        NotAFileRow { "Directory", [](const QString& path, const QString&) { ASSERT_TRUE(QDir().mkdir(path)); },
+            "a folder has that name" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStore, ALinkToARegularFileIsReadAndThatFileReplaced)
