@@ -16,6 +16,7 @@ bool DisplayAvailable(int argc, char** argv);
 void ReportMissingDisplay(bool during);
 
 // What the program says when it has no display.
-constexpr const char* kNoDisplayMessage = "tallyvane: no display could be opened; the program needs one to show its windows.";
+constexpr const char* kNoDisplayMessage
+    = "tallyvane: no display could be opened; the program needs one to show its windows.";
 
 } // namespace tv

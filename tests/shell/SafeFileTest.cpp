@@ -80,8 +80,9 @@ const Make kFolder = [](const QString&, const QString& target) { ASSERT_TRUE(QDi
 Make LinkTo(const char* what, Make make)
 {
     return [what, make](const QString& dir, const QString& target) {
-        const QString pointed = QString::fromLatin1(what).startsWith('/') ? QString::fromLatin1(what)
-                                                                          : QDir(dir).filePath(QString::fromLatin1(what));
+        const QString pointed = QString::fromLatin1(what).startsWith('/')
+            ? QString::fromLatin1(what)
+            : QDir(dir).filePath(QString::fromLatin1(what));
         if (make)
             make(dir, pointed);
         ASSERT_TRUE(QFile::link(pointed, target));
@@ -195,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ReplacingAFile,
         WriteRow { "LinkToAFolder", LinkTo("folder", kFolder), "a folder has that name" },
         WriteRow { "Fifo", kFifo, "it is not a regular file" },
         WriteRow { "Socket", kSocket, "it is not a regular file" },
-        WriteRow { "LinkToAFifo", LinkTo("pipe", kFifo), "" }, WriteRow { "LinkToTheFullDevice", LinkTo("/dev/full", nullptr), "" },
+        WriteRow { "LinkToAFifo", LinkTo("pipe", kFifo), "" },
+        WriteRow { "LinkToTheFullDevice", LinkTo("/dev/full", nullptr), "" },
         WriteRow { "DanglingLink", LinkTo("gone", nullptr), "" },
         WriteRow { "MissingFolder", nullptr, "No such file or directory", 0, "none/target" }),
     [](const auto& info) { return std::string(info.param.name); });
