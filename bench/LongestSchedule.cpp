@@ -1,5 +1,6 @@
 #include "LongestSchedule.h"
 
+#include "InputBox.h"
 #include "MortgageWindow.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ void EnterLongestSchedule(tv::MortgageWindow& window)
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
         QApplication::sendEvent(term, &press);
     }
-    window.onTermLeft();
+    tv::InputBox::OfFocus(term)->leave();
     QTimer::singleShot(0, [] {
         if (QWidget* dialog = QApplication::activeModalWidget())
             dialog->close();

@@ -5,6 +5,7 @@
 #include "Format.h"
 #include "GridCommands.h"
 #include "InputBox.h"
+#include "MortgageBoxes.h"
 #include "Keyboard.h"
 #include "Messages.h"
 #include "MortgageExport.h"
@@ -91,10 +92,10 @@ ExtraPaymentsDialog::ExtraPaymentsDialog(int years, const ExtraPayments& extras,
     // Both boxes are emptied once an amount is taken, so they type in place.
     yearBox->setFilter(KeyFilter::Digit);
     yearBox->setNext(paymentBox);
-    yearBox->onLeave([this] { onYearLeft(); });
+    yearBox->onCapture([this] { return takeYear(); });
     paymentBox->setFilter(KeyFilter::Decimal);
     paymentBox->setNext(yearBox);
-    paymentBox->onLeave([this] { onPaymentLeft(); });
+    paymentBox->onCapture([this] { return takePayment(); });
     connect(okButton, &QPushButton::clicked, this, &ExtraPaymentsDialog::onOk);
     connect(eraseAllButton, &QPushButton::clicked, this, &ExtraPaymentsDialog::onEraseAll);
 
@@ -107,40 +108,43 @@ ExtraPaymentsDialog::ExtraPaymentsDialog(int years, const ExtraPayments& extras,
     SetTabOrder({ yearBox, paymentBox, okButton, eraseAllButton, paymentsGrid });
 }
 
-void ExtraPaymentsDialog::onYearLeft()
+bool ExtraPaymentsDialog::takeYear()
 {
     const double year = LeadingNumber(yearBox->text().toStdString());
     if (year > years_) {
         ShowMessage(this, QStringLiteral(" Year number does not exist."), QStringLiteral("Help"));
         yearBox->setFocus();
-        return;
+        return false;
     }
     selectedYear_ = static_cast<int>(year);
+    return true;
 }
 
-void ExtraPaymentsDialog::onPaymentLeft()
+bool ExtraPaymentsDialog::takePayment()
 {
     if (paymentBox->text().isEmpty())
-        return;
+        return true;
     const double year = LeadingNumber(yearBox->text().toStdString());
     if (!(year > 0) || selectedYear_ < 1 || selectedYear_ > years_) {
         ShowMessage(this, QStringLiteral(" Must have a valid year number."), QStringLiteral("Help"));
         paymentBox->clear();
         yearBox->setFocus();
-        return;
+        return false;
     }
-    const auto captured = CaptureNumber(paymentBox->text().toStdString(), "");
-    if (!captured) {
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+    // The amount stored is the one its grid cell shows.
+    const Capture capture = CaptureBoxText(paymentBox->text().toStdString(), kExtraPaymentRule, "");
+    if (capture.outcome != CaptureOutcome::Stored) {
+        ShowMessage(this, QString::fromStdString(capture.message), QStringLiteral("Help"));
         paymentBox->clear();
         paymentBox->setFocus();
-        return;
+        return false;
     }
-    const Money amount = *captured;
-    paymentsGrid->item(selectedYear_ - 1, 1)->setText(QString::fromStdString(Format(amount, "##,,###.00")));
-    answer_.extras.amount[static_cast<std::size_t>(selectedYear_)] = amount;
+    paymentsGrid->item(selectedYear_ - 1, 1)
+        ->setText(QString::fromStdString(ShowNumber(capture.value, kExtraPaymentRule.form, "")));
+    answer_.extras.amount[static_cast<std::size_t>(selectedYear_)] = capture.value;
     yearBox->clear();
     paymentBox->clear();
+    return true;
 }
 
 void ExtraPaymentsDialog::onOk()

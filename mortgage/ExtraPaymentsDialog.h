@@ -35,8 +35,8 @@ public:
     // The answer so far; complete once the window has closed.
     const ExtraPaymentsAnswer& answer() const { return answer_; }
 
-    void onYearLeft();
-    void onPaymentLeft();
+    bool takeYear();
+    bool takePayment();
     void onOk();
     void onEraseAll();
 

@@ -40,28 +40,26 @@ FirstPaymentDateDialog::FirstPaymentDateDialog(const QDate& current, QWidget* pa
 
     // The first key of an entry replaces the shown date.
     dateBox->setTypeOver(true);
-    dateBox->onEditing([this] { return firstKeyTaken_; });
-    dateBox->onStartEdit([this] { firstKeyTaken_ = true; });
     dateBox->setNext(okButton);
-    dateBox->onLeave([this] { onDateLeft(); });
+    dateBox->onCapture([this] { return takeDate(); });
     connect(okButton, &QPushButton::clicked, this, &FirstPaymentDateDialog::onOk);
     promptLabel->setBuddy(dateBox);
     SetCancelButton(this, okButton);
 }
 
-void FirstPaymentDateDialog::onDateLeft()
+bool FirstPaymentDateDialog::takeDate()
 {
     const QDate date = ReadDateText(dateBox->text());
-    firstKeyTaken_ = false;
     if (date.isValid()) {
         shown_ = date;
         answer_ = date;
         dateBox->setText(ShortDateText(date));
-        return;
+        return true;
     }
     ShowMessage(this, QStringLiteral("Not a valid date, try again. "), QStringLiteral("Entry error"));
     dateBox->setText(ShortDateText(shown_));
     dateBox->setFocus();
+    return false;
 }
 
 void FirstPaymentDateDialog::onOk()

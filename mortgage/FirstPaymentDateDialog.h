@@ -24,13 +24,12 @@ public:
     // The date taken so far; nullopt while none was.
     const std::optional<QDate>& answer() const { return answer_; }
 
-    void onDateLeft();
+    bool takeDate();
     void onOk();
 
 private:
     QDate shown_; // the date the box shows when it holds no entry
     std::optional<QDate> answer_;
-    bool firstKeyTaken_ = false; // an entry is being typed
     QLabel* promptLabel;
     InputBox* dateBox;
     QPushButton* okButton;

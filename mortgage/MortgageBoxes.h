@@ -9,6 +9,8 @@ namespace tv {
 // accepts. A plan read from a file goes through the same rules as typing.
 inline constexpr NumberRule kPrincipalRule { { true, "####,,###.00", 16, "" } };
 inline constexpr NumberRule kRateRule { { false, "###.000", 14, "%" } };
+// An additional payment, as its grid cell shows it.
+inline constexpr NumberRule kExtraPaymentRule { { false, "##,,###.00", 0, "" } };
 inline constexpr NumberRule kTermRule { { false, "###", 16, "" }, kMaxMortgageYears, kYearsLimitMessage };
 
 } // namespace tv

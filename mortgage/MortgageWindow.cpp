@@ -9,6 +9,7 @@
 #include "GridCommands.h"
 #include "GraphWindow.h"
 #include "InputBox.h"
+#include "MortgageBoxes.h"
 #include "DaysInYearDialog.h"
 #include "Keyboard.h"
 #include "Messages.h"
@@ -44,9 +45,6 @@ namespace tv {
 namespace {
 
 // How the three boxes show what they hold.
-constexpr NumberForm kPrincipalForm { true, "####,,###.00", 16, "" };
-constexpr NumberForm kRateForm { false, "###.000", 14, "%" };
-constexpr NumberForm kTermForm { false, "###", 16, "" };
 constexpr int kOpeningGridRows = 26; // the heading row included
 constexpr char kNoGraphData[] = "No Data to work with. Calculate.";
 constexpr char kNoPrintData[] = " No data to Print. Calculate.";
@@ -195,9 +193,8 @@ bool MortgageWindow::openPlan(std::string_view text)
     // Every value goes where the window's own handlers put it, and each box
     // shows what is stored as it does after an entry.
     inputs_ = plan->inputs;
-    principalBox->setText(q(ShowNumber(inputs_.principal, kPrincipalForm, state_.currencySymbol)));
-    rateList->setEditText(q(ShowNumber(inputs_.rate, kRateForm, state_.currencySymbol)));
-    termList->setEditText(q(ShowNumber(inputs_.years, kTermForm, state_.currencySymbol)));
+    for (InputBox* box : { principalBox, InputBox::OfFocus(rateList), InputBox::OfFocus(termList) })
+        box->showNumber();
     compoundingList->setCurrentIndex(static_cast<int>(plan->compounding));
     frequencyList->setCurrentIndex(static_cast<int>(plan->frequency));
     takeDaysChoice(plan->daysChoice);
@@ -302,11 +299,9 @@ void MortgageWindow::buildControls()
     perPaymentOption = AddControl<QRadioButton>(
         tableModeFrame, QStringLiteral("Option2"), 2160, 420, 1800, 360, QStringLiteral(" Annual "));
 
-    hookInputBox(principalBox, KeyFilter::Decimal, rateList, &MortgageWindow::onPrincipalLeft);
-    hookInputBox(
-        static_cast<InputBox*>(rateList->lineEdit()), KeyFilter::Decimal, termList, &MortgageWindow::onRateLeft);
-    hookInputBox(
-        static_cast<InputBox*>(termList->lineEdit()), KeyFilter::Digit, compoundingList, &MortgageWindow::onTermLeft);
+    hookInputBox(principalBox, KeyFilter::Decimal, rateList, kPrincipalRule, inputs_.principal);
+    hookInputBox(InputBox::OfFocus(rateList), KeyFilter::Decimal, termList, kRateRule, inputs_.rate);
+    hookInputBox(InputBox::OfFocus(termList), KeyFilter::Digit, compoundingList, kTermRule, inputs_.years);
     connect(rateList, &QComboBox::activated, this, &MortgageWindow::onRateClicked);
     connect(termList, &QComboBox::activated, this, &MortgageWindow::onTermClicked);
     hookChoiceList(compoundingList, frequencyList);
@@ -348,16 +343,17 @@ void MortgageWindow::buildControls()
         perPaymentOption, scheduleGrid, helpText });
 }
 
-void MortgageWindow::hookInputBox(InputBox* box, KeyFilter filter, QWidget* next, void (MortgageWindow::*leave)())
+void MortgageWindow::hookInputBox(InputBox* box, KeyFilter filter, QWidget* next, const NumberRule& rule, Money& value)
 {
     box->setFilter(filter);
     box->setTypeOver(true);
     box->setNext(next);
     // The first key of a new entry replaces the shown value and clears the results;
-    // so does the Delete key, which edits the value in place.
-    box->onEditing([this] { return editPending_; });
+    // so does the Delete key, which edits the value in place. Clearing the
+    // results (a choice, a command) marks an entry under way for every box.
+    box->shareEditing(editPending_);
     box->onStartEdit([this] { clearResults(); });
-    box->onLeave([this, leave] { (this->*leave)(); });
+    box->holdNumber(rule, state_.currencySymbol, value);
 }
 
 void MortgageWindow::hookChoiceList(QComboBox* list, QWidget* next)
@@ -419,53 +415,6 @@ void MortgageWindow::closeHelp()
     helpText->hide();
     scheduleGrid->show();
     editPending_ = false;
-}
-
-void MortgageWindow::showWrongEntry()
-{
-    ShowMessage(this, QString::fromLatin1(kWrongEntryMessage), QStringLiteral("Help"));
-}
-
-void MortgageWindow::onPrincipalLeft()
-{
-    if (!editPending_)
-        return;
-    editPending_ = false;
-    if (const auto value = CaptureNumber(principalBox->text().toStdString(), state_.currencySymbol))
-        inputs_.principal = *value;
-    else
-        showWrongEntry();
-    principalBox->setText(q(ShowNumber(inputs_.principal, kPrincipalForm, state_.currencySymbol)));
-}
-
-void MortgageWindow::onRateLeft()
-{
-    if (!editPending_)
-        return;
-    editPending_ = false;
-    if (const auto value = CaptureNumber(rateList->currentText().toStdString(), state_.currencySymbol))
-        inputs_.rate = *value;
-    else
-        showWrongEntry();
-    rateList->setEditText(q(ShowNumber(inputs_.rate, kRateForm, state_.currencySymbol)));
-}
-
-void MortgageWindow::onTermLeft()
-{
-    const std::string text = termList->currentText().toStdString();
-    const bool capped = !(ReadBoxNumber(text, state_.currencySymbol) <= kMaxMortgageYears);
-    if (capped) {
-        ShowMessage(this, QString::fromLatin1(kYearsLimitMessage), QStringLiteral("Help"));
-        termList->setEditText(QStringLiteral("40"));
-    }
-    if (!editPending_ && !capped)
-        return;
-    editPending_ = false;
-    if (capped)
-        inputs_.years = Money::fromWhole(kMaxMortgageYears);
-    else if (const auto value = CaptureNumber(text, state_.currencySymbol))
-        inputs_.years = *value;
-    termList->setEditText(q(ShowNumber(inputs_.years, kTermForm, state_.currencySymbol)));
 }
 
 void MortgageWindow::onRateClicked()

@@ -37,9 +37,6 @@ public:
     void clearResults();
     void buildGridHeader();
 
-    void onPrincipalLeft();
-    void onRateLeft();
-    void onTermLeft();
     void onRateClicked();
     void onTermClicked();
     void onYearlyChosen();
@@ -65,7 +62,7 @@ protected:
 
 private:
     void buildControls();
-    void hookInputBox(InputBox* box, KeyFilter filter, QWidget* next, void (MortgageWindow::*leave)());
+    void hookInputBox(InputBox* box, KeyFilter filter, QWidget* next, const NumberRule& rule, Money& value);
     void hookChoiceList(QComboBox* list, QWidget* next);
     // Runs the engine on the current inputs and shows what it returns.
     void calculate();
@@ -76,7 +73,6 @@ private:
     // The grid's contents as plain cells, for copying and CSV.
     PlainTable shownSchedule() const;
     void showResultFields(const MortgageResult& result);
-    void showWrongEntry();
     // Puts the grid back where the help text stood, emptied.
     void closeHelp();
     // A new days-in-year choice or first payment date: the window's, and the

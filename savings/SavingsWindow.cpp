@@ -11,6 +11,7 @@
 #include "GrowthExport.h"
 #include "GrowthGrid.h"
 #include "InputBox.h"
+#include "SavingsBoxes.h"
 #include "InputRules.h"
 #include "GrowthReport.h"
 #include "Messages.h"
@@ -81,16 +82,6 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// How each box shows its value once it has been left, in the order of Box.
-constexpr NumberForm kRateForm { false, "###.00", 14, "%" };
-constexpr NumberForm kShownForms[] = {
-    { true, "###,,###.00", 13, "" },
-    { true, "####,,###.00", 13, "" },
-    kRateForm,
-    kRateForm,
-    kRateForm,
-    { false, "###", 17, "" },
-};
 // The lump sum is wider at the start, before it is first left.
 constexpr NumberForm kLumpSumAtStart { true, "###,,###.00", 16, "" };
 constexpr NumberForm kInvestAtStart { true, "###,,###.00", 13, "" };
@@ -204,9 +195,9 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
         line->setTypeOver(true);
         line->setNext(box == YearsBox ? static_cast<QWidget*>(calculateButton) : boxes_[box + 1]);
         // The first key of an entry (or the Delete key) clears the results.
-        line->onEditing([this] { return editPending_; });
+        line->shareEditing(editPending_);
         line->onStartEdit([this] { clearResults(); });
-        line->onLeave([this, box] { inputLostFocus(box); });
+        line->holdNumber(kSavingsBoxRules[box], state_.currencySymbol, inputs_.*kBoxes[box].field);
     }
     OnKeyPress(helpText, [this](int& k) { onHelpTextKey(k); });
 
@@ -324,31 +315,12 @@ void SavingsWindow::closeHelp()
 
 void SavingsWindow::showInput(Box box)
 {
-    showValue(box, inputs_.*kBoxes[box].field);
+    InputBox::OfFocus(boxes_[box])->showNumber();
 }
 
 void SavingsWindow::showValue(Box box, Money value)
 {
-    boxes_[box]->setEditText(qs(ShowNumber(value, kShownForms[box], state_.currencySymbol)));
-}
-
-void SavingsWindow::inputLostFocus(Box box)
-{
-    QComboBox* control = boxes_[box];
-    const std::string text = control->currentText().toStdString();
-    if (box == YearsBox && !(ReadBoxNumber(text, state_.currencySymbol) <= kMaxSavingsYears)) {
-        ShowMessage(this, QStringLiteral("Wrong entry, 50 year limit."), QStringLiteral("Help"));
-        control->setEditText(QStringLiteral("50"));
-    }
-    if (!editPending_)
-        return;
-    Money& stored = inputs_.*kBoxes[box].field;
-    if (const auto value = CaptureNumber(control->currentText().toStdString(), state_.currencySymbol))
-        stored = *value;
-    else // too many digits for any amount: keep what was stored
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
-    showInput(box);
-    editPending_ = false;
+    boxes_[box]->setEditText(qs(ShowNumber(value, kSavingsBoxRules[box].form, state_.currencySymbol)));
 }
 
 void SavingsWindow::onHelpTextKey(int& keyAscii)

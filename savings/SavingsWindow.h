@@ -55,7 +55,6 @@ private:
     void showValue(Box box, Money value);
     // A saved plan's text put into the six boxes; false when it is not one.
     bool openPlan(std::string_view text);
-    void inputLostFocus(Box box);
     void onHelpTextKey(int& keyAscii);
     void placeInputsLevelWithHelp();
 

@@ -5,6 +5,7 @@
 #include "WindowConventions.h"
 #include "Format.h"
 #include "InputBox.h"
+#include "SavingsBoxes.h"
 #include "Messages.h"
 #include "WithinYear.h"
 
@@ -91,12 +92,11 @@ WithinYearCalculator::WithinYearCalculator(
         box->setFilter(KeyFilter::Decimal);
         box->setTypeOver(true);
         // The first key of an entry empties the result too.
-        box->onEditing([this] { return editPending_; });
-        box->onStartEdit([this] {
-            resultField->clear();
-            editPending_ = true;
-        });
+        box->shareEditing(editPending_);
+        box->onStartEdit([this] { resultField->clear(); });
     }
+    depositBox->holdNumber(kDepositRule, symbol_, deposit_);
+    rateBox->holdNumber(kDepositRateRule, symbol_, rate_);
     // Keyboard and screen reader: the boxes and the result tied to their
     // labels. Tab goes from the rate to the options, as the savings help
     // tells ("Use Tab and DnArrow to select Option"), then to the commands.
@@ -105,8 +105,6 @@ WithinYearCalculator::WithinYearCalculator(
     resultLabel->setBuddy(resultField);
     depositBox->setNext(rateBox);
     rateBox->setNext(calculateButton);
-    depositBox->onLeave([this] { onDepositLeft(); });
-    rateBox->onLeave([this] { onRateLeft(); });
     SetTabOrder({ depositBox, rateBox, monthlyOption, quarterlyOption, semiannualOption, calculateButton, insertButton,
         exitButton });
 
@@ -116,30 +114,6 @@ WithinYearCalculator::WithinYearCalculator(
     connect(insertButton, &QPushButton::clicked, this, &WithinYearCalculator::onInsert);
     connect(exitButton, &QPushButton::clicked, this, &WithinYearCalculator::onExit);
     SetCancelButton(this, exitButton);
-}
-
-void WithinYearCalculator::onDepositLeft()
-{
-    if (!editPending_)
-        return;
-    if (const auto value = CaptureNumber(depositBox->text().toStdString(), symbol_))
-        deposit_ = *value;
-    else
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
-    depositBox->setText(QString::fromStdString(ShowNumber(deposit_, { true, "####,,###.00", 13, "" }, symbol_)));
-    editPending_ = false;
-}
-
-void WithinYearCalculator::onRateLeft()
-{
-    if (!editPending_)
-        return;
-    if (const auto value = CaptureNumber(rateBox->text().toStdString(), symbol_))
-        rate_ = *value;
-    else
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
-    rateBox->setText(QString::fromStdString(ShowNumber(rate_, { false, "###.00", 15, "%" }, symbol_)));
-    editPending_ = false;
 }
 
 void WithinYearCalculator::onCalculate()

@@ -46,9 +46,6 @@ public:
     void reject() override;
 
 private:
-    void onDepositLeft();
-    void onRateLeft();
-
     std::string symbol_;
     std::function<void(Money)> showInserted_;
     Money deposit_;

@@ -3,8 +3,8 @@
 #include "Controls.h"
 #include "Keyboard.h"
 #include "Messages.h"
+#include "WindowConventions.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QPointer>
 #include <QWheelEvent>
 
 namespace tv {
@@ -51,76 +50,12 @@ bool windowShown(QWidget* control)
     return control->window()->isVisible();
 }
 
-// Commits the box being edited before a button's command; installed once on
-// the application. An access key moves the focus to its button first, as a
-// click does, so the box is left before the command runs. A capture that
-// showed a message stops the command: the access key is swallowed, and the
-// press of the click that left the box never reaches the button.
-class CommandGate : public QObject {
-public:
-    static CommandGate& instance()
-    {
-        static auto* gate = [] {
-            auto* g = new CommandGate(qApp);
-            qApp->installEventFilter(g);
-            return g;
-        }();
-        return *gate;
-    }
-
-    // A capture showed a message while a mouse press left a box of `window`.
-    void refused(QWidget* window) { refusedWindow_ = window; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Shortcut:
-            if (auto* button = qobject_cast<QAbstractButton*>(watched))
-                return !leaveBoxFor(button);
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // The press whose focus change left the box arrives right after it.
-            if (refusedWindow_) {
-                QWidget* window = refusedWindow_;
-                refusedWindow_ = nullptr;
-                auto* button = qobject_cast<QAbstractButton*>(watched);
-                return button && button->window() == window;
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    using QObject::QObject;
-
-    static bool leaveBoxFor(QAbstractButton* button)
-    {
-        InputBox* box = InputBox::OfFocus(button->window()->focusWidget());
-        const int before = MessageCount();
-        // Leaving the box runs its capture; a capture may put the focus back
-        // into the box, and it must not run twice.
-        if (button->isEnabled() && (button->focusPolicy() & Qt::TabFocus))
-            button->setFocus(Qt::ShortcutFocusReason);
-        else if (box)
-            box->commit();
-        return MessageCount() == before;
-    }
-
-    QPointer<QWidget> refusedWindow_;
-};
-
 } // namespace
 
 InputBox::InputBox(QWidget* parent)
     : QLineEdit(parent)
 {
     MakeInputBox(this);
-    CommandGate::instance();
     // Any change the user makes starts the edit, whatever way it came.
     connect(this, &QLineEdit::textEdited, this, [this] { beginChange(); });
     watchControl();
@@ -183,13 +118,15 @@ void InputBox::beginTyping()
         return;
     if (typeOver_)
         clear();
-    if (startEdit_)
-        startEdit_();
+    beginChange();
 }
 
 void InputBox::beginChange()
 {
-    if (!editing() && startEdit_)
+    if (editing())
+        return;
+    *editing_ = true;
+    if (startEdit_)
         startEdit_();
 }
 
@@ -215,6 +152,7 @@ void InputBox::typeText(const QString& text, bool typedKey)
             break;
         case KeyVerdict::Restart:
             clear();
+            *editing_ = true;
             if (startEdit_)
                 startEdit_();
             insertTyped(c);
@@ -233,10 +171,60 @@ void InputBox::insertTyped(char32_t c)
     insert(typed);
 }
 
-void InputBox::commit()
+void InputBox::holdNumber(const NumberRule& rule, const std::string& symbol, Money& value)
 {
-    if (leave_ && windowShown(this))
-        leave_();
+    number_ = Number { rule, &symbol, &value };
+}
+
+void InputBox::showNumber()
+{
+    const QString shown = QString::fromStdString(ShowNumber(*number_->value, number_->rule.form, *number_->symbol));
+    if (list_)
+        list_->setEditText(shown);
+    else
+        setText(shown);
+    *editing_ = false;
+}
+
+bool InputBox::captureNumber()
+{
+    const Capture capture = CaptureBoxText(text().toStdString(), number_->rule, *number_->symbol);
+    // A value above the limit is corrected whether or not an entry is under way.
+    if (capture.outcome != CaptureOutcome::Limited && !editing())
+        return true;
+    *editing_ = false;
+    if (capture.outcome != CaptureOutcome::Refused)
+        *number_->value = capture.value;
+    if (!capture.message.empty())
+        ShowMessage(window(), QString::fromStdString(capture.message), QStringLiteral("Help"));
+    showNumber();
+    return capture.outcome == CaptureOutcome::Stored;
+}
+
+bool InputBox::leave()
+{
+    if (!windowShown(this))
+        return true;
+    if (number_)
+        return captureNumber();
+    if (capture_) {
+        const bool accepted = capture_();
+        *editing_ = false;
+        return accepted;
+    }
+    if (legacyLeave_) {
+        const int before = MessageCount();
+        legacyLeave_();
+        return MessageCount() == before;
+    }
+    return true;
+}
+
+bool InputBox::leaveTo(QWidget* next)
+{
+    lastLeaveAccepted_ = true;
+    next->setFocus(Qt::ShortcutFocusReason);
+    return lastLeaveAccepted_;
 }
 
 void InputBox::pasteFrom(bool selection)
@@ -350,11 +338,11 @@ bool InputBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == control() && event->type() == QEvent::FocusOut && windowShown(this)) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && leave_) {
-            const int before = MessageCount();
-            leave_();
-            if (MessageCount() != before && reason == Qt::MouseFocusReason)
-                CommandGate::instance().refused(window());
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            lastLeaveAccepted_ = leave();
+            // The press of the click that left the box must not reach a button.
+            if (!lastLeaveAccepted_ && reason == Qt::MouseFocusReason)
+                RefuseNextPress(window());
         }
     }
     return QLineEdit::eventFilter(watched, event);

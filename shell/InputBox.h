@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class QComboBox;
 
@@ -13,19 +15,22 @@ namespace tv {
 // One yellow input box and the input protocol it carries for every window:
 // typed keys pass the box's key filter (a refused key beeps); the first key
 // of an entry empties the box (type-over) and starts the edit; Enter moves
-// the focus along the window's chain; leaving the box runs the window's
-// capture, which reads the text, stores the value and shows it formatted.
+// the focus along the window's chain; leaving the box runs its capture.
 //
 // Every way text enters the box goes through the same typing path as keys:
 // keyboard paste, the context menu, middle-click paste, a drop and an input
 // method's commit. Cut, delete and any other change by the user start the
 // edit too, so what the box shows when it is left is what the capture reads.
 //
-// The window keeps what differs: the filter, its editing flag (whether the
-// first key still empties the box), the step that starts an edit (clearing
-// its results) and the capture. Before any button's command runs (a click,
-// its access key, Enter on it), the box being edited is left first; a capture
-// that shows a message stops the command.
+// A number box knows its rule (how it shows its value, what it accepts) and
+// where its value goes: leaving it after an edit stores the value read from
+// its text and shows it in the box's form, or tells the user why not. Other
+// boxes take a capture of the window's that answers whether the entry was
+// accepted. The window keeps only what differs: the filter, the step that
+// starts an edit (clearing its results) and, where several boxes share one,
+// the flag that says an entry is under way. Before any button's command runs
+// (a click, its access key, Enter on it) the box being edited is left first,
+// and a refused entry stops the command (see WindowConventions.h).
 class InputBox : public QLineEdit {
 public:
     explicit InputBox(QWidget* parent = nullptr);
@@ -46,20 +51,41 @@ public:
     void setNext(QWidget* next);
     void setNext(std::function<QWidget*()> next);
 
-    // The window's side of the protocol. `editing` tells whether an entry is
-    // under way (the first key no longer empties the box); without it the box
-    // never types over. `startEdit` runs at the first change of an entry,
-    // after type-over has emptied the box. `leave` is the capture on leaving.
-    void onEditing(std::function<bool()> editing) { editing_ = std::move(editing); }
+    // The number the box holds: leaving the box after an edit reads its text
+    // by `rule` and stores the value in `value`, or shows the rule's message
+    // (a value above the limit is stored as the limit; a refused text keeps
+    // what was stored); either way the box then shows what is stored.
+    // `symbol` (the currency symbol) is read at each use.
+    void holdNumber(const NumberRule& rule, const std::string& symbol, Money& value);
+    // Shows the stored number in the box's form, as the program fills a box
+    // (the next key types over it).
+    void showNumber();
+
+    // The flag that an entry is under way (the first key no longer empties the
+    // box), when the window shares one between boxes or sets it itself; else
+    // the box keeps its own. Without type-over the box never empties itself.
+    void shareEditing(bool& editing) { editing_ = &editing; }
+    // Runs at the first change of an entry, after type-over has emptied the box.
     void onStartEdit(std::function<void()> startEdit) { startEdit_ = std::move(startEdit); }
-    void onLeave(std::function<void()> leave) { leave_ = std::move(leave); }
+    // The capture of a box that holds no number: runs when the box is left and
+    // answers whether the entry was accepted (false stops the command).
+    void onCapture(std::function<bool()> capture) { capture_ = std::move(capture); }
     void onClick(std::function<void()> click) { click_ = std::move(click); }
+    // The budget window's boxes, until they hold their numbers: a flag read
+    // through a function and a capture that tells a refusal by its message.
+    void onEditing(std::function<bool()> editing) { editingProbe_ = std::move(editing); }
+    void onLeave(std::function<void()> leave) { legacyLeave_ = std::move(leave); }
+
+    // Runs the capture as if the box were left now: whether the entry was
+    // accepted (true when there was nothing to capture).
+    bool leave();
+    // Moves the focus to `next`, leaving the box on the way: whether the
+    // box's capture accepted its entry.
+    bool leaveTo(QWidget* next);
 
     // Types `text` as keys would (typedKey) or as pasted text: each character
     // through the filter, one beep for any refused.
     void typeText(const QString& text, bool typedKey = false);
-    // Runs the capture as if the box were left now.
-    void commit();
 
     // The widget that takes the focus: the drop-down box for a list's line.
     QWidget* control();
@@ -75,7 +101,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool editing() const { return !editing_ || editing_(); }
+    bool editing() const { return editingProbe_ ? editingProbe_() : *editing_; }
+    bool captureNumber();
     // The first accepted character of an entry: type-over, then the window's step.
     void beginTyping();
     // A change in place (delete, cut): the edit starts without emptying the box.
@@ -89,9 +116,20 @@ private:
     bool refusedKeyEmpties_ = true;
     int typedLength_ = -1;
     std::function<QWidget*()> next_;
-    std::function<bool()> editing_;
+    bool ownEditing_ = false;
+    bool* editing_ = &ownEditing_;
     std::function<void()> startEdit_;
-    std::function<void()> leave_;
+    std::function<bool()> capture_;
+    std::function<bool()> editingProbe_;
+    std::function<void()> legacyLeave_;
+    struct Number {
+        NumberRule rule;
+        const std::string* symbol;
+        Money* value;
+    };
+    std::optional<Number> number_;
+    // What the leave on the last focus change answered.
+    bool lastLeaveAccepted_ = true;
     std::function<void()> click_;
     QComboBox* list_ = nullptr;
 };

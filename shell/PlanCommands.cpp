@@ -57,10 +57,8 @@ QString PlanCommands::filter() const
 
 bool PlanCommands::leaveBox()
 {
-    const int before = MessageCount();
-    if (InputBox* box = InputBox::OfFocus(window_->focusWidget()))
-        box->commit();
-    return MessageCount() == before;
+    InputBox* box = InputBox::OfFocus(window_->focusWidget());
+    return !box || box->leave();
 }
 
 bool PlanCommands::Save(const QString& path)

@@ -49,16 +49,15 @@ SettingsWindow::SettingsWindow(AppState& state, const SettingsStore& store, QWid
     for (InputBox* box : { currencyBox, nameBox })
         box->setFilter(KeyFilter::NoDoubleQuote);
     currencyBox->setTypeOver(true);
-    currencyBox->onEditing([this] { return clearOnKey_ == 1; });
-    currencyBox->onStartEdit([this] { clearOnKey_ = 1; });
+    currencyBox->shareEditing(clearOnKey_);
     currencyBox->setNext(nameBox);
     nameBox->setNext(exitButton);
     // The same length the settings file's name is cut to when read.
     nameBox->setMaxLength(kNameBoxChars);
 
     currencyBox->onClick([this] { onCurrencyClicked(); });
-    currencyBox->onLeave([this] { onCurrencyLeft(); });
-    nameBox->onLeave([this] { onNameLeft(); });
+    currencyBox->onCapture([this] { return takeCurrency(); });
+    nameBox->onCapture([this] { return takeName(); });
     // Only the exit button saves and leaves: Enter on an option must not reach
     // the dialog, which would press its first button.
     for (QRadioButton* option : { courierOption, standardFontOption })
@@ -91,22 +90,24 @@ void SettingsWindow::load()
 
 void SettingsWindow::onCurrencyClicked()
 {
-    clearOnKey_ = 1;
+    clearOnKey_ = true;
     currencyBox->clear();
 }
 
-void SettingsWindow::onCurrencyLeft()
+bool SettingsWindow::takeCurrency()
 {
-    if (clearOnKey_ == 1) {
+    if (clearOnKey_) {
         currencyBox->setText(QString::fromStdString(RightAlign(currencyBox->text().toStdString(), 2)));
-        clearOnKey_ = 0;
+        clearOnKey_ = false;
     }
+    return true;
 }
 
-void SettingsWindow::onNameLeft()
+bool SettingsWindow::takeName()
 {
     state_.userName = nameBox->text().toStdString();
-    clearOnKey_ = 0;
+    clearOnKey_ = false;
+    return true;
 }
 
 void SettingsWindow::onCourierChosen()
@@ -122,10 +123,8 @@ void SettingsWindow::onStandardFontChosen()
 void SettingsWindow::onExit()
 {
     // A box that still has the focus has not been left yet: take its text too.
-    if (currencyBox->hasFocus())
-        onCurrencyLeft();
-    if (nameBox->hasFocus())
-        onNameLeft();
+    if (InputBox* box = InputBox::OfFocus(focusWidget()))
+        box->leave();
     std::string symbol = currencyBox->text().toStdString();
     while (!symbol.empty() && symbol.back() == ' ')
         symbol.pop_back();

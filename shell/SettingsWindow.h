@@ -24,8 +24,8 @@ public:
 
     void load();
     void onCurrencyClicked();
-    void onCurrencyLeft();
-    void onNameLeft();
+    bool takeCurrency();
+    bool takeName();
     void onCourierChosen();
     void onStandardFontChosen();
     void onExit();
@@ -33,7 +33,7 @@ public:
 private:
     AppState& state_;
     const SettingsStore& store_;
-    std::int16_t clearOnKey_ = 0;
+    bool clearOnKey_ = false;
 
     QLabel* topRule;
     QLabel* nameLabel;

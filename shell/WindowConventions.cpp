@@ -1,5 +1,6 @@
 #include "WindowConventions.h"
 
+#include "InputBox.h"
 #include "Keyboard.h"
 
 #include <QAbstractButton>
@@ -177,7 +178,7 @@ const QWidget* openerOf(const QWidget* window)
 
 // Only a button that keeps the focus it was given may run its command: a box
 // it was taken from that showed a message has taken it back.
-bool keptFocus(QPushButton* button)
+bool keptFocus(QAbstractButton* button)
 {
     return button->focusPolicy() == Qt::NoFocus || button->window()->focusWidget() == button;
 }
@@ -269,6 +270,9 @@ class ConventionsFilter : public QObject {
 public:
     using QObject::QObject;
 
+    static ConventionsFilter* installed;
+    QPointer<QWidget> refusedWindow;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -285,11 +289,19 @@ protected:
         case QEvent::KeyPress:
             return keyPress(widget, static_cast<QKeyEvent*>(event));
         case QEvent::Shortcut:
-            // An access key acts as a click: the focus moves to the button first.
-            if (auto* button = qobject_cast<QPushButton*>(widget); button && button->isEnabled()) {
-                if (button->focusPolicy() != Qt::NoFocus)
-                    button->setFocus(Qt::ShortcutFocusReason);
-                return !keptFocus(button);
+            // An access key acts as a click: the box being edited is left first.
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                return !LeaveBoxFor(button);
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // The press whose focus change left a box that refused its entry
+            // arrives right after it.
+            if (refusedWindow) {
+                QWidget* window = refusedWindow;
+                refusedWindow = nullptr;
+                auto* button = qobject_cast<QAbstractButton*>(widget);
+                return button && button->window() == window;
             }
             return false;
         case QEvent::MouseButtonRelease:
@@ -374,9 +386,30 @@ QIcon ProgramIcon()
     return icon;
 }
 
+ConventionsFilter* ConventionsFilter::installed = nullptr;
+
 void InstallWindowConventions(QApplication& app)
 {
-    app.installEventFilter(new ConventionsFilter(&app));
+    ConventionsFilter::installed = new ConventionsFilter(&app);
+    app.installEventFilter(ConventionsFilter::installed);
+}
+
+bool LeaveBoxFor(QAbstractButton* button)
+{
+    InputBox* box = InputBox::OfFocus(button->window()->focusWidget());
+    if (button->isEnabled() && (button->focusPolicy() & Qt::TabFocus)) {
+        // Leaving the box runs its capture; a capture may put the focus back
+        // into the box, and the command then waits.
+        const bool accepted = box ? box->leaveTo(button) : (button->setFocus(Qt::ShortcutFocusReason), true);
+        return accepted && keptFocus(button);
+    }
+    return box ? box->leave() : true;
+}
+
+void RefuseNextPress(QWidget* window)
+{
+    if (ConventionsFilter::installed)
+        ConventionsFilter::installed->refusedWindow = window;
 }
 
 void SetCancelButton(QDialog* dialog, QPushButton* button)
@@ -386,9 +419,7 @@ void SetCancelButton(QDialog* dialog, QPushButton* button)
 
 void PressCommand(QPushButton* button)
 {
-    if (button->focusPolicy() != Qt::NoFocus)
-        button->setFocus(Qt::ShortcutFocusReason);
-    if (keptFocus(button))
+    if (LeaveBoxFor(button))
         button->click();
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QApplication;
 class QDialog;
 class QPushButton;
@@ -24,16 +25,26 @@ QIcon ProgramIcon();
 //   directions and select the one reached, as a click does;
 // - Escape in a modal window presses its cancel (or exit) command, set with
 //   SetCancelButton, else rejects it;
-// - a command runs only when its button keeps the focus it takes: a box left
-//   with a bad entry shows its message and takes the focus back, and the
-//   command (a click, an access key or Escape) then does nothing.
+// - a key pressed with Alt, Ctrl or Meta reaches its widget as a command
+//   only: no box, list or grid takes its text as typing;
+// - the one gate for commands: before a button's command runs (a click, its
+//   access key, Enter or Escape on it) the box being edited is left, and a
+//   refused entry (its message shown) stops the command.
 void InstallWindowConventions(QApplication& app);
+
+// Leaves the box being edited in `button`'s window, as the focus moving to
+// `button` does: whether `button`'s command may run.
+bool LeaveBoxFor(QAbstractButton* button);
+
+// A box of `window` refused its entry when a mouse press took the focus from
+// it: that press reaches no button.
+void RefuseNextPress(QWidget* window);
 
 // The command Escape presses in `dialog`.
 void SetCancelButton(QDialog* dialog, QPushButton* button);
 
-// Presses `button` as a click does: the focus moves to it first (so a box
-// being left is read), and the command runs only when the focus stayed there.
+// Presses `button` as a click does: the box being edited is left first, and
+// the command runs only when the box accepted its entry.
 void PressCommand(QPushButton* button);
 
 // `window` gives its place in twips relative to its opener's client area

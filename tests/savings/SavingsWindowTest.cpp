@@ -221,7 +221,7 @@ TEST_F(SavingsWindowTest, TypingReplacesTheValueAndLeavingFormatsIt)
 
     typeInto("InLumpInv", "12345.678");
     EXPECT_EQ(box("InLumpInv")->currentText(), "   $12,345.68");
-    EXPECT_EQ(window->savingsInputs().lumpSum, Money::fromRaw(123456780));
+    EXPECT_EQ(window->savingsInputs().lumpSum, Money::fromRaw(123456800)) << "what the box shows is what is stored";
     typeInto("InInvest", "2500");
     EXPECT_EQ(box("InInvest")->currentText(), "    $2,500.00");
     typeInto("InTerm", "30");
