@@ -52,6 +52,8 @@ int main(int argc, char* argv[])
     }
     if (command.exitCode)
         return *command.exitCode;
+    if (command.exportJob)
+        return tv::RunExportCommand(*command.exportJob, argc, argv);
     if (!tv::DisplayAvailable(argc, argv)) {
         std::fprintf(stderr, "%s\n", tv::kNoDisplayMessage);
         return 1;

@@ -1,0 +1,296 @@
+#include "HeadlessExport.h"
+
+#include "BudgetExport.h"
+#include "BudgetFile.h"
+#include "BudgetStatement.h"
+#include "GrowthExport.h"
+#include "GrowthReport.h"
+#include "Messages.h"
+#include "MortgageExport.h"
+#include "MortgageGoals.h"
+#include "MortgagePrintout.h"
+#include "PlanText.h"
+#include "Printout.h"
+#include "ReportPrinter.h"
+#include "SafeFile.h"
+#include "SavingsPlan.h"
+#include "TableText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTextStream>
+
+#include <functional>
+#include <stdexcept>
+
+namespace tv {
+
+namespace {
+
+// A budget as the window shows it after opening the file: both lists sorted
+// by the first order of the "Sorted by" list, amounts for the first period.
+struct ShownBudget {
+    BudgetData data;
+    const PeriodChoice* period = nullptr;
+};
+
+std::optional<ShownBudget> readBudget(const QString& input, QString& error)
+{
+    std::optional<BudgetData> data = LoadBudgetFile(input);
+    if (!data) {
+        error = QStringLiteral("File not found or wrong format. Check Filename and/or Directory");
+        return std::nullopt;
+    }
+    const SortKey key = FindSortKey(kInitialSortText).value_or(SortKey {});
+    data->income.sort(key);
+    data->expenses.sort(key);
+    return ShownBudget { std::move(*data), FindPeriod(kInitialPeriodText) };
+}
+
+// A plan file's text, read as the window's "Open plan…" reads it.
+std::optional<std::string> readPlanText(const QString& input, QString& error)
+{
+    QFile file(input);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("could not be read.");
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(kMaxPlanBytes) + 1);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString notAPlan(const char* noun)
+{
+    return QStringLiteral("not a %1, or it is damaged.").arg(QLatin1String(noun));
+}
+
+// A mortgage plan calculated as Calculate does after "Open plan…".
+struct CalculatedMortgage {
+    MortgageRequest request;
+    MortgageResult result;
+};
+
+std::optional<CalculatedMortgage> readMortgage(const QString& input, const AppState& state, QString& error)
+{
+    const std::optional<std::string> text = readPlanText(input, error);
+    if (!text)
+        return std::nullopt;
+    const std::optional<MortgagePlan> plan = ReadMortgagePlan(*text);
+    if (!plan) {
+        error = notAPlan("mortgage plan");
+        return std::nullopt;
+    }
+    CalculatedMortgage out { RequestOf(*plan), {} };
+    out.result = CalculateMortgage(out.request);
+    if (out.result.fault == CalcFault::YearsLimit) {
+        error = QString::fromLatin1(kYearsLimitMessage);
+        return std::nullopt;
+    }
+    if (out.result.fault != CalcFault::None) {
+        error = QString::fromLatin1(kWrongEntryMessage);
+        return std::nullopt;
+    }
+    return out;
+}
+
+struct CalculatedSavings {
+    SavingsInputs inputs;
+    GrowthTable table;
+};
+
+std::optional<CalculatedSavings> readSavings(const QString& input, QString& error)
+{
+    const std::optional<std::string> text = readPlanText(input, error);
+    if (!text)
+        return std::nullopt;
+    const std::optional<SavingsPlan> plan = ReadSavingsPlan(*text);
+    if (!plan) {
+        error = notAPlan("savings plan");
+        return std::nullopt;
+    }
+    GrowthResult result = CalculateGrowth(plan->inputs);
+    if (result.outcome == GrowthOutcome::OverYearLimit) {
+        error = QStringLiteral("Wrong entry, 50 Years limit.");
+        return std::nullopt;
+    }
+    if (result.outcome != GrowthOutcome::Calculated) {
+        error = QStringLiteral("Wrong entry, try again");
+        return std::nullopt;
+    }
+    return CalculatedSavings { plan->inputs, std::move(result.table) };
+}
+
+// The report's pages as To Printer sends them to a PDF file; the layout runs
+// once on a recording device first, so a report that cannot be laid out
+// leaves no file.
+bool writePdf(const QString& output, const std::function<void(TextDevice&)>& layout, QString& error)
+{
+    try {
+        RecordingDevice trial;
+        layout(trial);
+    } catch (const std::overflow_error&) {
+        error = QStringLiteral("Wrong entry, try again");
+        return false;
+    }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(output);
+    // The printer layer puts the file in place only once it is whole, and
+    // says so in a message when it could not.
+    const int messages = MessageCount();
+    {
+        PrinterTextDevice device(std::move(printer));
+        layout(device);
+    }
+    if (MessageCount() != messages || !QFileInfo::exists(output)) {
+        error = QStringLiteral("The report could not be written there.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<ExportInput> ExportInputOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("bgt"))
+        return ExportInput::Budget;
+    if (suffix == QLatin1String(kMortgagePlanSuffix))
+        return ExportInput::MortgagePlan;
+    if (suffix == QLatin1String(kSavingsPlanSuffix))
+        return ExportInput::SavingsPlan;
+    return std::nullopt;
+}
+
+std::optional<ExportOutput> ExportOutputOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("csv"))
+        return ExportOutput::Csv;
+    if (suffix == QLatin1String("pdf"))
+        return ExportOutput::Pdf;
+    return std::nullopt;
+}
+
+std::optional<std::string> ExportCsv(ExportInput kind, const QString& input, const AppState& state, QString& error)
+{
+    switch (kind) {
+    case ExportInput::Budget: {
+        const std::optional<ShownBudget> budget = readBudget(input, error);
+        if (!budget)
+            return std::nullopt;
+        // The two grids' own CSV texts, income first, an empty line between.
+        return TableAsCsv(BudgetPlainTable(budget->data.income, budget->period->divisor)) + "\r\n"
+            + TableAsCsv(BudgetPlainTable(budget->data.expenses, budget->period->divisor));
+    }
+    case ExportInput::MortgagePlan: {
+        const std::optional<CalculatedMortgage> plan = readMortgage(input, state, error);
+        if (!plan)
+            return std::nullopt;
+        return TableAsCsv(ScheduleTable(plan->result, plan->request));
+    }
+    case ExportInput::SavingsPlan: {
+        const std::optional<CalculatedSavings> plan = readSavings(input, error);
+        if (!plan)
+            return std::nullopt;
+        return TableAsCsv(GrowthPlainTable(plan->table));
+    }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool exportPdf(const ExportJob& job, ExportInput kind, const AppState& state, QString& error)
+{
+    switch (kind) {
+    case ExportInput::Budget: {
+        const std::optional<ShownBudget> budget = readBudget(job.input, error);
+        if (!budget)
+            return false;
+        if (budget->data.income.empty() && budget->data.expenses.empty()) {
+            error = QStringLiteral("No data to print.");
+            return false;
+        }
+        const StatementInput statement { budget->data.income, budget->data.expenses, budget->period->divisor,
+            std::string(budget->period->incomeCaption), std::string(budget->period->expenseCaption) };
+        return writePdf(
+            job.output,
+            [&](TextDevice& device) { PrintBudgetStatement(device, state, job.header, statement); }, error);
+    }
+    case ExportInput::MortgagePlan: {
+        const std::optional<CalculatedMortgage> plan = readMortgage(job.input, state, error);
+        if (!plan)
+            return false;
+        if (plan->result.graphPointCount == 0) {
+            error = QStringLiteral("No data to print.");
+            return false;
+        }
+        return writePdf(
+            job.output,
+            [&](TextDevice& device) {
+                Printout out(device);
+                PrintMortgageTable(out, state, job.header, plan->request, plan->result);
+            },
+            error);
+    }
+    case ExportInput::SavingsPlan: {
+        const std::optional<CalculatedSavings> plan = readSavings(job.input, error);
+        if (!plan)
+            return false;
+        if (plan->table.graphPointCount == 0) {
+            error = QStringLiteral("No data to print.");
+            return false;
+        }
+        return writePdf(
+            job.output,
+            [&](TextDevice& device) {
+                Printout out(device);
+                PrintGrowthReport(out, state, job.header, plan->inputs, plan->table);
+            },
+            error);
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+int RunExport(const ExportJob& job, AppState& state, QTextStream& err)
+{
+    const std::optional<ExportInput> kind = ExportInputOf(job.input);
+    if (!kind) {
+        err << "tallyvane: " << job.input << ": not a budget (.bgt), mortgage plan (.mtg) or savings plan (.svp)\n";
+        return 2;
+    }
+    const std::optional<ExportOutput> output = ExportOutputOf(job.output);
+    if (!output) {
+        err << "tallyvane: " << job.output << ": the output must end in .csv (the table) or .pdf (the report)\n";
+        return 2;
+    }
+    if (job.fontChoice)
+        state.printerFontChoice = *job.fontChoice;
+    QString error;
+    if (*output == ExportOutput::Csv) {
+        const std::optional<std::string> csv = ExportCsv(*kind, job.input, state, error);
+        if (!csv) {
+            err << "tallyvane: " << job.input << ": " << error << '\n';
+            return 1;
+        }
+        if (!WriteFileSafely(job.output, *csv)) {
+            err << "tallyvane: " << job.output << ": the table could not be saved there.\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (!exportPdf(job, *kind, state, error)) {
+        err << "tallyvane: " << (error.startsWith(QLatin1String("The report")) ? job.output : job.input) << ": "
+            << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace tv
