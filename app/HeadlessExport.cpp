@@ -71,7 +71,7 @@ struct CalculatedMortgage {
     MortgageResult result;
 };
 
-std::optional<CalculatedMortgage> readMortgage(const QString& input, const AppState& state, QString& error)
+std::optional<CalculatedMortgage> readMortgage(const QString& input, QString& error)
 {
     const std::optional<std::string> text = readPlanText(input, error);
     if (!text)
@@ -174,7 +174,7 @@ std::optional<ExportOutput> ExportOutputOf(const QString& path)
     return std::nullopt;
 }
 
-std::optional<std::string> ExportCsv(ExportInput kind, const QString& input, const AppState& state, QString& error)
+std::optional<std::string> ExportCsv(ExportInput kind, const QString& input, QString& error)
 {
     switch (kind) {
     case ExportInput::Budget: {
@@ -186,7 +186,7 @@ std::optional<std::string> ExportCsv(ExportInput kind, const QString& input, con
             + TableAsCsv(BudgetPlainTable(budget->data.expenses, budget->period->divisor));
     }
     case ExportInput::MortgagePlan: {
-        const std::optional<CalculatedMortgage> plan = readMortgage(input, state, error);
+        const std::optional<CalculatedMortgage> plan = readMortgage(input, error);
         if (!plan)
             return std::nullopt;
         return TableAsCsv(ScheduleTable(plan->result, plan->request));
@@ -217,11 +217,10 @@ bool exportPdf(const ExportJob& job, ExportInput kind, const AppState& state, QS
         const StatementInput statement { budget->data.income, budget->data.expenses, budget->period->divisor,
             std::string(budget->period->incomeCaption), std::string(budget->period->expenseCaption) };
         return writePdf(
-            job.output,
-            [&](TextDevice& device) { PrintBudgetStatement(device, state, job.header, statement); }, error);
+            job.output, [&](TextDevice& device) { PrintBudgetStatement(device, state, job.header, statement); }, error);
     }
     case ExportInput::MortgagePlan: {
-        const std::optional<CalculatedMortgage> plan = readMortgage(job.input, state, error);
+        const std::optional<CalculatedMortgage> plan = readMortgage(job.input, error);
         if (!plan)
             return false;
         if (plan->result.graphPointCount == 0) {
@@ -274,7 +273,7 @@ int RunExport(const ExportJob& job, AppState& state, QTextStream& err)
         state.printerFontChoice = *job.fontChoice;
     QString error;
     if (*output == ExportOutput::Csv) {
-        const std::optional<std::string> csv = ExportCsv(*kind, job.input, state, error);
+        const std::optional<std::string> csv = ExportCsv(*kind, job.input, error);
         if (!csv) {
             err << "tallyvane: " << job.input << ": " << error << '\n';
             return 1;

@@ -30,7 +30,7 @@ std::optional<ExportOutput> ExportOutputOf(const QString& path);
 // after opening and calculating it (a budget: its income table, then its
 // expense table). nullopt, with the reason in `error`, when the file cannot
 // be read or calculated.
-std::optional<std::string> ExportCsv(ExportInput kind, const QString& input, const AppState& state, QString& error);
+std::optional<std::string> ExportCsv(ExportInput kind, const QString& input, QString& error);
 
 // Runs a job: 0 when the output was written, 1 when the input was refused or
 // the output could not be written (the reason on `err`, no output left), 2

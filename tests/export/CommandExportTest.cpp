@@ -128,8 +128,8 @@ protected:
         if (suffix == QLatin1String("bgt")) {
             auto* budget = new BudgetWindow(state, &menu, folder);
             test::Activate(budget);
-            budget->openFile(QFileInfo(input).absolutePath().toStdString() + "/",
-                QFileInfo(input).fileName().toStdString());
+            budget->openFile(
+                QFileInfo(input).absolutePath().toStdString() + "/", QFileInfo(input).fileName().toStdString());
             grids = { Find<QTableView>(budget, "Grid2"), Find<QTableView>(budget, "Grid3") };
             window = budget;
             printButton = "Ptr2";
@@ -283,22 +283,22 @@ TEST_P(ExportCommand, ExitsWithItsCodeAndWritesOnlyWhatWorked)
 const std::string kSavings = WriteSavingsPlan(GrowingPlan());
 
 INSTANTIATE_TEST_SUITE_P(NoDisplay, ExportCommand,
-    ::testing::Values(CommandRow { "savings to CSV", { "--export", "in.svp", "out.csv" }, kSavings.c_str(), 0, "", true },
+    ::testing::Values(
+        CommandRow { "savings to CSV", { "--export", "in.svp", "out.csv" }, kSavings.c_str(), 0, "", true },
         CommandRow { "savings to PDF in Courier", { "--export", "--font", "courier", "in.svp", "out.pdf" },
             kSavings.c_str(), 0, "", true },
         CommandRow { "budget to PDF", { "--export", "in.bgt", "out.pdf" }, kBudget, 0, "", true },
         CommandRow { "damaged plan", { "--export", "in.mtg", "out.csv" }, "Tallyvane mortgage plan 1\nrate = x\n", 1,
             "not a mortgage plan", false },
-        CommandRow { "damaged budget", { "--export", "in.bgt", "out.pdf" }, "7\r\nnonsense\r\n", 1,
-            "wrong format", false },
+        CommandRow {
+            "damaged budget", { "--export", "in.bgt", "out.pdf" }, "7\r\nnonsense\r\n", 1, "wrong format", false },
         CommandRow { "missing input", { "--export", "missing.svp", "out.csv" }, "", 1, "could not be read", false },
         CommandRow { "plan over the year limit", { "--export", "in.svp", "out.pdf" },
             "Tallyvane savings plan 1\nlump sum = 0\nannual amount = 1000\nincrease = 0\nrate = 20000\ninflation = "
             "0\nyears = 50\n",
             1, "Wrong entry", false },
         CommandRow { "unknown input kind", { "--export", "in.txt", "out.csv" }, "x", 2, "not a budget", false },
-        CommandRow { "unknown output kind", { "--export", "in.svp", "out.xlsx" }, kSavings.c_str(), 2, ".csv",
-            false },
+        CommandRow { "unknown output kind", { "--export", "in.svp", "out.xlsx" }, kSavings.c_str(), 2, ".csv", false },
         CommandRow { "unknown font", { "--export", "--font", "arial", "in.svp", "out.pdf" }, kSavings.c_str(), 2,
             "courier or standard", false },
         CommandRow { "output only", { "--export", "in.svp" }, kSavings.c_str(), 2, "an input and an output", false }),
