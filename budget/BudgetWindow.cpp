@@ -320,13 +320,13 @@ void BudgetWindow::setupGrid(Frame& f)
     paint(grid, QPalette::Base, Qt::white);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(Twips(255));
+    grid->verticalHeader()->setDefaultSectionSize(Twips(grid, 255));
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->horizontalHeader()->setFixedHeight(Twips(300));
+    grid->horizontalHeader()->setFixedHeight(Twips(grid, 300));
     grid->horizontalHeader()->setHighlightSections(false);
-    grid->setColumnWidth(0, Twips(kDefaultColumnTwips - 20));
-    grid->setColumnWidth(1, Twips(kDefaultColumnTwips + 1900));
-    grid->setColumnWidth(2, Twips(kDefaultColumnTwips + 540));
+    grid->setColumnWidth(0, Twips(grid, kDefaultColumnTwips - 20));
+    grid->setColumnWidth(1, Twips(grid, kDefaultColumnTwips + 1900));
+    grid->setColumnWidth(2, Twips(grid, kDefaultColumnTwips + 540));
     grid->setWordWrap(false);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     f.model->setEmptyRows(kGridRowsAtStart - 1);

@@ -24,7 +24,7 @@ std::optional<int> RecordNumberPrompt::ask(QWidget* parent, RecordAction action,
 {
     RecordNumberPrompt prompt(action, parent);
     if (leftTwips)
-        prompt.setGeometry(QRect(QPoint(Twips(*leftTwips), prompt.geometry().y()), prompt.size()));
+        prompt.setGeometry(QRect(QPoint(Twips(&prompt, *leftTwips), prompt.geometry().y()), prompt.size()));
     prompt.exec();
     return prompt.answer();
 }

@@ -65,11 +65,11 @@ ExtraPaymentsDialog::ExtraPaymentsDialog(int years, const ExtraPayments& extras,
     paymentsGrid->setObjectName(QStringLiteral("Grid5"));
     paymentsGrid->verticalHeader()->hide();
     paymentsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    paymentsGrid->horizontalHeader()->setFixedHeight(Twips(480));
+    paymentsGrid->horizontalHeader()->setFixedHeight(Twips(this, 480));
     // The grid's own column width, grown as the headings need it.
     constexpr int kDefaultColumn = 1100;
-    paymentsGrid->setColumnWidth(0, Twips(kDefaultColumn + 200));
-    paymentsGrid->setColumnWidth(1, Twips(kDefaultColumn + 490));
+    paymentsGrid->setColumnWidth(0, Twips(this, kDefaultColumn + 200));
+    paymentsGrid->setColumnWidth(1, Twips(this, kDefaultColumn + 490));
     paymentsGrid->setHorizontalHeaderItem(0, cell(QStringLiteral("Year Number"), Qt::AlignCenter));
     paymentsGrid->setHorizontalHeaderItem(1, cell(QStringLiteral("Amount of Payment"), Qt::AlignCenter));
     SetTwipsGeometry(paymentsGrid, 120, 1080, 3300, 4200);

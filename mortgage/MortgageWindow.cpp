@@ -267,7 +267,7 @@ void MortgageWindow::buildControls()
     // The first cell stays current; a highlighted heading turns bold and no longer fits.
     scheduleGrid->horizontalHeader()->setHighlightSections(false);
     scheduleGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    scheduleGrid->verticalHeader()->setDefaultSectionSize(Twips(255));
+    scheduleGrid->verticalHeader()->setDefaultSectionSize(Twips(this, 255));
     scheduleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     scheduleGrid->setWordWrap(false);
     SetTwipsGeometry(scheduleGrid, 120, 2040, 12000, 4500);
@@ -377,8 +377,8 @@ void MortgageWindow::buildGridHeader()
     // A grid column starts 1100 twips wide, as in the extra-payments grid: the
     // widest heading ("  Payment   No.  Year") needs that in the program font.
     for (int c = 0; c < kGridColumns; ++c)
-        scheduleGrid->setColumnWidth(c, Twips(1100 + growth[c]));
-    scheduleGrid->horizontalHeader()->setFixedHeight(Twips(510));
+        scheduleGrid->setColumnWidth(c, Twips(this, 1100 + growth[c]));
+    scheduleGrid->horizontalHeader()->setFixedHeight(Twips(this, 510));
     gridModel_->setHeading(
         0, mode_ == TableMode::EveryPayment ? QStringLiteral("  Payment   No.  Year") : QStringLiteral(" Year Number"));
     const QString headings[] = { QStringLiteral("Interest Payment"), QStringLiteral("Principal Payment"),

@@ -106,6 +106,7 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
     // A set size keeps the help's lines, and so the boxes level with them, inside the window.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
+    fixed = GrownFont(this, fixed);
 
     QStringList headings;
     for (const char* heading : kGrowthGridHeadings)
@@ -154,10 +155,10 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
         = new QLabel(QStringLiteral(" Calculate for Amounts       Invested throughout         each:"), this);
     calculatorLabel->setObjectName(QStringLiteral("SmalSavLabel"));
     calculatorLabel->setWordWrap(true);
-    const int belowInputs = boxes_[YearsBox]->geometry().bottom() + Twips(360);
-    calculatorLabel->setGeometry(Twips(kLabelLeft), belowInputs, Twips(kLabelWidth), Twips(720));
+    const int belowInputs = boxes_[YearsBox]->geometry().bottom() + Twips(this, 360);
+    calculatorLabel->setGeometry(Twips(this, kLabelLeft), belowInputs, Twips(this, kLabelWidth), Twips(this, 720));
     calculatorButton = commandButton(this, "SmalSav", QStringLiteral("&Year"), 0, 0, kBoxWidth);
-    calculatorButton->move(Twips(kBoxLeft), belowInputs + Twips(120));
+    calculatorButton->move(Twips(this, kBoxLeft), belowInputs + Twips(this, 120));
 
     constexpr int kButtonWidth = 2520;
     constexpr int kButtonStep = 2700;
@@ -240,12 +241,13 @@ void SavingsWindow::placeInputsLevelWithHelp()
     const int lineHeight = metrics.lineSpacing();
     const int firstLine
         = helpText->y() + helpText->frameWidth() + static_cast<int>(helpText->document()->documentMargin());
-    const int boxHeight = Twips(kBoxHeight);
+    const int boxHeight = Twips(this, kBoxHeight);
     for (int i = 0; i < BoxCount; ++i) {
         const int middle = firstLine + kHelpLineOfInput[i] * lineHeight + lineHeight / 2;
-        boxes_[i]->setGeometry(Twips(kBoxLeft), middle - boxHeight / 2, Twips(kBoxWidth), boxHeight);
+        boxes_[i]->setGeometry(Twips(this, kBoxLeft), middle - boxHeight / 2, Twips(this, kBoxWidth), boxHeight);
         const int labelHeight = 3 * QFontMetrics(labels_[i]->font()).lineSpacing();
-        labels_[i]->setGeometry(Twips(kLabelLeft), middle - labelHeight / 2, Twips(kLabelWidth), labelHeight);
+        labels_[i]->setGeometry(
+            Twips(this, kLabelLeft), middle - labelHeight / 2, Twips(this, kLabelWidth), labelHeight);
     }
 }
 
@@ -277,10 +279,10 @@ void SavingsWindow::setupGrid()
     growthGrid->verticalHeader()->hide();
     growthGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     growthGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    growthGrid->horizontalHeader()->setFixedHeight(Twips(560));
+    growthGrid->horizontalHeader()->setFixedHeight(Twips(this, 560));
     growthGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int column = 0; column < kGrowthGridColumns; ++column)
-        growthGrid->setColumnWidth(column, Twips(kDefaultColumnTwips + kExtraColumnTwips[column]));
+        growthGrid->setColumnWidth(column, Twips(this, kDefaultColumnTwips + kExtraColumnTwips[column]));
     GridCommands::PlaceCursor(growthGrid, gridModel_->index(0, 0));
 }
 

@@ -56,6 +56,7 @@ WithinYearCalculator::WithinYearCalculator(
     // Right-aligned texts padded with blanks line up only in a fixed pitch.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
+    fixed = GrownFont(this, fixed);
 
     depositLabel
         = caption(this, QStringLiteral("DepositLabel"), QStringLiteral(" Amount of each Investment"), 120, 180, 2880);

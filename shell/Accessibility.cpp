@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "WindowScale.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
@@ -237,14 +239,18 @@ void InstallAccessibility(QApplication& app)
 
 void UseProgramFont(QApplication& app)
 {
-    // Asked for by name, not looked up in the list of installed families:
-    // building that list before the first window costs start-up time, and
-    // fontconfig stands in a sans-serif font where this one is missing.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    app.setFont(font);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), font.family());
+    // A desktop's font (a platform theme's, with any fonts it gives single
+    // kinds of control) is the user's choice and stays: each window grows its
+    // layout to the fonts it is given. Qt's own fallback, "Sans Serif" at 9
+    // points where no theme gives a font, is no one's choice; there the
+    // design font stands, asked for by name, not looked up in the list of
+    // installed families: building that list before the first window costs
+    // start-up time, and fontconfig stands in a sans-serif font where this one
+    // is missing.
+    const QFont given = QApplication::font();
+    if (given.family() == QLatin1String("Sans Serif") && given.pointSizeF() == 9)
+        app.setFont(DesignFont());
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QApplication::font().family());
 }
 
 } // namespace tv

@@ -19,9 +19,10 @@ void InstallAccessibility(QApplication& app);
 void MarkDecorative(QWidget* label);
 bool IsDecorative(const QWidget* widget);
 
-// The windows are laid out in twips for a small sans-serif font of 8 points;
-// the program uses Liberation Sans (Arial's metric twin) at that size where
-// it is installed, so every caption fits its control as laid out.
+// The windows are laid out in twips for a small sans-serif font of 8 points
+// and grow with the fonts they are given (WindowScale.h). The desktop's font
+// is kept; where the platform gives none of its own, the program uses
+// Liberation Sans (Arial's metric twin) at 8 points where it is installed.
 void UseProgramFont(QApplication& app);
 
 } // namespace tv

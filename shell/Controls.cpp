@@ -68,11 +68,6 @@ int asciiOf(const QKeyEvent* key)
 
 } // namespace
 
-void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-}
-
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
 {
     return AddControl<QLabel>(parent, name, left, top, width, height, text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowScale.h"
+
 #include <QColor>
 #include <QPalette>
 #include <QObject>
@@ -16,13 +18,6 @@ class QPushButton;
 class QWidget;
 
 namespace tv {
-
-// Layout figures come in twips; the screen has 15 twips to a pixel.
-constexpr int Twips(int twips)
-{
-    return (twips + 7) / 15;
-}
-void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
 
 // A control of `parent` carrying its name, placed in twips. Any further
 // arguments go to the control's constructor ahead of the parent (a caption,

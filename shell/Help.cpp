@@ -1,12 +1,11 @@
 #include "Help.h"
 
 #include "Messages.h"
+#include "WindowPlacement.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -32,8 +31,7 @@ void showMaximised(QWidget* window)
 {
     // Without a window manager a maximised state means nothing: fill the
     // screen by hand as well.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->setGeometry(screen->availableGeometry());
+    FillScreen(window);
     window->showMaximized();
     window->raise();
     window->activateWindow();

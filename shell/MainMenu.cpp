@@ -55,7 +55,7 @@ MainMenu::MainMenu(AppState& state, Planners planners, const QString& programDir
     titleLabel->setObjectName(QStringLiteral("Label2"));
     QFont serif(QStringLiteral("Times New Roman"), 20, QFont::Bold);
     serif.setStyleHint(QFont::Serif);
-    titleLabel->setFont(serif);
+    titleLabel->setFont(GrownFont(this, serif));
     titleLabel->setAlignment(Qt::AlignCenter);
     SetTwipsGeometry(titleLabel, 240, 420, 6120, 600);
 

@@ -15,27 +15,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
-#include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
-
-#ifdef TALLYVANE_HAVE_XCB
-#include <QGuiApplication>
-#include <xcb/xcb.h>
-#endif
 
 namespace tv {
 
 namespace {
 
 const char* const kCancelButton = "tallyvaneCancelButton";
-const char* const kBackground = "tallyvaneBackground";
-const char* const kPlacedInOpener = "tallyvanePlacedInOpener";
 
 void paintIcon(QPainter& p, int size)
 {
@@ -55,125 +44,6 @@ void paintIcon(QPainter& p, int size)
     p.setBrush(gold);
     p.drawPolygon(QPolygonF({ QPointF(100, 18), QPointF(84, 16), QPointF(92, 30) }));
     p.drawPolygon(QPolygonF({ QPointF(18, 58), QPointF(22, 46), QPointF(28, 54) }));
-}
-
-QMargins frameMargins(const QWidget* window)
-{
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return { client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-        frame.bottom() - client.bottom() };
-}
-
-#ifdef TALLYVANE_HAVE_XCB
-xcb_connection_t* x11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return value;
-}
-#endif
-
-// Where a shown window's client area stands, and its frame around it. Qt's
-// own record of a window's place can lag behind what the window manager did
-// with it; the window system is asked where it can be.
-struct OnScreen {
-    QRect client;
-    QMargins frame;
-    QRect outer() const { return client.marginsAdded(frame); }
-};
-
-OnScreen whereOnScreen(const QWidget* window)
-{
-#ifdef TALLYVANE_HAVE_XCB
-    if (xcb_connection_t* connection = x11Connection(); connection && window->testAttribute(Qt::WA_WState_Created)) {
-        const auto id = static_cast<xcb_window_t>(window->winId());
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, id, screen->root, 0, 0), nullptr);
-        xcb_get_property_reply_t* extents = xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, id, x11Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
-            nullptr);
-        std::optional<OnScreen> found;
-        if (origin) {
-            // Qt works in device-independent pixels; X in device pixels.
-            const qreal ratio = window->devicePixelRatioF();
-            QMargins margins;
-            if (extents && extents->format == 32 && xcb_get_property_value_length(extents) == 16) {
-                const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(extents));
-                margins = QMargins(int(v[0] / ratio), int(v[2] / ratio), int(v[1] / ratio), int(v[3] / ratio));
-            }
-            found = OnScreen { QRect(QPoint(int(origin->dst_x / ratio), int(origin->dst_y / ratio)), window->size()),
-                margins };
-        }
-        free(origin);
-        free(extents);
-        if (found)
-            return *found;
-    }
-#endif
-    return { window->geometry(), frameMargins(window) };
-}
-
-// Before a window is first shown its frame is not known yet: the frames of
-// the program's other windows tell what the window manager will add.
-// The last frame seen on a window of the program (the window manager gives
-// them all the same), for a window shown when no other is.
-QMargins& lastFrameSeen()
-{
-    static QMargins frame;
-    return frame;
-}
-
-QMargins expectedFrame(const QWidget* window, const QWidget* opener)
-{
-    const QMargins own = frameMargins(window);
-    if (!own.isNull())
-        return own;
-    std::vector<const QWidget*> others { opener };
-    for (const QWidget* top : QApplication::topLevelWidgets())
-        others.push_back(top);
-    for (const QWidget* top : others) {
-        if (!top || top == window || !top->isVisible() || top->property(kBackground).toBool())
-            continue;
-        const QMargins frame = whereOnScreen(top).frame;
-        if (!frame.isNull())
-            return lastFrameSeen() = frame;
-    }
-    return lastFrameSeen();
-}
-
-bool isModal(const QWidget* window)
-{
-    return window->isModal() || window->windowModality() != Qt::NonModal;
-}
-
-bool placedByUs(const QWidget* window)
-{
-    const Qt::WindowType type = window->windowType();
-    return window->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop
-        && type != Qt::SplashScreen && !window->property(kBackground).toBool()
-        && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-}
-
-const QWidget* openerOf(const QWidget* window)
-{
-    if (!isModal(window))
-        return nullptr;
-    if (const QWidget* parent = window->parentWidget())
-        return parent->window();
-    const QWidget* active = QApplication::activeWindow();
-    return active != window ? active : nullptr;
 }
 
 // Only a button that keeps the focus it was given may run its command: a box
@@ -219,48 +89,6 @@ bool moveInGroup(QAbstractButton* option, int step)
     return true;
 }
 
-QRect screenArea(const QWidget* window)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
-// `outer` moved the least so that it lies on `area` (its top left corner
-// first when it is larger).
-QPoint clampedTopLeft(const QRect& outer, const QRect& area)
-{
-    return { std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())),
-        std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())) };
-}
-
-// The first window shown has no frame to go by: once the window manager has
-// put its frame around it, it is moved onto the screen if the frame is not.
-void keepFrameOnScreen(QWidget* window)
-{
-#ifdef TALLYVANE_HAVE_XCB
-    if (!x11Connection())
-        return;
-    auto* timer = new QTimer(window);
-    timer->setInterval(50);
-    QObject::connect(timer, &QTimer::timeout, window, [window, timer, tries = 0]() mutable {
-        const OnScreen now = whereOnScreen(window);
-        if (!window->isVisible() || ++tries > 40 || !now.frame.isNull()) {
-            timer->deleteLater();
-            if (!now.frame.isNull())
-                lastFrameSeen() = now.frame;
-            if (!window->isVisible() || now.frame.isNull())
-                return;
-            const QPoint topLeft = clampedTopLeft(now.outer(), screenArea(window));
-            if (topLeft != now.outer().topLeft())
-                window->setGeometry(QRect(topLeft + QPoint(now.frame.left(), now.frame.top()), window->size()));
-        }
-    });
-    timer->start();
-#else
-    Q_UNUSED(window);
-#endif
-}
-
 bool plainKey(const QKeyEvent* key)
 {
     return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -281,10 +109,8 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         switch (event->type()) {
         case QEvent::Show:
-            if (widget->isWindow() && placedByUs(widget)) {
-                PlaceWindow(widget, openerOf(widget));
-                keepFrameOnScreen(widget);
-            }
+            if (widget->isWindow())
+                PlaceOnShow(widget);
             return false;
         case QEvent::KeyPress:
             return keyPress(widget, static_cast<QKeyEvent*>(event));
@@ -421,65 +247,6 @@ void PressCommand(QPushButton* button)
 {
     if (LeaveBoxFor(button))
         button->click();
-}
-
-void SetPlacedInOpener(QWidget* window)
-{
-    window->setProperty(kPlacedInOpener, true);
-}
-
-void PlaceWindow(QWidget* window, const QWidget* opener)
-{
-    if (opener && !opener->isVisible())
-        opener = nullptr;
-    const QMargins frame = expectedFrame(window, opener);
-    const QSize outer = window->size().grownBy(frame);
-    const QScreen* screen = opener ? opener->screen() : window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-
-    QPoint topLeft = window->geometry().topLeft() - QPoint(frame.left(), frame.top());
-    if (opener && window->property(kPlacedInOpener).toBool())
-        topLeft = whereOnScreen(opener).client.topLeft() + window->geometry().topLeft();
-    else if (opener) {
-        topLeft = whereOnScreen(opener).outer().center() - QPoint(outer.width() / 2, outer.height() / 2);
-    } else if (isModal(window))
-        topLeft = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
-    // The whole frame on the screen; a window larger than the screen keeps
-    // its title bar at the top left.
-    topLeft = clampedTopLeft(QRect(topLeft, outer), area);
-    // The client area is placed, inside the frame the window manager will
-    // add: a frame position alone is taken as the client's while the frame
-    // is not known yet.
-    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
-}
-
-void MakeBackgroundWindow(QWidget* window)
-{
-    window->setProperty(kBackground, true);
-    window->setAttribute(Qt::WA_ShowWithoutActivating);
-    window->setWindowFlags(
-        Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus);
-    window->setFocusPolicy(Qt::NoFocus);
-#ifdef TALLYVANE_HAVE_XCB
-    // A desktop window in the window manager's terms: kept below every
-    // ordinary window, out of the taskbar and pager, never raised by a click.
-    xcb_connection_t* connection = x11Connection();
-    if (!connection)
-        return;
-    const auto atom = [connection](const char* name) { return x11Atom(connection, name); };
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t type = atom("_NET_WM_WINDOW_TYPE_DESKTOP");
-    xcb_change_property(
-        connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
-    const xcb_atom_t states[]
-        = { atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER"), atom("_NET_WM_STATE_BELOW") };
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 3, states);
-    xcb_flush(connection);
-#endif
 }
 
 void OnQuitKey(QWidget* window, const std::function<void()>& command)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowPlacement.h"
+
 #include <QIcon>
 
 #include <functional>
@@ -17,9 +19,9 @@ namespace tv {
 QIcon ProgramIcon();
 
 // The desktop conventions every window of the program keeps, in one place:
-// - a window is placed when it is shown: a modal window centred over the
-//   window that opened it, every window with its frame (title bar included)
-//   on the screen;
+// - a window is placed when it is shown (PlaceOnShow): fitted to the screen,
+//   a modal window centred over the window that opened it, every window with
+//   its frame (title bar included) on the screen;
 // - Enter on a focused command button presses it;
 // - the arrow keys move between the option buttons of a group in both
 //   directions and select the one reached, as a click does;
@@ -46,18 +48,6 @@ void SetCancelButton(QDialog* dialog, QPushButton* button);
 // Presses `button` as a click does: the box being edited is left first, and
 // the command runs only when the box accepted its entry.
 void PressCommand(QPushButton* button);
-
-// `window` gives its place in twips relative to its opener's client area
-// (over the part of the opener it concerns) instead of being centred.
-void SetPlacedInOpener(QWidget* window);
-
-// Moves `window` so that it lies centred over `opener` (or, without one, where
-// it is) with its whole frame on the screen. Done by the conventions on show.
-void PlaceWindow(QWidget* window, const QWidget* opener);
-
-// Marks `window` as the program's background: below the program's other
-// windows, never in the taskbar or pager, never taking the focus.
-void MakeBackgroundWindow(QWidget* window);
 
 // Ctrl+Q in `window` does what `command` does (the window's exit command).
 void OnQuitKey(QWidget* window, const std::function<void()>& command);

@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BudgetControls,
 TEST_F(BudgetWindowTest, OpensEmptyWithItsChoicesColoursAndGrids)
 {
     EXPECT_EQ(window->windowTitle(), "Budget Calculations");
-    EXPECT_EQ(window->size(), QSize(Twips(9510), Twips(6825)));
+    EXPECT_EQ(window->size(), QSize(Twips(window, 9510), Twips(window, 6825)));
     EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(box("InExpAmt")->palette().color(QPalette::Base), QColor(255, 255, 0));
@@ -297,8 +297,8 @@ TEST_F(BudgetWindowTest, OpensEmptyWithItsChoicesColoursAndGrids)
         EXPECT_EQ(cell(name, 0, 2), "Amount");
         EXPECT_EQ(cell(name, 5, 1), "");
         auto* view = get<QTableView>(name);
-        EXPECT_EQ(view->horizontalHeader()->height(), Twips(300));
-        EXPECT_EQ(view->columnWidth(1) - view->columnWidth(0), Twips(555 + 1900) - Twips(555 - 20));
+        EXPECT_EQ(view->horizontalHeader()->height(), Twips(view, 300));
+        EXPECT_EQ(view->columnWidth(1) - view->columnWidth(0), Twips(view, 555 + 1900) - Twips(view, 555 - 20));
         EXPECT_EQ(grid(name)->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     }
 }
@@ -1035,7 +1035,7 @@ TEST_F(BudgetWindowTest, ThePromptStandsOverTheFrameItWasOpenedFrom)
             QTest::mouseClick(Find<QPushButton>(dialog, "NoAccept"), Qt::LeftButton);
         });
         click(button);
-        EXPECT_EQ(left, Twips(QString(button) == "DelRecord2" ? 6300 : 1260)) << button;
+        EXPECT_EQ(left, Twips(window, QString(button) == "DelRecord2" ? 6300 : 1260)) << button;
     }
 }
 
@@ -1066,7 +1066,7 @@ TEST(InRecNumPrompt, QuestionModeKeyFilterAndEnter)
     EXPECT_EQ(Find<QLabel>(&prompt, "Label1")->palette().color(QPalette::Window), QColor(0, 255, 255));
     EXPECT_EQ(Find<QLineEdit>(&prompt, "CurVal")->palette().color(QPalette::Base), QColor(255, 255, 0))
         << "an input box like every other";
-    EXPECT_EQ(prompt.geometry().size(), QSize(Twips(2160), Twips(1245)));
+    EXPECT_EQ(prompt.geometry().size(), QSize(Twips(&prompt, 2160), Twips(&prompt, 1245)));
     EXPECT_EQ(Find<QPushButton>(&prompt, "NoAccept")->text(), "&Cancel");
     EXPECT_EQ(Find<QPushButton>(&prompt, "Accept")->text(), "&OK");
     test::Activate(&prompt);

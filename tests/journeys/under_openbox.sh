@@ -3,6 +3,7 @@
 # users run the program: windows are placed, activated and focused by a real
 # window manager, not by the offscreen platform.
 # Usage: under_openbox.sh COMMAND [ARGUMENTS...]
+# TALLYVANE_SCREEN gives the screen (1280x1024x24 unless set).
 set -euo pipefail
 work=$(mktemp -d)
 display_file="$work/display"
@@ -13,7 +14,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${TALLYVANE_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
 [ -s "$display_file" ] || { echo "under_openbox: Xvfb did not start" >&2; exit 1; }

@@ -132,12 +132,12 @@ TEST_F(SavingsWindowTest, OpensWithItsDefaultsAndAnEmptyGrid)
     const int extra[] = { 300, 1400, 1400, 1510 };
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(grid()->model()->headerData(c, Qt::Horizontal).toString(), headings[c]);
-        EXPECT_EQ(grid()->columnWidth(c), Twips(1000 + extra[c]));
+        EXPECT_EQ(grid()->columnWidth(c), Twips(grid(), 1000 + extra[c]));
         // The blanks break a heading over the lines of the heading row.
         const int headingAlignment = grid()->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
         EXPECT_EQ(headingAlignment, int(Qt::AlignCenter | Qt::TextWordWrap)) << c;
     }
-    EXPECT_EQ(grid()->horizontalHeader()->height(), Twips(560));
+    EXPECT_EQ(grid()->horizontalHeader()->height(), Twips(grid(), 560));
     EXPECT_EQ(grid()->selectionMode(), QAbstractItemView::ContiguousSelection);
     EXPECT_EQ(grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(button("SmalSav")->text(), "&Year");

@@ -46,11 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, KeyFilters,
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Twips, FifteenToAPixel)
+TEST(ArrayName, IndexInParentheses)
 {
-    EXPECT_EQ(Twips(15), 1);
-    EXPECT_EQ(Twips(1500), 100);
-    EXPECT_EQ(Twips(0), 0);
     EXPECT_EQ(ArrayName("IRFactor", 3), "IRFactor(3)");
 }
 

@@ -1,0 +1,140 @@
+#include "WindowScale.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tv {
+
+namespace {
+
+const char* const kScale = "tvLayoutScale";
+const char* const kGrowth = "tvFontGrowth";
+
+constexpr double kTwipsPerPixel = 15.0;
+constexpr double kDesignDpi = 96.0;
+
+// The kinds of characters the windows' captions and headings hold.
+const QString kSample = QStringLiteral("Remaining Balance  Amount of Payment 0123456789 $,.% (Years) WMQ");
+
+struct Extent {
+    double height;
+    double width;
+};
+
+Extent extentOf(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    return { metrics.height(), metrics.horizontalAdvance(kSample) };
+}
+
+// Its size against the design font's, or what its texts measure against the
+// design font's where they grew more (a wider family, a taller one).
+double growthOf(const QFont& font, const Extent& design)
+{
+    const Extent extent = extentOf(font);
+    const double size = font.pointSizeF() > 0 ? font.pointSizeF() / DesignFont().pointSizeF() : 0;
+    return std::max({ size, extent.height / design.height, extent.width / design.width });
+}
+
+// Each kind of control the windows place, made in a stand-in for the window
+// (with the window's own font, when it set one), gets the font a control of
+// the window gets: the theme's font for its class, or the application's.
+double measureGrowth(const QWidget* window)
+{
+    QWidget standIn;
+    if (window->testAttribute(Qt::WA_SetFont))
+        standIn.setFont(window->font());
+    auto* table = new QTableView(&standIn);
+    const QWidget* probes[] = { &standIn, new QLabel(&standIn), new QPushButton(&standIn),
+        new QRadioButton(&standIn), new QCheckBox(&standIn), new QGroupBox(&standIn), new QLineEdit(&standIn),
+        new QComboBox(&standIn), new QPlainTextEdit(&standIn), table, table->horizontalHeader() };
+    const Extent design = extentOf(DesignFont());
+    double growth = 1.0;
+    for (const QWidget* probe : probes) {
+        // A control takes its class's font when it is polished.
+        probe->ensurePolished();
+        growth = std::max(growth, growthOf(probe->font(), design));
+    }
+    return growth;
+}
+
+// The resolution fonts are drawn at against 96 dots per inch: a desktop that
+// draws its fonts larger by a resolution of its own grows the twips with them
+// (a scale factor for the whole screen grows both alike and stays out).
+double fontResolution()
+{
+    QFont inch = DesignFont();
+    inch.setPointSize(72);
+    return QFontInfo(inch).pixelSize() / kDesignDpi;
+}
+
+const QWidget* windowOf(const QWidget* widget)
+{
+    return widget->window();
+}
+
+} // namespace
+
+QFont DesignFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+double FontGrowth(const QWidget* widget)
+{
+    const QWidget* window = windowOf(widget);
+    const QVariant kept = window->property(kGrowth);
+    if (kept.isValid())
+        return kept.toDouble();
+    const double growth = measureGrowth(window);
+    // A property of the window (not of the object's state): kept with it.
+    const_cast<QWidget*>(window)->setProperty(kGrowth, growth);
+    return growth;
+}
+
+double LayoutScale(const QWidget* widget)
+{
+    const QWidget* window = windowOf(widget);
+    const QVariant kept = window->property(kScale);
+    if (kept.isValid())
+        return kept.toDouble();
+    const double scale = FontGrowth(window) * fontResolution();
+    const_cast<QWidget*>(window)->setProperty(kScale, scale);
+    return scale;
+}
+
+int Twips(const QWidget* widget, int twips)
+{
+    return static_cast<int>(std::lround(twips * LayoutScale(widget) / kTwipsPerPixel));
+}
+
+void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(Twips(widget, left), Twips(widget, top), Twips(widget, width), Twips(widget, height));
+}
+
+QFont GrownFont(const QWidget* widget, QFont font)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * FontGrowth(widget));
+    return font;
+}
+
+} // namespace tv

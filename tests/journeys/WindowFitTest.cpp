@@ -1,0 +1,461 @@
+// Every window of the program under the fonts desktops give (an application
+// font of 8 to 14 points, or a theme's fonts for single kinds of control), on
+// the screen and at the scale of the run (QT_QPA_PLATFORM's offscreen
+// configuration or a display, QT_SCALE_FACTOR): every caption, heading, box
+// text and cell fits whole in its control, every command can be reached, and
+// every window's frame lies on the screen's available area.
+#include "Accessibility.h"
+#include "AppState.h"
+#include "MainMenu.h"
+#include "Planners.h"
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tv {
+namespace {
+
+using test::Find;
+
+std::string str(const QString& text)
+{
+    return text.toStdString();
+}
+
+std::string size(const QSize& s)
+{
+    return std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+
+// The widest word of `text` (a wrapped text breaks between words only).
+int widestWord(const QFontMetrics& metrics, QString text)
+{
+    text.remove(QLatin1Char('&'));
+    int widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+class Faults {
+public:
+    explicit Faults(QWidget* window)
+        : window_(window)
+    {
+    }
+
+    void add(const QWidget* widget, const std::string& what)
+    {
+        text_ += str(window_->objectName()) + "/" + str(widget->objectName()) + " (" + widget->metaObject()->className()
+            + "): " + what + "\n";
+    }
+    // A text that needs `need` where its control gives it `room`.
+    void room(const QWidget* widget, const QString& text, const QSize& need, const QSize& room)
+    {
+        if (need.width() > room.width() || need.height() > room.height())
+            add(widget, "\"" + str(text) + "\" needs " + size(need) + ", has " + size(room));
+    }
+    const std::string& text() const { return text_; }
+
+private:
+    QWidget* window_;
+    std::string text_;
+};
+
+void checkButton(Faults& faults, QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QRadioButton*>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<QCheckBox*>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    const QSize need = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    faults.room(button, button->text(), need, room.size());
+}
+
+void checkLabel(Faults& faults, QLabel* label)
+{
+    if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+        return;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QFontMetrics metrics = label->fontMetrics();
+    if (!label->wordWrap()) {
+        faults.room(label, label->text(), metrics.size(Qt::TextShowMnemonic, label->text()), room.size());
+        return;
+    }
+    const int height = label->heightForWidth(label->width());
+    if (height > label->height())
+        faults.add(label, "\"" + str(label->text()) + "\" wrapped needs " + std::to_string(height) + " high, has "
+                + std::to_string(label->height()));
+    if (widestWord(metrics, label->text()) > room.width())
+        faults.add(label, "a word of \"" + str(label->text()) + "\" is wider than " + std::to_string(room.width()));
+}
+
+void checkFrameTitle(Faults& faults, QGroupBox* frame)
+{
+    if (frame->title().isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.lineWidth = 1;
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    if (!frame->rect().contains(label))
+        faults.add(frame, "title \"" + str(frame->title()) + "\" reaches outside the frame");
+}
+
+void checkBox(Faults& faults, QLineEdit* box)
+{
+    if (box->text().trimmed().isEmpty())
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    // The box keeps a small margin around its text inside its contents.
+    const QRect room = box->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                           .marginsRemoved(box->textMargins())
+                           .adjusted(2, 1, -2, -1);
+    const QFontMetrics metrics = box->fontMetrics();
+    // The blanks that right-align a figure may scroll out of view; the figure may not.
+    const QString shown = box->text().trimmed();
+    faults.room(box, shown, QSize(metrics.horizontalAdvance(shown), metrics.height()), room.size());
+}
+
+void checkList(Faults& faults, QComboBox* list)
+{
+    if (list->isEditable())
+        return; // its box is checked as a box
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    option.frame = list->hasFrame();
+    const QRect room
+        = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QFontMetrics metrics = list->fontMetrics();
+    const QString shown = list->currentText();
+    faults.room(list, shown, QSize(metrics.horizontalAdvance(shown), metrics.height()), room.size());
+}
+
+void checkGrid(Faults& faults, QTableView* grid)
+{
+    const QHeaderView* header = grid->horizontalHeader();
+    if (header->isVisible()) {
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QFontMetrics metrics = header->fontMetrics();
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+            const int flags = grid->model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+            const QRect room(0, 0, header->sectionSize(column) - 2 * margin, header->height() - 2 * margin);
+            const QRect need = metrics.boundingRect(QRect(0, 0, room.width(), 10000), flags, heading);
+            faults.room(grid, heading, need.size(), room.size());
+            if ((flags & Qt::TextWordWrap) && widestWord(metrics, heading) > room.width())
+                faults.add(grid, "a word of the heading \"" + str(heading) + "\" is wider than its column");
+        }
+    }
+    for (const std::string& cell : test::CutCells(grid))
+        faults.add(grid, "cell " + cell + " cut");
+}
+
+// A command outside the window's client area must be one the window scrolls to.
+void checkReachable(Faults& faults, QWidget* window, QWidget* control)
+{
+    const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+    if (window->rect().contains(inWindow))
+        return;
+    for (QWidget* up = control->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(up)) {
+            const QRect inContent(control->mapTo(scroller->widget(), QPoint(0, 0)), control->size());
+            if (scroller->widget()->rect().contains(inContent))
+                return;
+        }
+    }
+    faults.add(control, "cannot be reached: outside the window, which does not scroll to it");
+}
+
+bool underWindowManager()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void checkOnScreen(Faults& faults, QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    // At a scale above 1 a border of part of a pixel shows as a whole one.
+    const int slack = window->devicePixelRatioF() > 1 ? 1 : 0;
+    const QRect area = screen->availableGeometry().adjusted(-slack, -slack, slack, slack);
+    const auto inside = [&] { return area.contains(window->frameGeometry()); };
+    // A window manager frames a window, and the program moves it, a little
+    // after it is shown.
+    if (underWindowManager()) {
+        (void)QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 1000);
+        (void)QTest::qWaitFor(inside, 2500);
+    }
+    if (!inside()) {
+        const QRect frame = window->frameGeometry();
+        faults.add(window,
+            "frame " + std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " + size(frame.size())
+                + " (client " + size(window->size()) + ") is not inside the screen's area " + size(area.size()));
+    }
+}
+
+std::string faultsOf(QWidget* window)
+{
+    Faults faults(window);
+    checkOnScreen(faults, window);
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || widget->window() != window)
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            checkButton(faults, button);
+            if (qobject_cast<QPushButton*>(button))
+                checkReachable(faults, window, button);
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            checkLabel(faults, label);
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            checkFrameTitle(faults, frame);
+        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            checkBox(faults, box);
+            checkReachable(faults, window, box);
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            checkList(faults, list);
+        } else if (auto* grid = qobject_cast<QTableView*>(widget)) {
+            checkGrid(faults, grid);
+        }
+    }
+    if (!qEnvironmentVariableIsEmpty("TALLYVANE_SHOTS")) {
+        const QDir shots(qEnvironmentVariable("TALLYVANE_SHOTS"));
+        shots.mkpath(QStringLiteral("."));
+        window->grab().save(shots.filePath(window->objectName() + QStringLiteral(".png")));
+    }
+    return faults.text();
+}
+
+struct FontRow {
+    const char* name;
+    const char* family;
+    double points;
+    // The kinds of control a theme gives the font to, the application's font
+    // staying the design font; none: the application's font.
+    std::vector<const char*> classes;
+};
+
+class WindowFit : public ::testing::TestWithParam<FontRow> {
+protected:
+    QFont saved = QApplication::font();
+    QTemporaryDir dir;
+    AppState state;
+    test::MessageRecorder messages;
+    test::ReportRecorder reports;
+    std::unique_ptr<MainMenu> menu;
+    // Each window met, with what is wrong in it.
+    std::string faults;
+    std::vector<std::string> seen;
+
+    void SetUp() override
+    {
+        const FontRow& row = GetParam();
+        QFont font(QString::fromLatin1(row.family));
+        font.setPointSizeF(row.points);
+        if (row.classes.empty())
+            QApplication::setFont(font);
+        for (const char* className : row.classes)
+            QApplication::setFont(font, className);
+        // As at start-up under a desktop that gives these fonts.
+        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+        UseProgramFont(*qApp);
+        // The guide in the program's own window, as where no viewer is installed.
+        QFile guide(QDir(dir.path()).filePath(QStringLiteral("qmruse.html")));
+        if (guide.open(QIODevice::WriteOnly))
+            guide.write("<html><body><h1>How to use</h1><p>The planners.</p></body></html>");
+        guide.close();
+        menu = std::make_unique<MainMenu>(state, AllPlanners(), dir.path());
+        test::Activate(menu.get());
+    }
+
+    void TearDown() override
+    {
+        std::vector<QPointer<QWidget>> others;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != menu.get())
+                others.emplace_back(top);
+        menu.reset();
+        for (const QPointer<QWidget>& other : others)
+            delete other.data();
+        QApplication::setFont(saved);
+        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+        UseProgramFont(*qApp);
+    }
+
+    // Clicks the button `name` of `window`; a missing one is a fault.
+    void click(QWidget* window, const char* name)
+    {
+        if (auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name)))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            faults += str(window->objectName()) + ": no button " + name + "\n";
+    }
+
+    void check(QWidget* window)
+    {
+        seen.push_back(str(window->objectName()));
+        faults += faultsOf(window);
+    }
+
+    // Checks the modal window `button` opens, then closes it.
+    void checkDialogOf(QWidget* window, const char* button)
+    {
+        bool opened = false;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            watch.stop();
+            opened = true;
+            QApplication::setActiveWindow(dialog);
+            check(dialog);
+            dialog->close();
+        });
+        watch.start();
+        click(window, button);
+        if (!opened)
+            faults += str(window->objectName()) + "/" + button + ": opened no window\n";
+    }
+
+    QWidget* openPlanner(const char* button, const char* name)
+    {
+        click(menu.get(), button);
+        QWidget* planner = test::VisibleWindow(QString::fromLatin1(name));
+        if (planner)
+            test::Activate(planner);
+        return planner;
+    }
+
+    void checkGraphOf(QWidget* planner)
+    {
+        click(planner, "Graphs");
+        if (QWidget* graph = test::VisibleWindow("Graphics")) {
+            check(graph);
+            graph->close();
+        } else {
+            faults += str(planner->objectName()) + ": no graph shown\n";
+        }
+    }
+
+    void addRecord(QWidget* budget, const char* prefix, const char* description)
+    {
+        Find<QLineEdit>(budget, QString::fromLatin1(prefix) + QStringLiteral("Desc"))->setFocus();
+        // Each Enter moves along the frame's chain, the last one on Add.
+        for (const char* typed : { description, "2500.75", "12", "" }) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+    }
+};
+
+TEST_P(WindowFit, EveryWindowReadsWholeOnTheScreen)
+{
+    check(menu.get());
+    checkDialogOf(menu.get(), "PTrFnt");
+    test::Activate(menu.get());
+    click(menu.get(), "HowTo");
+    // Where the desktop opens the guide in a viewer of its own, there is no window of ours.
+    if (QWidget* help = test::VisibleWindow("HelpWindow")) {
+        check(help);
+        help->close();
+    }
+
+    if (QWidget* budget = openPlanner("ToBudget", "Budget")) {
+        addRecord(budget, "InInc", "Salary and other income");
+        addRecord(budget, "InExp", "Rent of the flat and more");
+        check(budget);
+        checkDialogOf(budget, "FilOpen");
+        checkDialogOf(budget, "CorrectRec1");
+        checkDialogOf(budget, "DelRecord2");
+        checkDialogOf(budget, "Ptr2");
+        click(budget, "Help2");
+        check(budget);
+        budget->close();
+    }
+
+    if (QWidget* mortgage = openPlanner("Canadian", "CdnMort")) {
+        click(mortgage, "Calc4");
+        check(mortgage);
+        checkDialogOf(mortgage, "AddPrePay");
+        checkDialogOf(mortgage, "ShowIRF");
+        checkDialogOf(mortgage, "DateNumber");
+        click(mortgage, "Calc4");
+        checkDialogOf(mortgage, "Ptr3");
+        checkGraphOf(mortgage);
+        mortgage->close();
+    }
+
+    if (QWidget* savings = openPlanner("Savings", "CalcInpt")) {
+        click(savings, "Calc");
+        check(savings);
+        checkDialogOf(savings, "SmalSav");
+        click(savings, "Calc");
+        checkDialogOf(savings, "Prt");
+        checkGraphOf(savings);
+        savings->close();
+    }
+
+    EXPECT_EQ(faults, "");
+    std::string met;
+    for (const std::string& name : seen)
+        if (met.find(" " + name + " ") == std::string::npos)
+            met += " " + name + " ";
+    for (const char* name : { "MenuMain", "ChangeFnt", "Budget", "FileInfo", "InRecNum", "NamInput", "CdnMort",
+             "PrePay", "IrfTable", "DateInput", "Graphics", "CalcInpt", "Calcyear" })
+        EXPECT_NE(met.find(std::string(" ") + name + " "), std::string::npos) << name << " was not checked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, WindowFit,
+    ::testing::Values(FontRow { "design_eight_points", "Liberation Sans", 8, {} },
+        FontRow { "ten_points_wide_family", "DejaVu Sans", 10, {} },
+        FontRow { "eleven_points", "Liberation Sans", 11, {} },
+        FontRow { "fourteen_points_wide_family", "DejaVu Sans", 14, {} },
+        FontRow { "theme_fonts_per_kind_of_control", "DejaVu Sans", 11,
+            { "QPushButton", "QLabel", "QGroupBox", "QRadioButton", "QCheckBox", "QLineEdit", "QComboBox",
+                "QHeaderView", "QAbstractItemView" } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tv
