@@ -59,9 +59,9 @@ double measureGrowth(const QWidget* window)
     if (window->testAttribute(Qt::WA_SetFont))
         standIn.setFont(window->font());
     auto* table = new QTableView(&standIn);
-    const QWidget* probes[] = { &standIn, new QLabel(&standIn), new QPushButton(&standIn),
-        new QRadioButton(&standIn), new QCheckBox(&standIn), new QGroupBox(&standIn), new QLineEdit(&standIn),
-        new QComboBox(&standIn), new QPlainTextEdit(&standIn), table, table->horizontalHeader() };
+    const QWidget* probes[] = { &standIn, new QLabel(&standIn), new QPushButton(&standIn), new QRadioButton(&standIn),
+        new QCheckBox(&standIn), new QGroupBox(&standIn), new QLineEdit(&standIn), new QComboBox(&standIn),
+        new QPlainTextEdit(&standIn), table, table->horizontalHeader() };
     const Extent design = extentOf(DesignFont());
     double growth = 1.0;
     for (const QWidget* probe : probes) {

@@ -108,7 +108,8 @@ void checkLabel(Faults& faults, QLabel* label)
 {
     if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
         return;
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QRect room
+        = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     const QFontMetrics metrics = label->fontMetrics();
     if (!label->wordWrap()) {
         faults.room(label, label->text(), metrics.size(Qt::TextShowMnemonic, label->text()), room.size());
@@ -116,7 +117,8 @@ void checkLabel(Faults& faults, QLabel* label)
     }
     const int height = label->heightForWidth(label->width());
     if (height > label->height())
-        faults.add(label, "\"" + str(label->text()) + "\" wrapped needs " + std::to_string(height) + " high, has "
+        faults.add(label,
+            "\"" + str(label->text()) + "\" wrapped needs " + std::to_string(height) + " high, has "
                 + std::to_string(label->height()));
     if (widestWord(metrics, label->text()) > room.width())
         faults.add(label, "a word of \"" + str(label->text()) + "\" is wider than " + std::to_string(room.width()));
@@ -163,8 +165,7 @@ void checkList(Faults& faults, QComboBox* list)
     option.initFrom(list);
     option.editable = false;
     option.frame = list->hasFrame();
-    const QRect room
-        = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
     const QFontMetrics metrics = list->fontMetrics();
     const QString shown = list->currentText();
     faults.room(list, shown, QSize(metrics.horizontalAdvance(shown), metrics.height()), room.size());

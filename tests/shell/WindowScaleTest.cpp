@@ -50,16 +50,16 @@ TEST_P(WindowScale, GrowsWithTheFontsItsControlsAreGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowScale,
-    ::testing::Values(FontRow { "design_font_keeps_fifteen_twips_to_a_pixel", "Liberation Sans", 8, nullptr,
-                          nullptr, 1.0, 1.0 },
+    ::testing::Values(
+        FontRow { "design_font_keeps_fifteen_twips_to_a_pixel", "Liberation Sans", 8, nullptr, nullptr, 1.0, 1.0 },
         FontRow { "a_smaller_font_never_shrinks_the_window", "Liberation Sans", 6, nullptr, nullptr, 1.0, 1.0 },
         FontRow { "ten_points_grow_by_a_quarter", "Liberation Sans", 10, nullptr, nullptr, 1.25, 1.3 },
         FontRow { "fourteen_points", "Liberation Sans", 14, nullptr, nullptr, 1.7, 1.8 },
         FontRow { "a_wider_family_grows_more_than_its_size", "DejaVu Sans", 10, nullptr, nullptr, 1.3, 1.6 },
         FontRow { "a_theme_font_for_buttons_alone", "Liberation Sans", 12, "QPushButton", nullptr, 1.45, 1.55 },
         FontRow { "a_theme_font_for_grid_headings", "Liberation Sans", 11, "QHeaderView", nullptr, 1.33, 1.42 },
-        FontRow { "the_window_family_keeps_the_desktop_size", "Liberation Sans", 11, nullptr, "MS Sans Serif",
-            1.33, 1.42 }),
+        FontRow {
+            "the_window_family_keeps_the_desktop_size", "Liberation Sans", 11, nullptr, "MS Sans Serif", 1.33, 1.42 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
