@@ -10,6 +10,7 @@
 #include "WindowConventions.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QStringList>
 #include <QTextStream>
@@ -67,6 +68,9 @@ int main(int argc, char* argv[])
     tv::ReportMissingDisplay(true);
     tv::Application app(argc, argv);
     tv::ReportMissingDisplay(false);
+    // The list of installed fonts is built beside the menu's construction
+    // (and the wait for the display's answers), not in its first paint.
+    std::thread fontList([] { QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")); });
     QApplication::setWindowIcon(tv::ProgramIcon());
     tv::InstallAccessibility(app);
     tv::InstallWindowConventions(app);
@@ -81,5 +85,6 @@ int main(int argc, char* argv[])
     // Done long since; joined before the application takes its fonts down.
     if (fontConfiguration.joinable())
         fontConfiguration.join();
+    fontList.join();
     return code;
 }

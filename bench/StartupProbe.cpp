@@ -2,7 +2,8 @@
 // window named by STARTUP_PROBE_WINDOW (an objectName) has been painted for
 // the first time, prints the wall-clock time and the CPU time the process has
 // used, in nanoseconds, to stderr and ends the program, so the script can
-// time exec to first paint.
+// time exec to first paint. With STARTUP_PROBE_STAY set the program goes on
+// (the script then waits until nothing more is drawn and ends it).
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -14,8 +15,9 @@ namespace {
 
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QString window)
+    FirstPaint(QString window, bool stay)
         : window_(std::move(window))
+        , stay_(stay)
     {
     }
 
@@ -24,7 +26,7 @@ public:
         if (!seen_ && event->type() == QEvent::Paint && watched->objectName() == window_) {
             seen_ = true;
             // Runs once this paint and the flush to the screen that follows it are done.
-            QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, [stay = stay_] {
                 timespec now {};
                 timespec cpu {};
                 clock_gettime(CLOCK_REALTIME, &now);
@@ -33,7 +35,8 @@ public:
                     static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec,
                     static_cast<long long>(cpu.tv_sec) * 1'000'000'000LL + cpu.tv_nsec);
                 // exit, not quit: a quit asks every window to close, and one may refuse.
-                QCoreApplication::exit(0);
+                if (!stay)
+                    QCoreApplication::exit(0);
             });
         }
         return false;
@@ -41,6 +44,7 @@ public:
 
 private:
     QString window_;
+    bool stay_;
     bool seen_ = false;
 };
 
@@ -48,7 +52,8 @@ void installProbe()
 {
     const QString window = qEnvironmentVariable("STARTUP_PROBE_WINDOW");
     if (!window.isEmpty())
-        QCoreApplication::instance()->installEventFilter(new FirstPaint(window));
+        QCoreApplication::instance()->installEventFilter(
+            new FirstPaint(window, qEnvironmentVariableIsSet("STARTUP_PROBE_STAY")));
 }
 
 } // namespace

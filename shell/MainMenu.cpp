@@ -18,6 +18,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdlib>
+#include <optional>
+
+#ifdef TALLYVANE_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
 namespace tv {
 
 namespace {
@@ -29,9 +36,81 @@ void paintBlue(QWidget* window)
     PaintFixed(window, QPalette::Window, QColor(0, 0, 255));
 }
 
+// A white line. Filled through the palette: a style sheet would bring the
+// style sheet machinery up before the menu's first paint, its dearest part.
+void whiteRule(QLabel* rule)
+{
+    PaintFixed(rule, QPalette::Window, QColor(255, 255, 255));
+}
+
 QPushButton* menuButton(QWidget* parent, const QString& name, const QString& caption, int top)
 {
     return AddButton(parent, name, caption, 1200, top, 4200, 495);
+}
+
+} // namespace
+
+namespace {
+
+#ifdef TALLYVANE_HAVE_XCB
+// The pixel value of `colour` in the visual of the X window `id`; empty when
+// that is not a true-colour visual (or there is no X display).
+std::optional<uint32_t> x11Pixel(xcb_connection_t* connection, xcb_window_t id, const QColor& colour)
+{
+    xcb_get_window_attributes_reply_t* attributes
+        = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    if (!attributes)
+        return std::nullopt;
+    const xcb_visualid_t visual = attributes->visual;
+    std::free(attributes);
+    const auto channel = [](uint32_t mask, int value) {
+        if (mask == 0)
+            return uint32_t(0);
+        int shift = 0;
+        while (!(mask & (1u << shift)))
+            ++shift;
+        const uint32_t top = mask >> shift;
+        return (uint32_t(value) * top / 255u) << shift;
+    };
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem; xcb_screen_next(&screens))
+        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem; xcb_depth_next(&depths))
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
+                const xcb_visualtype_t* type = visuals.data;
+                if (type->visual_id != visual)
+                    continue;
+                if (type->_class != XCB_VISUAL_CLASS_TRUE_COLOR && type->_class != XCB_VISUAL_CLASS_DIRECT_COLOR)
+                    return std::nullopt;
+                return channel(type->red_mask, colour.red()) | channel(type->green_mask, colour.green())
+                    | channel(type->blue_mask, colour.blue());
+            }
+    return std::nullopt;
+}
+#endif
+
+// Lets the X server fill `window` with `colour` wherever it shows (its
+// native background pixel), so that the program never draws it; false where
+// that cannot be had (no X display: the window paints itself).
+bool fillByServer(QWidget* window, const QColor& colour)
+{
+#ifdef TALLYVANE_HAVE_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const std::optional<uint32_t> pixel = x11Pixel(connection, id, colour);
+    if (!pixel)
+        return false;
+    xcb_change_window_attributes(connection, id, XCB_CW_BACK_PIXEL, &*pixel);
+    xcb_flush(connection);
+    return true;
+#else
+    (void)window;
+    (void)colour;
+    return false;
+#endif
 }
 
 } // namespace
@@ -47,9 +126,12 @@ MainMenu::MainMenu(AppState& state, Planners planners, const QString& programDir
     paintBlue(this);
     SetTwipsGeometry(this, 0, 0, 6600, 6600);
     setFixedSize(size());
+    // The X server shows the blue the moment the menu is on the screen,
+    // before its first paint has been drawn and sent.
+    fillByServer(this, QColor(0, 0, 255));
 
     topRule = AddControl<QLabel>(this, QStringLiteral("Label1"), 240, 240, 6120, 60);
-    topRule->setStyleSheet(QStringLiteral("background: white;"));
+    whiteRule(topRule);
 
     titleLabel = new QLabel(kTitle, this);
     titleLabel->setObjectName(QStringLiteral("Label2"));
@@ -60,7 +142,7 @@ MainMenu::MainMenu(AppState& state, Planners planners, const QString& programDir
     SetTwipsGeometry(titleLabel, 240, 420, 6120, 600);
 
     middleRule = AddControl<QLabel>(this, QStringLiteral("Label3"), 240, 1100, 6120, 60);
-    middleRule->setStyleSheet(QStringLiteral("background: white;"));
+    whiteRule(middleRule);
 
     userNameLabel = new QLabel(this);
     userNameLabel->setObjectName(QStringLiteral("MyName"));
@@ -76,7 +158,7 @@ MainMenu::MainMenu(AppState& state, Planners planners, const QString& programDir
     exitButton = menuButton(this, QStringLiteral("ExitButten"), QStringLiteral("E&xit from Program"), 4800);
 
     bottomRule = AddControl<QLabel>(this, QStringLiteral("Label4"), 240, 5700, 6120, 60);
-    bottomRule->setStyleSheet(QStringLiteral("background: white;"));
+    whiteRule(bottomRule);
     for (QLabel* rule : { topRule, middleRule, bottomRule })
         MarkDecorative(rule);
 
@@ -227,9 +309,34 @@ BackgroundWindow::BackgroundWindow()
     setObjectName(QStringLiteral("bakgnd"));
     setWindowTitle(kTitle);
     paintBlue(this);
-    MakeBackgroundWindow(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
+    // A screen-sized picture of one colour costs the program a buffer of the
+    // screen's size, filled and sent to the X server at every exposure; the
+    // server fills the window itself instead, and the program draws nothing.
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    MakeBackgroundWindow(this);
+    paintedByServer_ = fillByServer(this, QColor(0, 0, 255));
+    if (!paintedByServer_) {
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        setAttribute(Qt::WA_NoSystemBackground, false);
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    } else {
+        setAutoFillBackground(false);
+    }
+}
+
+QPaintEngine* BackgroundWindow::paintEngine() const
+{
+    return paintedByServer_ ? nullptr : QWidget::paintEngine();
+}
+
+void BackgroundWindow::paintEvent(QPaintEvent* event)
+{
+    if (!paintedByServer_)
+        QWidget::paintEvent(event);
 }
 
 void BackgroundWindow::closeEvent(QCloseEvent* event)

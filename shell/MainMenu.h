@@ -83,10 +83,17 @@ private:
 class BackgroundWindow : public QWidget {
 public:
     BackgroundWindow();
+    // True when the X server fills it (the program then draws nothing).
+    bool paintedByServer() const { return paintedByServer_; }
 
 protected:
     // It has no behaviour of its own: closing it would end nothing.
     void closeEvent(QCloseEvent* event) override;
+    QPaintEngine* paintEngine() const override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool paintedByServer_ = false;
 };
 
 } // namespace tv
