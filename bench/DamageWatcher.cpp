@@ -36,8 +36,8 @@ int main()
         return 1;
     }
     // The extension answers only once its version has been agreed.
-    std::free(xcb_damage_query_version_reply(connection,
-        xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
+    std::free(xcb_damage_query_version_reply(
+        connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber; ++i)
         xcb_screen_next(&screens);
@@ -54,8 +54,8 @@ int main()
         if ((event->response_type & 0x7f) != notify)
             continue;
         const auto* drawn = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
-        std::printf("damage %lld %d %d %d %d\n", nowNs(), drawn->area.x, drawn->area.y, drawn->area.width,
-            drawn->area.height);
+        std::printf(
+            "damage %lld %d %d %d %d\n", nowNs(), drawn->area.x, drawn->area.y, drawn->area.width, drawn->area.height);
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "AppState.h"
+#include "Help.h"
 #include "SettingsWindow.h"
 #include "MainMenu.h"
 #include "ReportHeaderPrompt.h"
@@ -10,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -20,6 +22,9 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace tv {
 namespace {
@@ -135,8 +140,49 @@ TEST_F(MenuTest, APlannerOpenedBeforeTheFirstPaintHasTheBackground)
     opened->close();
 }
 
+// A desktop whose program for web pages is `desktopId`, with the desktop
+// entry `entry` (none when empty), as xdg-mime reports it: a stand-in
+// xdg-mime first on the path and the entry in a data folder of its own.
+class FakeDesktop {
+public:
+    FakeDesktop(const QString& desktopId, const QString& entryPath, const QByteArray& entry)
+        : saved_ { { "PATH", qgetenv("PATH") }, { "XDG_DATA_DIRS", qgetenv("XDG_DATA_DIRS") },
+            { "XDG_DATA_HOME", qgetenv("XDG_DATA_HOME") } }
+    {
+        const QDir root(dir_.path());
+        root.mkpath("bin");
+        QFile query(root.filePath("bin/xdg-mime"));
+        EXPECT_TRUE(query.open(QIODevice::WriteOnly));
+        query.write("#!/bin/sh\n[ \"$*\" = \"query default text/html\" ] && echo '" + desktopId.toUtf8() + "'\n");
+        query.close();
+        query.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!entryPath.isEmpty()) {
+            const QString path = root.filePath("share/applications/" + entryPath);
+            root.mkpath(QFileInfo(path).path());
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(entry);
+        }
+        qputenv("PATH", root.filePath("bin").toUtf8() + ":" + saved_[0].second);
+        qputenv("XDG_DATA_DIRS", root.filePath("share").toUtf8());
+        qputenv("XDG_DATA_HOME", root.filePath("home-share").toUtf8());
+    }
+    ~FakeDesktop()
+    {
+        for (const auto& [name, value] : saved_)
+            qputenv(name, value);
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+};
+
+const QByteArray kGraphicalEntry = "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %u\n";
+
 TEST_F(MenuTest, HelpOpensTheGuideBesideTheProgramWithoutBlocking)
 {
+    const FakeDesktop desktop("viewer.desktop", "viewer.desktop", kGraphicalEntry);
     QFile guide(QDir(dir.path()).filePath("qmruse.html"));
     ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
     guide.write("<html></html>");
@@ -152,6 +198,64 @@ TEST_F(MenuTest, HelpOpensTheGuideBesideTheProgramWithoutBlocking)
     EXPECT_EQ(recorder.urls[0].toLocalFile(), QDir(dir.path()).filePath("qmruse.html"));
     EXPECT_TRUE(messages.requests.empty());
 }
+
+// The guide goes to the desktop's viewer only when that has a window of its
+// own; otherwise (a text browser or an editor in a terminal, or none known)
+// the program's own help window shows it.
+struct ViewerRow {
+    const char* name;
+    const char* desktopId;
+    const char* entryPath; // where the entry stands under applications/; "" none
+    const char* entry;
+    bool handedToTheDesktop;
+};
+
+class HelpViewer : public MenuTest, public ::testing::WithParamInterface<ViewerRow> { };
+
+TEST_P(HelpViewer, GoesToTheDesktopOnlyWhenItsViewerHasAWindow)
+{
+    const ViewerRow& row = GetParam();
+    QFile guide(QDir(dir.path()).filePath("qmruse.html"));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.write("<html><body>Guide</body></html>");
+    guide.close();
+    const FakeDesktop desktop(row.desktopId, row.entryPath, row.entry);
+    EXPECT_EQ(DesktopHtmlViewer().graphical, row.handedToTheDesktop);
+
+    MainMenu menu(state, {}, dir.path());
+    menu.show();
+    test::MessageRecorder messages;
+    test::UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    QTest::mouseClick(Find<QPushButton>(&menu, "HowTo"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+    QWidget* own = test::VisibleWindow("HelpWindow");
+    if (row.handedToTheDesktop) {
+        ASSERT_EQ(recorder.urls.size(), 1);
+        EXPECT_EQ(recorder.urls[0].toLocalFile(), guide.fileName());
+        EXPECT_EQ(own, nullptr);
+    } else {
+        EXPECT_TRUE(recorder.urls.empty());
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->windowTitle(), HelpWindowTitle());
+        own->close();
+    }
+    EXPECT_TRUE(messages.requests.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, HelpViewer,
+    ::testing::Values(ViewerRow { "Graphical", "viewer.desktop", "viewer.desktop",
+                          "[Desktop Entry]\nName=Viewer\nExec=viewer %u\nTerminal=false\n", true },
+        ViewerRow { "TextBrowser", "w3m.desktop", "w3m.desktop",
+            "[Desktop Entry]\nName=w3m\nExec=w3m %u\nTerminal=true\n", false },
+        ViewerRow { "EditorInAVendorFolder", "vendor-editor.desktop", "vendor/editor.desktop",
+            "[Desktop Entry]\nName=Editor\nExec=editor %f\n Terminal = True \n", false },
+        ViewerRow { "TerminalOnlyInAnAction", "viewer.desktop", "viewer.desktop",
+            "[Desktop Entry]\nName=Viewer\nExec=viewer %u\n[Desktop Action Shell]\nExec=viewer --tty\n"
+            "Terminal=true\n",
+            true },
+        ViewerRow { "NoneSet", "", "", "", false }, ViewerRow { "EntryMissing", "gone.desktop", "", "", false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, AMissingGuideIsReportedNotSilentlyIgnored)
 {
