@@ -1,6 +1,7 @@
 #include "BudgetFileDialog.h"
 
 #include "Controls.h"
+#include "Help.h"
 #include "Keyboard.h"
 #include "WindowConventions.h"
 #include "Messages.h"
@@ -47,6 +48,13 @@ QString startDirectory()
 {
     const QString current = QDir::currentPath();
     return IsPortableCopy(current) ? current : QDir::homePath();
+}
+
+// The folder of the sample budget the program ships; empty when it is missing.
+QString sampleFolder()
+{
+    const QString sample = ProgramDataFile(QDir::currentPath(), QStringLiteral("Sample.BGT"));
+    return QFileInfo(sample).isFile() ? QFileInfo(sample).absolutePath() : QString();
 }
 
 } // namespace
@@ -99,6 +107,12 @@ BudgetFileDialog::BudgetFileDialog(
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid())
             driveList->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
+    // The sample budget the quick help speaks of is one pick away wherever
+    // the dialog starts: an installed copy keeps it in its data folder, not
+    // in the home folder the dialog opens in.
+    if (const QString sample = sampleFolder(); !sample.isEmpty())
+        driveList->addItem(
+            QStringLiteral("Sample budget (%1)").arg(QDir::toNativeSeparators(sample)), withoutSeparator(sample));
 
     buttons_[0]
         = new QPushButton(action == FileDialogAction::Open ? QStringLiteral("&Open") : QStringLiteral("&Save"), this);
@@ -266,6 +280,12 @@ void BudgetFileDialog::showCurrentDirectory()
 void BudgetFileDialog::onDriveChanged()
 {
     const QString drive = driveList->currentData().toString();
+    // The sample's folder is a place, not a volume: go to it.
+    if (drive == sampleFolder() && QFileInfo(drive).isDir()) {
+        if (drive != directory_)
+            moveTo(drive);
+        return;
+    }
     const QStorageInfo volume(drive);
     if (!volume.isValid() || !volume.isReady() || !QFileInfo(drive).isReadable()) {
         ShowMessage(

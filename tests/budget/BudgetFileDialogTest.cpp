@@ -1,6 +1,7 @@
 #include "BudgetFileDialog.h"
 #include "TestSupport.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
@@ -282,6 +283,51 @@ TEST_F(FileDialog, DirectoryTreeOpensDownToTheCurrentDirectory)
     EXPECT_TRUE(tree->visualRect(tree->currentIndex()).intersects(tree->viewport()->rect()))
         << "the current directory is scrolled into view";
 }
+
+// Wherever the dialog starts, the sample budget the quick help speaks of is
+// one pick away in the list of drives, and opens from there.
+struct SampleRow {
+    const char* name;
+    bool installed; // else a copy that keeps its files beside the program
+};
+
+class SampleFolder : public FileDialog, public ::testing::WithParamInterface<SampleRow> { };
+
+TEST_P(SampleFolder, HoldsTheSampleOnePickFromTheFirstFolder)
+{
+    QTemporaryDir prefix;
+    QString program = prefix.path();
+    QString dataFolder = prefix.path();
+    if (GetParam().installed) {
+        program = test::MakeInstalledLayout(prefix.path());
+        dataFolder = QDir(prefix.path()).filePath("share/tallyvane");
+    }
+    QFile sample(QDir(dataFolder).filePath("Sample.BGT"));
+    ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
+    sample.close();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(program);
+    BudgetFileDialog dialog(FileDialogAction::Open, "", "");
+    QDir::setCurrent(before);
+    test::Activate(&dialog);
+    auto* drives = Find<QComboBox>(&dialog, "DriveDropDown");
+    const int row = drives->findData(QDir(dataFolder).absolutePath());
+    ASSERT_GE(row, 0) << "no entry for the sample's folder";
+    EXPECT_TRUE(drives->itemText(row).startsWith("Sample budget (")) << drives->itemText(row).toStdString();
+    drives->setCurrentIndex(row);
+    emit drives->activated(row);
+    EXPECT_EQ(dialog.directory(), QDir(dataFolder).absolutePath());
+    EXPECT_EQ(listedFiles(dialog, 1), (std::set<QString> { "Sample.BGT" }));
+    press(dialog, "Sample.BGT");
+    ASSERT_TRUE(dialog.answer());
+    EXPECT_EQ(dialog.answer()->name, "Sample.BGT");
+    EXPECT_EQ(QDir::fromNativeSeparators(QString::fromStdString(dialog.answer()->directory)),
+        QDir(dataFolder).absolutePath() + "/");
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, SampleFolder,
+    ::testing::Values(SampleRow { "Installed", true }, SampleRow { "BesideTheProgram", false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileDialog, AnInstalledCopyStartsInTheHomeFolder)
 {
