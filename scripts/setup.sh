@@ -4,7 +4,7 @@ tallyvane_packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libxcb1-dev libfontconfig-dev
+    libxcb1-dev libfontconfig-dev libxcb-damage0-dev
     xvfb xauth xdotool x11-utils x11-apps imagemagick poppler-utils openbox
     fonts-liberation fonts-dejavu-core
     clang libclang-rt-14-dev clang-format
