@@ -18,6 +18,7 @@
 #include "MortgagePlan.h"
 #include "MortgagePrintout.h"
 #include "PayDate.h"
+#include "MortgageGoalCommand.h"
 #include "PlanCommands.h"
 #include "ExtraPaymentsDialog.h"
 #include "ReportPrinter.h"
@@ -166,6 +167,7 @@ MortgageWindow::MortgageWindow(AppState& state, QWidget* menu)
         { QStringLiteral("mortgage plan"), QString::fromLatin1(kMortgagePlanSuffix), QStringLiteral("mortgage.mtg"),
             [this] { return WriteMortgagePlan(currentPlan()); },
             [this](std::string_view text) { return openPlan(text); } });
+    AttachMortgageGoals(this, state_);
 }
 
 MortgageWindow::~MortgageWindow() = default;

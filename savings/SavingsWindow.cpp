@@ -16,6 +16,7 @@
 #include "GrowthReport.h"
 #include "Messages.h"
 #include "PlanCommands.h"
+#include "SavingsGoalCommand.h"
 #include "ReportPrinter.h"
 #include "SavingsHelp.h"
 #include "SavingsPlan.h"
@@ -214,6 +215,7 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
         { QStringLiteral("savings plan"), QString::fromLatin1(kSavingsPlanSuffix), QStringLiteral("savings.svp"),
             [this] { return WriteSavingsPlan({ inputs_ }); },
             [this](std::string_view text) { return openPlan(text); } });
+    AttachSavingsGoals(this, state_);
 
     load();
     // The planner opens in its first box, as the others do.

@@ -46,6 +46,25 @@ void PlanCommands::fillMenu(QMenu* menu) const
 {
     menu->addAction(save_);
     menu->addAction(open_);
+    for (QAction* action : more_)
+        menu->addAction(action);
+}
+
+void PlanCommands::addCommand(QAction* action)
+{
+    more_.push_back(action);
+}
+
+std::optional<std::string> PlanCommands::currentText()
+{
+    if (!leaveBox())
+        return std::nullopt;
+    return kind_.write();
+}
+
+bool PlanCommands::put(std::string_view text)
+{
+    return kind_.open(text);
 }
 
 QString PlanCommands::filter() const

@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -41,6 +43,16 @@ public:
     void SaveAs();
     void OpenAsk();
 
+    // The plan the window holds, as file text, the box being edited left
+    // first; nullopt when a message from the box stopped it.
+    std::optional<std::string> currentText();
+    // Puts a plan's file text into the window, as "Open plan…" does with a
+    // file's; false (nothing changed) when it is not such a plan.
+    bool put(std::string_view text);
+    // A further command of the window, listed after the plan commands in the
+    // context menu.
+    void addCommand(QAction* action);
+
     QAction* saveAction() const { return save_; }
     QAction* openAction() const { return open_; }
     void fillMenu(QMenu* menu) const;
@@ -55,6 +67,7 @@ private:
     QString current_; // the plan last saved or opened, offered by the next save
     QAction* save_;
     QAction* open_;
+    std::vector<QAction*> more_;
 };
 
 } // namespace tv

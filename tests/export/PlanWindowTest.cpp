@@ -357,7 +357,8 @@ TEST_F(MortgagePlanWindow, TheBackgroundMenuOffersSaveAndOpenWithTheirShortcuts)
 {
     AppState state;
     QPointer<MortgageWindow> window = Open(state, &menu);
-    EXPECT_EQ(BackgroundMenu(window), (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O" }));
+    EXPECT_EQ(BackgroundMenu(window),
+        (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O", "Sol&ve for a goal… Ctrl+G" }));
     delete window.data();
 }
 
@@ -449,7 +450,8 @@ TEST_F(SavingsPlanWindow, BadFilesAreRefusedAndNothingOnTheScreenChanges)
         EXPECT_EQ(SavingsShown(window), before);
         EXPECT_EQ(window->savingsInputs(), inputs);
     }
-    EXPECT_EQ(BackgroundMenu(window), (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O" }));
+    EXPECT_EQ(BackgroundMenu(window),
+        (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O", "Sol&ve for a goal… Ctrl+G" }));
     delete window.data();
 }
 

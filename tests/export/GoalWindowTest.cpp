@@ -1,0 +1,154 @@
+#include "Format.h"
+#include "MortgageGoals.h"
+#include "MortgageWindow.h"
+#include "SavingsGoals.h"
+#include "SavingsWindow.h"
+#include "TestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace tv {
+namespace {
+
+using test::Find;
+
+// What the goal dialog showed and could do, read while it was open.
+struct DialogSeen {
+    QString answer;
+    bool applyEnabled = false;
+    std::string namingFaults;
+};
+
+// Opens the goal dialog with Ctrl+G, asks question `question` with the typed
+// amount and years, solves, then applies (when `apply`) or closes.
+DialogSeen AskGoal(QWidget* window, int question, const QString& amount, const QString& years, bool apply)
+{
+    DialogSeen seen;
+    test::WhenModal([&](QWidget* dialog) {
+        EXPECT_EQ(dialog->objectName(), "GoalSeek");
+        Find<QComboBox>(dialog, "GoalQuestion")->setCurrentIndex(question);
+        if (!amount.isEmpty())
+            QTest::keyClicks(Find<QLineEdit>(dialog, "GoalAmount"), amount);
+        if (!years.isEmpty())
+            QTest::keyClicks(Find<QLineEdit>(dialog, "GoalYears"), years);
+        QTest::mouseClick(Find<QPushButton>(dialog, "GoalSolve"), Qt::LeftButton);
+        seen.answer = Find<QLabel>(dialog, "GoalAnswer")->text();
+        auto* applyButton = Find<QPushButton>(dialog, "GoalApply");
+        seen.applyEnabled = applyButton->isEnabled();
+        for (const char* name : { "GoalQuestion", "GoalAmount", "GoalYears", "GoalSolve", "GoalApply", "GoalClose" }) {
+            QWidget* control = Find<QWidget>(dialog, name);
+            if (control && control->isVisible())
+                seen.namingFaults += test::NamingFault(control);
+        }
+        QTest::mouseClick(
+            Find<QPushButton>(dialog, apply && seen.applyEnabled ? "GoalApply" : "GoalClose"), Qt::LeftButton);
+    });
+    test::Activate(window);
+    QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(seen.answer.isEmpty()) << "the goal dialog did not open";
+    return seen;
+}
+
+class GoalWindow : public ::testing::Test {
+protected:
+    QWidget menu;
+    test::MessageRecorder messages;
+    AppState state;
+};
+
+TEST_F(GoalWindow, MortgageExtraForAnEndYearIsAppliedAsAdditionalPaymentsAndEndsInTime)
+{
+    QPointer<MortgageWindow> window = new MortgageWindow(state, &menu);
+    test::Activate(window);
+    MortgagePlan plan;
+    plan.inputs = window->inputs();
+    plan.firstPayDate = QDate::currentDate();
+    const GoalAnswer expected = SolveExtraForEndYear(plan, 15, "$");
+    ASSERT_EQ(expected.status, GoalStatus::Found);
+
+    const DialogSeen seen = AskGoal(window, 0, {}, "15", true);
+    EXPECT_EQ(seen.answer.toStdString(), expected.message);
+    EXPECT_TRUE(seen.applyEnabled);
+    EXPECT_EQ(seen.namingFaults, "");
+    for (int y = 1; y <= 25; ++y)
+        EXPECT_EQ(window->extraPayments().amount[static_cast<std::size_t>(y)], expected.amount) << y;
+
+    QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton);
+    EXPECT_LE(window->result().yearsToFinal, 15.0);
+    EXPECT_GT(window->result().yearsToFinal, 14.0);
+    EXPECT_TRUE(messages.requests.empty());
+    delete window.data();
+}
+
+TEST_F(GoalWindow, MortgagePrincipalAndTermAnswersSetTheBoxes)
+{
+    QPointer<MortgageWindow> window = new MortgageWindow(state, &menu);
+    test::Activate(window);
+    AskGoal(window, 3, "500", {}, true);
+    MortgagePlan plan;
+    const GoalAnswer principal = SolvePrincipalForPayment(plan, Money::fromWhole(500), "$");
+    EXPECT_EQ(window->inputs().principal, principal.amount);
+    EXPECT_TRUE(Find<QLineEdit>(window, "InPrincipal")
+                    ->text()
+                    .contains(QString::fromStdString(Format(principal.amount, "####,,###.00"))));
+
+    AskGoal(window, 2, {}, "30", true);
+    EXPECT_EQ(window->inputs().years, Money::fromWhole(30));
+    QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton);
+    EXPECT_NEAR(window->result().yearsToFinal, 30.0, 1e-9);
+    delete window.data();
+}
+
+TEST_F(GoalWindow, AnUnreachableGoalSaysWhyAndCannotBeApplied)
+{
+    QPointer<MortgageWindow> window = new MortgageWindow(state, &menu);
+    test::Activate(window);
+    const MortgageInputs before = window->inputs();
+    const DialogSeen seen = AskGoal(window, 2, {}, "45", true);
+    EXPECT_FALSE(seen.applyEnabled);
+    EXPECT_TRUE(seen.answer.contains("1 to 40 years")) << seen.answer.toStdString();
+    EXPECT_EQ(window->inputs(), before);
+    delete window.data();
+}
+
+TEST_F(GoalWindow, SavingsInvestmentForTodaysValueSetsTheAmountAndYears)
+{
+    QPointer<SavingsWindow> window = new SavingsWindow(state, &menu);
+    test::Activate(window);
+    SavingsInputs inputs = window->savingsInputs();
+    const GoalAnswer expected = SolveInvestmentForValue(inputs, 30, Money::fromWhole(250000), ValueMoney::OfToday, "$");
+    ASSERT_EQ(expected.status, GoalStatus::Found);
+
+    const DialogSeen seen = AskGoal(window, 1, "250000", "30", true);
+    EXPECT_EQ(seen.answer.toStdString(), expected.message);
+    EXPECT_EQ(seen.namingFaults, "");
+    EXPECT_EQ(window->savingsInputs().annualAmount, expected.amount);
+    EXPECT_EQ(window->savingsInputs().years, Money::fromWhole(30));
+    QTest::mouseClick(Find<QPushButton>(window, "Calc"), Qt::LeftButton);
+    EXPECT_GE(window->growthTable().totals.value, Money::fromWhole(250000));
+    delete window.data();
+}
+
+TEST_F(GoalWindow, SavingsYearsForAValueSetTheTerm)
+{
+    QPointer<SavingsWindow> window = new SavingsWindow(state, &menu);
+    test::Activate(window);
+    const GoalAnswer expected = SolveYearsForValue(window->savingsInputs(), Money::fromWhole(100000), "$");
+    ASSERT_EQ(expected.status, GoalStatus::Found);
+    AskGoal(window, 2, "100000", {}, true);
+    EXPECT_EQ(window->savingsInputs().years, Money::fromWhole(expected.years));
+    delete window.data();
+}
+
+} // namespace
+} // namespace tv
