@@ -20,36 +20,6 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// Splits a plain decimal into sign, whole digits and fraction digits.
-struct PlainParts {
-    bool negative = false;
-    std::string_view whole;
-    std::string_view fraction;
-};
-
-std::optional<PlainParts> splitPlain(std::string_view text)
-{
-    text = trimmed(text);
-    PlainParts parts;
-    if (!text.empty() && text.front() == '-') {
-        parts.negative = true;
-        text.remove_prefix(1);
-    }
-    const auto point = text.find('.');
-    parts.whole = text.substr(0, point);
-    if (point != std::string_view::npos)
-        parts.fraction = text.substr(point + 1);
-    if (parts.whole.empty() && parts.fraction.empty())
-        return std::nullopt;
-    for (const char c : parts.whole)
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    for (const char c : parts.fraction)
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    return parts;
-}
-
 } // namespace
 
 std::optional<std::string> FieldReader::next()
@@ -118,21 +88,6 @@ bool FieldReader::atLineEnd() const
         if (data_[i] != ' ' && data_[i] != '\t')
             return false;
     return true;
-}
-
-std::optional<double> ParsePlainNumber(std::string_view text)
-{
-    const auto parts = splitPlain(text);
-    if (!parts)
-        return std::nullopt;
-    std::string number = std::string(parts->whole.empty() ? "0" : parts->whole);
-    if (!parts->fraction.empty())
-        number += '.' + std::string(parts->fraction);
-    double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc())
-        return std::nullopt;
-    return parts->negative ? -value : value;
 }
 
 std::optional<long long> ParsePlainInteger(std::string_view text)

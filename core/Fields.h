@@ -34,11 +34,6 @@ private:
     bool lineDone_ = false;
 };
 
-// A plain decimal number as the program writes it ("-1234.5", "0.0001"):
-// optional minus, digits, optional point and digits; surrounding blanks allowed.
-// Anything else (letters, exponents, a second point, empty text) is nullopt.
-std::optional<double> ParsePlainNumber(std::string_view text);
-// (Money::parse reads the same form exactly as money.)
 // A whole number in decimal digits, optional minus, within int range.
 std::optional<long long> ParsePlainInteger(std::string_view text);
 

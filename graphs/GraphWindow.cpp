@@ -27,16 +27,6 @@ namespace {
 // An image for a document is twice the chart's size on the screen, sharp in print.
 constexpr int kImageScale = 2;
 
-// The printed image is 94 % of the page width, leaving a margin on paper.
-constexpr double kPrintScale = 0.94;
-
-// What the screen measures across, in twips.
-int ScreenWidthTwips(const QWidget* window)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() * 15 : 0;
-}
-
 } // namespace
 
 QWidget* OpenGraphWindow(AppState& state, GraphData data, QWidget* opener)
@@ -80,9 +70,6 @@ GraphWindow::GraphWindow(AppState& state, GraphData data, QWidget* opener)
     exitButton = button("ExitBut", "E&xit to Menu", 7980);
 
     // Holds the print scale while a print is made; nothing to show the user.
-    hiddenLabel = AddControl<QLabel>(this, QStringLiteral("Label1"), 120, 7750, 2400, 255);
-    hiddenLabel->hide();
-    MarkDecorative(hiddenLabel);
 
     connect(flatButton, &QPushButton::clicked, this, &GraphWindow::onFlat);
     connect(threeDButton, &QPushButton::clicked, this, &GraphWindow::onThreeD);
@@ -250,12 +237,9 @@ void GraphWindow::onPrint()
         = ShowMessage(this, QStringLiteral("Print in Color."), title, MsgButtons::YesNo) == MsgResult::Yes ? 1 : 0;
     drawCurrentView();
 
-    const int screenWidth = ScreenWidthTwips(this);
-    hiddenLabel->setText(QString::number(static_cast<int>(screenWidth * kPrintScale)));
     // The chart is drawn again on the printer's painter, at its resolution.
     PrintDrawing(this, QStringLiteral("graph"), chart_->size(), printColor_ == 1,
         [this](QPainter& painter, const QRect& area, bool colour) { chart_->render(painter, area, colour); });
-    hiddenLabel->setText(QString::number(screenWidth));
 }
 
 void GraphWindow::onExit()

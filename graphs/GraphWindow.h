@@ -75,7 +75,6 @@ private:
     QPushButton* threeDButton;
     QPushButton* printButton;
     QPushButton* exitButton;
-    QLabel* hiddenLabel;
 };
 
 } // namespace tv

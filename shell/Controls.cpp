@@ -156,46 +156,6 @@ void OnKeyDown(QWidget* control, std::function<void(int&)> handler)
     });
 }
 
-// A window being hidden or torn down moves its focus too; its handlers must
-// not run then (the window object may be half destroyed).
-static bool windowShown(QWidget* control)
-{
-    return control->window()->isVisible();
-}
-
-void OnLostFocus(QWidget* control, std::function<void()> handler)
-{
-    new EventHook(control, [control, handler](QObject*, QEvent* event) {
-        if (event->type() != QEvent::FocusOut || !windowShown(control))
-            return false;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            handler();
-        return false;
-    });
-}
-
-void OnGotFocus(QWidget* control, std::function<void()> handler)
-{
-    new EventHook(control, [control, handler](QObject*, QEvent* event) {
-        if (event->type() != QEvent::FocusIn || !windowShown(control))
-            return false;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            handler();
-        return false;
-    });
-}
-
-void OnClick(QWidget* control, std::function<void()> handler)
-{
-    new EventHook(control, [handler](QObject*, QEvent* event) {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            handler();
-        return false;
-    });
-}
-
 void OnMousePress(QWidget* control, std::function<void()> handler)
 {
     new EventHook(control, [handler](QObject*, QEvent* event) {
@@ -203,35 +163,6 @@ void OnMousePress(QWidget* control, std::function<void()> handler)
             handler();
         return false;
     });
-}
-
-void OnDoubleClick(QWidget* control, std::function<void()> handler)
-{
-    new EventHook(control, [handler](QObject*, QEvent* event) {
-        if (event->type() == QEvent::MouseButtonDblClick)
-            handler();
-        return false;
-    });
-}
-
-// The same rules as the input boxes' (one place for them).
-static int filterKey(KeyFilter filter, int& k)
-{
-    if (k < 0 || FilterKey(filter, static_cast<char32_t>(k)) != KeyVerdict::Keep) {
-        k = 0;
-        Beep();
-    }
-    return k;
-}
-
-int FilterDecimalKey(int& k)
-{
-    return filterKey(KeyFilter::Decimal, k);
-}
-
-int FilterDigitKey(int& k)
-{
-    return filterKey(KeyFilter::Digit, k);
 }
 
 } // namespace tv

@@ -64,25 +64,13 @@ constexpr int KeyEnter = 13;
 constexpr int KeyEscape = 27;
 constexpr int KeyDoubleQuote = 34;
 
-// Key-press (a typed character), key-down (any key, Qt::Key code), click,
-// double-click and lost-focus events of a control, delivered to a handler.
-// A key-press handler may change the code: 0 drops the key, another code types
-// that character instead. A key-down handler sets the code to 0 to swallow the
-// key. Lost focus fires when the focus moves to another control, not when
-// another window (a message box) comes up over this one.
+// Key-press (a typed character) and key-down (any key, Qt::Key code) events
+// of a control, delivered to a handler. A key-press handler may change the
+// code: 0 drops the key, another code types that character instead. A
+// key-down handler sets the code to 0 to swallow the key.
 void OnKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
 void OnKeyDown(QWidget* control, std::function<void(int& keyCode)> handler);
-void OnLostFocus(QWidget* control, std::function<void()> handler);
-void OnGotFocus(QWidget* control, std::function<void()> handler);
-void OnClick(QWidget* control, std::function<void()> handler);
 // Any mouse button pressed on the control (the wheel included).
 void OnMousePress(QWidget* control, std::function<void()> handler);
-void OnDoubleClick(QWidget* control, std::function<void()> handler);
-
-// Key filters of the numeric boxes. They return the code to keep (k or 0) and
-// also set k; a refused key sounds the beep.
-// Decimal boxes keep digits, ".", Backspace and 127; digit boxes the same without ".".
-int FilterDecimalKey(int& k);
-int FilterDigitKey(int& k);
 
 } // namespace tv

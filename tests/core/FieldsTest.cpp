@@ -38,15 +38,6 @@ TEST(FieldReader, TextAfterAClosingQuoteIsDropped)
     EXPECT_EQ(reader.next(), "2");
 }
 
-TEST(PlainNumbers, StrictFormsOnly)
-{
-    EXPECT_EQ(ParsePlainNumber("12.5"), 12.5);
-    EXPECT_EQ(ParsePlainNumber(" -3 "), -3);
-    EXPECT_EQ(ParsePlainNumber(".5"), 0.5);
-    for (const char* bad : { "", "-", ".", "1e5", "1.2.3", "12a", "1,000", "+1", "inf", "nan" })
-        EXPECT_EQ(ParsePlainNumber(bad), std::nullopt) << bad;
-}
-
 TEST(PlainNumbers, Integers)
 {
     EXPECT_EQ(ParsePlainInteger("12"), 12);

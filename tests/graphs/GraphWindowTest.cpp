@@ -151,7 +151,6 @@ TEST_F(GraphicsWindow, OpensOnTheFlatChartOfTheCalculation)
         ASSERT_NE(button(b.name), nullptr) << b.name;
         EXPECT_EQ(button(b.name)->text(), QString::fromUtf8(b.caption));
     }
-    EXPECT_NE(Find<QLabel>(window, QStringLiteral("Label1")), nullptr);
     ASSERT_NE(dynamic_cast<BarChart*>(Find<QWidget>(window, QStringLiteral("Graph1"))), nullptr);
 
     EXPECT_EQ(window->graphView(), GraphWindow::View::Flat);

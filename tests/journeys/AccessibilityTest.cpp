@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, AccessibleTree,
             {}, {}, { { "Grid1", "Growth by year" } }, {} },
         TreeRow { "Calcyear", { { "inDeposit", "DepositLabel" }, { "inRate", "RateLabel" } }, {},
             { { "ResultAnt", "ResultLabel" } }, {}, {} },
-        TreeRow { "Graphics", {}, {}, {}, {}, { "Label1" } }));
+        TreeRow { "Graphics", {}, {}, {}, {}, {} }));
 
 // ---------------------------------------------------------------------------
 // Names follow what the window shows after the user acts.
