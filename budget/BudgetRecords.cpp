@@ -195,14 +195,25 @@ std::optional<SortKey> FindSortKey(std::string_view text)
     return std::nullopt;
 }
 
+namespace {
+
+// A yearly figure is shown exactly: a double holds only about 16 digits, and
+// a long amount would show another cent than the one stored.
+std::string PeriodFigure(Money annual, int divisor)
+{
+    return divisor == 1 ? Format(annual, kMoneyMask) : Format(annual.toDouble() / divisor, kMoneyMask);
+}
+
+} // namespace
+
 std::string PeriodAmountText(Money annual, int divisor)
 {
-    return RightAlignFigure(Format(annual.toDouble() / divisor, kMoneyMask), 10);
+    return RightAlignFigure(PeriodFigure(annual, divisor), 10);
 }
 
 std::string PeriodTotalText(Money annualTotal, int divisor, std::string_view currencySymbol)
 {
-    return RightAlignFigure(std::string(currencySymbol) + Format(annualTotal.toDouble() / divisor, kMoneyMask), 12);
+    return RightAlignFigure(std::string(currencySymbol) + PeriodFigure(annualTotal, divisor), 12);
 }
 
 std::string BalanceText(Money balance, std::string_view currencySymbol)

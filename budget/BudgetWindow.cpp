@@ -12,6 +12,7 @@
 #include "Format.h"
 #include "GridCommands.h"
 #include "RecordNumberPrompt.h"
+#include "BudgetBoxes.h"
 #include "InputBox.h"
 #include "Keyboard.h"
 #include "Messages.h"
@@ -252,12 +253,6 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
         hookBoxes(*f);
     incomeAmountBox->onClick([this] { onIncomeAmountClicked(); });
     expenseAmountBox->onClick([this] { onExpenseAmountClicked(); });
-    incomeDescriptionBox->onLeave([this] { onIncomeDescriptionLeft(); });
-    expenseDescriptionBox->onLeave([this] { onExpenseDescriptionLeft(); });
-    incomeAmountBox->onLeave([this] { onIncomeAmountLeft(); });
-    incomePaymentsBox->onLeave([this] { onIncomePaymentsLeft(); });
-    expenseAmountBox->onLeave([this] { onExpenseAmountLeft(); });
-    expensePaymentsBox->onLeave([this] { onExpensePaymentsLeft(); });
 
     // Keyboard and screen reader: each box and figure tied to its label; Tab
     // follows each frame's Enter chain, then its buttons and grid, then the
@@ -341,9 +336,10 @@ void BudgetWindow::hookBoxes(Frame& f)
     f.payments->setFilter(KeyFilter::Digit);
     for (InputBox* box : { f.desc, f.amount, f.payments }) {
         box->setTypeOver(true);
-        box->onEditing([this] { return editStarted_; });
-        box->onStartEdit([this] { editStarted_ = true; });
+        box->shareEditing(editStarted_);
     }
+    f.amount->holdNumber(kBudgetAmountRule, state_.currencySymbol, f.pendingAmount);
+    f.payments->holdNumber(kBudgetPaymentsRule, state_.currencySymbol, f.pendingPayments);
     f.desc->setNext(f.amount);
     f.amount->setNext(f.payments);
     // A record loaded by "What If?" is stored with Add Changed Record.
@@ -356,43 +352,6 @@ void BudgetWindow::amountClick(Frame& f)
     f.amount->clear();
 }
 
-void BudgetWindow::descLostFocus()
-{
-    editStarted_ = false;
-}
-
-void BudgetWindow::captureAmount(Frame& f)
-{
-    if (!editStarted_)
-        return;
-    editStarted_ = false;
-    const std::string text = f.amount->text().toStdString();
-    if (const auto value = CaptureNumber(text, state_.currencySymbol)) {
-        f.pendingAmount = *value;
-        f.amount->setText(qs(AmountBoxText(ReadBoxNumber(text, state_.currencySymbol))));
-    } else {
-        f.pendingAmount = Money();
-        f.amount->clear();
-        wrongEntry(this);
-    }
-}
-
-void BudgetWindow::capturePayments(Frame& f)
-{
-    if (!editStarted_)
-        return;
-    editStarted_ = false;
-    const std::string text = f.payments->text().toStdString();
-    if (const auto value = CaptureNumber(text, state_.currencySymbol)) {
-        f.pendingPayments = *value;
-        f.payments->setText(qs(PaymentsBoxText(ReadBoxNumber(text, state_.currencySymbol), "##")));
-    } else {
-        f.pendingPayments = Money();
-        f.payments->clear();
-        wrongEntry(this);
-    }
-}
-
 void BudgetWindow::onIncomeAmountClicked()
 {
     amountClick(income_);
@@ -400,30 +359,6 @@ void BudgetWindow::onIncomeAmountClicked()
 void BudgetWindow::onExpenseAmountClicked()
 {
     amountClick(expense_);
-}
-void BudgetWindow::onIncomeDescriptionLeft()
-{
-    descLostFocus();
-}
-void BudgetWindow::onExpenseDescriptionLeft()
-{
-    descLostFocus();
-}
-void BudgetWindow::onIncomeAmountLeft()
-{
-    captureAmount(income_);
-}
-void BudgetWindow::onIncomePaymentsLeft()
-{
-    capturePayments(income_);
-}
-void BudgetWindow::onExpenseAmountLeft()
-{
-    captureAmount(expense_);
-}
-void BudgetWindow::onExpensePaymentsLeft()
-{
-    capturePayments(expense_);
 }
 
 void BudgetWindow::onPeriodKey(int& keyAscii)
@@ -518,10 +453,9 @@ void BudgetWindow::whatIf(Frame& f)
     f.changingDescription = entry.description;
     f.changingDescriptionShown = f.desc->text();
     f.pendingAmount = entry.amount;
-    f.amount->setText(qs(AmountBoxText(entry.amount.toDouble())));
+    f.amount->showNumber();
     f.pendingPayments = entry.payments;
-    f.payments->setText(qs(PaymentsBoxText(entry.payments.toDouble(), "###")));
-    editStarted_ = false;
+    f.payments->showNumber();
     f.changing = record.id;
     setChangeMode(f, true);
     f.desc->setFocus();

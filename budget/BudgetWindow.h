@@ -56,12 +56,6 @@ public:
     void onHelp();
     void onIncomeAmountClicked();
     void onExpenseAmountClicked();
-    void onIncomeDescriptionLeft();
-    void onExpenseDescriptionLeft();
-    void onIncomeAmountLeft();
-    void onIncomePaymentsLeft();
-    void onExpenseAmountLeft();
-    void onExpensePaymentsLeft();
     void onOpenFile();
     void onSaveFile();
     void onPrint();
@@ -127,9 +121,6 @@ private:
     std::optional<int> askRecordNumber(Frame& f, bool deleting);
     void hookBoxes(Frame& f);
     void amountClick(Frame& f);
-    void descLostFocus();
-    void captureAmount(Frame& f);
-    void capturePayments(Frame& f);
     // The unsaved-data check; false when the user goes back to save.
     bool mayLeave();
     void discard();

@@ -145,7 +145,7 @@ Capture CaptureBoxText(std::string_view text, const NumberRule& rule, std::strin
     if (const std::optional<Money> value = CaptureNumber(text, symbol))
         if (const std::optional<Money> shown = CaptureNumber(ShowNumber(*value, rule.form, symbol), symbol))
             return { CaptureOutcome::Stored, *shown, {} };
-    return { CaptureOutcome::Refused, Money(), kWrongEntryText };
+    return { CaptureOutcome::Refused, Money(), rule.refusedMessage };
 }
 
 std::u32string CodePoints(std::string_view utf8)

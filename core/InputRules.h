@@ -61,17 +61,22 @@ double ReadBoxNumber(std::string_view text, std::string_view symbol);
 // stands for a number outside the money range (the box keeps its old value).
 std::optional<Money> CaptureNumber(std::string_view text, std::string_view symbol);
 
+// The message of a text that stands for a number outside the money range.
+inline constexpr char kWrongEntryText[] = "Wrong entry, try again";
+
 // What a number box accepts and how it shows what it stores. A number above
 // `limit` (when set) is taken as the limit, and the user is told so with
-// `limitMessage`.
+// `limitMessage`; a text that stands for no money value is refused with
+// `refusedMessage`. Both messages carry `messageTitle`.
 struct NumberRule {
     NumberForm form;
     int limit = 0; // 0: no limit
     const char* limitMessage = "";
+    const char* refusedMessage = kWrongEntryText;
+    const char* messageTitle = "Help";
+    // A refused text empties the box and its value instead of keeping the old one.
+    bool emptiedWhenRefused = false;
 };
-
-// The message of a text that stands for a number outside the money range.
-inline constexpr char kWrongEntryText[] = "Wrong entry, try again";
 
 enum class CaptureOutcome {
     Stored, // the text's number is the value

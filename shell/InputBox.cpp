@@ -193,11 +193,16 @@ bool InputBox::captureNumber()
     if (capture.outcome != CaptureOutcome::Limited && !editing())
         return true;
     *editing_ = false;
-    if (capture.outcome != CaptureOutcome::Refused)
-        *number_->value = capture.value;
+    const NumberRule& rule = number_->rule;
+    const bool emptied = capture.outcome == CaptureOutcome::Refused && rule.emptiedWhenRefused;
+    if (capture.outcome != CaptureOutcome::Refused || emptied)
+        *number_->value = emptied ? Money() : capture.value;
     if (!capture.message.empty())
-        ShowMessage(window(), QString::fromStdString(capture.message), QStringLiteral("Help"));
-    showNumber();
+        ShowMessage(window(), QString::fromStdString(capture.message), QString::fromLatin1(rule.messageTitle));
+    if (emptied)
+        clear();
+    else
+        showNumber();
     return capture.outcome == CaptureOutcome::Stored;
 }
 
@@ -207,17 +212,10 @@ bool InputBox::leave()
         return true;
     if (number_)
         return captureNumber();
-    if (capture_) {
-        const bool accepted = capture_();
-        *editing_ = false;
-        return accepted;
-    }
-    if (legacyLeave_) {
-        const int before = MessageCount();
-        legacyLeave_();
-        return MessageCount() == before;
-    }
-    return true;
+    // The entry is over once its box is left, whatever the capture answers.
+    const bool accepted = !capture_ || capture_();
+    *editing_ = false;
+    return accepted;
 }
 
 bool InputBox::leaveTo(QWidget* next)

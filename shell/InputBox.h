@@ -71,10 +71,6 @@ public:
     // answers whether the entry was accepted (false stops the command).
     void onCapture(std::function<bool()> capture) { capture_ = std::move(capture); }
     void onClick(std::function<void()> click) { click_ = std::move(click); }
-    // The budget window's boxes, until they hold their numbers: a flag read
-    // through a function and a capture that tells a refusal by its message.
-    void onEditing(std::function<bool()> editing) { editingProbe_ = std::move(editing); }
-    void onLeave(std::function<void()> leave) { legacyLeave_ = std::move(leave); }
 
     // Runs the capture as if the box were left now: whether the entry was
     // accepted (true when there was nothing to capture).
@@ -101,7 +97,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool editing() const { return editingProbe_ ? editingProbe_() : *editing_; }
+    bool editing() const { return *editing_; }
     bool captureNumber();
     // The first accepted character of an entry: type-over, then the window's step.
     void beginTyping();
@@ -120,8 +116,6 @@ private:
     bool* editing_ = &ownEditing_;
     std::function<void()> startEdit_;
     std::function<bool()> capture_;
-    std::function<bool()> editingProbe_;
-    std::function<void()> legacyLeave_;
     struct Number {
         NumberRule rule;
         const std::string* symbol;

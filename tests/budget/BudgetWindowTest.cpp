@@ -1,6 +1,7 @@
 #include "BudgetWindow.h"
 #include "BudgetFileFormat.h"
 #include "Controls.h"
+#include "InputRules.h"
 #include "RecordNumberPrompt.h"
 #include "MainMenu.h"
 #include "Messages.h"
@@ -430,6 +431,35 @@ TEST_F(BudgetWindowTest, WhatIfLoadsTheRecordAndAddChangedRecordStoresIt)
     EXPECT_TRUE(get("AddIncome1")->isVisible());
     EXPECT_FALSE(get("AddCorRec1")->isVisible());
     EXPECT_EQ(window->focusWidget(), box("InIncDesc"));
+}
+
+// Whatever amount is typed, the box then shows what the record is made of:
+// the shown text reads back to the amount stored, every digit kept.
+TEST_F(BudgetWindowTest, TheAmountBoxShowsTheAmountItStores)
+{
+    int records = 0;
+    for (const char* typed : { "12345678901234.5678", "1.239", "0.005", "99.995", "1234567.8949", "250" }) {
+        const std::string description = "Boat " + std::string(typed);
+        typeInto(box("InExpDesc"), QString::fromStdString(description));
+        enter();
+        QTest::keyClicks(window->focusWidget(), typed);
+        enter();
+        const std::string shown = box("InExpAmt")->text().toStdString();
+        QTest::keyClicks(window->focusWidget(), "1");
+        enter();
+        enter();
+        ASSERT_EQ(window->expenseList().count(), ++records) << typed;
+        std::optional<Money> stored;
+        for (int n = 1; n <= records; ++n)
+            if (window->expenseList().record(n).Description == description)
+                stored = window->expenseList().record(n).AnnualAmount;
+        EXPECT_EQ(CaptureNumber(shown, "$"), stored) << typed << " shown as '" << shown << "'";
+    }
+    // The grid shows the long amount whole, as the box did.
+    QStringList amounts;
+    for (int row = 1; row <= records; ++row)
+        amounts << cell("Grid3", row, 2).trimmed();
+    EXPECT_TRUE(amounts.contains("12,345,678,901,234.57")) << amounts.join(" | ").toStdString();
 }
 
 TEST_F(BudgetWindowTest, WhatIfOfAThirdStoredUnchangedGivesNinetyNinePointNineNineNineNine)
