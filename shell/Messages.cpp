@@ -13,6 +13,12 @@ MessageAnswerer& answerer()
     return installed;
 }
 
+int& messagesShown()
+{
+    static int count = 0;
+    return count;
+}
+
 int& beeps()
 {
     static int count = 0;
@@ -21,8 +27,14 @@ int& beeps()
 
 } // namespace
 
+int MessageCount()
+{
+    return messagesShown();
+}
+
 MsgResult ShowMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons)
 {
+    ++messagesShown();
     if (answerer())
         return answerer()(MessageRequest { text, title, buttons });
 
