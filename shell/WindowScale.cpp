@@ -1,5 +1,6 @@
 #include "WindowScale.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -50,24 +51,33 @@ double growthOf(const QFont& font, const Extent& design)
     return std::max({ size, extent.height / design.height, extent.width / design.width });
 }
 
-// Each kind of control the windows place, made in a stand-in for the window
-// (with the window's own font, when it set one), gets the font a control of
-// the window gets: the theme's font for its class, or the application's.
+// The font a control of class `meta` takes: a theme's font for the nearest
+// class it is made of that has one (as Qt looks it up), or the application's.
+QFont classFont(const QMetaObject* meta)
+{
+    const QFont application = QApplication::font();
+    for (; meta; meta = meta->superClass()) {
+        const QFont font = QApplication::font(meta->className());
+        if (font != application || meta == &QWidget::staticMetaObject)
+            return font;
+    }
+    return application;
+}
+
+// The fonts each kind of control the windows place gets in `window`: its
+// class's font, with what the window's own font sets (a family) on top.
 double measureGrowth(const QWidget* window)
 {
-    QWidget standIn;
-    if (window->testAttribute(Qt::WA_SetFont))
-        standIn.setFont(window->font());
-    auto* table = new QTableView(&standIn);
-    const QWidget* probes[] = { &standIn, new QLabel(&standIn), new QPushButton(&standIn), new QRadioButton(&standIn),
-        new QCheckBox(&standIn), new QGroupBox(&standIn), new QLineEdit(&standIn), new QComboBox(&standIn),
-        new QPlainTextEdit(&standIn), table, table->horizontalHeader() };
+    const QMetaObject* kinds[] = { window->metaObject(), &QLabel::staticMetaObject, &QPushButton::staticMetaObject,
+        &QRadioButton::staticMetaObject, &QCheckBox::staticMetaObject, &QGroupBox::staticMetaObject,
+        &QLineEdit::staticMetaObject, &QComboBox::staticMetaObject, &QPlainTextEdit::staticMetaObject,
+        &QTableView::staticMetaObject, &QHeaderView::staticMetaObject };
+    const bool ownFont = window->testAttribute(Qt::WA_SetFont);
     const Extent design = extentOf(DesignFont());
     double growth = 1.0;
-    for (const QWidget* probe : probes) {
-        // A control takes its class's font when it is polished.
-        probe->ensurePolished();
-        growth = std::max(growth, growthOf(probe->font(), design));
+    for (const QMetaObject* kind : kinds) {
+        const QFont font = ownFont ? window->font().resolve(classFont(kind)) : classFont(kind);
+        growth = std::max(growth, growthOf(font, design));
     }
     return growth;
 }
