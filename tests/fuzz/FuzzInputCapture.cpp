@@ -47,17 +47,19 @@ void typedIntoNumberBox(const NumberBox& box, std::u32string_view pasted, std::s
         check(verdict == KeyVerdict::Keep || (verdict == KeyVerdict::Restart && i == 0));
     }
     const std::string text = tv::Utf8(kept);
-    const auto value = tv::CaptureNumber(text, symbol);
-    if (!value)
+    const tv::Capture capture = tv::CaptureBoxText(text, { box.form }, symbol);
+    if (capture.outcome == tv::CaptureOutcome::Refused) {
+        check(!capture.message.empty());
         return; // the box keeps its old value and says so
+    }
     if (box.filter != KeyFilter::SignedDecimal)
-        check(*value >= tv::Money());
-    const std::string shown = tv::ShowNumber(*value, box.form, symbol);
+        check(capture.value >= tv::Money());
+    const std::string shown = tv::ShowNumber(capture.value, box.form, symbol);
     check(tv::CharCount(shown) >= box.form.width);
-    // Left again without a change, the box reads its own text as what it shows.
+    // Left again without a change, the box reads its own text as the value it stored.
     const auto again = tv::CaptureNumber(shown, symbol);
-    check(again.has_value());
-    check(tv::ShowNumber(*again, box.form, symbol) == shown);
+    check(again == capture.value);
+    check(tv::CaptureBoxText(shown, { box.form }, symbol).value == capture.value);
 }
 
 } // namespace
