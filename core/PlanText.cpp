@@ -56,6 +56,20 @@ std::optional<PlanEntries> ReadPlanText(std::string_view text, std::string_view 
     return entries;
 }
 
+std::optional<Money> PlanNumber(std::string_view text, KeyFilter filter, const NumberRule& rule)
+{
+    if (text.find_first_of("0123456789") == std::string_view::npos)
+        return std::nullopt;
+    const std::u32string typed = CodePoints(text);
+    int refused = 0;
+    if (KeepTyped(filter, typed, &refused) != typed || refused != 0)
+        return std::nullopt;
+    const Capture capture = CaptureBoxText(text, rule, "");
+    if (capture.outcome != CaptureOutcome::Stored)
+        return std::nullopt;
+    return capture.value;
+}
+
 std::string WritePlanText(std::string_view firstLine, const PlanEntries& entries)
 {
     std::string out(firstLine);

@@ -1,6 +1,7 @@
 #include "MortgagePlan.h"
 
 #include "DaysInYear.h"
+#include "MortgageBoxes.h"
 #include "Fields.h"
 #include "PlanText.h"
 
@@ -42,13 +43,8 @@ std::optional<Choice> ChoiceOf(const std::vector<std::string>& texts, const std:
     return std::nullopt;
 }
 
-std::optional<Money> NonNegative(const std::string& text)
-{
-    const std::optional<Money> value = Money::parse(text);
-    if (!value || *value < Money())
-        return std::nullopt;
-    return value;
-}
+// The additional-payments window's amount box, as it shows an amount.
+constexpr NumberRule kExtraPaymentRule { { false, "##,,###.00", 0, "" } };
 
 } // namespace
 
@@ -85,7 +81,8 @@ std::optional<MortgagePlan> ReadMortgagePlan(std::string_view text)
             if (blank == std::string::npos)
                 return std::nullopt;
             const std::optional<long long> year = ParsePlainInteger(value.substr(0, blank));
-            const std::optional<Money> amount = NonNegative(value.substr(blank + 1));
+            const std::optional<Money> amount
+                = PlanNumber(value.substr(blank + 1), KeyFilter::Decimal, kExtraPaymentRule);
             if (!year || *year < 1 || *year >= kYearRows || !amount || !extraYears.insert(int(*year)).second)
                 return std::nullopt;
             plan.extras.amount[static_cast<std::size_t>(*year)] = *amount;
@@ -105,13 +102,13 @@ std::optional<MortgagePlan> ReadMortgagePlan(std::string_view text)
         if (!field(name))
             return std::nullopt; // a name missing, so an unknown one is there
 
-    const auto principal = NonNegative(*field(kPrincipal));
-    const auto rate = NonNegative(*field(kRate));
-    // The term box takes whole years up to the limit.
-    const auto years = ParsePlainInteger(*field(kYears));
-    if (!principal || !rate || !years || *years < 0 || *years > kMaxMortgageYears)
+    // Each value as typing its text into its box would store it.
+    const auto principal = PlanNumber(*field(kPrincipal), KeyFilter::Decimal, kPrincipalRule);
+    const auto rate = PlanNumber(*field(kRate), KeyFilter::Decimal, kRateRule);
+    const auto years = PlanNumber(*field(kYears), KeyFilter::Digit, kTermRule);
+    if (!principal || !rate || !years)
         return std::nullopt;
-    plan.inputs = { *principal, *rate, Money::fromWhole(*years) };
+    plan.inputs = { *principal, *rate, *years };
 
     const auto compounding = ChoiceOf<Compounding>(CompoundingTexts(), *field(kCompounding));
     const auto frequency = ChoiceOf<PaymentFrequency>(FrequencyTexts(), *field(kFrequency));

@@ -1,7 +1,7 @@
 #include "SavingsPlan.h"
 
-#include "Fields.h"
 #include "PlanText.h"
+#include "SavingsBoxes.h"
 
 #include <array>
 #include <map>
@@ -13,17 +13,19 @@ namespace {
 struct Setting {
     const char* name;
     Money SavingsInputs::*field;
-    bool mayBeNegative;
+    KeyFilter filter; // as the window's box of the same place takes keys
 };
 
+// In the order of the window's boxes, and of kSavingsBoxRules.
 constexpr std::array<Setting, 6> kSettings { {
-    { "lump sum", &SavingsInputs::lumpSum, false },
-    { "annual amount", &SavingsInputs::annualAmount, false },
-    { "increase", &SavingsInputs::increase, true },
-    { "rate", &SavingsInputs::rate, false },
-    { "inflation", &SavingsInputs::inflation, true },
-    { "years", &SavingsInputs::years, false },
+    { "lump sum", &SavingsInputs::lumpSum, KeyFilter::Decimal },
+    { "annual amount", &SavingsInputs::annualAmount, KeyFilter::Decimal },
+    { "increase", &SavingsInputs::increase, KeyFilter::SignedDecimal },
+    { "rate", &SavingsInputs::rate, KeyFilter::Decimal },
+    { "inflation", &SavingsInputs::inflation, KeyFilter::SignedDecimal },
+    { "years", &SavingsInputs::years, KeyFilter::Digit },
 } };
+static_assert(std::size(kSavingsBoxRules) == kSettings.size());
 
 } // namespace
 
@@ -44,19 +46,14 @@ std::optional<SavingsPlan> ReadSavingsPlan(std::string_view text)
     if (values.size() != kSettings.size())
         return std::nullopt; // a name twice
     SavingsPlan plan;
-    for (const Setting& setting : kSettings) {
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        const Setting& setting = kSettings[i];
         const auto found = values.find(setting.name);
         if (found == values.end())
             return std::nullopt;
-        std::optional<Money> value;
-        if (setting.field == &SavingsInputs::years) {
-            const std::optional<long long> years = ParsePlainInteger(found->second);
-            if (years && *years >= 0 && *years <= kMaxSavingsYears)
-                value = Money::fromWhole(*years);
-        } else {
-            value = Money::parse(found->second);
-        }
-        if (!value || (!setting.mayBeNegative && *value < Money()))
+        // As typing the text into the box would store it.
+        const std::optional<Money> value = PlanNumber(found->second, setting.filter, kSavingsBoxRules[i]);
+        if (!value)
             return std::nullopt;
         plan.inputs.*setting.field = *value;
     }

@@ -13,7 +13,7 @@ namespace {
 MortgagePlan Plan(Compounding compounding, PaymentFrequency frequency, int days, TableMode mode, bool dates)
 {
     MortgagePlan plan;
-    plan.inputs = { Money::fromRaw(1234567891), Money::fromRaw(68750), Money::fromWhole(30) };
+    plan.inputs = { Money::fromRaw(1234567900), Money::fromRaw(68750), Money::fromWhole(30) };
     plan.compounding = compounding;
     plan.frequency = frequency;
     plan.daysChoice = days;
@@ -33,12 +33,13 @@ std::vector<MortgagePlan> MortgagePlans()
             days % 2 ? TableMode::EveryPayment : TableMode::Yearly, days % 3 == 0));
     MortgagePlan extras = Plan(Compounding::Semiannual, PaymentFrequency::WeeklyAcc, 2, TableMode::EveryPayment, true);
     for (int y = 1; y <= 15; ++y)
-        extras.extras.amount[static_cast<std::size_t>(y * 3)] = Money::fromRaw(y * 1000'0001);
+        extras.extras.amount[static_cast<std::size_t>(y * 3)] = Money::fromRaw(y * 1000'0100);
     plans.push_back(extras);
     MortgagePlan edges = Plan(Compounding::Annual, PaymentFrequency::Semimonthly, 1, TableMode::Yearly, true);
-    edges.inputs = { Money::fromRaw(INT64_MAX), Money(), Money::fromWhole(40) };
+    // The largest amount a box holds: the money range to the cent.
+    edges.inputs = { Money::fromRaw(INT64_MAX / 100 * 100), Money(), Money::fromWhole(40) };
     edges.firstPayDate = QDate(1999, 12, 31);
-    edges.extras.amount[45] = Money::fromRaw(1);
+    edges.extras.amount[45] = Money::fromRaw(100);
     plans.push_back(edges);
     MortgagePlan none = Plan(Compounding::Monthly, PaymentFrequency::Monthly, 1, TableMode::Yearly, false);
     none.inputs.years = Money();
@@ -145,7 +146,7 @@ std::vector<BadRow> BadMortgageFiles()
         { "a name missing", Replace(good, "table = yearly\n", "") },
         { "a negative principal", Replace(good, "principal = ", "principal = -") },
         { "a principal beyond the money range", Replace(good, "principal = ", "principal = 99999999999999999") },
-        { "a principal in words", Replace(good, "principal = 123456.7891", "principal = lots") },
+        { "a principal in words", Replace(good, "principal = 123456.79", "principal = lots") },
         { "41 years", Replace(good, "years = 30", "years = 41") },
         { "a fraction of a year", Replace(good, "years = 30", "years = 29.5") },
         { "an unknown frequency", Replace(good, "frequency = Monthly", "frequency = Daily") },
@@ -207,8 +208,9 @@ TEST_P(SavingsPlanRoundTrip, ReadsBackExactlyWhatWasWritten)
 
 INSTANTIATE_TEST_SUITE_P(Plans, SavingsPlanRoundTrip,
     ::testing::Values(Inputs(0, 1000'0000, 0, 20'0000, 0, 25), Inputs(30000'0000, 0, 0, 0, -5'0000, 25),
-        Inputs(1, 2, -3, 4, 5, 50), Inputs(INT64_MAX, INT64_MAX, INT64_MIN, 0, 0, 0),
-        Inputs(12345'6789, 9'8765, 1'2345, 12'5000, 3'3333, 1)));
+        Inputs(100, 200, -300, 400, 500, 50),
+        Inputs(INT64_MAX / 100 * 100, INT64_MAX / 100 * 100, INT64_MIN / 100 * 100, 0, 0, 0),
+        Inputs(12345'6800, 9'8800, 1'2300, 12'5000, 3'3300, 1)));
 
 TEST(SavingsPlanText, IsSmallAndReadable)
 {
@@ -252,6 +254,81 @@ TEST_P(BadSavingsPlan, IsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadSavingsPlan, ::testing::ValuesIn(BadSavingsFiles()));
+
+// A plan's value holds what typing its text into the box and leaving the box
+// would store, and nothing typing would not: a text the box would beep at,
+// restart on or take as its limit is refused.
+struct TypedValueRow {
+    const char* name;
+    const char* setting; // in the savings plan, or "principal"/"rate"/"years"/"extra payment" of a mortgage
+    const char* text;
+    std::optional<std::int64_t> stored; // raw money; nullopt: refused
+};
+
+class PlanValueAsTyped : public ::testing::TestWithParam<TypedValueRow> { };
+
+TEST_P(PlanValueAsTyped, HoldsWhatTheBoxWouldStore)
+{
+    const TypedValueRow& row = GetParam();
+    const std::string setting = row.setting;
+    const bool mortgage = setting == "principal" || setting == "term" || setting == "extra payment";
+    std::optional<Money> read;
+    if (mortgage) {
+        std::string text = Good();
+        if (setting == "extra payment")
+            text += "extra payment = 4 " + std::string(row.text) + "\n";
+        else
+            text = Replace(text, setting == "term" ? "years = 30" : "principal = 123456.79",
+                (setting == "term" ? "years = " : "principal = ") + std::string(row.text));
+        if (const auto plan = ReadMortgagePlan(text))
+            read = setting == "extra payment" ? plan->extras.amount[4]
+                : setting == "term"           ? plan->inputs.years
+                                              : plan->inputs.principal;
+    } else {
+        const std::string good = WriteSavingsPlan({ Inputs(0, 1000'0000, 0, 20'0000, 0, 25) });
+        std::string text = good;
+        const std::size_t at = text.find(setting + " = ");
+        const std::size_t end = text.find('\n', at);
+        text.replace(at, end - at, setting + " = " + row.text);
+        if (const auto plan = ReadSavingsPlan(text)) {
+            const SavingsInputs& in = plan->inputs;
+            read = setting == "inflation" ? in.inflation
+                : setting == "increase"   ? in.increase
+                : setting == "rate"       ? in.rate
+                : setting == "years"      ? in.years
+                                          : in.lumpSum;
+        }
+    }
+    if (row.stored) {
+        ASSERT_TRUE(read.has_value()) << row.text;
+        EXPECT_EQ(read->raw(), *row.stored) << row.text;
+    } else {
+        EXPECT_FALSE(read.has_value()) << row.text << " read as " << read->toPlainString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PlanValueAsTyped,
+    ::testing::Values(TypedValueRow { "InflationShownAsItIsStored", "inflation", "-99.9999", -100'0000 },
+        TypedValueRow { "InflationToTheCent", "inflation", "-2.555", -2'5600 },
+        TypedValueRow { "RateRoundedAsShown", "rate", "7.125", 7'1300 },
+        TypedValueRow { "IncreaseWithASignInTheMiddle", "increase", "5-3", std::nullopt },
+        TypedValueRow { "IncreaseWithTwoSigns", "increase", "--3", std::nullopt },
+        TypedValueRow { "LumpSumNegative", "lump sum", "-1", std::nullopt },
+        TypedValueRow { "LumpSumWithASeparator", "lump sum", "1,000", std::nullopt },
+        TypedValueRow { "LumpSumWithAnExponent", "lump sum", "1E+03", std::nullopt },
+        TypedValueRow { "LumpSumWithAPlus", "lump sum", "+5", std::nullopt },
+        TypedValueRow { "LumpSumWithoutADigit", "lump sum", ".", std::nullopt },
+        TypedValueRow { "LumpSumStartingWithAPoint", "lump sum", ".5", 5000 },
+        TypedValueRow { "YearsAtTheLimit", "years", "50", 50'0000 },
+        TypedValueRow { "YearsAboveTheLimit", "years", "51", std::nullopt },
+        TypedValueRow { "YearsWithAPoint", "years", "5.0", std::nullopt },
+        TypedValueRow { "PrincipalToTheCent", "principal", "1234.5678", 1234'5700 },
+        TypedValueRow { "PrincipalBeyondTheRange", "principal", "99999999999999999", std::nullopt },
+        TypedValueRow { "TermAboveTheLimit", "term", "41", std::nullopt },
+        TypedValueRow { "TermWithLeadingZeros", "term", "007", 7'0000 },
+        TypedValueRow { "ExtraPaymentToTheCent", "extra payment", "250.005", 250'0100 },
+        TypedValueRow { "ExtraPaymentNegative", "extra payment", "-250", std::nullopt }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv
