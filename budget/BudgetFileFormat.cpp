@@ -1,6 +1,7 @@
 #include "BudgetFileFormat.h"
 
 #include "Fields.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <limits>
@@ -146,6 +147,8 @@ std::optional<BudgetRecord> readRecord(FieldReader& reader)
 {
     auto number = reader.next();
     auto description = reader.next();
+    // "Sal""ary" would open as "Sal" and lose the rest at the next save.
+    const bool cut = reader.droppedText();
     auto annual = reader.next();
     auto payments = reader.next();
     if (!number || !description || !annual || !payments || !reader.atLineEnd())
@@ -158,12 +161,14 @@ std::optional<BudgetRecord> readRecord(FieldReader& reader)
         return std::nullopt;
     // A quoted field may run across lines; a description never does. Nor does
     // it hold a double quote (the box refuses it), which could not be written back.
-    if (description->find_first_of("\r\n\"") != std::string::npos)
+    if (cut || description->find_first_of("\r\n\"") != std::string::npos)
         return std::nullopt;
     reader.nextLine();
     BudgetRecord record;
     record.RecordNumber = static_cast<std::int16_t>(*n);
-    record.Description = std::move(*description);
+    // Control characters (a tab, NUL, ESC, BEL) no description box holds
+    // are left out, as the settings file's texts lose them.
+    record.Description = WithoutControlCharacters(std::move(*description));
     record.AnnualAmount = *amount;
     record.PaymentsPerYear = *perYear;
     // Judged as it would be written back (quoted, numbers reformatted), not

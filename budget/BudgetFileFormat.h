@@ -43,8 +43,10 @@ std::string WriteBudgetText(const BudgetList& income, const BudgetList& expenses
 // number in 0..500, a record without exactly four fields, a record number
 // that is not a whole 16-bit number, an amount that is not a number or
 // leaves the money range, a description holding a double quote or a line
-// end (it could not be written back the same), a record whose written line
-// would pass kMaxBudgetLineBytes, or a text over kMaxBudgetFileBytes.
+// end (it could not be written back the same) or followed by text after its
+// closing quote ("Sal""ary", which would be cut), a record whose written line
+// would pass kMaxBudgetLineBytes, or a text over kMaxBudgetFileBytes. A
+// description loses the control characters no box holds (a tab, NUL, ESC).
 std::optional<BudgetData> ReadBudgetText(std::string_view text);
 
 } // namespace tv

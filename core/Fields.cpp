@@ -24,6 +24,7 @@ std::string_view trimmed(std::string_view text)
 
 std::optional<std::string> FieldReader::next()
 {
+    dropped_ = false;
     if (lineDone_)
         return std::nullopt;
     while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t'))
@@ -46,8 +47,10 @@ std::optional<std::string> FieldReader::next()
         }
         field = std::string(data_.substr(pos_ + 1, close - pos_ - 1));
         pos_ = close + 1;
-        while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_]))
+        while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) {
+            dropped_ = dropped_ || (data_[pos_] != ' ' && data_[pos_] != '\t');
             ++pos_;
+        }
     } else {
         const std::size_t start = pos_;
         while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_]))

@@ -27,11 +27,16 @@ public:
     bool atEnd() const;
     // True when the current line has no more fields.
     bool atLineEnd() const;
+    // True when the field next() returned last was quoted and something other
+    // than blanks stood between its closing quote and the next comma or line
+    // end ("Sal""ary" ends after "Sal"): the field is then not the whole text.
+    bool droppedText() const { return dropped_; }
 
 private:
     std::string_view data_;
     std::size_t pos_ = 0;
     bool lineDone_ = false;
+    bool dropped_ = false;
 };
 
 // A whole number in decimal digits, optional minus, within int range.

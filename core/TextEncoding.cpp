@@ -206,6 +206,12 @@ std::string Utf8ToUtf16(std::string_view text, bool bigEndian)
     return out;
 }
 
+std::string WithoutControlCharacters(std::string text)
+{
+    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    return text;
+}
+
 std::string DisplayText(std::string_view bytes)
 {
     return IsValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);

@@ -29,6 +29,10 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
 // Valid UTF-8 text as UTF-16 bytes, without a byte-order mark.
 std::string Utf8ToUtf16(std::string_view text, bool bigEndian);
 
+// The text without its control characters (below U+0020, and U+007F), which
+// no box holds: what a box would keep of it when pasted.
+std::string WithoutControlCharacters(std::string text);
+
 // Bytes from a file as text to show: as they are when valid UTF-8, otherwise
 // read as code page 1252.
 std::string DisplayText(std::string_view bytes);

@@ -5,6 +5,7 @@
 #include "TextEncoding.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace tv {
@@ -27,8 +28,28 @@ std::string withoutQuotes(std::string text)
 // characters.
 std::string asTheBoxHoldsIt(std::string text, int chars)
 {
-    std::erase_if(text, [](char c) { return (static_cast<unsigned char>(c) < 0x20) || c == 0x7F; });
+    text = WithoutControlCharacters(std::move(text));
     return CharCount(text) > chars ? LeftChars(text, chars) : text;
+}
+
+bool printable(char c)
+{
+    return c >= 0x20 && c < 0x7F;
+}
+
+// UTF-16 without a byte-order mark: true for big-endian, false for little,
+// nullopt for other bytes. The line starts with a quote or another printable
+// ASCII character, whose UTF-16 has a NUL beside it; no text of the file
+// holds a NUL, so in other bytes it never stands there.
+std::optional<bool> unmarkedUtf16(std::string_view bytes)
+{
+    if (bytes.size() < 2)
+        return std::nullopt;
+    if (printable(bytes[0]) && bytes[1] == '\0')
+        return false;
+    if (bytes[0] == '\0' && printable(bytes[1]))
+        return true;
+    return std::nullopt;
 }
 
 std::string decode(std::string_view bytes, SettingsEncoding& encoding)
@@ -44,6 +65,10 @@ std::string decode(std::string_view bytes, SettingsEncoding& encoding)
     if (bytes.starts_with(kUtf8Mark)) {
         encoding = SettingsEncoding::Utf8WithMark;
         return DisplayText(bytes.substr(3));
+    }
+    if (const auto order = unmarkedUtf16(bytes)) {
+        encoding = *order ? SettingsEncoding::Utf16BigEndianUnmarked : SettingsEncoding::Utf16LittleEndianUnmarked;
+        return Utf16ToUtf8(bytes, *order);
     }
     if (IsValidUtf8(bytes)) {
         encoding = SettingsEncoding::Utf8;
@@ -104,6 +129,10 @@ std::string EncodeSettings(std::string_view line, SettingsEncoding encoding)
         return std::string(kUtf16LittleMark) + Utf8ToUtf16(line, false);
     case SettingsEncoding::Utf16BigEndian:
         return std::string(kUtf16BigMark) + Utf8ToUtf16(line, true);
+    case SettingsEncoding::Utf16LittleEndianUnmarked:
+        return Utf8ToUtf16(line, false);
+    case SettingsEncoding::Utf16BigEndianUnmarked:
+        return Utf8ToUtf16(line, true);
     }
     return std::string(line);
 }

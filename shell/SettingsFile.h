@@ -21,6 +21,9 @@ enum class SettingsEncoding {
     Windows1252,
     Utf16LittleEndian,
     Utf16BigEndian,
+    // UTF-16 without a byte-order mark, as some editors save it.
+    Utf16LittleEndianUnmarked,
+    Utf16BigEndianUnmarked,
 };
 
 // The most characters each settings box takes: the currency box keeps the
@@ -28,8 +31,10 @@ enum class SettingsEncoding {
 constexpr int kCurrencyBoxChars = 2;
 constexpr int kNameBoxChars = 32767;
 
-// Reads the file's bytes: a byte-order mark names UTF-16 or UTF-8, other
-// bytes are UTF-8 when valid and code page 1252 otherwise. The three fields
+// Reads the file's bytes: a byte-order mark names UTF-16 or UTF-8; bytes
+// that start with a printable ASCII character in UTF-16 (a NUL beside it)
+// are UTF-16 in that byte order; other bytes are UTF-8 when valid and code
+// page 1252 otherwise. The three fields
 // are taken in order into state; on the first one missing or not of its kind
 // it stops, keeps what was read before and returns false. Anything after the
 // third field is ignored. The texts are cut as their boxes would cut them

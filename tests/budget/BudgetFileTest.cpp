@@ -176,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(Malformed, BadBudgetFiles,
         BadFile { "ExtraField", "1\r\n1,\"Salary\",36000,12,5\r\n0\r\n" },
         BadFile { "UnterminatedQuote", "1\r\n1,\"Salary,36000,12\r\n0\r\n" },
         BadFile { "DescriptionAcrossLines", "1\r\n1,\"Sal\r\nary\",36000,12\r\n0\r\n" },
+        BadFile { "DoubledQuoteInADescription", one("1,\"Sal\"\"ary\",40800,12") },
+        BadFile { "TextAfterTheClosingQuote", one("1,\"Sal\"ary,40800,12") },
+        BadFile { "QuotedPartAfterTheClosingQuote", one("1,\"Salary\" \"and more\",40800,12") },
         BadFile { "NonNumericAmount", "1\r\n1,\"Salary\",lots,12\r\n0\r\n" },
         BadFile { "AmountWithThousandsSeparator", "1\r\n1,\"Salary\",\"36,000\",12\r\n0\r\n" },
         BadFile { "AmountOutOfMoneyRange", "1\r\n1,\"Salary\",1000000000000000000,12\r\n0\r\n" },
@@ -198,6 +201,36 @@ INSTANTIATE_TEST_SUITE_P(Malformed, BadBudgetFiles,
         BadFile { "BinaryData", std::string("\x00\x01\x02\xff\xfe\r\n\x7f", 8) },
         BadFile { "LineOfMegabytes", "1\r\n1,\"" + std::string(3 << 20, 'x') + "\",1,1\r\n0\r\n" },
         BadFile { "CountLineOfMegabytes", std::string(2 << 20, '7') + "\r\n0\r\n" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A description keeps what a description box would hold of it: the control
+// characters no box holds are left out, as the settings file's texts lose
+// them; blanks after the closing quote are not text, and nothing is cut.
+struct DescriptionRow {
+    const char* name;
+    std::string record;
+    std::string description;
+};
+
+class DescriptionsRead : public ::testing::TestWithParam<DescriptionRow> { };
+
+TEST_P(DescriptionsRead, AsTheBoxWouldHoldThem)
+{
+    const auto data = ReadBudgetText(one(GetParam().record));
+    ASSERT_TRUE(data) << GetParam().record;
+    EXPECT_EQ(data->income.record(1).Description, GetParam().description);
+    const auto again = ReadBudgetText(WriteBudgetText(data->income, data->expenses));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->income.record(1).Description, GetParam().description) << "and so it is saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DescriptionsRead,
+    ::testing::Values(DescriptionRow { "Tab", "1,\"Sal\tary\",1,1", "Salary" },
+        DescriptionRow { "NulEscAndBel", std::string("1,\"a\0b\x1b[1mc\x07\",1,1", 17), "ab[1mc" },
+        DescriptionRow { "Delete", "1,\"a\x7f\",1,1", "a" },
+        DescriptionRow { "BlanksAfterTheQuote", "1,\"Salary\"  ,1,1", "Salary" },
+        DescriptionRow { "Unquoted", "1,  Salary  ,1,1", "Salary" },
+        DescriptionRow { "CommaInside", "1,\"Interest, savings\",1,1", "Interest, savings" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A description near the line limit, written plain or in quotes, with an

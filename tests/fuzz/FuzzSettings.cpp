@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         && state.currencySymbol.back() != ' ') {
         for (const auto written : { encoding, tv::SettingsEncoding::Utf8, tv::SettingsEncoding::Utf8WithMark,
                  tv::SettingsEncoding::Windows1252, tv::SettingsEncoding::Utf16LittleEndian,
-                 tv::SettingsEncoding::Utf16BigEndian }) {
+                 tv::SettingsEncoding::Utf16BigEndian, tv::SettingsEncoding::Utf16LittleEndianUnmarked,
+                 tv::SettingsEncoding::Utf16BigEndianUnmarked }) {
             tv::AppState again;
             if (!tv::ReadSettings(tv::EncodeSettings(tv::SettingsLine(state), written), again)
                 || again.userName != state.userName || again.printerFontChoice != state.printerFontChoice
