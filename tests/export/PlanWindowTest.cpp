@@ -212,7 +212,8 @@ TEST_F(MortgagePlanWindow, BoxesShowWhatThePlanStores)
     EXPECT_EQ(state.firstPayDate, "1/31/28");
     EXPECT_EQ(state.daysChoice, 0);
     // What the boxes show is what is stored, as after typing the plan's texts.
-    EXPECT_EQ(window->inputs(), (MortgageInputs { Money::fromRaw(1234600), Money::fromRaw(12350), Money::fromWhole(7) }));
+    EXPECT_EQ(
+        window->inputs(), (MortgageInputs { Money::fromRaw(1234600), Money::fromRaw(12350), Money::fromWhole(7) }));
     Calculate(window);
     EXPECT_EQ(Find<QLabel>(window, "InDays")->text(), "365.25");
     delete window.data();

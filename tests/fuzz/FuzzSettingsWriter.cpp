@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         symbol = "$";
     const std::string name = withoutQuotes(state.userName);
     const std::string line = tv::SettingsLine(state);
-    for (const auto encoding : { tv::SettingsEncoding::Utf8, tv::SettingsEncoding::Utf8WithMark,
-             tv::SettingsEncoding::Windows1252, tv::SettingsEncoding::Utf16LittleEndian,
-             tv::SettingsEncoding::Utf16BigEndian, tv::SettingsEncoding::Utf16LittleEndianUnmarked,
-             tv::SettingsEncoding::Utf16BigEndianUnmarked }) {
+    for (const auto encoding :
+        { tv::SettingsEncoding::Utf8, tv::SettingsEncoding::Utf8WithMark, tv::SettingsEncoding::Windows1252,
+            tv::SettingsEncoding::Utf16LittleEndian, tv::SettingsEncoding::Utf16BigEndian,
+            tv::SettingsEncoding::Utf16LittleEndianUnmarked, tv::SettingsEncoding::Utf16BigEndianUnmarked }) {
         tv::AppState again;
         if (!tv::ReadSettings(tv::EncodeSettings(line, encoding), again) || again.currencySymbol != symbol
             || again.userName != name || again.printerFontChoice != font)

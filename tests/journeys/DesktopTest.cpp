@@ -18,6 +18,7 @@
 #include "ReportHeaderPrompt.h"
 #include "Planners.h"
 #include "ExtraPaymentsDialog.h"
+#include "SafeFile.h"
 #include "TestSupport.h"
 
 #include <QAbstractItemView>
@@ -38,6 +39,9 @@
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -153,6 +157,21 @@ TEST_F(OpenFromCommandLine, ABudgetOpensInTheBudgetPlanner)
     EXPECT_FALSE(grid->model()->index(0, 1).data().toString().trimmed().isEmpty()) << "the income records are shown";
 }
 
+TEST_F(OpenFromCommandLine, ABudgetWhoseNameIsNotUtf8Opens)
+{
+    QFile sample(QDir(QCoreApplication::applicationDirPath()).filePath("Sample.BGT"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QString path = FileNameFromSystem(SystemFileName(dir.path()) + "/plan\xff\xfe.bgt");
+    ASSERT_TRUE(WriteFileSafely(path, sample.readAll().toStdString()));
+    test::MessageRecorder messages;
+    ASSERT_TRUE(OpenDocument(*menu, path));
+    auto* budget = test::VisibleWindow<BudgetWindow>();
+    ASSERT_NE(budget, nullptr);
+    EXPECT_TRUE(messages.requests.empty());
+    auto* grid = Find<QAbstractItemView>(budget, "Grid2");
+    EXPECT_FALSE(grid->model()->index(0, 1).data().toString().trimmed().isEmpty()) << "the income records are shown";
+}
+
 TEST_F(OpenFromCommandLine, AFileThatCannotBeReadGivesTheMessageAndAnEmptyBudget)
 {
     const QString path = write("broken.bgt", "not a budget\n");
@@ -215,6 +234,40 @@ TEST_P(OpenPlanFromCommandLine, ADamagedPlanGivesThePlannersMessage)
     EXPECT_EQ(messages.last().title, "Open Plan");
     EXPECT_TRUE(messages.last().text.startsWith(QString::fromUtf8(row.fileName) + " is not a "))
         << messages.last().text.toStdString();
+}
+
+// A name that is not UTF-8 reaches the file, through the command line as the
+// program reads it.
+TEST_P(OpenPlanFromCommandLine, ANameThatIsNotUtf8Opens)
+{
+    const PlanFileRow& row = GetParam();
+    const QByteArray name = QByteArray("bad\xff\xfe") + QByteArray(row.fileName);
+    const QByteArray path = SystemFileName(dir.path()) + "/" + name;
+    ASSERT_TRUE(WriteFileSafely(FileNameFromSystem(path), row.text));
+    struct stat info { };
+    ASSERT_EQ(::stat(path.constData(), &info), 0) << "the file has the name's very bytes";
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const CommandLine command = ReadCommandLine({ "tallyvane", FileNameFromSystem(path) }, outStream, errStream);
+    ASSERT_FALSE(command.exitCode) << err.toStdString();
+    test::MessageRecorder messages;
+    ASSERT_TRUE(OpenDocument(*menu, command.file));
+    EXPECT_TRUE(messages.requests.empty()) << messages.last().text.toStdString();
+}
+
+// A FIFO named like a plan is refused at once; opening it would wait for ever.
+TEST_P(OpenPlanFromCommandLine, AFifoIsRefusedWithoutWaiting)
+{
+    const PlanFileRow& row = GetParam();
+    const QString path = QDir(dir.path()).filePath(row.fileName);
+    ASSERT_EQ(::mkfifo(SystemFileName(path).constData(), 0600), 0);
+    test::MessageRecorder messages;
+    ASSERT_TRUE(OpenDocument(*menu, path));
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().title, "Open Plan");
+    EXPECT_EQ(messages.last().text, path + " could not be read: it is not a regular file.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, OpenPlanFromCommandLine,

@@ -288,14 +288,16 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsEncodings,
             std::string("\"\0\xA3\0\"\0,\0"
                         "1\0,\0\"\0A\0n\0n\0\"\0\r\0\n\0",
                 26),
-            "", std::string("\"\0\xA3\0\"\0,\0"
+            "",
+            std::string("\"\0\xA3\0\"\0,\0"
                         "1\0,\0\"\0A\0n\0n\0\"\0\r\0\n\0",
                 26) },
         EncodingRow { "Utf16BigEndianWithoutItsMarkAndANewName",
             std::string("\0\"\0$\0\"\0,\0"
                         "0\0,\0\"\0\"\0\r\0\n",
                 20),
-            "Jos\xC3\xA9", std::string("\0\"\0$\0\"\0,\0"
+            "Jos\xC3\xA9",
+            std::string("\0\"\0$\0\"\0,\0"
                         "0\0,\0\"\0J\0o\0s\0\xE9\0\"\0\r\0\n",
                 28) },
         EncodingRow { "Utf16BigEndianWithAWideCharacter",
