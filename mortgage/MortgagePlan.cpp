@@ -43,8 +43,6 @@ std::optional<Choice> ChoiceOf(const std::vector<std::string>& texts, const std:
     return std::nullopt;
 }
 
-// The additional-payments window's amount box, as it shows an amount.
-constexpr NumberRule kExtraPaymentRule { { false, "##,,###.00", 0, "" } };
 
 } // namespace
 
