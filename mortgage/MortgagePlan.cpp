@@ -43,7 +43,6 @@ std::optional<Choice> ChoiceOf(const std::vector<std::string>& texts, const std:
     return std::nullopt;
 }
 
-
 } // namespace
 
 std::string WriteMortgagePlan(const MortgagePlan& plan)

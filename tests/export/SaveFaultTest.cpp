@@ -177,10 +177,9 @@ TEST_P(SaveFaults, SayWhyAndLeaveWhatStandsThere)
         << "nothing else is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, SaveFaults, ::testing::Combine(::testing::ValuesIn(Commands()), ::testing::ValuesIn(Faults())),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Commands, SaveFaults,
+    ::testing::Combine(::testing::ValuesIn(Commands()), ::testing::ValuesIn(Faults())),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
 
 // A replaced file keeps the mode the user gave it.
 class SaveKeepsTheMode : public ::testing::TestWithParam<SaveCommand> { };
@@ -198,8 +197,8 @@ TEST_P(SaveKeepsTheMode, OfTheFileItReplaces)
     EXPECT_GT(info.st_size, 3) << "replaced";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, SaveKeepsTheMode, ::testing::ValuesIn(Commands()), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, SaveKeepsTheMode, ::testing::ValuesIn(Commands()),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Settings that cannot be written are told once a run, not at every visit to
 // the settings window, and hold for the run all the same.
