@@ -1,17 +1,15 @@
 #include "BudgetExport.h"
 
-#include "BudgetGrid.h"
-
 namespace tv {
 
-PlainTable BudgetPlainTable(const BudgetList& list, int periodDivisor)
+PlainTable BudgetPlainTable(const BudgetTable& table)
 {
     PlainTable plain;
     plain.headings.assign(kBudgetGridHeadings.begin(), kBudgetGridHeadings.end());
-    plain.rows.reserve(static_cast<std::size_t>(list.count()));
-    for (const BudgetRecord& record : list.records())
-        plain.rows.push_back({ std::to_string(record.RecordNumber), record.Description,
-            PlainNumber(record.AnnualAmount.toDouble() / periodDivisor, 2) });
+    plain.rows.reserve(static_cast<std::size_t>(table.rows()));
+    for (int row = 1; row <= table.rows(); ++row)
+        plain.rows.push_back({ std::to_string(table.record(row).RecordNumber), table.record(row).Description,
+            PlainNumber(table.periodAmount(row), 2) });
     return plain;
 }
 

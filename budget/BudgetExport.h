@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BudgetRecords.h"
+#include "BudgetTable.h"
 #include "TableText.h"
 
 namespace tv {
 
 // A budget grid as plain cells: record number, description, the amount for
-// the period (annual amount / divisor, in cents as the grid shows it).
-PlainTable BudgetPlainTable(const BudgetList& list, int periodDivisor);
+// the period (in cents as the grid shows it).
+PlainTable BudgetPlainTable(const BudgetTable& table);
 
 } // namespace tv

@@ -195,13 +195,18 @@ std::optional<SortKey> FindSortKey(std::string_view text)
     return std::nullopt;
 }
 
+double PeriodAmount(Money annual, int divisor)
+{
+    return annual.toDouble() / divisor;
+}
+
 namespace {
 
 // A yearly figure is shown exactly: a double holds only about 16 digits, and
 // a long amount would show another cent than the one stored.
 std::string PeriodFigure(Money annual, int divisor)
 {
-    return divisor == 1 ? Format(annual, kMoneyMask) : Format(annual.toDouble() / divisor, kMoneyMask);
+    return divisor == 1 ? Format(annual, kMoneyMask) : Format(PeriodAmount(annual, divisor), kMoneyMask);
 }
 
 } // namespace

@@ -105,6 +105,10 @@ const std::array<SortChoice, 4>& SortChoices();
 std::optional<SortKey> FindSortKey(std::string_view text);
 constexpr std::string_view kInitialSortText = "   Names A - Z";
 
+// What a record's or a total's annual amount is for a period: annual / divisor,
+// in floating point (the figures shown and printed are rounded from it).
+double PeriodAmount(Money annual, int divisor);
+
 // Text forms of the budget window (all with the "###,,###.00" mask).
 // A grid amount: annual / divisor, right-aligned to 10.
 std::string PeriodAmountText(Money annual, int divisor);

@@ -1,7 +1,6 @@
 #include "BudgetStatement.h"
 
 #include "Format.h"
-#include "TextEncoding.h"
 
 #include <algorithm>
 
@@ -33,15 +32,15 @@ void columnHeadings(Printout& out)
     out.endLine();
 }
 
-std::string amountColumn(const BudgetList& list, int row, int divisor)
+// A row past the end of the shorter list prints an empty description and 0.
+std::string amountColumn(const BudgetTable& table, int row)
 {
-    const Money annual = row <= list.count() ? list.record(row).AnnualAmount : Money();
-    return Format(annual.toDouble() / divisor, kPrintMask);
+    return Format(row <= table.rows() ? table.periodAmount(row) : 0.0, kPrintMask);
 }
 
-std::string descriptionColumn(const BudgetList& list, int row)
+std::string descriptionColumn(const BudgetTable& table, int row)
 {
-    return row <= list.count() ? LeftChars(DisplayText(list.record(row).Description), 25) : std::string();
+    return row <= table.rows() ? LeftChars(table.description(row), 25) : std::string();
 }
 
 std::string withoutLeadingBlanks(const std::string& text)
@@ -61,10 +60,12 @@ void PrintBudgetStatement(
     TextDevice& device, const AppState& state, const std::string& header, const StatementInput& input)
 {
     // The figures first, so an overflow stops the report before any line is printed.
-    const Money incomeTotal = input.income.total();
-    const Money expenseTotal = input.expenses.total();
+    const BudgetTable income(input.income, input.divisor);
+    const BudgetTable expenses(input.expenses, input.divisor);
+    const Money incomeTotal = income.annualTotal();
+    const Money expenseTotal = expenses.annualTotal();
     const Money balance = incomeTotal - expenseTotal;
-    const int divisor = std::max(1, input.divisor);
+    const int divisor = income.periodDivisor();
 
     Printout out(device);
     StartPrintout(out, state);
@@ -91,12 +92,12 @@ void PrintBudgetStatement(
             page.endLine();
         },
         kLaterPageFirstLine);
-    const int rows = std::max(input.income.count(), input.expenses.count());
+    const int rows = std::max(income.rows(), expenses.rows());
     for (int row = 1; row <= rows; ++row) {
-        out.tab(2).text(descriptionColumn(input.income, row));
-        out.tab(27).figure(amountColumn(input.income, row, divisor), 11);
-        out.tab(42).text(descriptionColumn(input.expenses, row));
-        out.tab(67).figure(amountColumn(input.expenses, row, divisor), 11);
+        out.tab(2).text(descriptionColumn(income, row));
+        out.tab(27).figure(amountColumn(income, row), 11);
+        out.tab(42).text(descriptionColumn(expenses, row));
+        out.tab(67).figure(amountColumn(expenses, row), 11);
         out.endCountedLine();
     }
     out.tab(2).text(rule());
@@ -104,9 +105,9 @@ void PrintBudgetStatement(
     out.endLine();
 
     out.tab(2).text(withoutLeadingBlanks(input.incomeCaption));
-    out.tab(25).figure(moneyField(state.currencySymbol, incomeTotal.toDouble() / divisor), 13);
+    out.tab(25).figure(moneyField(state.currencySymbol, PeriodAmount(incomeTotal, divisor)), 13);
     out.tab(42).text(withoutLeadingBlanks(input.expenseCaption));
-    out.tab(65).figure(moneyField(state.currencySymbol, expenseTotal.toDouble() / divisor), 13);
+    out.tab(65).figure(moneyField(state.currencySymbol, PeriodAmount(expenseTotal, divisor)), 13);
     out.endLine();
     out.endLine();
     out.endLine();

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "AppState.h"
-#include "BudgetRecords.h"
+#include "BudgetTable.h"
 #include "Printout.h"
 
 #include <string>
 
 namespace tv {
 
-// What the budget window shows at the moment of printing.
+// What the budget window shows at the moment of printing; the rows come
+// from the lists' budget tables for that period, as the grids do.
 struct StatementInput {
     const BudgetList& income;
     const BudgetList& expenses;

@@ -2,7 +2,7 @@
 
 #include "BudgetExport.h"
 #include "BudgetFile.h"
-#include "BudgetGrid.h"
+#include "BudgetTable.h"
 #include "Accessibility.h"
 #include "BudgetStatement.h"
 #include "Controls.h"
@@ -20,10 +20,16 @@
 #include "TextEncoding.h"
 #include "TextGridModel.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -112,10 +118,10 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     , menu_(menu)
     , folder_(folder)
 {
-    income_.side = Side::Income;
-    expense_.side = Side::Expense;
+    income_.side = BudgetSide::Income;
+    expense_.side = BudgetSide::Expense;
     setObjectName(QStringLiteral("Budget"));
-    setWindowTitle(QStringLiteral("Budget Calculations"));
+    showTitle();
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont(QStringLiteral("MS Sans Serif")));
     paint(this, QPalette::Window, grey());
@@ -225,8 +231,8 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
         f->model->setAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         f->grid->setModel(f->model);
         GridCommands::Attach(
-            f->grid, [this, f] { return BudgetPlainTable(f->list, periodDivisor_); },
-            f->side == Side::Income ? QStringLiteral("income.csv") : QStringLiteral("expenses.csv"));
+            f->grid, [this, f] { return BudgetPlainTable(BudgetTable(list(*f), periodDivisor_)); },
+            f->side == BudgetSide::Income ? QStringLiteral("income.csv") : QStringLiteral("expenses.csv"));
     }
 
     connect(income_.add, &QPushButton::clicked, this, &BudgetWindow::onAddIncome);
@@ -245,6 +251,16 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     connect(printButton, &QPushButton::clicked, this, &BudgetWindow::onPrint);
     connect(exitButton, &QPushButton::clicked, this, &BudgetWindow::onExit);
     OnQuitKey(this, [this] { PressCommand(exitButton); });
+    undoAction_ = AddCommand(this, QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = AddCommand(this, QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    connect(undoAction_, &QAction::triggered, this, &BudgetWindow::onUndo);
+    connect(redoAction_, &QAction::triggered, this, &BudgetWindow::onRedo);
+    for (Frame* f : { &income_, &expense_ }) {
+        connect(f->grid, &QTableView::doubleClicked, this, [this, f](const QModelIndex& at) { onRowChosen(*f, at); });
+        f->grid->installEventFilter(this);
+        for (InputBox* box : { f->desc, f->amount, f->payments })
+            box->installEventFilter(this);
+    }
 
     OnKeyPress(periodList, [this](int& k) { onPeriodKey(k); });
     OnKeyPress(sortList, [this](int& k) { onSortKey(k); });
@@ -287,8 +303,7 @@ BudgetWindow::~BudgetWindow() = default;
 
 void BudgetWindow::load()
 {
-    income_.list = BudgetList();
-    expense_.list = BudgetList();
+    document_.discard();
     for (Frame* f : { &income_, &expense_ }) {
         f->pendingAmount = Money();
         f->pendingPayments = Money();
@@ -395,8 +410,8 @@ void BudgetWindow::addRecord(Frame& f)
     if (!complete(f))
         return;
     lastEdited_ = f.side;
-    if (!f.list.add(descriptionText(f.desc), f.pendingAmount, f.pendingPayments)) {
-        const QString first = f.list.empty() ? QString() : qs(DisplayText(f.list.record(1).Description));
+    if (!document_.add(f.side, descriptionText(f.desc), f.pendingAmount, f.pendingPayments)) {
+        const QString first = list(f).empty() ? QString() : qs(DisplayText(list(f).record(1).Description));
         ShowMessage(this, QStringLiteral("Wrong entry: ") + first, QStringLiteral("Entry Error"));
         lastEdited_.reset();
         f.desc->setFocus();
@@ -420,7 +435,7 @@ void BudgetWindow::onAddExpense()
 std::optional<int> BudgetWindow::askRecordNumber(Frame& f, bool deleting)
 {
     return RecordNumberPrompt::ask(this, deleting ? RecordAction::Delete : RecordAction::Change,
-        f.side == Side::Expense ? std::optional<int>(kExpensePromptLeft) : std::nullopt);
+        f.side == BudgetSide::Expense ? std::optional<int>(kExpensePromptLeft) : std::nullopt);
 }
 
 void BudgetWindow::setChangeMode(Frame& f, bool changing)
@@ -433,7 +448,7 @@ void BudgetWindow::setChangeMode(Frame& f, bool changing)
 
 void BudgetWindow::whatIf(Frame& f)
 {
-    if (f.list.empty()) {
+    if (list(f).empty()) {
         ShowMessage(this, QStringLiteral(" No records to change "), kHelpTitle);
         f.desc->setFocus();
         return;
@@ -442,12 +457,17 @@ void BudgetWindow::whatIf(Frame& f)
     const int n = askRecordNumber(f, false).value_or(0);
     if (n <= 0)
         return;
-    if (n > f.list.count()) {
+    if (n > list(f).count()) {
         ShowMessage(this, QStringLiteral(" Record Number does not exist."), kHelpTitle);
         f.desc->setFocus();
         return;
     }
-    const BudgetRecord& record = f.list.record(n);
+    loadForChange(f, n);
+}
+
+void BudgetWindow::loadForChange(Frame& f, int n)
+{
+    const BudgetRecord& record = list(f).record(n);
     const ChangeEntry entry = LoadRecordForChange(record);
     f.desc->setText(qs(DisplayText(entry.description)));
     f.changingDescription = entry.description;
@@ -477,7 +497,7 @@ void BudgetWindow::addChangedRecord(Frame& f)
     {
         HourGlass hourGlass;
         if (!f.changing
-            || !f.list.change(*f.changing,
+            || !document_.change(f.side, *f.changing,
                 f.desc->text() == f.changingDescriptionShown ? f.changingDescription : descriptionText(f.desc),
                 f.pendingAmount, f.pendingPayments)) {
             wrongEntry(this);
@@ -505,9 +525,10 @@ void BudgetWindow::onAddChangedExpense()
 
 void BudgetWindow::deleteRecord(Frame& f)
 {
-    if (f.list.empty()) {
+    if (list(f).empty()) {
         ShowMessage(this,
-            f.side == Side::Income ? QStringLiteral(" No records to delete ") : QStringLiteral(" No records to delete"),
+            f.side == BudgetSide::Income ? QStringLiteral(" No records to delete ")
+                                         : QStringLiteral(" No records to delete"),
             kHelpTitle);
         f.desc->setFocus();
         return;
@@ -515,18 +536,26 @@ void BudgetWindow::deleteRecord(Frame& f)
     const int n = askRecordNumber(f, true).value_or(0);
     if (n <= 0)
         return;
-    if (n > f.list.count()) {
+    if (n > list(f).count()) {
         ShowMessage(this, QStringLiteral(" Record Number does not exist."), kHelpTitle);
         f.desc->setFocus();
         return;
     }
+    confirmDelete(f, n, false);
+}
+
+void BudgetWindow::confirmDelete(Frame& f, int n, bool naming)
+{
     // The number in signed-number form: a blank for the sign, then the digits.
-    const QString question = QStringLiteral("Are you sure you wish to delete record  %1").arg(n);
+    QString question = QStringLiteral("Are you sure you wish to delete record  %1").arg(n);
+    // From the grid's Delete key the record was picked by eye, so it is named too.
+    if (naming)
+        question += QStringLiteral(", \"%1\"?").arg(qs(DisplayText(list(f).record(n).Description)));
     if (ShowMessage(this, question, kHelpTitle, MsgButtons::OkCancel) != MsgResult::Ok) {
         f.desc->setFocus();
         return;
     }
-    if (!f.list.remove(n)) {
+    if (!document_.remove(f.side, n)) {
         wrongEntry(this);
         f.desc->setFocus();
         return;
@@ -550,7 +579,7 @@ void BudgetWindow::showList(Frame& f)
         sortKey_ = *key;
     {
         HourGlass hourGlass;
-        f.list.sort(sortKey_);
+        document_.sort(f.side, sortKey_);
     }
     if (const PeriodChoice* period = FindPeriod(periodList->currentText().toStdString())) {
         periodDivisor_ = period->divisor;
@@ -558,8 +587,8 @@ void BudgetWindow::showList(Frame& f)
         expenseCaption_ = qs(period->expenseCaption);
     }
     // The cells are formatted as the grid draws them: only the rows in view.
-    const BudgetGrid grid { &f.list, periodDivisor_ };
-    f.model->setRows({ f.list.count() + kGridRowsAfterRecords - 1,
+    const BudgetTable grid(list(f), periodDivisor_);
+    f.model->setRows({ list(f).count() + kGridRowsAfterRecords - 1,
         [grid](int row, int column) { return qs(grid.cell(row + 1, column)); },
         [grid](int column) -> std::optional<std::vector<QString>> {
             const auto texts = grid.widestTexts(column);
@@ -571,9 +600,10 @@ void BudgetWindow::showList(Frame& f)
             return shown;
         } });
     WidenColumnsToContents(f.grid);
-    f.caption->setText(f.side == Side::Income ? incomeCaption_ : expenseCaption_);
+    fitDescriptionColumn(f.grid);
+    f.caption->setText(f.side == BudgetSide::Income ? incomeCaption_ : expenseCaption_);
     try {
-        f.annualTotal = f.list.total();
+        f.annualTotal = grid.annualTotal();
         ShowWholeText(f.total, qs(PeriodTotalText(*f.annualTotal, periodDivisor_, state_.currencySymbol)));
     } catch (const std::overflow_error&) {
         // The other list, the other total and the balance are still shown.
@@ -608,9 +638,9 @@ void BudgetWindow::finishRedisplay()
             wrongEntry(this);
         }
     }
-    (lastEdited_ == Side::Income ? incomeDescriptionBox : expenseDescriptionBox)->setFocus();
+    (lastEdited_ == BudgetSide::Income ? incomeDescriptionBox : expenseDescriptionBox)->setFocus();
     lastEdited_.reset();
-    budgetChanged_ = true;
+    showTitle();
 }
 
 void BudgetWindow::redisplay()
@@ -621,11 +651,11 @@ void BudgetWindow::redisplay()
 
 void BudgetWindow::onPeriodChosen()
 {
-    if (!income_.list.empty()) {
+    if (!document_.income().empty()) {
         incomeGrid->setFocus();
         redisplay();
     }
-    if (!expense_.list.empty()) {
+    if (!document_.expenses().empty()) {
         expenseGrid->setFocus();
         redisplay();
     }
@@ -634,6 +664,77 @@ void BudgetWindow::onPeriodChosen()
 void BudgetWindow::onSortChosen()
 {
     onPeriodChosen();
+}
+
+void BudgetWindow::fitDescriptionColumn(QTableView* grid)
+{
+    // A figure is shown whole without scrolling sideways: when the number and
+    // amount columns have grown, the description column gives up the room
+    // (its text is the one that may be cut, with an ellipsis).
+    const QAbstractItemModel* model = grid->model();
+    const int rowsHeight = model->rowCount() * grid->verticalHeader()->defaultSectionSize();
+    const QRect inside = grid->contentsRect();
+    const bool scrolls = rowsHeight > inside.height() - grid->horizontalHeader()->height();
+    const int room
+        = inside.width() - (scrolls ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0);
+    const int others = grid->columnWidth(0) + grid->columnWidth(2);
+    const int description = Twips(kDefaultColumnTwips + 1900);
+    grid->setColumnWidth(1, std::max(Twips(kDefaultColumnTwips), std::min(description, room - others)));
+}
+
+void BudgetWindow::onUndo()
+{
+    if (document_.undo())
+        afterHistoryStep();
+}
+
+void BudgetWindow::onRedo()
+{
+    if (document_.redo())
+        afterHistoryStep();
+}
+
+void BudgetWindow::afterHistoryStep()
+{
+    // A record loaded for change may be gone, or back as it was before.
+    endChanges();
+    redisplay();
+}
+
+void BudgetWindow::onRowChosen(Frame& f, const QModelIndex& at)
+{
+    // A double click on a record loads it as "What If?" does: the row says which.
+    if (!at.isValid() || at.row() >= list(f).count())
+        return;
+    loadForChange(f, at.row() + 1);
+}
+
+bool BudgetWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Ctrl+Z and Ctrl+Shift+Z undo and redo record changes wherever the
+        // focus is; a box's own undo of its text does not take them.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        if (pressed == undoAction_->shortcut() || pressed == redoAction_->shortcut()) {
+            event->ignore();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        for (Frame* f : { &income_, &expense_ }) {
+            if (watched != f->grid)
+                continue;
+            const QModelIndex current = f->grid->currentIndex();
+            if (current.isValid() && current.row() < list(*f).count()
+                && f->grid->selectionModel()->isSelected(current)) {
+                confirmDelete(*f, current.row() + 1, true);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BudgetWindow::onHelp()
@@ -653,7 +754,7 @@ void BudgetWindow::onHelp()
 
 void BudgetWindow::onPrint()
 {
-    if (income_.list.empty() && expense_.list.empty()) {
+    if (document_.empty()) {
         ShowMessage(this, QStringLiteral("No data to print."), kHelpTitle);
         incomeDescriptionBox->setFocus();
         return;
@@ -661,7 +762,7 @@ void BudgetWindow::onPrint()
     const auto report = BeginReport(this, state_, QStringLiteral("budget"));
     if (!report)
         return;
-    const StatementInput statement { income_.list, expense_.list, periodDivisor_,
+    const StatementInput statement { document_.income(), document_.expenses(), periodDivisor_,
         incomeTotalCaption->text().toStdString(), expenseTotalCaption->text().toStdString() };
     HourGlass hourGlass;
     // Laid out on paper only once it has come out whole: a statement whose
@@ -679,17 +780,34 @@ void BudgetWindow::onPrint()
 void BudgetWindow::onSaveFile()
 {
     hide();
-    if (income_.list.empty() && expense_.list.empty()) {
+    if (document_.empty())
         ShowMessage(this, QStringLiteral("No Records to Save"), kHelpTitle);
-        budgetChanged_ = false; // nothing that could be lost
-    } else if (const auto chosen = askFile(true); chosen && !chosen->name.empty()) {
+    else
+        saveAs();
+    show();
+    incomeDescriptionBox->setFocus();
+}
+
+void BudgetWindow::saveAs()
+{
+    while (const auto chosen = askFile(true)) {
+        if (chosen->name.empty())
+            return;
         const QString path = qs(chosen->directory + chosen->name);
+        // Another file of that name is replaced only when the user says so;
+        // No goes back to the dialog. The budget's own file is simply saved.
+        if (QFileInfo::exists(path) && !isOwnFile(path)
+            && ShowMessage(this, qs(chosen->name) + QStringLiteral(" already exists. Do you want to replace it?"),
+                   QStringLiteral("Save As"), MsgButtons::YesNo)
+                != MsgResult::Yes)
+            continue;
         BudgetSaveError error;
-        if (SaveBudgetFile(path, income_.list, expense_.list, &error)) {
-            budgetFileName_ = chosen->name;
+        if (SaveBudgetFile(path, document_.income(), document_.expenses(), &error)) {
             // Only a written file clears the mark: after a cancelled or
             // failed save, leaving still asks the question.
-            budgetChanged_ = false;
+            document_.saved(chosen->name);
+            ownPath_ = QFileInfo(path).absoluteFilePath();
+            showTitle();
         } else if (error.badName) {
             ShowMessage(this, qs(chosen->name) + QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"),
                 QStringLiteral("Saving Error"));
@@ -699,13 +817,25 @@ void BudgetWindow::onSaveFile()
             ShowMessage(this, path + QStringLiteral(" could not be saved: ") + error.reason + QLatin1Char('.'),
                 QStringLiteral("Saving Error"));
         }
+        return;
     }
-    show();
-    incomeDescriptionBox->setFocus();
+}
+
+bool BudgetWindow::isOwnFile(const QString& path) const
+{
+    if (ownPath_.isEmpty())
+        return false;
+    const QFileInfo own(ownPath_);
+    const QFileInfo chosen(path);
+    return chosen.absoluteFilePath() == own.absoluteFilePath()
+        || (!own.canonicalFilePath().isEmpty() && chosen.canonicalFilePath() == own.canonicalFilePath());
 }
 
 void BudgetWindow::onOpenFile()
 {
+    // Unsaved records are not replaced without the question leaving asks.
+    if (keepsUnsaved())
+        return;
     hide();
     const auto chosen = askFile(false);
     show();
@@ -718,7 +848,7 @@ void BudgetWindow::onOpenFile()
 std::optional<ChosenFile> BudgetWindow::askFile(bool saving)
 {
     auto chosen = BudgetFileDialog::ask(
-        this, saving ? FileDialogAction::SaveAs : FileDialogAction::Open, folder_.directory, budgetFileName_);
+        this, saving ? FileDialogAction::SaveAs : FileDialogAction::Open, folder_.directory, document_.fileName());
     // A cancelled dialog leaves no folder chosen: the next one opens in the start folder.
     folder_.directory = chosen ? chosen->directory : std::string();
     return chosen;
@@ -726,28 +856,30 @@ std::optional<ChosenFile> BudgetWindow::askFile(bool saving)
 
 void BudgetWindow::openFile(const std::string& directory, const std::string& fileName)
 {
+    const QString path = qs(directory + fileName);
     std::optional<BudgetData> data;
     {
         HourGlass hourGlass;
-        data = LoadBudgetFile(qs(directory + fileName));
+        data = LoadBudgetFile(path);
     }
     if (!data) {
         // The budget in memory, its name and its mark stay as they were.
-        ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
+        ShowMessage(this,
+            QStringLiteral("File not found or wrong format. Check Filename and/or Directory\n")
+                + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
             QStringLiteral("Load File"));
         incomeDescriptionBox->setFocus();
         return;
     }
-    replaceBudget(std::move(*data));
-    budgetFileName_ = fileName;
+    // A record loaded for change belonged to the budget being replaced.
+    endChanges();
+    document_.opened(std::move(*data), fileName);
+    ownPath_ = QFileInfo(path).absoluteFilePath();
     redisplay();
 }
 
-void BudgetWindow::replaceBudget(BudgetData data)
+void BudgetWindow::endChanges()
 {
-    income_.list = std::move(data.income);
-    expense_.list = std::move(data.expenses);
-    // A record loaded for change belonged to the budget just replaced.
     for (Frame* f : { &income_, &expense_ }) {
         if (f->changing) {
             f->changing.reset();
@@ -756,34 +888,42 @@ void BudgetWindow::replaceBudget(BudgetData data)
     }
 }
 
+bool BudgetWindow::keepsUnsaved()
+{
+    if (!document_.modified() || document_.empty())
+        return false;
+    const QString question = qs(document_.fileName())
+        + QStringLiteral(" file in memory will be erased. Do you want to go back and save it to Disk?.");
+    return ShowMessage(this, question, QStringLiteral("Changed File in Memory"), MsgButtons::YesNo) == MsgResult::Yes;
+}
+
 bool BudgetWindow::mayLeave()
 {
-    if (!budgetChanged_) {
-        discard();
-        return true;
-    }
-    if (!income_.list.empty() || !expense_.list.empty()) {
-        const QString question = qs(budgetFileName_)
-            + QStringLiteral(" file in memory will be erased. Do you want to go back and save it to Disk?.");
-        if (ShowMessage(this, question, QStringLiteral("Changed File in Memory"), MsgButtons::YesNo) == MsgResult::Yes)
-            return false;
-        discard();
-    }
+    if (keepsUnsaved())
+        return false;
+    discard();
     return true;
 }
 
 void BudgetWindow::discard()
 {
-    budgetChanged_ = false;
-    budgetFileName_.clear();
-    income_.list = BudgetList();
-    expense_.list = BudgetList();
+    document_.discard();
+    ownPath_.clear();
     for (Frame* f : { &income_, &expense_ }) {
         f->pendingAmount = Money();
         f->pendingPayments = Money();
         f->changing.reset();
     }
     editStarted_ = false;
+}
+
+void BudgetWindow::showTitle()
+{
+    // The window-modified marker stands in for "[*]" on the desktop's title.
+    const std::string& name = document_.fileName();
+    setWindowTitle(QStringLiteral("Budget Calculations") + (name.empty() ? QString() : QStringLiteral(" - ") + qs(name))
+        + QStringLiteral("[*]"));
+    setWindowModified(document_.modified());
 }
 
 void BudgetWindow::onExit()

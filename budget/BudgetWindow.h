@@ -1,13 +1,15 @@
 #pragma once
 
 #include "AppState.h"
-#include "BudgetRecords.h"
+#include "BudgetDocument.h"
 
 #include <QWidget>
 
 #include <optional>
 
+class QAction;
 class QComboBox;
+class QModelIndex;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -60,6 +62,9 @@ public:
     void onSaveFile();
     void onPrint();
     void onExit();
+    // Undo and redo of record changes (add, change, delete).
+    void onUndo();
+    void onRedo();
 
     // Opens a budget file without the dialog (the part of onOpenFile after
     // it): the budget is replaced and redisplayed, or kept with the message.
@@ -69,18 +74,17 @@ public:
     void showIncomeList();
     void showExpenseList();
 
-    const BudgetList& incomeList() const { return income_.list; }
-    const BudgetList& expenseList() const { return expense_.list; }
+    const BudgetList& incomeList() const { return document_.income(); }
+    const BudgetList& expenseList() const { return document_.expenses(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Side { Income, Expense };
     // The controls and the editing state of one frame.
     struct Frame {
-        Side side;
-        BudgetList list;
+        BudgetSide side;
         QGroupBox* frame = nullptr;
         InputBox* desc = nullptr;
         InputBox* amount = nullptr;
@@ -116,15 +120,31 @@ private:
     void whatIf(Frame& f);
     void addChangedRecord(Frame& f);
     void deleteRecord(Frame& f);
+    void loadForChange(Frame& f, int n);
+    // Asks the delete question for record n and deletes it on OK; `naming`
+    // adds the record's description to the question.
+    void confirmDelete(Frame& f, int n, bool naming);
+    // Ends the change mode of both frames.
+    void endChanges();
+    const BudgetList& list(const Frame& f) const { return document_.list(f.side); }
     void setChangeMode(Frame& f, bool changing);
     // The number typed, nullopt when the prompt was cancelled.
     std::optional<int> askRecordNumber(Frame& f, bool deleting);
     void hookBoxes(Frame& f);
     void amountClick(Frame& f);
+    // The unsaved-data question, when there are unsaved records: true when
+    // the user goes back to save them.
+    bool keepsUnsaved();
     // The unsaved-data check; false when the user goes back to save.
     bool mayLeave();
     void discard();
-    void replaceBudget(BudgetData data);
+    void saveAs();
+    // True for the file last opened or saved, whatever path names it.
+    bool isOwnFile(const QString& path) const;
+    void showTitle();
+    void afterHistoryStep();
+    void onRowChosen(Frame& f, const QModelIndex& at);
+    static void fitDescriptionColumn(QTableView* grid);
     // The file dialog, opened where the last one ended; nullopt when cancelled.
     std::optional<ChosenFile> askFile(bool saving);
 
@@ -135,9 +155,9 @@ private:
     Frame expense_;
 
     bool editStarted_ = false;
-    std::optional<Side> lastEdited_; // the frame whose description box the redisplay gives the focus
-    bool budgetChanged_ = false;
-    std::string budgetFileName_;
+    BudgetDocument document_;
+    QString ownPath_; // of the file last opened or saved, empty for a new budget
+    std::optional<BudgetSide> lastEdited_; // the frame whose description box the redisplay gives the focus
     SortKey sortKey_ = SortKey::NamesAToZ;
     int periodDivisor_ = 1;
     QString incomeCaption_;
@@ -169,6 +189,8 @@ private:
     QPushButton* openButton;
     QPushButton* saveButton;
     QPlainTextEdit* helpText;
+    QAction* undoAction_;
+    QAction* redoAction_;
 };
 
 } // namespace tv

@@ -1,4 +1,4 @@
-#include "BudgetGrid.h"
+#include "BudgetTable.h"
 #include "BudgetRecords.h"
 #include "MoneyText.h"
 
@@ -252,12 +252,12 @@ INSTANTIATE_TEST_SUITE_P(Rounding, WhatIfRoundTrip,
     [](const auto& info) { return std::string(info.param.name); });
 
 // A grid shows the list as it is when the grid is drawn, blank around its records.
-TEST(BudgetGridText, CellsComeFromTheListAsItIsWhenDrawn)
+TEST(BudgetTableText, CellsComeFromTheListAsItIsWhenDrawn)
 {
     BudgetList list;
     ASSERT_TRUE(list.add("Rent", M("800"), M("12")));
     ASSERT_TRUE(list.add("Caf\xE9", M("4.5"), M("52"))); // a file's code page 1252
-    const BudgetGrid grid { &list, 12 };
+    const BudgetTable grid(list, 12);
     EXPECT_EQ(grid.cell(1, 0), "1");
     EXPECT_EQ(grid.cell(1, 1), "Rent");
     EXPECT_EQ(grid.cell(1, 2), "    800.00");
@@ -276,18 +276,18 @@ TEST(BudgetGridText, CellsComeFromTheListAsItIsWhenDrawn)
 
 // Columns are sized from a few cells: the highest and lowest figures of
 // either sign; any description may be the widest, so every one is measured.
-TEST(BudgetGridText, WidestTextsAreTheExtremeFigures)
+TEST(BudgetTableText, WidestTextsAreTheExtremeFigures)
 {
     BudgetList list;
     for (const char* amount : { "5", "123456.78", "-70", "42" })
         ASSERT_TRUE(list.add("Item", M(amount), M("1")));
-    const BudgetGrid grid { &list, 1 };
+    const BudgetTable grid(list, 1);
     using Texts = std::vector<std::string>;
     EXPECT_EQ(grid.widestTexts(0), (Texts { "1", "4" }));
     EXPECT_EQ(grid.widestTexts(2), (Texts { PeriodAmountText(M("-70"), 1), PeriodAmountText(M("123456.78"), 1) }));
     EXPECT_EQ(grid.widestTexts(1), std::nullopt);
     const BudgetList empty;
-    EXPECT_EQ((BudgetGrid { &empty, 1 }).widestTexts(2), Texts {});
+    EXPECT_EQ(BudgetTable(empty, 1).widestTexts(2), Texts {});
 }
 
 TEST(QuickHelp, LinesEndInCrLfWithAnEmptyLineAndTheTextEndsWithEnd)

@@ -19,9 +19,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,8 @@ protected:
         click("FilSave");
         test::Activate(window);
     }
+    // The title as the desktop shows it, the modified marker put in.
+    QString shownTitle() { return window->windowHandle() ? window->windowHandle()->title() : QString(); }
     bool lastMessageIs(const QString& text, const QString& title)
     {
         if (messages.requests.empty())
@@ -258,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BudgetControls,
 
 TEST_F(BudgetWindowTest, OpensEmptyWithItsChoicesColoursAndGrids)
 {
-    EXPECT_EQ(window->windowTitle(), "Budget Calculations");
+    EXPECT_EQ(shownTitle(), "Budget Calculations");
+    EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(window->size(), QSize(Twips(window, 9510), Twips(window, 6825)));
     EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(192, 192, 192));
@@ -849,7 +854,7 @@ TEST_F(BudgetWindowTest, SaveWithNothingToSaveSaysSo)
     EXPECT_TRUE(leavesWithoutAQuestion());
 }
 
-TEST_F(BudgetWindowTest, OpenReplacesTheBudgetAndMarksItChanged)
+TEST_F(BudgetWindowTest, OpenReplacesTheBudgetNamesItAndLeavesItSaved)
 {
     writeFile("plan.bgt", "2\r\n1,\"Salary\",36000,12\r\n2,\"Interest, savings\",120,4\r\n1\r\n1,\"Rent\",9600,12\r\n");
     test::WhenModal([](QWidget* dialog) {
@@ -863,17 +868,21 @@ TEST_F(BudgetWindowTest, OpenReplacesTheBudgetAndMarksItChanged)
     EXPECT_EQ(cell("Grid2", 1, 1), "Interest, savings") << "sorted by name on the redisplay";
     EXPECT_EQ(cell("Grid2", 2, 2), " 36,000.00");
     EXPECT_EQ(text("NetBalance"), "  $26,520.00");
-
-    // Marked unsaved and named after the file opened.
-    messages.requests.clear();
-    messages.answers = { MsgResult::Yes };
-    window->close();
-    ASSERT_FALSE(window.isNull());
-    EXPECT_TRUE(window->isVisible()) << "the frame's close button asks the same question";
-    ASSERT_EQ(messages.requests.size(), 1u);
-    EXPECT_EQ(messages.last().text, unsavedQuestion("plan.bgt"));
-    EXPECT_EQ(messages.last().title, "Changed File in Memory");
+    EXPECT_EQ(shownTitle(), "Budget Calculations - plan.bgt");
     EXPECT_EQ(nextFileDialog("FilSave").second, "plan.bgt") << "Save As proposes the name opened";
+
+    // Opening, a period and an order choice, printing: nothing a save would write differently.
+    choose("FreqPeriod", "       Weekly");
+    choose("SortBy", "Amounts Hi-Lo");
+    test::ReportRecorder recorder;
+    test::WhenModal([](QWidget* dialog) { QTest::mouseClick(Find<QPushButton>(dialog, "Acept"), Qt::LeftButton); });
+    click("Ptr2");
+    ASSERT_EQ(recorder.opened, 1);
+    EXPECT_FALSE(window->isWindowModified());
+    messages.requests.clear();
+    window->close();
+    EXPECT_TRUE(messages.requests.empty()) << "the frame's close button asks nothing either";
+    EXPECT_TRUE(menu.isVisible());
 }
 
 // A file that cannot be read leaves the budget in memory, its name and its
@@ -909,7 +918,10 @@ TEST_P(BudgetOpenFailures, KeepTheBudgetItsNameAndItsMark)
     });
     click("FilOpen");
     test::Activate(window);
-    EXPECT_TRUE(lastMessageIs("File not found or wrong format. Check Filename and/or Directory", "Load File"));
+    // The message names the file that could not be read.
+    EXPECT_TRUE(lastMessageIs(
+        "File not found or wrong format. Check Filename and/or Directory\n" + QDir::toNativeSeparators(path(row.file)),
+        "Load File"));
     EXPECT_EQ(WriteBudgetText(window->incomeList(), window->expenseList()), before);
     EXPECT_EQ(nextFileDialog("FilSave").second, "kept.bgt") << "Save As still proposes the saved name";
     EXPECT_TRUE(leavesWithoutAQuestion()) << "still saved";
@@ -922,7 +934,7 @@ INSTANTIATE_TEST_SUITE_P(Opens, BudgetOpenFailures,
         OpenFailure { "FolderMeanwhile", "folder.bgt", "0\r\n0\r\n", true, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BudgetWindowTest, CancelledOpenStillRedisplaysAndMarksTheBudget)
+TEST_F(BudgetWindowTest, CancelledOpenStillRedisplaysAndLeavesTheBudgetSaved)
 {
     addByKeyboard(true, "Salary", "3000", "12");
     save("plan.bgt");
@@ -930,7 +942,8 @@ TEST_F(BudgetWindowTest, CancelledOpenStillRedisplaysAndMarksTheBudget)
     click("FilOpen");
     EXPECT_EQ(window->incomeList().count(), 1);
     EXPECT_TRUE(messages.requests.empty());
-    EXPECT_EQ(leavingQuestion(), unsavedQuestion("plan.bgt")) << "the saved name kept, the budget marked";
+    EXPECT_EQ(shownTitle(), "Budget Calculations - plan.bgt") << "the saved name kept";
+    EXPECT_TRUE(leavesWithoutAQuestion());
 }
 
 TEST_F(BudgetWindowTest, OpeningInChangeModeEndsTheChangeOfTheReplacedBudget)
@@ -940,11 +953,190 @@ TEST_F(BudgetWindowTest, OpeningInChangeModeEndsTheChangeOfTheReplacedBudget)
     click("CorrectRec1");
     ASSERT_TRUE(get("AddCorRec1")->isVisible());
     writeFile("other.bgt", "1\r\n1,\"Pension\",12000,12\r\n0\r\n");
+    messages.answers = { MsgResult::No }; // do not go back to save the budget
     open("other.bgt");
     EXPECT_FALSE(get("AddCorRec1")->isVisible());
     EXPECT_TRUE(get("AddIncome1")->isVisible());
     EXPECT_EQ(window->incomeList().record(1).Description, "Pension");
 }
+
+TEST_F(BudgetWindowTest, OpenOverUnsavedRecordsAsksFirst)
+{
+    addByKeyboard(true, "Salary", "3000", "12");
+    writeFile("other.bgt", "1\r\n1,\"Pension\",12000,12\r\n0\r\n");
+    // Yes: back to the budget, no dialog, nothing replaced. The dialog's
+    // watcher waits for the No below.
+    bool dialogShown = false;
+    test::WhenModal([&dialogShown](QWidget* dialog) {
+        dialogShown = true;
+        Find<QLineEdit>(dialog, "TextBox")->setText("other.bgt");
+        QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+    });
+    messages.answers = { MsgResult::Yes };
+    click("FilOpen");
+    EXPECT_FALSE(dialogShown);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text, unsavedQuestion());
+    EXPECT_EQ(messages.last().title, "Changed File in Memory");
+    EXPECT_EQ(messages.last().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(window->incomeList().record(1).Description, "Salary");
+    EXPECT_TRUE(window->isWindowModified());
+    // No: the dialog opens and the file replaces the budget.
+    messages.answers = { MsgResult::No };
+    click("FilOpen");
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(window->incomeList().record(1).Description, "Pension");
+    EXPECT_FALSE(window->isWindowModified());
+    messages.requests.clear();
+    // A budget as saved is replaced without a question.
+    writeFile("third.bgt", "0\r\n1\r\n1,\"Rent\",9600,12\r\n");
+    open("third.bgt");
+    EXPECT_TRUE(messages.requests.empty());
+    EXPECT_EQ(window->expenseList().record(1).Description, "Rent");
+}
+
+TEST_F(BudgetWindowTest, SaveAsOntoAnotherFileAsksToReplaceIt)
+{
+    writeFile("other.bgt", "old");
+    addByKeyboard(true, "Salary", "3000", "12");
+    // No goes back to the dialog, where the save is cancelled: nothing written.
+    int dialogs = 0;
+    test::WhenModal([&dialogs](QWidget* dialog) {
+        ++dialogs;
+        Find<QLineEdit>(dialog, "TextBox")->setText("other.bgt");
+        test::WhenModal([&dialogs](QWidget* again) {
+            ++dialogs;
+            QTest::mouseClick(Find<QPushButton>(again, "DlgButton(1)"), Qt::LeftButton);
+        });
+        QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+    });
+    messages.answers = { MsgResult::No };
+    click("FilSave");
+    EXPECT_EQ(dialogs, 2);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text, "other.bgt already exists. Do you want to replace it?");
+    EXPECT_EQ(messages.last().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(readFile("other.bgt"), "old");
+    EXPECT_TRUE(window->isWindowModified());
+
+    // Yes replaces it (the cancelled dialog left the folder to the start folder).
+    folder.directory = QDir::toNativeSeparators(dir.path() + "/").toStdString();
+    messages.requests.clear();
+    messages.answers = { MsgResult::Yes };
+    save("other.bgt");
+    EXPECT_EQ(messages.requests.size(), 1u);
+    EXPECT_TRUE(readFile("other.bgt").startsWith("1\r\n1,\"Salary\""));
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(shownTitle(), "Budget Calculations - other.bgt");
+
+    // The budget's own file is saved again without the question.
+    addByKeyboard(false, "Rent", "800", "12");
+    EXPECT_EQ(shownTitle(), "Budget Calculations - other.bgt*");
+    messages.requests.clear();
+    save("other.bgt");
+    EXPECT_TRUE(messages.requests.empty());
+    EXPECT_TRUE(readFile("other.bgt").endsWith("1\r\n1,\"Rent\",9600,12\r\n"));
+    EXPECT_EQ(shownTitle(), "Budget Calculations - other.bgt");
+}
+
+TEST_F(BudgetWindowTest, UndoAndRedoOfRecordChangesCarryTheMark)
+{
+    addByKeyboard(true, "Salary", "3000", "12");
+    save("plan.bgt");
+    addByKeyboard(false, "Rent", "800", "12");
+    answerPrompt("1");
+    click("DelRecord1");
+    ASSERT_TRUE(window->incomeList().empty());
+    EXPECT_TRUE(window->isWindowModified());
+
+    // From a box being typed in, as from anywhere in the window.
+    QLineEdit* description = box("InExpDesc");
+    typeInto(description, "Ga");
+    QTest::keyClick(description, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(cell("Grid2", 1, 1), "Salary") << "the delete undone";
+    QTest::keyClick(window->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(window->expenseList().empty()) << "the add undone";
+    EXPECT_EQ(cell("Grid3", 1, 1), "");
+    EXPECT_FALSE(window->isWindowModified()) << "back to the file saved";
+    EXPECT_TRUE(leavingQuestion().isEmpty());
+}
+
+TEST_F(BudgetWindowTest, RedoComesBackAfterUndoAndTheMarkWithIt)
+{
+    addByKeyboard(false, "Rent", "800", "12");
+    addByKeyboard(false, "Gas", "60", "12");
+    QTest::keyClick(window->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(window->expenseList().count(), 1);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->expenseList().count(), 2);
+    EXPECT_EQ(cell("Grid3", 1, 1), "Gas");
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(text("TotExp"), "  $10,320.00");
+}
+
+TEST_F(BudgetWindowTest, DoubleClickLoadsTheRowAndDeleteAsksNamingIt)
+{
+    addByKeyboard(false, "Rent", "800", "12");
+    addByKeyboard(false, "Gas", "60", "12");
+    auto* grid = get<QTableView>("Grid3");
+    const QRect second = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(box("InExpDesc")->text(), "Rent") << "no prompt: the row said which";
+    EXPECT_EQ(box("InExpAmt")->text(), "    800.00");
+    EXPECT_TRUE(get("AddCorRec2")->isVisible());
+    EXPECT_TRUE(messages.requests.empty());
+    // A double click below the records loads nothing.
+    const QPoint blank = grid->visualRect(grid->model()->index(5, 1)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, blank);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, blank);
+    EXPECT_EQ(box("InExpDesc")->text(), "Rent");
+
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    messages.answers = { MsgResult::Cancel };
+    QTest::keyClick(grid, Qt::Key_Delete);
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text, "Are you sure you wish to delete record  1, \"Gas\"?");
+    EXPECT_EQ(messages.last().buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(window->expenseList().count(), 2);
+    messages.answers = { MsgResult::Ok };
+    QTest::keyClick(grid, Qt::Key_Delete);
+    ASSERT_EQ(window->expenseList().count(), 1);
+    EXPECT_EQ(window->expenseList().record(1).Description, "Rent");
+}
+
+// The largest figures the boxes take show whole, without a sideways scroll.
+struct WideFigure {
+    const char* name;
+    bool income;
+    const char* amount;
+    const char* payments;
+    const char* shown;
+};
+
+class BudgetWideFigures : public BudgetWindowTest, public ::testing::WithParamInterface<WideFigure> { };
+
+TEST_P(BudgetWideFigures, ShowWholeInTheGrid)
+{
+    const WideFigure& row = GetParam();
+    addByKeyboard(row.income, "A description of twenty-six", row.amount, row.payments);
+    const char* name = row.income ? "Grid2" : "Grid3";
+    ASSERT_EQ(cell(name, 1, 2), row.shown);
+    auto* grid = get<QTableView>(name);
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(grid->font());
+    EXPECT_GE(grid->columnWidth(2), metrics.horizontalAdvance(row.shown)) << "the figure fits its column";
+    EXPECT_LE(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2), grid->viewport()->width())
+        << "no sideways scrolling";
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, BudgetWideFigures,
+    ::testing::Values(WideFigure { "IncomeBoxFull", true, "99999999", "12", "1,199,999,988.00" },
+        WideFigure { "IncomeBoxAllNines", true, "9999999999", "99", "989,999,999,901.00" },
+        WideFigure { "ExpenseNearTheMoneyLimit", false, "9316537410964", "99", "922,337,203,685,436.00" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BudgetWindowTest, EmptyBudgetMarkedChangedLeavesWithoutAQuestion)
 {
@@ -1038,6 +1230,7 @@ TEST_F(BudgetWindowTest, ProductsAndTotalsOutsideTheMoneyRangeAreRefused)
         "2\r\n1,\"A\",900000000000000,1\r\n2,\"B\",900000000000000,1\r\n"
         "1\r\n1,\"Rent\",9600,12\r\n");
     messages.requests.clear();
+    messages.answers = { MsgResult::No }; // replace the unsaved budget
     open("huge.bgt");
     EXPECT_TRUE(lastMessageIs("Wrong entry", "Entry error"));
     EXPECT_EQ(text("TotInc"), "");
@@ -1175,10 +1368,9 @@ TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
     QTest::mouseClick(Find<QPushButton>(budget, "FilOpen"), Qt::LeftButton);
     ASSERT_EQ(budget->incomeList().count(), 1);
     EXPECT_EQ(budget->incomeList().record(1).AnnualAmount, Money::fromWhole(36000));
-    messages.answers = { MsgResult::No };
+    messages.requests.clear();
     QTest::mouseClick(Find<QPushButton>(budget, "ExitBudget"), Qt::LeftButton);
-    ASSERT_FALSE(messages.requests.empty());
-    EXPECT_EQ(messages.last().title, "Changed File in Memory") << "an opened budget is marked changed";
+    EXPECT_TRUE(messages.requests.empty()) << "an opened budget is as saved";
     EXPECT_TRUE(menu.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(before);

@@ -253,9 +253,9 @@ cp "$sample" "$work/My plan.BGT"
 printf 'not a budget\n' >"$work/broken.bgt"
 for file in "$work/My plan.BGT" "$work/broken.bgt"; do
     start_program "$file"
-    wait_for '[ -n "$(window_named "^Budget Calculations$")" ]' "the budget planner for $file"
+    wait_for '[ -n "$(window_named "^Budget Calculations( - .*)?\*?$")" ]' "the budget planner for $file"
     [ -z "$(menu_window)" ] || fail "the menu is shown beside the budget opened from the command line"
-    budget=$(window_named "^Budget Calculations$")
+    budget=$(window_named "^Budget Calculations( - .*)?\*?$")
     check_on_screen "$budget" "the budget planner"
     if [ "$file" = "$work/broken.bgt" ]; then
         wait_for '[ -n "$(window_named "^Load File$")" ]' "the message for a file that cannot be read"
@@ -264,13 +264,9 @@ for file in "$work/My plan.BGT" "$work/broken.bgt"; do
         [ -z "$(window_named "^Load File$")" ] || fail "the sample budget was not read"
         import -window root "$shots/budget-from-command-line.png"
     fi
-    if [ "$file" = "$work/broken.bgt" ]; then
-        press_until 'echo $budget' ctrl+q '[ -n "$(menu_window)" ]' "the menu after Ctrl+Q in the budget"
-    else
-        # A budget that was opened is in memory: leaving asks first.
-        press_until 'echo $budget' ctrl+q '[ -n "$(window_named "^Changed File in Memory$")" ]' "the question on leaving"
-        press_until 'window_named "^Changed File in Memory$"' alt+n '[ -n "$(menu_window)" ]' "the menu after No"
-    fi
+    # A budget just opened is as its file holds it: leaving asks nothing.
+    press_until 'echo $budget' ctrl+q '[ -n "$(menu_window)" ]' "the menu after Ctrl+Q in the budget"
+    [ -z "$(window_named "^Changed File in Memory$")" ] || fail "leaving a budget just opened asked to save it"
     press_until menu_window ctrl+q '! alive' "the program to end after Ctrl+Q"
     wait "$app" && code=0 || code=$?
     app=""

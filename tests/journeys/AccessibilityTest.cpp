@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -188,7 +189,10 @@ protected:
             check(modal);
             modal->close();
         });
+        if (name == "FileInfo")
+            messages.answers = { MsgResult::No }; // open over the unsaved budget without saving it
         QTest::mouseClick(Find<QPushButton>(opener, dialog->second.second), Qt::LeftButton);
+        messages.answers.clear();
         EXPECT_TRUE(seen) << name;
     }
 };
@@ -242,7 +246,8 @@ TEST_P(AccessibleTree, ReadsWhatTheUserSees)
     const TreeRow& row = GetParam();
     visit(row.window, [&](QWidget* window) {
         QAccessibleInterface* root = accessible(window);
-        EXPECT_EQ(root->text(QAccessible::Name), window->windowTitle()) << "a window is named by its title";
+        // The title as shown, the modified marker put in for its placeholder.
+        EXPECT_EQ(root->text(QAccessible::Name), window->windowHandle()->title()) << "a window is named by its title";
 
         std::vector<QWidget*> reached;
         reach(root, reached);

@@ -181,7 +181,8 @@ TEST_F(OpenFromCommandLine, AFileThatCannotBeReadGivesTheMessageAndAnEmptyBudget
     ASSERT_NE(budget, nullptr);
     ASSERT_EQ(messages.requests.size(), 1u);
     EXPECT_EQ(messages.last().title, "Load File");
-    EXPECT_EQ(messages.last().text, "File not found or wrong format. Check Filename and/or Directory");
+    EXPECT_EQ(messages.last().text,
+        "File not found or wrong format. Check Filename and/or Directory\n" + QDir::toNativeSeparators(path));
     auto* grid = Find<QAbstractItemView>(budget, "Grid2");
     EXPECT_TRUE(grid->model()->index(0, 1).data().toString().trimmed().isEmpty());
 }
