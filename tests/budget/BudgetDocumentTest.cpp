@@ -40,8 +40,8 @@ TEST_P(Mark, FollowsWhatASaveWouldWrite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, Mark,
-    ::testing::Values(MarkRow { "Sorting", [](BudgetDocument& d) { d.sort(BudgetSide::Income, SortKey::AmountsLowToHigh); },
-                          false },
+    ::testing::Values(
+        MarkRow { "Sorting", [](BudgetDocument& d) { d.sort(BudgetSide::Income, SortKey::AmountsLowToHigh); }, false },
         MarkRow { "Adding", [](BudgetDocument& d) { d.add(BudgetSide::Expense, "Gas", M("60"), M("12")); }, true },
         MarkRow { "AddingThenUndoing",
             [](BudgetDocument& d) {
