@@ -182,8 +182,8 @@ std::optional<std::string> ExportCsv(ExportInput kind, const QString& input, QSt
         if (!budget)
             return std::nullopt;
         // The two grids' own CSV texts, income first, an empty line between.
-        return TableAsCsv(BudgetPlainTable(budget->data.income, budget->period->divisor)) + "\r\n"
-            + TableAsCsv(BudgetPlainTable(budget->data.expenses, budget->period->divisor));
+        return TableAsCsv(BudgetPlainTable(BudgetTable(budget->data.income, budget->period->divisor))) + "\r\n"
+            + TableAsCsv(BudgetPlainTable(BudgetTable(budget->data.expenses, budget->period->divisor)));
     }
     case ExportInput::MortgagePlan: {
         const std::optional<CalculatedMortgage> plan = readMortgage(input, error);
