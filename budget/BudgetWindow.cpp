@@ -678,8 +678,8 @@ void BudgetWindow::fitDescriptionColumn(QTableView* grid)
     const int room
         = inside.width() - (scrolls ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0);
     const int others = grid->columnWidth(0) + grid->columnWidth(2);
-    const int description = Twips(kDefaultColumnTwips + 1900);
-    grid->setColumnWidth(1, std::max(Twips(kDefaultColumnTwips), std::min(description, room - others)));
+    const int description = Twips(grid, kDefaultColumnTwips + 1900);
+    grid->setColumnWidth(1, std::max(Twips(grid, kDefaultColumnTwips), std::min(description, room - others)));
 }
 
 void BudgetWindow::onUndo()

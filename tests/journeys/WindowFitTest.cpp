@@ -407,6 +407,7 @@ TEST_P(WindowFit, EveryWindowReadsWholeOnTheScreen)
         addRecord(budget, "InInc", "Salary and other income");
         addRecord(budget, "InExp", "Rent of the flat and more");
         check(budget);
+        messages.answers = { MsgResult::No }; // open over the unsaved records
         checkDialogOf(budget, "FilOpen");
         checkDialogOf(budget, "CorrectRec1");
         checkDialogOf(budget, "DelRecord2");
