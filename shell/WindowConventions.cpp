@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -144,7 +145,8 @@ protected:
 private:
     static bool keyPress(QWidget* widget, QKeyEvent* key)
     {
-        if (IsKeyCombination(key) && !key->text().isEmpty()) {
+        // A menu matches Alt+letter to its entries' underlined letters by the text.
+        if (IsKeyCombination(key) && !key->text().isEmpty() && !qobject_cast<QMenu*>(widget)) {
             // The widget gets the key as a command only: no box, list or grid
             // takes its text as typing. The copy has gone up the parents
             // already; the key itself goes no further.

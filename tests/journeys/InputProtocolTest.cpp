@@ -669,6 +669,32 @@ TEST(KeyCombinations, NeitherChooseInTheBudgetListsNorTypeAFileName)
     EXPECT_EQ(name->text().toStdString(), "plan");
 }
 
+// In a menu, Alt with an entry's underlined letter still picks the entry.
+TEST(KeyCombinations, PickAMenuEntryByItsLetter)
+{
+    AppState state;
+    QTemporaryDir settingsDir;
+    SettingsStore store(settingsDir.path());
+    test::MessageRecorder messages;
+    SettingsWindow window(state, store, nullptr);
+    test::Activate(&window);
+    auto* name = Find<QLineEdit>(&window, "InMyName");
+    name->setFocus();
+    name->setText("Ann Jo");
+    name->setSelection(3, 3);
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QTest::sendKeyEvent(QTest::Press, menu, Qt::Key_T, QStringLiteral("t"), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, menu, Qt::Key_T, QStringLiteral("t"), Qt::AltModifier);
+        if (menu->isVisible())
+            menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), name->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(name, &event);
+    EXPECT_EQ(name->text().toStdString(), "Ann") << "Cu&t was picked";
+}
+
 // AltGr types the characters it gives (X11 reports it apart from Alt), in
 // every box that takes text.
 struct AltGrRow {
