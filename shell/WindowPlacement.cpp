@@ -153,6 +153,15 @@ QSize roomFor(const QRect& area, const QMargins& frame)
     return area.size().shrunkBy(frame);
 }
 
+// The whole of `control` where it fits (Qt's own call shows only a box's cursor).
+void bringIntoView(QScrollArea* scroller, QWidget* control)
+{
+    if (!control || !scroller->widget()->isAncestorOf(control))
+        return;
+    const QRect place(control->mapTo(scroller->widget(), QPoint(0, 0)), control->size());
+    scroller->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 4, place.height() / 2 + 4);
+}
+
 // The window's controls move into a scrolled stand-in of the window's full
 // size, once; the window is then cut to `room`.
 QScrollArea* scrollerOf(QWidget* window)
@@ -183,10 +192,8 @@ QScrollArea* scrollerOf(QWidget* window)
     if (focus)
         focus->setFocus();
     // A control that takes the focus comes into view, however it got it.
-    QObject::connect(qApp, &QApplication::focusChanged, scroller, [scroller](QWidget*, QWidget* now) {
-        if (now && scroller->widget()->isAncestorOf(now))
-            scroller->ensureWidgetVisible(now);
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, scroller,
+        [scroller](QWidget*, QWidget* now) { bringIntoView(scroller, now); });
     return scroller;
 }
 
@@ -209,6 +216,7 @@ void fitToScreen(QWidget* window, const QRect& area, const QMargins& frame)
         cut.setHeight(std::min(full.height() + bar, room.height()));
     window->setFixedSize(cut);
     scroller->setGeometry(window->rect());
+    bringIntoView(scroller, window->focusWidget());
 }
 
 QRect screenAreaFor(const QWidget* window, const QWidget* opener)

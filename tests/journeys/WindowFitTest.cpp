@@ -7,6 +7,7 @@
 #include "Accessibility.h"
 #include "AppState.h"
 #include "MainMenu.h"
+#include "MortgageWindow.h"
 #include "Planners.h"
 #include "TestSupport.h"
 
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -220,15 +222,20 @@ void checkOnScreen(Faults& faults, QWidget* window)
     // At a scale above 1 a border of part of a pixel shows as a whole one.
     const int slack = window->devicePixelRatioF() > 1 ? 1 : 0;
     const QRect area = screen->availableGeometry().adjusted(-slack, -slack, slack, slack);
-    const auto inside = [&] { return area.contains(window->frameGeometry()); };
+    // The window system's own record of the frame: the widget's copy of it can
+    // be left stale while a window manager frames a window at a scale above 1.
+    const auto frameOf = [window] {
+        return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+    };
+    const auto inside = [&] { return area.contains(frameOf()); };
     // A window manager frames a window, and the program moves it, a little
     // after it is shown.
     if (underWindowManager()) {
-        (void)QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 1000);
+        (void)QTest::qWaitFor([&] { return frameOf() != window->geometry(); }, 1000);
         (void)QTest::qWaitFor(inside, 2500);
     }
     if (!inside()) {
-        const QRect frame = window->frameGeometry();
+        const QRect frame = frameOf();
         faults.add(window,
             "frame " + std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " + size(frame.size())
                 + " (client " + size(window->size()) + ") is not inside the screen's area " + size(area.size()));
@@ -458,6 +465,36 @@ INSTANTIATE_TEST_SUITE_P(Fonts, WindowFit,
             { "QPushButton", "QLabel", "QGroupBox", "QRadioButton", "QCheckBox", "QLineEdit", "QComboBox",
                 "QHeaderView", "QAbstractItemView" } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// In a window cut to the screen, a control the keyboard moves to scrolls into view.
+TEST(CutWindow, AControlTakingTheFocusComesIntoView)
+{
+    const QFont saved = QApplication::font();
+    QFont large(QStringLiteral("DejaVu Sans"));
+    large.setPointSize(14);
+    QApplication::setFont(large);
+    AppState state;
+    QWidget menu;
+    QPointer<QWidget> window = new MortgageWindow(state, &menu);
+    test::Activate(window);
+    auto* scroller = window->findChild<QScrollArea*>();
+    if (scroller) {
+        for (const char* name : { "ExitButt", "InPrincipal", "Calc4", "ShowIRF" }) {
+            auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(control, nullptr) << name;
+            control->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QRect inView(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(scroller->viewport()->rect().contains(inView))
+                << name << " at " << inView.x() << "," << inView.y() << " focus "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        }
+    }
+    delete window.data();
+    QApplication::setFont(saved);
+    if (!scroller)
+        GTEST_SKIP() << "the screen holds the whole window";
+}
 
 } // namespace
 } // namespace tv
