@@ -1,16 +1,23 @@
 #include "AppState.h"
-#include "BudgetWindow.h"
 #include "BudgetFile.h"
+#include "BudgetFileDialog.h"
 #include "BudgetStatement.h"
+#include "BudgetWindow.h"
+#include "WindowTiming.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -32,37 +39,151 @@ QString writeFullBudget(const QTemporaryDir& dir)
     return path;
 }
 
-// A new sort order picked from the list in the real window, offscreen, with
-// full lists: the handler the pick runs (which redisplays both frames once
-// for each list that holds records), until the frame is painted. The order
-// alternates so every pass really sorts.
-void BM_BudgetRedisplay(benchmark::State& state)
+// A folder of 500 entries, as a budget folder in use: the full budget and
+// 499 small ones.
+void writeBudgetFolder(const QTemporaryDir& dir)
 {
-    QTemporaryDir dir;
     writeFullBudget(dir);
+    tv::BudgetList income;
+    tv::BudgetList expenses;
+    income.add("Salary", tv::Money::fromWhole(3000), tv::Money::fromWhole(12));
+    expenses.add("Rent", tv::Money::fromWhole(900), tv::Money::fromWhole(12));
+    for (int i = 1; i < 500; ++i)
+        tv::SaveBudgetFile(QDir(dir.path()).filePath(QStringLiteral("budget-%1.bgt").arg(i, 3, 10, QLatin1Char('0'))),
+            income, expenses);
+}
+
+// The budget window shown with the full budget.
+struct ShownBudget {
+    QTemporaryDir dir;
     tv::AppState app;
     QWidget menu;
     tv::BudgetFolder folder;
-    auto* window = new tv::BudgetWindow(app, &menu, folder);
-    window->show();
-    window->openFile(QDir::toNativeSeparators(dir.path() + "/").toStdString(), "full.bgt");
-    QCoreApplication::processEvents();
-    auto* sortBy = window->findChild<QComboBox*>(QStringLiteral("SortBy"));
+    tv::BudgetWindow* window = nullptr;
+
+    explicit ShownBudget(bool fullFolder)
+    {
+        if (fullFolder)
+            writeBudgetFolder(dir);
+        else
+            writeFullBudget(dir);
+        window = new tv::BudgetWindow(app, &menu, folder);
+        window->show();
+        window->openFile(QDir::toNativeSeparators(dir.path() + "/").toStdString(), "full.bgt");
+        QCoreApplication::processEvents();
+    }
+    ~ShownBudget()
+    {
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete window;
+    }
+};
+
+// A new sort order picked from the list in the real window, with full
+// lists: the handler the pick runs (a redisplay of both frames for each list
+// that holds records), until the window is painted. The order alternates so
+// every pass really sorts.
+void BM_BudgetSortPick(benchmark::State& state)
+{
+    ShownBudget shown(false);
+    auto* sortBy = shown.window->findChild<QComboBox*>(QStringLiteral("SortBy"));
+    bench::PaintWatch watch;
     int pass = 0;
     for (auto _ : state) {
         const int choice = pass++ % 2 == 0 ? 2 : 0;
         // What the list does when the user picks an entry.
         sortBy->setCurrentIndex(choice);
         emit sortBy->activated(choice);
-        QCoreApplication::processEvents();
+        if (!watch.waitForPaint(QStringLiteral("Budget"))) {
+            state.SkipWithError("the window was not painted");
+            break;
+        }
     }
-    if (window->incomeList().count() != tv::kBudgetCapacity)
+    if (shown.window->incomeList().count() != tv::kBudgetCapacity)
         state.SkipWithError("the budget file was not read");
-    delete window;
 }
-BENCHMARK(BM_BudgetRedisplay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BudgetSortPick)->Unit(benchmark::kMillisecond);
 
-void BM_BudgetOpen(benchmark::State& state)
+// One command through the file dialog as the user gives it, in a folder of
+// 500 budgets: the command's button is clicked, the dialog comes up, the
+// name is typed and OK pressed, the file is read or written and the budget
+// window painted again. Two waits are timed (their sum is the time shown):
+// from the click to the painted dialog, and from OK to the repainted budget
+// (counters in ms: the mean and the longest of each).
+void RunThroughDialog(benchmark::State& state, const char* button)
+{
+    ShownBudget shown(true);
+    auto* command = shown.window->findChild<QPushButton*>(QString::fromLatin1(button));
+    bench::PaintWatch watch;
+    double painted = 0, repainted = 0, longestPainted = 0, longestRepainted = 0;
+    for (auto _ : state) {
+        bool answered = false;
+        bool budgetPainted = false;
+        bench::Clock::time_point ok;
+        bench::Clock::time_point back;
+        const bench::Clock::time_point click = bench::Clock::now();
+        double toPainted = 0;
+        watch.onNextPaint(QStringLiteral("FileInfo"), [&] {
+            toPainted = bench::MillisecondsBetween(click, bench::Clock::now());
+            auto* dialog = dynamic_cast<tv::BudgetFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->findChild<QLineEdit*>(QStringLiteral("TextBox"))->setText(QStringLiteral("full.bgt"));
+            answered = true;
+            watch.onNextPaint(QStringLiteral("Budget"), [&] {
+                back = bench::Clock::now();
+                budgetPainted = true;
+            });
+            ok = bench::Clock::now();
+            dialog->button(0)->click();
+        });
+        // Whatever else comes up (a question, a message) ends the pass.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        guard.start(10'000);
+        command->click();
+        for (int i = 0; i < 1000 && answered && !budgetPainted; ++i)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        if (!answered || !budgetPainted) {
+            state.SkipWithError("the dialog did not answer or the budget was not painted again");
+            break;
+        }
+        const double toRepainted = bench::MillisecondsBetween(ok, back);
+        state.SetIterationTime((toPainted + toRepainted) / 1000.0);
+        painted += toPainted;
+        repainted += toRepainted;
+        longestPainted = std::max(longestPainted, toPainted);
+        longestRepainted = std::max(longestRepainted, toRepainted);
+    }
+    const double passes = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["click_to_painted_ms"] = painted / passes;
+    state.counters["click_to_painted_max_ms"] = longestPainted;
+    state.counters["ok_to_repainted_ms"] = repainted / passes;
+    state.counters["ok_to_repainted_max_ms"] = longestRepainted;
+    if (shown.window->incomeList().count() != tv::kBudgetCapacity)
+        state.SkipWithError("the budget is not the full one");
+}
+
+// Open File, the dialog, full.bgt and OK: the file read into the window.
+void BM_BudgetOpenThroughDialog(benchmark::State& state)
+{
+    RunThroughDialog(state, "FilOpen");
+}
+BENCHMARK(BM_BudgetOpenThroughDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Save File, the dialog, its own name and OK: the budget written over itself.
+void BM_BudgetSaveThroughDialog(benchmark::State& state)
+{
+    RunThroughDialog(state, "FilSave");
+}
+BENCHMARK(BM_BudgetSaveThroughDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The file reader alone: the full budget read from disk (no window).
+void BM_BudgetFileRead(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = writeFullBudget(dir);
@@ -73,9 +194,10 @@ void BM_BudgetOpen(benchmark::State& state)
         benchmark::DoNotOptimize(data);
     }
 }
-BENCHMARK(BM_BudgetOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BudgetFileRead)->Unit(benchmark::kMillisecond);
 
-void BM_BudgetPrintLayout(benchmark::State& state)
+// The statement's layout alone, into a recording device: no fonts, no PDF.
+void BM_BudgetStatementLayout(benchmark::State& state)
 {
     QTemporaryDir dir;
     const auto data = tv::LoadBudgetFile(writeFullBudget(dir));
@@ -89,6 +211,6 @@ void BM_BudgetPrintLayout(benchmark::State& state)
         benchmark::DoNotOptimize(device.pages().size());
     }
 }
-BENCHMARK(BM_BudgetPrintLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BudgetStatementLayout)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -28,9 +28,9 @@ void BM_LeadingNumber(benchmark::State& state)
 BENCHMARK(BM_LeadingNumber);
 
 // Inside a running application: the settings file read, the menu and its
-// background built, shown and painted once (offscreen). Process start-up, from
-// exec to the menu's first paint, is timed by bench/startup.sh instead.
-void BM_Startup(benchmark::State& state)
+// background built, shown and painted once. Process start-up, from exec to
+// the menu on the screen, is timed by bench/startup.sh instead.
+void BM_MenuShownAndPainted(benchmark::State& state)
 {
     QTemporaryDir dir;
     {
@@ -54,6 +54,6 @@ void BM_Startup(benchmark::State& state)
     }
     state.SetLabel("menu built, shown and painted; not process start-up");
 }
-BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuShownAndPainted)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,11 +1,17 @@
+#include "AppState.h"
 #include "BarChart.h"
+#include "LongestSchedule.h"
+#include "MortgageWindow.h"
+#include "WindowTiming.h"
 #include "ReportPrinter.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QPainter>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -13,8 +19,6 @@
 
 namespace {
 
-// 41 yearly bars (a 40-year schedule with its principal) drawn into an
-// 800 x 600 image: arg 0 flat, 1 three-dimensional.
 // The chart as the graph window feeds it: 41 yearly bars, flat or three-dimensional.
 void FeedChart(tv::BarChart& chart, bool threeD)
 {
@@ -32,7 +36,9 @@ void FeedChart(tv::BarChart& chart, bool threeD)
     chart.draw(threeD ? tv::BarChart::DrawAction::ThreeD : tv::BarChart::DrawAction::Flat);
 }
 
-void BM_GraphDraw(benchmark::State& state)
+// The chart alone, 41 yearly bars (a 40-year schedule with its principal),
+// rendered into an 800 x 600 image: arg 0 flat, 1 three-dimensional.
+void BM_GraphRenderToImage(benchmark::State& state)
 {
     const bool threeD = state.range(0) == 1;
     tv::BarChart chart;
@@ -46,7 +52,7 @@ void BM_GraphDraw(benchmark::State& state)
     }
     state.SetLabel(threeD ? "3D" : "flat");
 }
-BENCHMARK(BM_GraphDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphRenderToImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The print of the graph: the chart of the window's size drawn again onto a
 // high-resolution PDF printer, scaled to the printable width, and the file
@@ -75,5 +81,42 @@ void BM_GraphPrint(benchmark::State& state)
     state.SetLabel(threeD ? "3D colour" : "flat grey");
 }
 BENCHMARK(BM_GraphPrint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Show Graph clicked in the mortgage window on the longest plan with
+// additional payments, until the graph window is painted. Closing it (not
+// timed) brings the mortgage window back for the next pass.
+void BM_GraphShow(benchmark::State& state)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    tv::AppState app = bench::LongestState();
+    QWidget menu;
+    auto* window = new tv::MortgageWindow(app, &menu);
+    window->show();
+    bench::EnterLongestSchedule(*window);
+    bench::EnterExtraPayments(*window, bench::kSmallExtra);
+    window->findChild<QPushButton*>("Calc4")->click();
+    QApplication::processEvents();
+    auto* showGraph = window->findChild<QPushButton*>("Graphs");
+    bench::PaintWatch watch;
+    for (auto _ : state) {
+        showGraph->click();
+        if (!watch.waitForPaint(QStringLiteral("Graphics"))) {
+            state.SkipWithError("the graph window was not painted");
+            break;
+        }
+        state.PauseTiming();
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (shown->objectName() == QLatin1String("Graphics") && shown->isVisible())
+                shown->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!window->isVisible())
+            state.SkipWithError("the mortgage window did not come back");
+        state.ResumeTiming();
+    }
+    window->close();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_GraphShow)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "MortgagePrintout.h"
 #include "Printout.h"
 #include "TextGridModel.h"
+#include "WindowTiming.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -13,8 +14,9 @@
 
 namespace {
 
-// The same table as an engine request.
-tv::MortgageRequest LongestRequest()
+// The longest table as an engine request, with `dollars` of additional
+// payment in every year.
+tv::MortgageRequest LongestRequest(int dollars)
 {
     tv::MortgageRequest request;
     request.inputs.years = tv::Money::fromWhole(40);
@@ -23,22 +25,35 @@ tv::MortgageRequest LongestRequest()
     request.showDates = true;
     request.firstPayDate = QDate(2027, 1, 31);
     request.days = tv::DaysOptionOf(bench::kLongestDaysChoice);
+    request.extras = bench::ExtraEveryYear(dollars);
+    request.extraPayCount = 40;
     return request;
 }
 
-void BM_MortgageSchedule(benchmark::State& state)
+// The engine alone: the longest plan with additional payments, the two
+// amounts taking turns (two table lengths; counters: the rows of each).
+void BM_MortgageScheduleWithExtras(benchmark::State& state)
 {
-    const tv::AppState app = bench::LongestState();
-    const tv::MortgageRequest request = LongestRequest();
+    const tv::MortgageRequest requests[] = { LongestRequest(bench::kSmallExtra), LongestRequest(bench::kLargeExtra) };
+    int rows[2] = {};
+    int pass = 0;
     for (auto _ : state) {
-        tv::MortgageResult result = tv::CalculateMortgage(request);
+        const int which = pass++ % 2;
+        tv::MortgageResult result = tv::CalculateMortgage(requests[which]);
         benchmark::DoNotOptimize(result.rows.data());
-        if (result.lastRow != 2080)
-            state.SkipWithError("not the full table");
+        rows[which] = result.lastRow;
     }
+    if (rows[0] == rows[1] || rows[0] < 1000)
+        state.SkipWithError("the two plans do not give two long tables");
+    state.counters["rows_small_extra"] = rows[0];
+    state.counters["rows_large_extra"] = rows[1];
 }
-BENCHMARK(BM_MortgageSchedule)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MortgageScheduleWithExtras)->Unit(benchmark::kMicrosecond);
 
+// Calculate clicked in the shown window on the longest plan with additional
+// payments, until the window is painted again. Between passes (not timed)
+// the other amount is typed into the additional-payments window, so each
+// Calculate puts a table of another length in place of the last.
 void BM_MortgageCalculateShown(benchmark::State& state)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -49,23 +64,42 @@ void BM_MortgageCalculateShown(benchmark::State& state)
     bench::EnterLongestSchedule(*window);
     auto* calc = window->findChild<QPushButton*>("Calc4");
     tv::TextGridModel* model = window->gridModel();
+    bench::PaintWatch watch;
+    int rows[2] = {};
+    int pass = 0;
     for (auto _ : state) {
-        calc->click();
+        state.PauseTiming();
+        const int which = pass++ % 2;
+        bench::EnterExtraPayments(*window, which == 0 ? bench::kSmallExtra : bench::kLargeExtra);
         QApplication::processEvents();
-        if (model->cellText(1, 0) != "1/31/27" || model->cellText(2080, 0).isEmpty()
-            || model->cellText(2082, 0) != "Total:")
+        state.ResumeTiming();
+        calc->click();
+        if (!watch.waitForPaint(QStringLiteral("CdnMort"))) {
+            state.SkipWithError("the window was not painted");
+            break;
+        }
+        int total = model->rowCount() - 1;
+        while (total > 0 && model->cellText(total, 0) != QLatin1String("Total:"))
+            --total;
+        rows[which] = total;
+        if (model->cellText(1, 0) != "1/31/27" || total < 1000)
             state.SkipWithError("grid not filled");
     }
+    if (state.iterations() > 1 && rows[0] == rows[1])
+        state.SkipWithError("the row count did not change");
+    state.counters["grid_rows_small_extra"] = rows[0];
+    state.counters["grid_rows_large_extra"] = rows[1];
     window->close();
     QApplication::processEvents();
 }
 BENCHMARK(BM_MortgageCalculateShown)->Unit(benchmark::kMillisecond);
 
-void BM_MortgagePrintLayout(benchmark::State& state)
+// The printout's layout alone, into a recording device: no fonts, no PDF.
+void BM_MortgageTableLayout(benchmark::State& state)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     tv::AppState app = bench::LongestState();
-    const tv::MortgageRequest request = LongestRequest();
+    const tv::MortgageRequest request = LongestRequest(bench::kSmallExtra);
     const tv::MortgageResult result = tv::CalculateMortgage(request);
     for (auto _ : state) {
         tv::RecordingDevice device;
@@ -74,6 +108,6 @@ void BM_MortgagePrintLayout(benchmark::State& state)
         benchmark::DoNotOptimize(device.pages().size());
     }
 }
-BENCHMARK(BM_MortgagePrintLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MortgageTableLayout)->Unit(benchmark::kMillisecond);
 
 } // namespace

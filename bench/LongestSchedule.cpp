@@ -1,11 +1,13 @@
 #include "LongestSchedule.h"
 
 #include "InputBox.h"
+#include "ExtraPaymentsDialog.h"
 #include "MortgageWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -35,6 +37,33 @@ void EnterLongestSchedule(tv::MortgageWindow& window)
             dialog->close();
     });
     window.findChild<QPushButton*>("DateNumber")->click();
+}
+
+tv::ExtraPayments ExtraEveryYear(int dollars)
+{
+    tv::ExtraPayments extras;
+    for (int year = 1; year <= 40; ++year)
+        extras.amount[static_cast<std::size_t>(year)] = tv::Money::fromWhole(dollars);
+    return extras;
+}
+
+void EnterExtraPayments(tv::MortgageWindow& window, int dollars)
+{
+    QTimer::singleShot(0, [dollars] {
+        auto* dialog = dynamic_cast<tv::ExtraPaymentsDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* year = dialog->findChild<QLineEdit*>(QStringLiteral("InYear"));
+        auto* amount = dialog->findChild<QLineEdit*>(QStringLiteral("InPayment"));
+        for (int y = 1; y <= 40; ++y) {
+            year->setText(QString::number(y));
+            dialog->takeYear();
+            amount->setText(QString::number(dollars));
+            dialog->takePayment();
+        }
+        dialog->onOk();
+    });
+    window.findChild<QPushButton*>(QStringLiteral("AddPrePay"))->click();
 }
 
 } // namespace bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "MortgageEngine.h"
 
 namespace tv {
 class MortgageWindow;
@@ -18,5 +19,15 @@ tv::AppState LongestState();
 // payment, weekly, 40 typed into the term box and the box left, dates on (the
 // date window closed with the date it shows). Calculate is left to the caller.
 void EnterLongestSchedule(tv::MortgageWindow& window);
+
+// The additional payments the mortgage benchmarks run with: `dollars` in each
+// of the 40 years. Two amounts give two lengths of table, so that each new
+// calculation replaces the rows with a different count.
+inline constexpr int kSmallExtra = 250;
+inline constexpr int kLargeExtra = 1000;
+tv::ExtraPayments ExtraEveryYear(int dollars);
+// Types them into the window's additional-payments window (a year number,
+// then the amount, for each year) and closes it with OK.
+void EnterExtraPayments(tv::MortgageWindow& window, int dollars);
 
 } // namespace bench
