@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QAbstractFileIconProvider>
 #include <QFileSystemModel>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,9 +152,16 @@ namespace {
 // The lists show names only: no file types or icons are looked up for their
 // entries, and no folder is watched (a watch per folder shown cost more than
 // the list itself). What changed on disk shows when the dialog is refreshed.
+class NoIcons : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType) const override { return {}; }
+    QIcon icon(const QFileInfo&) const override { return {}; }
+    QString type(const QFileInfo&) const override { return {}; }
+};
+
 QFileSystemModel* plainModel(QObject* parent, QDir::Filters filter)
 {
-    static QAbstractFileIconProvider noIcons;
+    static NoIcons noIcons;
     auto* model = new QFileSystemModel(parent);
     model->setOptions(QFileSystemModel::DontWatchForChanges | QFileSystemModel::DontUseCustomDirectoryIcons);
     model->setIconProvider(&noIcons);
