@@ -152,11 +152,16 @@ namespace {
 // The lists show names only: no file types or icons are looked up for their
 // entries, and no folder is watched (a watch per folder shown cost more than
 // the list itself). What changed on disk shows when the dialog is refreshed.
+// Answers without looking anything up. The kind is never empty: the model
+// takes an entry with no kind for one whose details have not arrived yet.
 class NoIcons : public QAbstractFileIconProvider {
 public:
     QIcon icon(IconType) const override { return {}; }
     QIcon icon(const QFileInfo&) const override { return {}; }
-    QString type(const QFileInfo&) const override { return {}; }
+    QString type(const QFileInfo& info) const override
+    {
+        return info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+    }
 };
 
 QFileSystemModel* plainModel(QObject* parent, QDir::Filters filter)
