@@ -1,4 +1,3 @@
-#include "AppState.h"
 #include "BarChart.h"
 #include "LongestSchedule.h"
 #include "MortgageWindow.h"
@@ -87,12 +86,8 @@ BENCHMARK(BM_GraphPrint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // timed) brings the mortgage window back for the next pass.
 void BM_GraphShow(benchmark::State& state)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    tv::AppState app = bench::LongestState();
-    QWidget menu;
-    auto* window = new tv::MortgageWindow(app, &menu);
-    window->show();
-    bench::EnterLongestSchedule(*window);
+    bench::ShownLongestPlan shown;
+    tv::MortgageWindow* window = shown.window;
     bench::EnterExtraPayments(*window, bench::kSmallExtra);
     window->findChild<QPushButton*>("Calc4")->click();
     QApplication::processEvents();
@@ -114,8 +109,6 @@ void BM_GraphShow(benchmark::State& state)
             state.SkipWithError("the mortgage window did not come back");
         state.ResumeTiming();
     }
-    window->close();
-    QApplication::processEvents();
 }
 BENCHMARK(BM_GraphShow)->Unit(benchmark::kMillisecond);
 

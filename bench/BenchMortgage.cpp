@@ -56,12 +56,8 @@ BENCHMARK(BM_MortgageScheduleWithExtras)->Unit(benchmark::kMicrosecond);
 // Calculate puts a table of another length in place of the last.
 void BM_MortgageCalculateShown(benchmark::State& state)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    tv::AppState app = bench::LongestState();
-    QWidget menu;
-    auto* window = new tv::MortgageWindow(app, &menu);
-    window->show();
-    bench::EnterLongestSchedule(*window);
+    bench::ShownLongestPlan shown;
+    tv::MortgageWindow* window = shown.window;
     auto* calc = window->findChild<QPushButton*>("Calc4");
     tv::TextGridModel* model = window->gridModel();
     bench::PaintWatch watch;
@@ -89,8 +85,6 @@ void BM_MortgageCalculateShown(benchmark::State& state)
         state.SkipWithError("the row count did not change");
     state.counters["grid_rows_small_extra"] = rows[0];
     state.counters["grid_rows_large_extra"] = rows[1];
-    window->close();
-    QApplication::processEvents();
 }
 BENCHMARK(BM_MortgageCalculateShown)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,6 +65,20 @@ void EnterExtraPayments(tv::MortgageWindow& window, int dollars)
         dialog->onOk();
     });
     window.findChild<QPushButton*>(QStringLiteral("AddPrePay"))->click();
+}
+
+ShownLongestPlan::ShownLongestPlan()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    window = new tv::MortgageWindow(app, &menu);
+    window->show();
+    EnterLongestSchedule(*window);
+}
+
+ShownLongestPlan::~ShownLongestPlan()
+{
+    window->close();
+    QApplication::processEvents();
 }
 
 } // namespace bench

@@ -3,6 +3,8 @@
 #include "AppState.h"
 #include "MortgageEngine.h"
 
+#include <QWidget>
+
 namespace tv {
 class MortgageWindow;
 }
@@ -29,5 +31,18 @@ tv::ExtraPayments ExtraEveryYear(int dollars);
 // Types them into the window's additional-payments window (a year number,
 // then the amount, for each year) and closes it with OK.
 void EnterExtraPayments(tv::MortgageWindow& window, int dollars);
+
+// A shown mortgage window with the longest table entered (Calculate is left
+// to the user of it), in US English dates; closed at the end.
+struct ShownLongestPlan {
+    tv::AppState app = LongestState();
+    QWidget menu;
+    tv::MortgageWindow* window = nullptr;
+
+    ShownLongestPlan();
+    ~ShownLongestPlan();
+    ShownLongestPlan(const ShownLongestPlan&) = delete;
+    ShownLongestPlan& operator=(const ShownLongestPlan&) = delete;
+};
 
 } // namespace bench
