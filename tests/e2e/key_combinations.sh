@@ -2,7 +2,9 @@
 # Key combinations under a real X server: X11 gives Alt+O the text "o", so a
 # box that took the text of any key would type it. In the settings window
 # Alt+O, Alt+K, Alt+5 and Ctrl+K are pressed in the currency box, then "EU"
-# is typed and the window left: the settings file must hold "EU" alone.
+# is typed and the window left: the settings file must hold "EU" alone. In
+# the mortgage window the same keys on the principal box, then Ctrl+S: the
+# saved plan must hold the principal the window opened with.
 # Usage: key_combinations.sh PROGRAM
 set -euo pipefail
 work=$(mktemp -d)
@@ -52,6 +54,27 @@ wait_for '[ -z "$(named "^Personalize$")" ]' "the settings window to close"
 wait_for '[ -f "$work/bin/Personal.qmp" ]' "the settings file"
 line=$(head -n 1 "$work/bin/Personal.qmp")
 [[ "$line" == '"EU",'* ]] || fail "the settings file holds $line, not the currency EU"
+
+# The mortgage principal: a combination neither empties it nor types into it,
+# so the plan saved with Ctrl+S holds the principal the window opened with.
+menu=""
+for id in $(xdotool search --onlyvisible --name "^Tallyvane Win3$" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH" -lt 1280 ] && menu=$id
+done
+[ -n "$menu" ] || fail "the menu did not come back"
+for _ in 1 2 3 4 5; do
+    press "$menu" alt+m
+    for _ in $(seq 20); do [ -n "$(named "^Mortgage Tables$")" ] && break 2; sleep 0.1; done
+done
+mortgage=$(named "^Mortgage Tables$")
+[ -n "$mortgage" ] || fail "the mortgage window did not open"
+press "$mortgage" "alt+k alt+5 ctrl+k alt+period ctrl+s"
+wait_for '[ -n "$(named "^Save plan$")" ]' "the plan's file dialog"
+press "$(named "^Save plan$")" Return
+wait_for '[ -f "$HOME/mortgage.mtg" ]' "the saved plan"
+grep -Eq '^"?principal"?[,=: ]+"?100000"?$' "$HOME/mortgage.mtg" \
+    || fail "the plan holds $(grep principal "$HOME/mortgage.mtg"), not the principal 100000"
 kill "$app"
 app=""
-echo "key combinations: none typed in the settings window under X11"
+echo "key combinations: none typed in the settings and mortgage windows under X11"
