@@ -16,6 +16,7 @@
 #include "InputBox.h"
 #include "Keyboard.h"
 #include "Messages.h"
+#include "PrintCommands.h"
 #include "ReportPrinter.h"
 #include "TextEncoding.h"
 #include "TextGridModel.h"
@@ -249,6 +250,10 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     connect(openButton, &QPushButton::clicked, this, &BudgetWindow::onOpenFile);
     connect(saveButton, &QPushButton::clicked, this, &BudgetWindow::onSaveFile);
     connect(printButton, &QPushButton::clicked, this, &BudgetWindow::onPrint);
+    PrintCommands::Attach(this, [this](PrintRoute route) {
+        if (printButton->isEnabled())
+            print(route);
+    });
     connect(exitButton, &QPushButton::clicked, this, &BudgetWindow::onExit);
     OnQuitKey(this, [this] { PressCommand(exitButton); });
     undoAction_ = AddCommand(this, QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -754,12 +759,18 @@ void BudgetWindow::onHelp()
 
 void BudgetWindow::onPrint()
 {
+    print(PrintRoute::Default);
+}
+
+void BudgetWindow::print(PrintRoute route)
+{
     if (document_.empty()) {
         ShowMessage(this, QStringLiteral("No data to print."), kHelpTitle);
         incomeDescriptionBox->setFocus();
         return;
     }
-    const auto report = BeginReport(this, state_, QStringLiteral("budget"));
+    const auto report
+        = BeginReport(this, state_, { QStringLiteral("budget"), QStringLiteral("Budget Statement") }, route);
     if (!report)
         return;
     const StatementInput statement { document_.income(), document_.expenses(), periodDivisor_,

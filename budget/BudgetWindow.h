@@ -18,6 +18,10 @@ class QPushButton;
 class QTableView;
 
 namespace tv {
+enum class PrintRoute;
+}
+
+namespace tv {
 
 class InputBox;
 class TextGridModel;
@@ -61,6 +65,8 @@ public:
     void onOpenFile();
     void onSaveFile();
     void onPrint();
+    // Prints by the route asked: To Printer is the default one.
+    void print(PrintRoute route);
     void onExit();
     // Undo and redo of record changes (add, change, delete).
     void onUndo();

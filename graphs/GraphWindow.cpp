@@ -6,6 +6,7 @@
 #include "FileChoice.h"
 #include "GridCommands.h"
 #include "Messages.h"
+#include "PrintCommands.h"
 #include "ReportPrinter.h"
 #include "SafeFile.h"
 
@@ -74,6 +75,10 @@ GraphWindow::GraphWindow(AppState& state, GraphData data, QWidget* opener)
     connect(flatButton, &QPushButton::clicked, this, &GraphWindow::onFlat);
     connect(threeDButton, &QPushButton::clicked, this, &GraphWindow::onThreeD);
     connect(printButton, &QPushButton::clicked, this, &GraphWindow::onPrint);
+    PrintCommands::Attach(this, [this](PrintRoute route) {
+        if (printButton->isEnabled())
+            print(route);
+    });
     connect(exitButton, &QPushButton::clicked, this, &GraphWindow::onExit);
 
     QAction* copy = AddCommand(this, QStringLiteral("&Copy"), QKeySequence::Copy);
@@ -85,6 +90,7 @@ GraphWindow::GraphWindow(AppState& state, GraphData data, QWidget* opener)
         QMenu menu(this);
         menu.addAction(copy);
         menu.addAction(save);
+        PrintCommands::Of(this)->fillMenu(&menu);
         menu.exec(mapToGlobal(at));
     });
 
@@ -230,16 +236,24 @@ QImage GraphWindow::printImage()
 
 void GraphWindow::onPrint()
 {
+    print(PrintRoute::Default);
+}
+
+void GraphWindow::print(PrintRoute route)
+{
     const QString title = QStringLiteral("Printer");
-    if (ShowMessage(this, QStringLiteral("Continue with Printout."), title, MsgButtons::YesNo) != MsgResult::Yes)
+    // The print dialog and the preview ask for themselves whether to go on.
+    if (route == PrintRoute::Default
+        && ShowMessage(this, QStringLiteral("Continue with Printout."), title, MsgButtons::YesNo) != MsgResult::Yes)
         return;
     printColor_
         = ShowMessage(this, QStringLiteral("Print in Color."), title, MsgButtons::YesNo) == MsgResult::Yes ? 1 : 0;
     drawCurrentView();
 
     // The chart is drawn again on the printer's painter, at its resolution.
-    PrintDrawing(this, QStringLiteral("graph"), chart_->size(), printColor_ == 1,
-        [this](QPainter& painter, const QRect& area, bool colour) { chart_->render(painter, area, colour); });
+    PrintDrawing(
+        this, { QStringLiteral("graph"), QString::fromStdString(data_.title) }, chart_->size(), printColor_ == 1,
+        [this](QPainter& painter, const QRect& area, bool colour) { chart_->render(painter, area, colour); }, route);
 }
 
 void GraphWindow::onExit()

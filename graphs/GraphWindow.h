@@ -11,6 +11,10 @@ class QLabel;
 class QPushButton;
 
 namespace tv {
+enum class PrintRoute;
+}
+
+namespace tv {
 
 // Opens the "Graphs" window modeless on what the opener hands it. The
 // mortgage window hides itself before calling; the savings window stays
@@ -36,6 +40,8 @@ public:
     void onFlat();
     void onThreeD();
     void onPrint();
+    // Prints by the route asked: To Printer is the default one.
+    void print(PrintRoute route);
     void onExit();
 
     View graphView() const { return view_; }

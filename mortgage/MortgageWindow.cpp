@@ -21,6 +21,7 @@
 #include "MortgageGoalCommand.h"
 #include "PlanCommands.h"
 #include "ExtraPaymentsDialog.h"
+#include "PrintCommands.h"
 #include "ReportPrinter.h"
 #include "TextGridModel.h"
 
@@ -322,6 +323,10 @@ void MortgageWindow::buildControls()
     connect(calculateButton, &QPushButton::clicked, this, &MortgageWindow::onCalculate);
     connect(helpButton, &QPushButton::clicked, this, &MortgageWindow::onHelp);
     connect(printButton, &QPushButton::clicked, this, &MortgageWindow::onPrint);
+    PrintCommands::Attach(this, [this](PrintRoute route) {
+        if (printButton->isEnabled())
+            print(route);
+    });
     connect(graphButton, &QPushButton::clicked, this, &MortgageWindow::onShowGraph);
     connect(exitButton, &QPushButton::clicked, this, &MortgageWindow::onExit);
     OnQuitKey(this, [this] { PressCommand(exitButton); });
@@ -595,12 +600,18 @@ void MortgageWindow::onHelp()
 
 void MortgageWindow::onPrint()
 {
+    print(PrintRoute::Default);
+}
+
+void MortgageWindow::print(PrintRoute route)
+{
     if (graphPointCount_ == 0) {
         ShowMessage(this, QString::fromLatin1(kNoPrintData), QStringLiteral("Help"));
         principalBox->setFocus();
         return;
     }
-    const auto report = BeginReport(this, state_, QStringLiteral("mortgage"));
+    const auto report
+        = BeginReport(this, state_, { QStringLiteral("mortgage"), QStringLiteral("Mortgage Table") }, route);
     if (!report)
         return;
     // The figures are worked out again, so the printout matches the inputs;

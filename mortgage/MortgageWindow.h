@@ -21,6 +21,10 @@ class QRadioButton;
 class QTableView;
 
 namespace tv {
+enum class PrintRoute;
+}
+
+namespace tv {
 
 class InputBox;
 class TextGridModel;
@@ -47,6 +51,8 @@ public:
     void onCalculate();
     void onHelp();
     void onPrint();
+    // Prints by the route asked: To Printer is the default one.
+    void print(PrintRoute route);
     void onShowGraph();
     void onExit();
 

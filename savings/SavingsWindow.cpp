@@ -16,6 +16,7 @@
 #include "GrowthReport.h"
 #include "Messages.h"
 #include "PlanCommands.h"
+#include "PrintCommands.h"
 #include "SavingsGoalCommand.h"
 #include "ReportPrinter.h"
 #include "SavingsHelp.h"
@@ -206,6 +207,10 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
     connect(calculateButton, &QPushButton::clicked, this, &SavingsWindow::onCalculate);
     connect(graphButton, &QPushButton::clicked, this, &SavingsWindow::onShowGraph);
     connect(printButton, &QPushButton::clicked, this, &SavingsWindow::onPrint);
+    PrintCommands::Attach(this, [this](PrintRoute route) {
+        if (printButton->isEnabled())
+            print(route);
+    });
     connect(calculatorButton, &QPushButton::clicked, this, &SavingsWindow::onWithinYearCalculator);
     connect(helpButton, &QPushButton::clicked, this, &SavingsWindow::onHelp);
     connect(exitButton, &QPushButton::clicked, this, &SavingsWindow::onExit);
@@ -388,12 +393,18 @@ void SavingsWindow::onShowGraph()
 
 void SavingsWindow::onPrint()
 {
+    print(PrintRoute::Default);
+}
+
+void SavingsWindow::print(PrintRoute route)
+{
     if (table_.graphPointCount == 0) {
         ShowMessage(this, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
         boxes_[LumpSumBox]->setFocus();
         return;
     }
-    const auto report = BeginReport(this, state_, QStringLiteral("savings"));
+    const auto report = BeginReport(
+        this, state_, { QStringLiteral("savings"), QStringLiteral("Investment Growth Calculation") }, route);
     if (!report)
         return;
     HourGlass busy;

@@ -15,6 +15,10 @@ class QPushButton;
 class QTableView;
 
 namespace tv {
+enum class PrintRoute;
+}
+
+namespace tv {
 
 class TextGridModel;
 
@@ -29,6 +33,8 @@ public:
     void onCalculate();
     void onShowGraph();
     void onPrint();
+    // Prints by the route asked: To Printer is the default one.
+    void print(PrintRoute route);
     void onWithinYearCalculator();
     void onHelp();
     void onExit();

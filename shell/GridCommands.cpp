@@ -2,6 +2,7 @@
 
 #include "FileChoice.h"
 #include "Messages.h"
+#include "PrintCommands.h"
 #include "SafeFile.h"
 
 #include <QAction>
@@ -85,6 +86,8 @@ void GridCommands::fillMenu(QMenu* menu) const
     menu->addAction(selectAll_);
     menu->addSeparator();
     menu->addAction(saveCsv_);
+    if (const PrintCommands* print = PrintCommands::Of(grid_))
+        print->fillMenu(menu);
 }
 
 std::string GridCommands::copyText() const

@@ -5,6 +5,7 @@
 #include "InputBox.h"
 #include "Messages.h"
 #include "PlanText.h"
+#include "PrintCommands.h"
 #include "SafeFile.h"
 
 #include <QAction>
@@ -48,6 +49,8 @@ void PlanCommands::fillMenu(QMenu* menu) const
     menu->addAction(open_);
     for (QAction* action : more_)
         menu->addAction(action);
+    if (const PrintCommands* print = PrintCommands::Of(window_))
+        print->fillMenu(menu);
 }
 
 void PlanCommands::addCommand(QAction* action)

@@ -155,6 +155,7 @@ Opened ExtraPaymentsGrid(World& world)
 struct GridRow {
     const char* name;
     Opener open;
+    bool prints = true; // the grid's window prints a report
 };
 
 class GridExport : public ::testing::TestWithParam<GridRow> {
@@ -259,7 +260,11 @@ TEST_P(GridExport, TheContextMenuOffersTheCommandsWithTheirShortcuts)
         }
     });
     emit opened.grid->customContextMenuRequested(QPoint(10, 10));
-    EXPECT_EQ(entries, (QStringList { "&Copy Ctrl+C", "Select &All Ctrl+A", "Save as C&SV… Ctrl+E" }));
+    QStringList expected { "&Copy Ctrl+C", "Select &All Ctrl+A", "Save as C&SV… Ctrl+E" };
+    if (GetParam().prints)
+        expected << "&Print… Ctrl+P"
+                 << "Print Pre&view… Ctrl+Shift+P";
+    EXPECT_EQ(entries, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGrid, GridExport,
@@ -269,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(EveryGrid, GridExport,
         { "Savings", Savings },
         { "BudgetIncome", [](World& w) { return BudgetList(w, true); } },
         { "BudgetExpenses", [](World& w) { return BudgetList(w, false); } },
-        { "AdditionalPayments", ExtraPaymentsGrid },
+        { "AdditionalPayments", ExtraPaymentsGrid, false },
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -167,8 +167,8 @@ TEST_P(ChartImage, CtrlSAsksForTheNameAndAFailedWriteSaysSo)
 
 TEST_P(ChartImage, TheContextMenuOffersCopyAndSaveWithTheirShortcuts)
 {
-    EXPECT_EQ(
-        test::ContextMenuEntries(window, QPoint(40, 40)), (QStringList { "&Copy Ctrl+C", "Save &image… Ctrl+S" }));
+    EXPECT_EQ(test::ContextMenuEntries(window, QPoint(40, 40)),
+        (QStringList { "&Copy Ctrl+C", "Save &image… Ctrl+S", " ", "&Print… Ctrl+P", "Print Pre&view… Ctrl+Shift+P" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ChartImage, ::testing::Values(ViewRow { "Flat", false }, ViewRow { "ThreeD", true }),

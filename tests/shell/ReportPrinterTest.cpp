@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -172,89 +175,90 @@ TEST(PrinterLayer, PdfDialogSuggestsTheReportsNameInTheLastFolder)
         QDir(dir.path()).filePath(QStringLiteral("budget-") + today + QStringLiteral(".pdf")));
 }
 
-TEST(PrinterLayer, ImagePrintsAsOnePage)
+// Draws enough text to need more than a few hundred bytes of PDF.
+void ManyWords(QPainter& painter, const QRect& area, bool)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("image.pdf");
-    test::PdfPrinterChoice choice(path);
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    EXPECT_TRUE(PrintImage(nullptr, image, false, 0.94));
-    EXPECT_EQ(test::PdfPageCount(path), 1);
+    for (int i = 0; i < 200; ++i)
+        painter.drawText(area.adjusted(i, i, 0, 0), "bar " + QString::number(i));
 }
 
-// A printout cut short by a full disk says so and leaves no partial PDF: not
-// beside the old file, not in its place, and the old one is kept.
-TEST(PrinterLayer, APdfThatFailsLeavesNoPartialFileBehind)
+enum class Job { Text, Drawing };
+
+// Prints a short report or a drawing to the PDF at `path`.
+void PrintJobTo(Job job, const QString& path)
 {
-    enum Kind { Text, Image, Drawing };
-    for (const Kind kind : { Text, Image, Drawing }) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("report.pdf");
-        for (const bool oldFile : { false, true }) {
-            if (oldFile) {
-                QFile old(path);
-                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-                old.write("old report");
-            }
-            test::MessageRecorder messages;
-            {
-                test::FileSizeLimit limit(600); // the disk fills part-way
-                if (kind == Image) {
-                    test::PdfPrinterChoice choice(path);
-                    QImage picture(400, 300, QImage::Format_RGB32);
-                    picture.fill(Qt::red);
-                    EXPECT_FALSE(PrintImage(nullptr, picture, true));
-                } else if (kind == Drawing) {
-                    test::PdfPrinterChoice choice(path);
-                    EXPECT_FALSE(PrintDrawing(
-                        nullptr, "graph", QSize(400, 300), true, [](QPainter& painter, const QRect& area, bool) {
-                            for (int i = 0; i < 200; ++i)
-                                painter.drawText(area.adjusted(i, i, 0, 0), "bar " + QString::number(i));
-                        }));
-                } else {
-                    AppState state;
-                    printShortReport(state, path, 3);
-                }
-            }
-            ASSERT_EQ(messages.requests.size(), 1u) << kind;
-            EXPECT_EQ(messages.last().text, "The report could not be printed.");
-            EXPECT_EQ(messages.last().title, "Printer");
-            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                oldFile ? QStringList { "report.pdf" } : QStringList {})
-                << kind << oldFile;
-            if (oldFile) {
-                QFile old(path);
-                ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-                EXPECT_EQ(old.readAll(), "old report");
-            }
-        }
+    if (job == Job::Drawing) {
+        test::PdfPrinterChoice choice(path);
+        EXPECT_FALSE(PrintDrawing(nullptr, QStringLiteral("graph"), QSize(400, 300), true, ManyWords));
+    } else {
+        printShortReport(AppState(), path, 3);
     }
 }
 
+struct FailureRow {
+    const char* name;
+    Job job;
+    bool oldFile; // a PDF of that name is there before
+};
+
+class FailedPdf : public ::testing::TestWithParam<FailureRow> { };
+
+// A printout cut short by a full disk says so, with the system's reason, and
+// leaves no partial PDF: not beside the old file, not in its place, and the
+// old one is kept.
+TEST_P(FailedPdf, SaysWhyAndLeavesNoPartialFileBehind)
+{
+    const FailureRow& row = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    if (row.oldFile) {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    test::MessageRecorder messages;
+    {
+        test::FileSizeLimit limit(600); // the disk fills part-way
+        PrintJobTo(row.job, path);
+    }
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text, "The report could not be printed: " + path + ": File too large.");
+    EXPECT_EQ(messages.last().title, "Printer");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        row.oldFile ? QStringList { "report.pdf" } : QStringList {});
+    if (row.oldFile) {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old report");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrinterLayer, FailedPdf,
+    ::testing::Values(FailureRow { "NewReport", Job::Text, false }, FailureRow { "OverAnOldReport", Job::Text, true },
+        FailureRow { "NewDrawing", Job::Drawing, false }, FailureRow { "OverAnOldDrawing", Job::Drawing, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A printer that cannot begin the job (here a PDF in a folder that is gone)
-// says so once, and nothing is passed for printed.
-TEST(PrinterLayer, APrinterThatDoesNotOpenSaysSo)
+// says so once, with the reason, and nothing is passed for printed.
+TEST(PrinterLayer, APrinterThatDoesNotOpenSaysWhy)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("gone/report.pdf");
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::red);
     bool painted = false;
     const auto drawing = [&](QPainter&, const QRect&, bool) { painted = true; };
-    for (const char* kind : { "text", "image", "drawing" }) {
+    for (const Job job : { Job::Text, Job::Drawing }) {
         test::MessageRecorder messages;
         test::PdfPrinterChoice choice(path);
-        if (kind == std::string("image")) {
-            EXPECT_FALSE(PrintImage(nullptr, picture, true));
-        } else if (kind == std::string("drawing")) {
-            EXPECT_FALSE(PrintDrawing(nullptr, "graph", QSize(40, 30), false, drawing));
+        if (job == Job::Drawing) {
+            EXPECT_FALSE(PrintDrawing(nullptr, QStringLiteral("graph"), QSize(40, 30), false, drawing));
             EXPECT_FALSE(painted);
         } else {
             printShortReport(AppState(), path, 1);
         }
+        const int kind = static_cast<int>(job);
         ASSERT_EQ(messages.requests.size(), 1u) << kind;
-        EXPECT_EQ(messages.last().text, "The report could not be printed.") << kind;
+        EXPECT_EQ(messages.last().text, "The report could not be printed: " + path + ": No such file or directory.")
+            << kind;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << kind;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList {})
             << kind;
@@ -303,6 +307,146 @@ TEST(PrinterLayer, FiguresPaddedOnTheLeftStandOnTheirColumnsInEveryFont)
         EXPECT_GT(column, 3.0) << font;
         EXPECT_NEAR(twelve - rent, 27 * column, column) << font;
     }
+}
+
+} // namespace
+} // namespace tv
+
+namespace tv {
+namespace {
+
+// The PDF's document title, through pdfinfo ("" when it cannot be read).
+std::string PdfTitle(const QString& path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { path });
+    if (!info.waitForFinished(10000))
+        return {};
+    for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Title:"))
+            return line.mid(6).trimmed().toStdString();
+    return {};
+}
+
+// Every word of a PDF with its page and box, one a line, to compare pages.
+std::string PageListing(const QString& path)
+{
+    std::string listing;
+    for (const test::PdfWord& word : test::PdfWords(path))
+        listing += std::to_string(word.page) + ' ' + std::to_string(word.x) + ' ' + std::to_string(word.y) + ' '
+            + std::to_string(word.right) + ' ' + word.text + '\n';
+    return listing;
+}
+
+// Answers the dialog a route shows: the print dialog is accepted as it
+// stands (the PDF file it was given), the preview is checked for its pages
+// and printed from (its Print sends the same paint to the printer).
+void AnswerRoute(PrintRoute route, int* previewPages)
+{
+    if (route == PrintRoute::Default)
+        return;
+    test::WhenModal([route, previewPages](QWidget* dialog) {
+        if (route == PrintRoute::Dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(dialog);
+            ASSERT_NE(print, nullptr) << dialog->metaObject()->className();
+            QMetaObject::invokeMethod(print, "accept", Qt::QueuedConnection);
+            return;
+        }
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+        ASSERT_NE(preview, nullptr) << dialog->metaObject()->className();
+        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pages, nullptr);
+        pages->updatePreview();
+        *previewPages = pages->pageCount();
+        pages->print();
+        preview->accept();
+    });
+}
+
+enum class Kind { Report, Drawing };
+
+struct RouteRow {
+    const char* name;
+    Kind kind;
+    PrintRoute route;
+};
+
+class PrintRoutes : public ::testing::TestWithParam<RouteRow> { };
+
+// To Printer, Print… and Print Preview… give the same pages: a report of
+// three pages and a drawing, each printed to a PDF by its route, read back
+// word for word against To Printer's, the job titled after the report.
+TEST_P(PrintRoutes, GiveTheSamePagesAsToPrinter)
+{
+    const RouteRow& row = GetParam();
+    QTemporaryDir dir;
+    const JobName name { QStringLiteral("budget"), QStringLiteral("Budget Statement") };
+    const auto print = [&](PrintRoute route, const QString& path, int* previewPages) {
+        test::PdfPrinterChoice choice(path);
+        AnswerRoute(route, previewPages);
+        if (row.kind == Kind::Drawing) {
+            EXPECT_TRUE(PrintDrawing(
+                nullptr, name, QSize(400, 300), false,
+                [](QPainter& painter, const QRect& area, bool) {
+                    painter.drawRect(area.adjusted(10, 10, -10, -10));
+                    painter.drawText(area, Qt::AlignCenter, QStringLiteral("Balance of the year"));
+                },
+                route));
+            return;
+        }
+        auto device = OpenReportDevice(nullptr, name, route);
+        ASSERT_NE(device, nullptr);
+        Printout out(*device);
+        AppState state;
+        StartPrintout(out, state);
+        for (int page = 1; page <= 3; ++page) {
+            out.tab(2).text("INCOME").tab(42).text("EXPENSES").tab(60).figure("1,234.56", 10);
+            out.endLine();
+            if (page < 3)
+                out.breakPage();
+        }
+        EndPrintout(out);
+    };
+    const QString direct = dir.filePath(QStringLiteral("direct.pdf"));
+    const QString routed = dir.filePath(QStringLiteral("routed.pdf"));
+    print(PrintRoute::Default, direct, nullptr);
+    int previewPages = -1;
+    print(row.route, routed, &previewPages);
+    const int pages = row.kind == Kind::Drawing ? 1 : 3;
+    EXPECT_EQ(test::PdfPageCount(direct), pages);
+    EXPECT_EQ(test::PdfPageCount(routed), pages);
+    if (row.route == PrintRoute::Preview) {
+        EXPECT_EQ(previewPages, pages);
+    }
+    const std::string listing = PageListing(direct);
+    EXPECT_FALSE(listing.empty());
+    EXPECT_EQ(PageListing(routed), listing);
+    EXPECT_EQ(PdfTitle(direct), "Budget Statement");
+    EXPECT_EQ(PdfTitle(routed), "Budget Statement");
+}
+
+INSTANTIATE_TEST_SUITE_P(PrinterLayer, PrintRoutes,
+    ::testing::Values(RouteRow { "ReportThroughTheDialog", Kind::Report, PrintRoute::Dialog },
+        RouteRow { "ReportThroughThePreview", Kind::Report, PrintRoute::Preview },
+        RouteRow { "DrawingThroughTheDialog", Kind::Drawing, PrintRoute::Dialog },
+        RouteRow { "DrawingThroughThePreview", Kind::Drawing, PrintRoute::Preview }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A cancelled print dialog or preview prints nothing and says nothing.
+TEST(PrinterLayer, ACancelledPrintDialogPrintsNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    test::PdfPrinterChoice choice(path);
+    test::MessageRecorder messages;
+    test::WhenModal([](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection); });
+    EXPECT_EQ(OpenReportDevice(nullptr, {}, PrintRoute::Dialog), nullptr);
+    test::WhenModal([](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection); });
+    EXPECT_TRUE(PrintDrawing(
+        nullptr, QStringLiteral("graph"), QSize(40, 30), false,
+        [](QPainter& painter, const QRect& area, bool) { painter.drawRect(area); }, PrintRoute::Preview));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(messages.requests.empty());
 }
 
 } // namespace

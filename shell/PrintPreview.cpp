@@ -1,0 +1,78 @@
+#include "PrintPreview.h"
+
+#include "PrinterTextDevice.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include <utility>
+
+namespace tv {
+
+void ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint)
+{
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    preview.setWindowTitle(QStringLiteral("Print Preview: ") + printer.docName());
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        if (target)
+            paint(*target);
+    });
+    preview.exec();
+}
+
+PreviewDevice::PreviewDevice(QWidget* parent, std::unique_ptr<QPrinter> printer)
+    : parent_(parent)
+    , printer_(std::move(printer))
+{
+}
+
+PreviewDevice::~PreviewDevice() = default;
+
+void PreviewDevice::writeLine(const PrintLine& line)
+{
+    calls_.emplace_back(line);
+    pageOpen_ = true;
+}
+
+bool PreviewDevice::setFont(const std::string& family, double pointSize)
+{
+    calls_.emplace_back(Font { family, pointSize });
+    return true;
+}
+
+void PreviewDevice::newPage()
+{
+    calls_.emplace_back(NewPage {});
+    if (pageOpen_)
+        ++page_;
+    pageOpen_ = false;
+}
+
+int PreviewDevice::pageNumber() const
+{
+    return page_;
+}
+
+void PreviewDevice::replay(TextDevice& device) const
+{
+    for (const Call& call : calls_) {
+        if (const auto* line = std::get_if<PrintLine>(&call))
+            device.writeLine(*line);
+        else if (const auto* font = std::get_if<Font>(&call))
+            device.setFont(font->family, font->pointSize);
+        else
+            device.newPage();
+    }
+    device.endDocument();
+}
+
+void PreviewDevice::endDocument()
+{
+    ShowPrintPreview(parent_, *printer_, [this](QPrinter& printer) {
+        PrinterTextDevice device(printer);
+        replay(device);
+    });
+}
+
+} // namespace tv

@@ -1,0 +1,105 @@
+#include "PrinterChoice.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace tv {
+
+namespace {
+
+PrinterChooser& printerChooser()
+{
+    static PrinterChooser chooser;
+    return chooser;
+}
+
+// The folder a PDF was last saved to during this run.
+QString& lastPdfFolder()
+{
+    static QString folder = QDir::homePath();
+    return folder;
+}
+
+QString withPdfSuffix(const QString& file)
+{
+    return file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".pdf");
+}
+
+// The default printer; without one, a PDF file at the suggested name (the
+// print dialog and the preview's Print offer it).
+std::unique_ptr<QPrinter> systemPrinter(const QString& fileStem)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull())
+        return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(SuggestedPdfPath(fileStem));
+    return printer;
+}
+
+// "To Printer": the default printer, or a PDF file the user names.
+std::unique_ptr<QPrinter> defaultChoice(QWidget* parent, const QString& fileStem)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull())
+        return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    const QString file
+        = QFileDialog::getSaveFileName(parent, QStringLiteral("No printer installed: save the report as PDF"),
+            SuggestedPdfPath(fileStem), QStringLiteral("PDF files (*.pdf)"));
+    if (file.isEmpty())
+        return nullptr;
+    lastPdfFolder() = QFileInfo(file).absolutePath();
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(withPdfSuffix(file));
+    return printer;
+}
+
+} // namespace
+
+std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const JobName& name, PrintRoute route)
+{
+    std::unique_ptr<QPrinter> printer;
+    if (printerChooser())
+        printer = printerChooser()(parent);
+    else if (route == PrintRoute::Default)
+        printer = defaultChoice(parent, name.fileStem);
+    else
+        printer = systemPrinter(name.fileStem);
+    if (!printer)
+        return nullptr;
+    printer->setDocName(name.title);
+    if (route == PrintRoute::Dialog) {
+        QPrintDialog dialog(printer.get(), parent);
+        dialog.setWindowTitle(QStringLiteral("Print ") + name.title);
+        // Pages are chosen by the report itself; the dialog chooses where.
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        if (dialog.exec() != QDialog::Accepted)
+            return nullptr;
+        if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+            printer->setOutputFileName(withPdfSuffix(printer->outputFileName()));
+            lastPdfFolder() = QFileInfo(printer->outputFileName()).absolutePath();
+        }
+    }
+    return printer;
+}
+
+QString SuggestedPdfPath(const QString& fileStem)
+{
+    return QDir(lastPdfFolder())
+        .filePath(fileStem + QLatin1Char('-') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+            + QStringLiteral(".pdf"));
+}
+
+void SetPrinterChooser(PrinterChooser chooser)
+{
+    printerChooser() = std::move(chooser);
+}
+
+} // namespace tv
