@@ -110,7 +110,7 @@ void PrintLongestTable(benchmark::State& state, MakeDevice makeDevice)
     tv::AppState app = bench::LongestState();
     app.printerFontChoice = static_cast<std::int16_t>(state.range(0));
     const tv::MortgageRequest request = LongestDatedRequest();
-    const tv::MortgageResult result = tv::CalculateMortgage(request, app.currencySymbol);
+    const tv::MortgageResult result = tv::CalculateMortgage(request);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("table.pdf"));
     for (auto _ : state) {
