@@ -103,8 +103,7 @@ private:
 
 // Lays the dated table out and writes the whole PDF, in the standard font (0)
 // or Courier New (1).
-template <typename MakeDevice>
-void PrintLongestTable(benchmark::State& state, MakeDevice makeDevice)
+template <typename MakeDevice> void PrintLongestTable(benchmark::State& state, MakeDevice makeDevice)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     tv::AppState app = bench::LongestState();
@@ -125,8 +124,7 @@ void PrintLongestTable(benchmark::State& state, MakeDevice makeDevice)
 // The 45-page dated table to a PDF through the printer device, as To Printer does.
 void BM_PrintDatedTableToPdf(benchmark::State& state)
 {
-    PrintLongestTable(
-        state, [](const QString& path) { return std::make_unique<tv::PrinterTextDevice>(PdfAt(path)); });
+    PrintLongestTable(state, [](const QString& path) { return std::make_unique<tv::PrinterTextDevice>(PdfAt(path)); });
 }
 BENCHMARK(BM_PrintDatedTableToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

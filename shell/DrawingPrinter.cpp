@@ -49,7 +49,8 @@ bool PrintDrawing(QWidget* parent, const JobName& name, QSize size, bool colour,
     if (!printer)
         return false;
     if (route == PrintRoute::Preview) {
-        ShowPrintPreview(parent, *printer, [&](QPrinter& target) { printOnePage(parent, target, size, colour, paint); });
+        ShowPrintPreview(
+            parent, *printer, [&](QPrinter& target) { printOnePage(parent, target, size, colour, paint); });
         return true;
     }
     HourGlass busy;

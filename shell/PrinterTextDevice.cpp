@@ -66,8 +66,7 @@ struct GridPiece {
     int length = 0; // its characters, as the grid counts them
 };
 
-template <typename Out>
-void splitOnGrid(const QString& text, int column, Out&& out)
+template <typename Out> void splitOnGrid(const QString& text, int column, Out&& out)
 {
     int index = 0; // characters before the current one
     int pieceStart = -1;
@@ -117,8 +116,7 @@ void splitOnGrid(const QString& text, int column, Out&& out)
 
 // The runs of a line as the report printed them: a run starts at a tab and
 // takes every item printed straight after it.
-template <typename Out>
-void lineRuns(const PrintLine& line, Out&& out)
+template <typename Out> void lineRuns(const PrintLine& line, Out&& out)
 {
     for (std::size_t i = 0; i < line.size();) {
         std::size_t j = i + 1;
@@ -169,8 +167,8 @@ struct Item {
 // font's real widths (squeezed only where it would touch what stands before
 // it); a text is cut before the column of the next item; a rule of
 // underscores spans exactly the columns it covers.
-void paintProportional(QPainter& painter, const FontFacts& font, const PrintLine& line, qreal baseline,
-    std::vector<Item>& items)
+void paintProportional(
+    QPainter& painter, const FontFacts& font, const PrintLine& line, qreal baseline, std::vector<Item>& items)
 {
     const QFontMetricsF& metrics = font.metrics;
     const qreal charWidth = font.charWidth;
