@@ -124,7 +124,7 @@ std::optional<CalculatedSavings> readSavings(const QString& input, QString& erro
 // The report's pages as To Printer sends them to a PDF file; the layout runs
 // once on a recording device first, so a report that cannot be laid out
 // leaves no file.
-bool writePdf(const QString& output, const std::function<void(TextDevice&)>& layout, QString& error)
+bool writePdf(const QString& output, const char* title, const std::function<void(TextDevice&)>& layout, QString& error)
 {
     try {
         RecordingDevice trial;
@@ -136,6 +136,7 @@ bool writePdf(const QString& output, const std::function<void(TextDevice&)>& lay
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(output);
+    printer->setDocName(QString::fromLatin1(title));
     // The printer layer puts the file in place only once it is whole, and
     // says so in a message when it could not.
     const int messages = MessageCount();
@@ -217,7 +218,8 @@ bool exportPdf(const ExportJob& job, ExportInput kind, const AppState& state, QS
         const StatementInput statement { budget->data.income, budget->data.expenses, budget->period->divisor,
             std::string(budget->period->incomeCaption), std::string(budget->period->expenseCaption) };
         return writePdf(
-            job.output, [&](TextDevice& device) { PrintBudgetStatement(device, state, job.header, statement); }, error);
+            job.output, kBudgetStatementTitle,
+            [&](TextDevice& device) { PrintBudgetStatement(device, state, job.header, statement); }, error);
     }
     case ExportInput::MortgagePlan: {
         const std::optional<CalculatedMortgage> plan = readMortgage(job.input, error);
@@ -228,7 +230,7 @@ bool exportPdf(const ExportJob& job, ExportInput kind, const AppState& state, QS
             return false;
         }
         return writePdf(
-            job.output,
+            job.output, kMortgageTableTitle,
             [&](TextDevice& device) {
                 Printout out(device);
                 PrintMortgageTable(out, state, job.header, plan->request, plan->result);
@@ -244,7 +246,7 @@ bool exportPdf(const ExportJob& job, ExportInput kind, const AppState& state, QS
             return false;
         }
         return writePdf(
-            job.output,
+            job.output, kGrowthReportTitle,
             [&](TextDevice& device) {
                 Printout out(device);
                 PrintGrowthReport(out, state, job.header, plan->inputs, plan->table);

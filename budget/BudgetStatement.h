@@ -8,6 +8,9 @@
 
 namespace tv {
 
+// What a print job of the statement is called.
+inline constexpr char kBudgetStatementTitle[] = "Budget Statement";
+
 // What the budget window shows at the moment of printing; the rows come
 // from the lists' budget tables for that period, as the grids do.
 struct StatementInput {

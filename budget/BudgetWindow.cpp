@@ -770,7 +770,7 @@ void BudgetWindow::print(PrintRoute route)
         return;
     }
     const auto report
-        = BeginReport(this, state_, { QStringLiteral("budget"), QStringLiteral("Budget Statement") }, route);
+        = BeginReport(this, state_, { QStringLiteral("budget"), QString::fromLatin1(kBudgetStatementTitle) }, route);
     if (!report)
         return;
     const StatementInput statement { document_.income(), document_.expenses(), periodDivisor_,

@@ -10,6 +10,9 @@
 
 namespace tv {
 
+// What a print job of the table is called.
+inline constexpr char kMortgageTableTitle[] = "Mortgage Table";
+
 // The printed mortgage table: the header line the user typed, the inputs, the
 // computed figures, every line of the table as the window shows it, the
 // totals and the additional payments applied.

@@ -611,7 +611,7 @@ void MortgageWindow::print(PrintRoute route)
         return;
     }
     const auto report
-        = BeginReport(this, state_, { QStringLiteral("mortgage"), QStringLiteral("Mortgage Table") }, route);
+        = BeginReport(this, state_, { QStringLiteral("mortgage"), QString::fromLatin1(kMortgageTableTitle) }, route);
     if (!report)
         return;
     // The figures are worked out again, so the printout matches the inputs;

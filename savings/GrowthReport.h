@@ -7,6 +7,9 @@
 
 namespace tv {
 
+// What a print job of the report is called.
+inline constexpr char kGrowthReportTitle[] = "Investment Growth Calculation";
+
 // The printed "Investment Growth Calculation": the header line, the six
 // inputs, one line per year of the term and the totals line, with a page
 // footer and the headings again whenever the line count reaches a whole page.

@@ -403,8 +403,8 @@ void SavingsWindow::print(PrintRoute route)
         boxes_[LumpSumBox]->setFocus();
         return;
     }
-    const auto report = BeginReport(
-        this, state_, { QStringLiteral("savings"), QStringLiteral("Investment Growth Calculation") }, route);
+    const auto report
+        = BeginReport(this, state_, { QStringLiteral("savings"), QString::fromLatin1(kGrowthReportTitle) }, route);
     if (!report)
         return;
     HourGlass busy;
