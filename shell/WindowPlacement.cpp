@@ -1,6 +1,8 @@
 #include "WindowPlacement.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -206,6 +208,12 @@ void fitToScreen(QWidget* window, const QRect& area, const QMargins& frame)
     const QSize full = scroller ? scroller->widget()->size() : window->size();
     if (!scroller && full.width() <= room.width() && full.height() <= room.height())
         return;
+    // A window that lays itself out (Qt's own dialogs, a text browser) is
+    // only made smaller: its layout or its own scroll bars take the rest.
+    if (!scroller && (window->layout() || qobject_cast<QAbstractScrollArea*>(window))) {
+        window->resize(full.boundedTo(room));
+        return;
+    }
     scroller = scrollerOf(window);
     // A scroll bar along one side takes room from the other.
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);

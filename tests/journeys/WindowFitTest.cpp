@@ -15,12 +15,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -494,6 +497,23 @@ TEST(CutWindow, AControlTakingTheFocusComesIntoView)
     QApplication::setFont(saved);
     if (!scroller)
         GTEST_SKIP() << "the screen holds the whole window";
+}
+
+// A window that lays itself out (a dialog of Qt's own) is made smaller, its
+// controls left where its layout keeps them.
+TEST(CutWindow, AWindowWithALayoutIsOnlyMadeSmaller)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* text = new QPlainTextEdit(&dialog);
+    layout->addWidget(text);
+    dialog.resize(area.size() * 2);
+    test::Activate(&dialog);
+    EXPECT_EQ(text->parentWidget(), &dialog);
+    EXPECT_EQ(dialog.findChild<QScrollArea*>(), nullptr);
+    EXPECT_LE(dialog.width(), area.width());
+    EXPECT_LE(dialog.height(), area.height());
 }
 
 } // namespace
