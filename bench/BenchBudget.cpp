@@ -69,7 +69,10 @@ struct ShownBudget {
             writeFullBudget(dir);
         window = new tv::BudgetWindow(app, &menu, folder);
         window->show();
-        window->openFile(QDir::toNativeSeparators(dir.path() + "/").toStdString(), "full.bgt");
+        const std::string folderName = QDir::toNativeSeparators(dir.path() + "/").toStdString();
+        window->openFile(folderName, "full.bgt");
+        // The file dialog opens in the budget's folder, as after an Open File.
+        folder.directory = folderName;
         QCoreApplication::processEvents();
     }
     ~ShownBudget()
@@ -166,6 +169,8 @@ void RunThroughDialog(benchmark::State& state, const char* button)
     state.counters["ok_to_repainted_max_ms"] = longestRepainted;
     if (shown.window->incomeList().count() != tv::kBudgetCapacity)
         state.SkipWithError("the budget is not the full one");
+    if (shown.folder.directory != QDir::toNativeSeparators(shown.dir.path() + "/").toStdString())
+        state.SkipWithError("the dialog answered another folder");
 }
 
 // Open File, the dialog, full.bgt and OK: the file read into the window.
