@@ -310,6 +310,50 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsEncodings,
                 26) }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An installed copy whose settings folder cannot be made (the configuration
+// folder, or the program's folder in it, is a file): the save fails with
+// the system's reason, and nothing is made in place of the file.
+struct UnmakeableFolderRow {
+    const char* name;
+    bool configurationIsAFile; // else the program's folder in it is
+};
+
+class SettingsFolderIsAFile : public ::testing::TestWithParam<UnmakeableFolderRow> { };
+
+TEST_P(SettingsFolderIsAFile, SaysWhyAndLeavesTheFile)
+{
+    QTemporaryDir home;
+    const QString config = QDir(home.path()).filePath("config");
+    if (!GetParam().configurationIsAFile) {
+        ASSERT_TRUE(QDir().mkpath(config));
+    }
+    const QString blocker = GetParam().configurationIsAFile ? config : QDir(config).filePath("tallyvane");
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    QTemporaryDir prefix;
+    SettingsStore store(test::MakeInstalledLayout(prefix.path()));
+    qputenv("XDG_CONFIG_HOME", previous);
+    EXPECT_TRUE(store.path().startsWith(blocker + "/")) << store.path().toStdString();
+    AppState state;
+    store.load(state);
+    EXPECT_EQ(state.currencySymbol, "$");
+    FileError error;
+    EXPECT_FALSE(store.save(state, &error));
+    EXPECT_EQ(error.reason, SystemReason(ENOTDIR));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "mine");
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SettingsFolderIsAFile,
+    ::testing::Values(UnmakeableFolderRow { "TheProgramsFolder", false }, UnmakeableFolderRow { "TheConfigurationFolder", true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SettingsStore, MissingFileGivesDefaults)
 {
     QTemporaryDir dir;
