@@ -67,6 +67,18 @@ QString Told(const char* what, const QString& path, const QString& reason, const
         .arg(QString::fromLatin1(what), path, reason, QString::fromLatin1(after));
 }
 
+void SaveImage(World& w, const QString& path)
+{
+    QWidget* window = OpenGraphWindow(w.state, Graph(), &w.menu);
+    w.open(window);
+    dynamic_cast<GraphWindow*>(window)->saveImage(path);
+}
+
+QString ToldImage(const QString& path, const QString& reason)
+{
+    return Told("image", path, reason);
+}
+
 const std::vector<SaveCommand>& Commands()
 {
     static const std::vector<SaveCommand> commands {
@@ -86,20 +98,9 @@ const std::vector<SaveCommand>& Commands()
                 GridCommands::Of(Find<QTableView>(window, "Grid4"))->SaveCsv(path);
             },
             [](const QString& path, const QString& reason) { return Told("table", path, reason); } },
-        { "Png", "graph.png",
-            [](World& w, const QString& path) {
-                QWidget* window = OpenGraphWindow(w.state, Graph(), &w.menu);
-                w.open(window);
-                dynamic_cast<GraphWindow*>(window)->saveImage(path);
-            },
-            [](const QString& path, const QString& reason) { return Told("image", path, reason); } },
-        { "Svg", "graph.svg",
-            [](World& w, const QString& path) {
-                QWidget* window = OpenGraphWindow(w.state, Graph(), &w.menu);
-                w.open(window);
-                dynamic_cast<GraphWindow*>(window)->saveImage(path);
-            },
-            [](const QString& path, const QString& reason) { return Told("image", path, reason); } },
+        // The graph window writes PNG or SVG by the name's suffix.
+        { "Png", "graph.png", SaveImage, ToldImage },
+        { "Svg", "graph.svg", SaveImage, ToldImage },
         // The settings file sits beside the program; here the test's folder is the program's.
         { "Settings", "Personal.qmp",
             [](World& w, const QString& path) {
