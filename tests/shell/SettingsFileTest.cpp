@@ -351,7 +351,8 @@ TEST_P(SettingsFolderIsAFile, SaysWhyAndLeavesTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SettingsFolderIsAFile,
-    ::testing::Values(UnmakeableFolderRow { "TheProgramsFolder", false }, UnmakeableFolderRow { "TheConfigurationFolder", true }),
+    ::testing::Values(
+        UnmakeableFolderRow { "TheProgramsFolder", false }, UnmakeableFolderRow { "TheConfigurationFolder", true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStore, MissingFileGivesDefaults)
