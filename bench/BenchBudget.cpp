@@ -5,6 +5,7 @@
 #include "BudgetWindow.h"
 #include "WindowTiming.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,11 +14,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
@@ -82,21 +85,31 @@ struct ShownBudget {
     }
 };
 
-// A new sort order picked from the list in the real window, with full
-// lists: the handler the pick runs (a redisplay of both frames for each list
-// that holds records), until the window is painted. The order alternates so
-// every pass really sorts.
+// A new sort order (argument 0) or period (1) picked from the real drop-down
+// of the window, with full lists: the list opened with its key, the entry
+// clicked in its popup, the redisplay the pick runs (both lists, one paint),
+// until the window is painted. The choice alternates so every pass really
+// sorts or changes every figure.
 void BM_BudgetSortPick(benchmark::State& state)
 {
     ShownBudget shown(false);
-    auto* sortBy = shown.window->findChild<QComboBox*>(QStringLiteral("SortBy"));
+    const bool sorting = state.range(0) == 0;
+    auto* list
+        = shown.window->findChild<QComboBox*>(sorting ? QStringLiteral("SortBy") : QStringLiteral("FreqPeriod"));
+    const std::array<int, 2> choices = sorting ? std::array<int, 2> { 2, 0 } : std::array<int, 2> { 1, 5 };
     bench::PaintWatch watch;
     int pass = 0;
     for (auto _ : state) {
-        const int choice = pass++ % 2 == 0 ? 2 : 0;
-        // What the list does when the user picks an entry.
-        sortBy->setCurrentIndex(choice);
-        emit sortBy->activated(choice);
+        const int choice = choices[static_cast<std::size_t>(pass++ % 2)];
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F4);
+        QAbstractItemView* popup = list->view();
+        const QRect item = popup->visualRect(popup->model()->index(choice, 0));
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
+        if (list->currentIndex() != choice) {
+            state.SkipWithError("the drop-down did not take the pick");
+            break;
+        }
         if (!watch.waitForPaint(QStringLiteral("Budget"))) {
             state.SkipWithError("the window was not painted");
             break;
@@ -105,7 +118,7 @@ void BM_BudgetSortPick(benchmark::State& state)
     if (shown.window->incomeList().count() != tv::kBudgetCapacity)
         state.SkipWithError("the budget file was not read");
 }
-BENCHMARK(BM_BudgetSortPick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BudgetSortPick)->Arg(0)->Arg(1)->ArgName("period")->Unit(benchmark::kMillisecond);
 
 // One command through the file dialog as the user gives it, in a folder of
 // 500 budgets: the command's button is clicked, the dialog comes up, the

@@ -596,6 +596,10 @@ void BudgetWindow::showList(Frame& f)
     f.model->setRows({ list(f).count() + kGridRowsAfterRecords - 1,
         [grid](int row, int column) { return qs(grid.cell(row + 1, column)); },
         [grid](int column) -> std::optional<std::vector<QString>> {
+            // The description column takes the room the figures leave
+            // (fitDescriptionColumn), so no description needs measuring.
+            if (column == 1)
+                return std::vector<QString>();
             const auto texts = grid.widestTexts(column);
             if (!texts)
                 return std::nullopt;
@@ -656,14 +660,11 @@ void BudgetWindow::redisplay()
 
 void BudgetWindow::onPeriodChosen()
 {
-    if (!document_.income().empty()) {
-        incomeGrid->setFocus();
+    // A second redisplay would show the same again (a sorted list sorts to
+    // itself and the figures are those of the same period), so a choice runs
+    // one for both lists and they share one paint.
+    if (!document_.empty())
         redisplay();
-    }
-    if (!document_.expenses().empty()) {
-        expenseGrid->setFocus();
-        redisplay();
-    }
 }
 
 void BudgetWindow::onSortChosen()
@@ -673,9 +674,10 @@ void BudgetWindow::onSortChosen()
 
 void BudgetWindow::fitDescriptionColumn(QTableView* grid)
 {
-    // A figure is shown whole without scrolling sideways: when the number and
-    // amount columns have grown, the description column gives up the room
-    // (its text is the one that may be cut, with an ellipsis).
+    // A figure is shown whole without scrolling sideways: the description
+    // column takes the room the number and amount columns leave, so it gives
+    // up room when they grow (its text is the one that may be cut, with an
+    // ellipsis) and takes the spare room otherwise.
     const QAbstractItemModel* model = grid->model();
     const int rowsHeight = model->rowCount() * grid->verticalHeader()->defaultSectionSize();
     const QRect inside = grid->contentsRect();
@@ -683,8 +685,7 @@ void BudgetWindow::fitDescriptionColumn(QTableView* grid)
     const int room
         = inside.width() - (scrolls ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0);
     const int others = grid->columnWidth(0) + grid->columnWidth(2);
-    const int description = Twips(grid, kDefaultColumnTwips + 1900);
-    grid->setColumnWidth(1, std::max(Twips(grid, kDefaultColumnTwips), std::min(description, room - others)));
+    grid->setColumnWidth(1, std::max(Twips(grid, kDefaultColumnTwips), room - others));
 }
 
 void BudgetWindow::onUndo()
