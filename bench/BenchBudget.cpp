@@ -94,8 +94,7 @@ void BM_BudgetSortPick(benchmark::State& state)
 {
     ShownBudget shown(false);
     const bool sorting = state.range(0) == 0;
-    auto* list
-        = shown.window->findChild<QComboBox*>(sorting ? QStringLiteral("SortBy") : QStringLiteral("FreqPeriod"));
+    auto* list = shown.window->findChild<QComboBox*>(sorting ? QStringLiteral("SortBy") : QStringLiteral("FreqPeriod"));
     const std::array<int, 2> choices = sorting ? std::array<int, 2> { 2, 0 } : std::array<int, 2> { 1, 5 };
     bench::PaintWatch watch;
     int pass = 0;
