@@ -1,5 +1,9 @@
+#include "ComparisonWindow.h"
+#include "MortgageComparison.h"
 #include "MortgageGoals.h"
 #include "SavingsGoals.h"
+
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -53,5 +57,40 @@ void BM_SolveInvestmentForValue(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SolveInvestmentForValue)->Unit(benchmark::kMicrosecond);
+
+// Four 40-year weekly plans (the window's own and three more) to a filled
+// comparison window: figures, grid and chart.
+void BM_CompareFourPlans(benchmark::State& state)
+{
+    tv::AppState app;
+    QWidget planner;
+    std::vector<std::string> texts;
+    for (const int days : { 1, 0, 6, 2 }) {
+        tv::MortgagePlan plan = LongestPlan();
+        plan.daysChoice = days;
+        plan.frequency = days == 6 ? tv::PaymentFrequency::OneWeek : tv::PaymentFrequency::WeeklyAcc;
+        texts.push_back(tv::WriteMortgagePlan(plan));
+    }
+    const tv::ComparisonKind kind { QStringLiteral("mortgage plan"), QStringLiteral("mtg"),
+        QStringLiteral("mortgage-comparison"),
+        [](std::string_view text) { return tv::ReadMortgagePlan(text).has_value(); },
+        [](const std::vector<std::string>& plans, const std::vector<std::string>& names) {
+            std::vector<tv::MortgagePlan> read;
+            for (const std::string& text : plans)
+                read.push_back(*tv::ReadMortgagePlan(text));
+            return tv::CompareMortgages(read, names, "$");
+        } };
+    for (auto _ : state) {
+        auto* window = new tv::ComparisonWindow(&planner, app, kind, texts[0]);
+        window->show();
+        for (std::size_t i = 1; i < texts.size(); ++i)
+            window->addPlan(texts[i], "plan " + std::to_string(i + 1));
+        QApplication::processEvents();
+        if (window->comparison().figures.empty() || window->comparison().yearValues.size() != 4)
+            state.SkipWithError("not filled");
+        delete window;
+    }
+}
+BENCHMARK(BM_CompareFourPlans)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -27,6 +27,22 @@ struct ValueAxis {
     double step = 1;
 };
 
+// The colour of series s when several are drawn: the first in the bars'
+// colour, the others in colours (or greys) of their own.
+QColor SeriesColour(const BarChart::Palette& pal, int s, bool colour)
+{
+    switch (s % 4) {
+    case 1:
+        return colour ? QColor(200, 60, 50) : QColor(40, 40, 40);
+    case 2:
+        return colour ? QColor(40, 150, 70) : QColor(175, 175, 175);
+    case 3:
+        return colour ? QColor(230, 150, 20) : QColor(90, 90, 90);
+    default:
+        return pal.front;
+    }
+}
+
 ValueAxis NiceAxis(const GraphSeries& points)
 {
     double lo = 0;
@@ -190,6 +206,27 @@ void BarChart::draw(DrawAction action)
     shown_.points = points_;
     shown_.type = action == DrawAction::ThreeD ? ChartType::ThreeDBars : type_;
     shown_.printColour = printColour_ == 1;
+    shown_.series.clear();
+    shown_.names.clear();
+    drawn();
+}
+
+void BarChart::showSeries(const QString& title, std::vector<GraphSeries> series, std::vector<QString> names)
+{
+    shown_.title = title;
+    shown_.points.clear();
+    for (const GraphSeries& one : series)
+        if (one.size() > shown_.points.size())
+            shown_.points = one;
+    shown_.type = ChartType::FlatBars;
+    shown_.printColour = true;
+    shown_.series = std::move(series);
+    shown_.names = std::move(names);
+    drawn();
+}
+
+void BarChart::drawn()
+{
     update();
     // A reader hears the new title and bars.
     QAccessibleEvent named(this, QAccessible::NameChanged);
@@ -261,9 +298,32 @@ void BarChart::render(QPainter& painter, const QRect& area, bool colour) const
         painter.drawText(titleRect, Qt::AlignHCenter | Qt::AlignVCenter, shown_.title);
         top = titleRect.bottom() + margin;
     }
+    // Several series: a legend line of coloured boxes and names.
+    const std::vector<GraphSeries>& sets = shown_.series;
+    const bool grouped = sets.size() > 1;
+    if (grouped) {
+        painter.setFont(textFont);
+        const int box = std::max(4, textMetrics.height() - 4);
+        int width = 0;
+        for (const QString& name : shown_.names)
+            width += box + 4 + textMetrics.horizontalAdvance(name) + 3 * margin;
+        int x = area.left() + std::max(margin, (area.width() - width) / 2);
+        for (std::size_t s = 0; s < sets.size(); ++s) {
+            const QString name = s < shown_.names.size() ? shown_.names[s] : QString();
+            painter.fillRect(QRect(x, top + 2, box, box), SeriesColour(pal, static_cast<int>(s), colour));
+            painter.setPen(pal.text);
+            painter.drawText(QRect(x + box + 4, top, textMetrics.horizontalAdvance(name) + 2, textMetrics.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, name);
+            x += box + 4 + textMetrics.horizontalAdvance(name) + 3 * margin;
+        }
+        top += textMetrics.height() + margin;
+    }
     top += textMetrics.height() / 2; // room for the top axis label
 
-    const ValueAxis axis = NiceAxis(points);
+    GraphSeries everyPoint;
+    for (const GraphSeries& one : sets)
+        everyPoint.insert(everyPoint.end(), one.begin(), one.end());
+    const ValueAxis axis = NiceAxis(grouped ? everyPoint : points);
     const double stepCount = std::round((axis.hi - axis.lo) / axis.step);
     int labelWidth = 0;
     for (int i = 0; i <= stepCount; ++i)
@@ -343,8 +403,22 @@ void BarChart::render(QPainter& painter, const QRect& area, bool colour) const
         painter.drawText(labelRect, Qt::AlignRight | Qt::AlignVCenter, AxisLabel(value, axis.step, currency_));
     }
 
+    // Several series: the bars of a slot side by side, in the series' order.
+    for (int i = 0; grouped && i < n; ++i) {
+        const double part = barWidth / static_cast<double>(sets.size());
+        for (std::size_t s = 0; s < sets.size(); ++s) {
+            if (static_cast<std::size_t>(i) >= sets[s].size())
+                continue;
+            const double x = std::round(frontLeft + slot * i + (slot - barWidth) / 2 + part * static_cast<double>(s));
+            const double w = std::max(1.0, std::round(part));
+            const double yv = std::round(yFor(sets[s][static_cast<std::size_t>(i)].value.toDouble()));
+            const double yTop = std::min(yv, std::round(baseline));
+            const double yBottom = std::max(yv, std::round(baseline));
+            painter.fillRect(QRectF(x, yTop, w, yBottom - yTop), SeriesColour(pal, static_cast<int>(s), colour));
+        }
+    }
     // The bars, left to right so each one covers the side of the one before.
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; !grouped && i < n; ++i) {
         const double x = std::round(frontLeft + slot * i + (slot - barWidth) / 2);
         const double w = std::max(1.0, std::round(barWidth));
         const double yv = std::round(yFor(points[static_cast<std::size_t>(i)].value.toDouble()));

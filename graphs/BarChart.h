@@ -68,6 +68,11 @@ public:
     ChartType chartType() const { return type_; }
     // Shows the settings made so far.
     void draw(DrawAction action);
+    // Shows several series at once, flat, side by side: in every slot one bar
+    // of each series, each series in a colour of its own, named in a legend
+    // under the title (plans compared). The labels under the bars are the
+    // longest series'.
+    void showSeries(const QString& title, std::vector<GraphSeries> series, std::vector<QString> names);
 
     // The money sign before the value axis labels.
     void setCurrencySymbol(const QString& symbol);
@@ -79,6 +84,9 @@ public:
         GraphSeries points;
         ChartType type = ChartType::FlatBars;
         bool printColour = false;
+        // Two or more series side by side; empty for one series (the points).
+        std::vector<GraphSeries> series;
+        std::vector<QString> names;
     };
     const Drawing& shown() const { return shown_; }
 
@@ -95,6 +103,8 @@ protected:
 
 private:
     void advance();
+    // Shows the new drawing and tells a reader.
+    void drawn();
 
     GraphSeries points_;
     QString title_;

@@ -1,6 +1,9 @@
 #include "ChartImage.h"
 
 #include "BarChart.h"
+#include "FileChoice.h"
+#include "Messages.h"
+#include "SafeFile.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -51,6 +54,30 @@ QByteArray ChartSvg(const BarChart& chart)
     chart.render(painter, QRect(QPoint(0, 0), chart.size()), true);
     painter.end();
     return bytes;
+}
+
+bool SaveChartImage(QWidget* parent, const BarChart& chart, const QString& path, int scale)
+{
+    const bool vector = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    const QByteArray bytes = vector ? ChartSvg(chart) : ChartPng(chart, scale);
+    FileError error { 0, QStringLiteral("the image could not be drawn") };
+    if (!bytes.isEmpty()
+        && WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &error))
+        return true;
+    ShowMessage(parent, SaveFailureText(QStringLiteral("image"), path, error), QStringLiteral("Saving Error"));
+    return false;
+}
+
+void SaveChartImageAs(QWidget* parent, const BarChart& chart, const QString& suggestedName, int scale)
+{
+    FileRequest request;
+    request.action = FileAction::Save;
+    request.title = QStringLiteral("Save image");
+    request.suggestedName = suggestedName;
+    request.filter = QStringLiteral("PNG images (*.png);;SVG images (*.svg)");
+    request.suffix = QStringLiteral("png");
+    if (const std::optional<QString> path = AskFileName(parent, request))
+        SaveChartImage(parent, chart, *path, scale);
 }
 
 } // namespace tv

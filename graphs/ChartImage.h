@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QSize>
 
+class QString;
+class QWidget;
+
 namespace tv {
 
 class BarChart;
@@ -16,5 +19,11 @@ QImage ChartImage(const BarChart& chart, int scale);
 // like the chart on the screen.
 QByteArray ChartPng(const BarChart& chart, int scale);
 QByteArray ChartSvg(const BarChart& chart);
+
+// Writes the chart at `path`: an SVG drawing for a name ending in .svg, else
+// a PNG picture at `scale`; false, with a message, when it fails.
+bool SaveChartImage(QWidget* parent, const BarChart& chart, const QString& path, int scale);
+// The same, at a path asked for ("Save image"), suggesting `suggestedName`.
+void SaveChartImageAs(QWidget* parent, const BarChart& chart, const QString& suggestedName, int scale);
 
 } // namespace tv

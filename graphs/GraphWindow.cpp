@@ -204,26 +204,12 @@ void GraphWindow::copyImage()
 
 bool GraphWindow::saveImage(const QString& path)
 {
-    const bool vector = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    const QByteArray bytes = vector ? ChartSvg(*chart_) : ChartPng(*chart_, kImageScale);
-    FileError error { 0, QStringLiteral("the image could not be drawn") };
-    if (!bytes.isEmpty()
-        && WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &error))
-        return true;
-    ShowMessage(this, SaveFailureText(QStringLiteral("image"), path, error), QStringLiteral("Saving Error"));
-    return false;
+    return SaveChartImage(this, *chart_, path, kImageScale);
 }
 
 void GraphWindow::saveImageAs()
 {
-    FileRequest request;
-    request.action = FileAction::Save;
-    request.title = QStringLiteral("Save image");
-    request.suggestedName = QStringLiteral("graph.png");
-    request.filter = QStringLiteral("PNG images (*.png);;SVG images (*.svg)");
-    request.suffix = QStringLiteral("png");
-    if (const std::optional<QString> path = AskFileName(this, request))
-        saveImage(*path);
+    SaveChartImageAs(this, *chart_, QStringLiteral("graph.png"), kImageScale);
 }
 
 QImage GraphWindow::printImage()

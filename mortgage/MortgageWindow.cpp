@@ -18,6 +18,7 @@
 #include "MortgagePlan.h"
 #include "MortgagePrintout.h"
 #include "PayDate.h"
+#include "MortgageCompareCommand.h"
 #include "MortgageGoalCommand.h"
 #include "PlanCommands.h"
 #include "ExtraPaymentsDialog.h"
@@ -169,6 +170,7 @@ MortgageWindow::MortgageWindow(AppState& state, QWidget* menu)
             [this] { return WriteMortgagePlan(currentPlan()); },
             [this](std::string_view text) { return openPlan(text); } });
     AttachMortgageGoals(this, state_);
+    AttachMortgageComparison(this, state_);
 }
 
 MortgageWindow::~MortgageWindow() = default;

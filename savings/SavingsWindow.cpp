@@ -17,6 +17,7 @@
 #include "Messages.h"
 #include "PlanCommands.h"
 #include "PrintCommands.h"
+#include "SavingsCompareCommand.h"
 #include "SavingsGoalCommand.h"
 #include "ReportPrinter.h"
 #include "SavingsHelp.h"
@@ -221,6 +222,7 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
             [this] { return WriteSavingsPlan({ inputs_ }); },
             [this](std::string_view text) { return openPlan(text); } });
     AttachSavingsGoals(this, state_);
+    AttachSavingsComparison(this, state_);
 
     load();
     // The planner opens in its first box, as the others do.
