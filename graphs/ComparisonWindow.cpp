@@ -305,15 +305,15 @@ void ComparisonWindow::refresh()
     const auto table = std::make_shared<const PlainTable>(gridTable(false));
     for (int g = 0; g < kGridColumns; ++g) {
         const int c = g == kGridColumns - 1 ? plans + 1 : g;
-        model_->setHeading(g, g <= plans || g == kGridColumns - 1
-                ? QString::fromStdString(table->headings[static_cast<std::size_t>(c)])
-                : QString());
+        model_->setHeading(g,
+            g <= plans || g == kGridColumns - 1 ? QString::fromStdString(table->headings[static_cast<std::size_t>(c)])
+                                                : QString());
     }
     model_->setRows({ static_cast<int>(table->rows.size()),
         [table, plans](int row, int column) {
             const int c = column == kGridColumns - 1 ? plans + 1 : column;
             return column <= plans || column == kGridColumns - 1 ? QString::fromStdString(table->cell(row, c))
-                                                                : QString();
+                                                                 : QString();
         },
         {} });
     for (int g = 1; g <= kMaxComparedPlans; ++g)
@@ -335,19 +335,11 @@ void ComparisonWindow::refresh()
 
 void AttachCompareCommand(QWidget* window, AppState& state, ComparisonKind kind)
 {
-    PlanCommands* plans = PlanCommands::Of(window);
-    if (!plans)
-        return;
-    QAction* action = AddCommand(window, QStringLiteral("Com&pare plans…"), QKeySequence(Qt::CTRL | Qt::Key_M));
-    action->setObjectName(QStringLiteral("ComparePlansCommand"));
-    plans->addCommand(action);
-    QObject::connect(action, &QAction::triggered, window, [window, plans, &state, kind] {
-        const std::optional<std::string> text = plans->currentText();
-        if (!text)
-            return;
-        auto* comparison = new ComparisonWindow(window, state, kind, *text);
-        comparison->show();
-    });
+    if (PlanCommands* plans = PlanCommands::Of(window))
+        plans->addCommand(QStringLiteral("Com&pare plans…"), QKeySequence(Qt::CTRL | Qt::Key_M),
+            QStringLiteral("ComparePlansCommand"), [window, &state, kind](const std::string& text) {
+                (new ComparisonWindow(window, state, kind, text))->show();
+            });
 }
 
 } // namespace tv

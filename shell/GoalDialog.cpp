@@ -161,19 +161,14 @@ void AttachGoalCommand(QWidget* window, const AppState& state, GoalQuestions que
     PlanCommands* plans = PlanCommands::Of(window);
     if (!plans)
         return;
-    QAction* action = AddCommand(window, QStringLiteral("Sol&ve for a goal…"), QKeySequence(Qt::CTRL | Qt::Key_G));
-    action->setObjectName(QStringLiteral("SolveGoal"));
-    plans->addCommand(action);
-    QObject::connect(action, &QAction::triggered, window, [window, plans, &state, questionsOf] {
-        const std::optional<std::string> text = plans->currentText();
-        if (!text)
-            return;
-        std::vector<GoalQuestion> questions = questionsOf(plans, *text);
-        if (questions.empty())
-            return;
-        GoalDialog dialog(window, std::move(questions), QString::fromStdString(state.currencySymbol));
-        dialog.exec();
-    });
+    plans->addCommand(QStringLiteral("Sol&ve for a goal…"), QKeySequence(Qt::CTRL | Qt::Key_G),
+        QStringLiteral("SolveGoal"), [window, plans, &state, questionsOf](const std::string& text) {
+            std::vector<GoalQuestion> questions = questionsOf(plans, text);
+            if (questions.empty())
+                return;
+            GoalDialog dialog(window, std::move(questions), QString::fromStdString(state.currencySymbol));
+            dialog.exec();
+        });
 }
 
 } // namespace tv

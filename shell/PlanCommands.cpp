@@ -53,9 +53,17 @@ void PlanCommands::fillMenu(QMenu* menu) const
         print->fillMenu(menu);
 }
 
-void PlanCommands::addCommand(QAction* action)
+QAction* PlanCommands::addCommand(const QString& text, const QKeySequence& shortcut, const QString& name,
+    std::function<void(const std::string& planText)> run)
 {
+    QAction* action = AddCommand(window_, text, shortcut);
+    action->setObjectName(name);
     more_.push_back(action);
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
+        if (const std::optional<std::string> plan = currentText())
+            run(*plan);
+    });
+    return action;
 }
 
 std::optional<std::string> PlanCommands::currentText()

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QWidget;
 
@@ -49,9 +50,11 @@ public:
     // Puts a plan's file text into the window, as "Open plan…" does with a
     // file's; false (nothing changed) when it is not such a plan.
     bool put(std::string_view text);
-    // A further command of the window, listed after the plan commands in the
-    // context menu.
-    void addCommand(QAction* action);
+    // A further command of the window, with its shortcut, listed after the
+    // plan commands in the context menu: it runs on the plan the window holds
+    // (currentText), unless a message from the box being edited stops it.
+    QAction* addCommand(const QString& text, const QKeySequence& shortcut, const QString& name,
+        std::function<void(const std::string& planText)> run);
 
     QAction* saveAction() const { return save_; }
     QAction* openAction() const { return open_; }

@@ -126,8 +126,7 @@ TEST_F(ComparisonWindowTest, MortgagePlansFromTheWindowACopyAndAFileShowTheirOwn
         EXPECT_EQ(QString::fromStdString(Cell(c, "Payments a year", p)), Shown(own, "NumPmtsYear"));
         EXPECT_EQ(QString::fromStdString(Cell(c, "Years to the final payment", p)), Shown(own, "EndMortYear"));
         EXPECT_EQ(QString::fromStdString(Cell(c, "Total paid", p)), Shown(own, "AllPayments"));
-        EXPECT_EQ(
-            QString::fromStdString(Cell(c, "Interest saved against the monthly plan", p)), Shown(own, "TotSavd"));
+        EXPECT_EQ(QString::fromStdString(Cell(c, "Interest saved against the monthly plan", p)), Shown(own, "TotSavd"));
         delete own.data();
     }
 

@@ -111,9 +111,9 @@ TEST(MortgageComparison, APlanThatCannotBeCalculatedSaysWhyAndTheOthersStand)
 // The spreadsheet form: a plain number where the grid shows a formatted one.
 TEST(MortgageComparison, PlainTableHoldsPlainFigures)
 {
-    const Comparison c = CompareMortgages(
-        { Plan(100000, PaymentFrequency::Monthly, 25), Plan(200000, PaymentFrequency::Monthly, 25) }, { "a", "b" },
-        "$");
+    const Comparison c
+        = CompareMortgages({ Plan(100000, PaymentFrequency::Monthly, 25), Plan(200000, PaymentFrequency::Monthly, 25) },
+            { "a", "b" }, "$");
     const PlainTable shown = ComparisonTable(c, false);
     const PlainTable plain = ComparisonTable(c, true);
     ASSERT_EQ(shown.rows.size(), plain.rows.size());
