@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "PlanCommands.h"
 #include "PlanText.h"
+#include "PrintCommands.h"
 #include "Printout.h"
 #include "ReportPrinter.h"
 #include "TextGridModel.h"
@@ -103,6 +104,7 @@ ComparisonWindow::ComparisonWindow(QWidget* planner, AppState& state, Comparison
     grid->setModel(model_);
     grid->setItemDelegate(new TextGridDelegate(grid));
     grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().lineSpacing() + 6);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setAccessibleName(QStringLiteral("Figures of the plans compared"));
     GridCommands::Attach(
@@ -124,6 +126,8 @@ ComparisonWindow::ComparisonWindow(QWidget* planner, AppState& state, Comparison
         QMenu menu(this);
         menu.addAction(copyChart);
         menu.addAction(saveChart);
+        if (const PrintCommands* printing = PrintCommands::Of(this))
+            printing->fillMenu(&menu);
         menu.exec(chart_->mapToGlobal(at));
     });
 
@@ -154,6 +158,7 @@ ComparisonWindow::ComparisonWindow(QWidget* planner, AppState& state, Comparison
     connect(editButton, &QPushButton::clicked, this, &ComparisonWindow::onEdit);
     connect(removeButton, &QPushButton::clicked, this, [this] { removePlan(selectedPlan()); });
     connect(printButton, &QPushButton::clicked, this, &ComparisonWindow::onPrint);
+    PrintCommands::Attach(this, [this](PrintRoute route) { print(route); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(planList, &QListWidget::currentRowChanged, this, [this] {
         const int plan = selectedPlan();
@@ -275,11 +280,17 @@ void ComparisonWindow::onEdit()
 
 void ComparisonWindow::onPrint()
 {
+    print(PrintRoute::Default);
+}
+
+void ComparisonWindow::print(PrintRoute route)
+{
     if (texts_.size() < 2) {
         ShowMessage(this, QStringLiteral("Add a plan to compare first."), QStringLiteral("Help"));
         return;
     }
-    const auto report = BeginReport(this, state_, kind_.reportName);
+    const auto report
+        = BeginReport(this, state_, { kind_.reportName, QString::fromStdString(comparison_.title) }, route);
     if (!report)
         return;
     HourGlass hourGlass;

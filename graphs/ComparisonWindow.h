@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Comparison.h"
+#include "PrinterChoice.h"
 
 #include <QString>
 #include <QWidget>
@@ -57,6 +58,8 @@ public:
     void onAddFile();
     void onEdit();
     void onPrint();
+    // The printout by the route asked: To Printer's, the print dialog or the preview.
+    void print(PrintRoute route);
 
     const Comparison& comparison() const { return comparison_; }
     const std::vector<std::string>& planTexts() const { return texts_; }

@@ -254,6 +254,13 @@ TEST_F(ComparisonWindowTest, EveryControlIsNamedForAScreenReader)
     ComparisonWindow* comparison = OpenComparison(window);
     ASSERT_NE(comparison, nullptr);
     QTest::mouseClick(Find<QPushButton>(comparison, "CompareAddCopy"), Qt::LeftButton);
+    // The grid's and the chart's context menus hold their export commands and the print commands.
+    const QStringList gridMenu = test::ContextMenuEntries(Find<QTableView>(comparison, "CompareGrid"), QPoint(5, 30));
+    EXPECT_TRUE(gridMenu.contains("Save as C&SV… Ctrl+E")) << gridMenu.join(" | ").toStdString();
+    EXPECT_TRUE(gridMenu.contains("&Print… Ctrl+P")) << gridMenu.join(" | ").toStdString();
+    const QStringList chartMenu = test::ContextMenuEntries(comparison->chart(), QPoint(5, 5));
+    EXPECT_EQ(chartMenu,
+        (QStringList { "&Copy Ctrl+C", "Save &image… Ctrl+S", " ", "&Print… Ctrl+P", "Print Pre&view… Ctrl+Shift+P" }));
     for (const char* name : { "ComparePlanList", "CompareAddFile", "CompareAddCopy", "CompareEdit", "CompareRemove",
              "CompareGrid", "CompareChart", "ComparePrint", "CompareClose" }) {
         QWidget* control = Find<QWidget>(comparison, name);
