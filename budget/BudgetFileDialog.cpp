@@ -14,12 +14,16 @@
 #include <QFileSystemModel>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTreeView>
+
+#include <algorithm>
+#include <functional>
 
 namespace tv {
 
@@ -50,6 +54,32 @@ QString startDirectory()
     const QString current = QDir::currentPath();
     return IsPortableCopy(current) ? current : QDir::homePath();
 }
+
+// The list of drives, filled with every mounted volume only when the user
+// first turns to it: reading them all is the larger part of opening the
+// dialog, which shows just the current one.
+class DriveList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> beforeUse;
+
+protected:
+    void showPopup() override
+    {
+        beforeUse();
+        QComboBox::showPopup();
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        beforeUse();
+        QComboBox::focusInEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        beforeUse();
+        QComboBox::wheelEvent(event);
+    }
+};
 
 // The folder of the sample budget the program ships; empty when it is missing.
 QString sampleFolder()
@@ -104,10 +134,9 @@ BudgetFileDialog::BudgetFileDialog(
     typesField = AddLabel(this, QStringLiteral("FileTypes"), QString(), 120, 3420, 2700, 300);
     typesField->setFrameShape(QFrame::Box);
     drivesLabel = AddLabel(this, QStringLiteral("DrivesLabel"), QStringLiteral("Drives:"), 3000, 3160, 2700, 240);
-    driveList = AddControl<QComboBox>(this, QStringLiteral("DriveDropDown"), 3000, 3420, 2700, 315);
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid())
-            driveList->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
+    auto* drives = AddControl<DriveList>(this, QStringLiteral("DriveDropDown"), 3000, 3420, 2700, 315);
+    drives->beforeUse = [this] { listDrives(); };
+    driveList = drives;
     // The sample budget the quick help speaks of is one pick away wherever
     // the dialog starts: an installed copy keeps it in its data folder, not
     // in the home folder the dialog opens in.
@@ -276,9 +305,38 @@ void BudgetFileDialog::moveTo(const QString& directory)
     dirs_->setRootPath(drive);
     directoryTree->setRootIndex(dirs_->index(drive));
     showCurrentDirectory();
-    const int driveRow = driveList->findData(drive);
-    if (driveRow >= 0)
-        driveList->setCurrentIndex(driveRow);
+    showDrive(drive);
+}
+
+void BudgetFileDialog::showDrive(const QString& drive)
+{
+    int row = driveList->findData(drive);
+    if (row < 0) {
+        // Before the sample's entry, which stays last.
+        row = driveList->count() > 0 && driveList->itemData(driveList->count() - 1).toString() == sampleFolder()
+            ? driveList->count() - 1
+            : driveList->count();
+        driveList->insertItem(row, QDir::toNativeSeparators(drive), drive);
+    }
+    driveList->setCurrentIndex(row);
+}
+
+void BudgetFileDialog::listDrives()
+{
+    if (drivesListed_)
+        return;
+    drivesListed_ = true;
+    const QString current = driveList->currentData().toString();
+    int row = 0;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid())
+            continue;
+        const int found = driveList->findData(volume.rootPath());
+        if (found >= 0)
+            driveList->removeItem(found);
+        driveList->insertItem(row++, QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
+    }
+    driveList->setCurrentIndex(std::max(0, driveList->findData(current)));
 }
 
 void BudgetFileDialog::showCurrentDirectory()

@@ -71,6 +71,9 @@ private:
     void makeDirectoryModel();
     void moveTo(const QString& directory);
     void showCurrentDirectory();
+    // Selects `drive` in the list of drives (adding it while they are not all listed).
+    void showDrive(const QString& drive);
+    void listDrives();
     void resetNameBox();
     void acceptChoice(const QString& name);
     void setAnswer(const QString& directory, const QString& name);
@@ -88,6 +91,7 @@ private:
     QFileSystemModel* files_ = nullptr;
     QFileSystemModel* dirs_ = nullptr;
     bool shownOnce_ = false;
+    bool drivesListed_ = false;
 
     QLabel* nameLabel;
     QLineEdit* nameBox;

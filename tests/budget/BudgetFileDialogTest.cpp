@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -328,6 +330,27 @@ TEST_P(SampleFolder, HoldsTheSampleOnePickFromTheFirstFolder)
 INSTANTIATE_TEST_SUITE_P(Copies, SampleFolder,
     ::testing::Values(SampleRow { "Installed", true }, SampleRow { "BesideTheProgram", false }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileDialog, EveryDriveIsListedOnceTheListIsUsedAndTheCurrentOneStaysChosen)
+{
+    BudgetFileDialog dialog(FileDialogAction::Open, start, "");
+    test::Activate(&dialog);
+    auto* drives = Find<QComboBox>(&dialog, "DriveDropDown");
+    const QString here = QStorageInfo(dir.path()).rootPath();
+    EXPECT_EQ(drives->currentData().toString(), here);
+    drives->setFocus();
+    QCoreApplication::processEvents();
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid()) {
+            EXPECT_GE(drives->findData(volume.rootPath()), 0) << volume.rootPath().toStdString();
+        }
+    }
+    EXPECT_EQ(drives->currentData().toString(), here);
+    std::set<QString> listed;
+    for (int row = 0; row < drives->count(); ++row)
+        EXPECT_TRUE(listed.insert(drives->itemData(row).toString()).second)
+            << "listed twice: " << drives->itemText(row).toStdString();
+}
 
 TEST_F(FileDialog, AnInstalledCopyStartsInTheHomeFolder)
 {
