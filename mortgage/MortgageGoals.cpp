@@ -20,11 +20,6 @@ std::string yearsText(int years)
     return std::to_string(years) + (years == 1 ? " year" : " years");
 }
 
-int termYears(const MortgagePlan& plan)
-{
-    return static_cast<int>(std::nearbyint(plan.inputs.years.toDouble()));
-}
-
 // What a goal needs of one run of the schedule.
 struct Run {
     bool calculated = false;
@@ -68,25 +63,10 @@ Money largestExtra(const MortgagePlan& plan)
 
 } // namespace
 
-MortgageRequest RequestOf(const MortgagePlan& plan)
-{
-    MortgageRequest request;
-    request.inputs = plan.inputs;
-    request.compounding = plan.compounding;
-    request.frequency = plan.frequency;
-    request.mode = plan.mode;
-    request.showDates = plan.showDates;
-    request.firstPayDate = plan.firstPayDate;
-    request.days = DaysOptionOf(plan.daysChoice);
-    request.extras = plan.extras;
-    request.extraPayCount = plan.extras.nonZeroYears(termYears(plan));
-    return request;
-}
-
 MortgagePlan WithYearlyExtra(MortgagePlan plan, Money extra)
 {
     plan.extras = ExtraPayments {};
-    const int years = std::clamp(termYears(plan), 0, kYearRows - 1);
+    const int years = std::clamp(TermYears(plan), 0, kYearRows - 1);
     for (int y = 1; y <= years; ++y)
         plan.extras.amount[static_cast<std::size_t>(y)] = extra;
     return plan;

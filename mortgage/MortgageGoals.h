@@ -8,9 +8,6 @@
 
 namespace tv {
 
-// The request a saved plan calculates, as its window does.
-MortgageRequest RequestOf(const MortgagePlan& plan);
-
 // The plan with the same additional payment in every year of its term
 // (the years the additional-payments window lists), replacing its own.
 MortgagePlan WithYearlyExtra(MortgagePlan plan, Money extra);

@@ -5,6 +5,7 @@
 #include "Fields.h"
 #include "PlanText.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -141,6 +142,26 @@ std::optional<MortgagePlan> ReadMortgagePlan(std::string_view text)
     if (!plan.firstPayDate.isValid() || plan.firstPayDate.toString(Qt::ISODate) != date)
         return std::nullopt;
     return plan;
+}
+
+int TermYears(const MortgagePlan& plan)
+{
+    return static_cast<int>(std::nearbyint(plan.inputs.years.toDouble()));
+}
+
+MortgageRequest RequestOf(const MortgagePlan& plan)
+{
+    MortgageRequest request;
+    request.inputs = plan.inputs;
+    request.compounding = plan.compounding;
+    request.frequency = plan.frequency;
+    request.mode = plan.mode;
+    request.showDates = plan.showDates;
+    request.firstPayDate = plan.firstPayDate;
+    request.days = DaysOptionOf(plan.daysChoice);
+    request.extras = plan.extras;
+    request.extraPayCount = plan.extras.nonZeroYears(TermYears(plan));
+    return request;
 }
 
 } // namespace tv

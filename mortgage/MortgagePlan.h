@@ -44,6 +44,12 @@ struct MortgagePlan {
     friend bool operator==(const MortgagePlan&, const MortgagePlan&) = default;
 };
 
+// The whole years of the plan's term: the years the additional-payments window lists.
+int TermYears(const MortgagePlan& plan);
+// The request a plan calculates, as the window calculates it after opening it:
+// the additional payments counted over the term.
+MortgageRequest RequestOf(const MortgagePlan& plan);
+
 std::string WriteMortgagePlan(const MortgagePlan& plan);
 // The plan a text holds, or nullopt when it is not a whole, valid mortgage plan.
 std::optional<MortgagePlan> ReadMortgagePlan(std::string_view text);

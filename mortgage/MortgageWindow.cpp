@@ -15,6 +15,7 @@
 #include "Messages.h"
 #include "MortgageExport.h"
 #include "MortgageFigures.h"
+#include "MortgageHelp.h"
 #include "MortgagePlan.h"
 #include "MortgagePrintout.h"
 #include "PayDate.h"
@@ -55,31 +56,6 @@ const QString kQuickHelp = QStringLiteral("Quick &Help");
 const QString kCloseHelp = QStringLiteral("Close &Help");
 const QString kViewDates = QStringLiteral("&View Payment dates");
 const QString kViewNumbers = QStringLiteral("&View Payment No.");
-
-QString quickHelpText()
-{
-    const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("To change any pre-programmed number, click on yellow box, type in your own, then "
-                          "'Calculate'. Results shown in white cells.  Read 'How to Use Programs' for details.")
-        + crlf.repeated(2) + QStringLiteral("100,000.00") + crlf.repeated(4) + QStringLiteral("        10")
-        + crlf.repeated(4) + QStringLiteral("         25") + crlf.repeated(3)
-        + QStringLiteral("Click down arrow to select different compound interest periods.") + crlf
-        + QStringLiteral("American = Monthly.  Canadian = Semi-Annual.") + crlf.repeated(2)
-        + QStringLiteral("Click down arrow to select different payment frequencies.") + crlf
-        + QStringLiteral("Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + "
-                         "Interest. Mortgage retired earlier.")
-        + crlf.repeated(2) + QStringLiteral("Select option to show all payments or just the annual table.")
-        + crlf.repeated(2)
-        + QStringLiteral("Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.")
-        + crlf.repeated(2)
-        + QStringLiteral("Click 'Additional Payments'. Type year number, amount of payment. 'OK' accepts all "
-                         "changes, 'Erase all' sets all cells to 0. Effects all calculations unless Amortization "
-                         "changed or 'Erase all'. Amounts added at start of that year to Principal Payment.")
-        + crlf.repeated(2)
-        + QStringLiteral("Click 'Days in Year' to change the way interest is computed. Does not apply to Monthly "
-                         "payments. Read 'How to use Program' for explanation.")
-        + crlf;
-}
 
 QString q(const std::string& text)
 {
@@ -177,16 +153,15 @@ MortgageWindow::~MortgageWindow() = default;
 
 MortgagePlan MortgageWindow::currentPlan() const
 {
-    const MortgageRequest request = currentRequest();
     MortgagePlan plan;
-    plan.inputs = request.inputs;
-    plan.compounding = request.compounding;
-    plan.frequency = request.frequency;
+    plan.inputs = inputs_;
+    plan.compounding = CompoundingOf(compoundingList->currentText().toStdString()).value_or(Compounding::Monthly);
+    plan.frequency = PaymentFrequencyOf(frequencyList->currentText().toStdString()).value_or(PaymentFrequency::Monthly);
     plan.daysChoice = daysChoice_;
-    plan.mode = request.mode;
-    plan.showDates = request.showDates;
-    plan.firstPayDate = request.firstPayDate;
-    plan.extras = request.extras;
+    plan.mode = mode_;
+    plan.showDates = showDates_;
+    plan.firstPayDate = firstPayDate_;
+    plan.extras = extraPayments_;
     return plan;
 }
 
@@ -210,7 +185,7 @@ bool MortgageWindow::openPlan(std::string_view text)
     firstDateButton->setText(plan->showDates ? kViewNumbers : kViewDates);
     extraPayments_ = plan->extras;
     // As the additional-payments window counts them when closed with OK.
-    extraPayCount_ = extraPayments_.nonZeroYears(static_cast<int>(std::nearbyint(inputs_.years.toDouble())));
+    extraPayCount_ = RequestOf(*plan).extraPayCount;
     clearResults();
     editPending_ = false;
     return true;
@@ -493,8 +468,7 @@ void MortgageWindow::onExtraPayments()
 {
     clearResults();
     editPending_ = false;
-    const int years = static_cast<int>(std::nearbyint(inputs_.years.toDouble()));
-    const ExtraPaymentsAnswer answer = ExtraPaymentsDialog::ask(this, years, extraPayments_);
+    const ExtraPaymentsAnswer answer = ExtraPaymentsDialog::ask(this, TermYears(currentPlan()), extraPayments_);
     extraPayments_ = answer.extras;
     if (answer.count)
         extraPayCount_ = *answer.count;
@@ -510,16 +484,9 @@ PlainTable MortgageWindow::shownSchedule() const
 
 MortgageRequest MortgageWindow::currentRequest() const
 {
-    MortgageRequest request;
-    request.inputs = inputs_;
-    request.compounding = CompoundingOf(compoundingList->currentText().toStdString()).value_or(Compounding::Monthly);
-    request.frequency
-        = PaymentFrequencyOf(frequencyList->currentText().toStdString()).value_or(PaymentFrequency::Monthly);
-    request.mode = mode_;
-    request.showDates = showDates_;
-    request.firstPayDate = firstPayDate_;
-    request.days = DaysOptionOf(daysChoice_);
-    request.extras = extraPayments_;
+    MortgageRequest request = RequestOf(currentPlan());
+    // The additional payments as their window last counted them (closed
+    // without OK it keeps its count).
     request.extraPayCount = extraPayCount_;
     return request;
 }
@@ -595,7 +562,7 @@ void MortgageWindow::onHelp()
     graphButton->setEnabled(false);
     scheduleGrid->hide();
     PaintFixed(helpText, QPalette::Base, QColor(0, 255, 255));
-    helpText->setPlainText(quickHelpText());
+    helpText->setPlainText(q(MortgageQuickHelp()));
     helpText->show();
     helpText->setFocus();
 }
