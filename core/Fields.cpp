@@ -11,16 +11,15 @@ bool isLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
+
+std::string_view TrimBlanks(std::string_view text, std::string_view blanks)
+{
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
 
 std::optional<std::string> FieldReader::next()
 {
@@ -55,7 +54,7 @@ std::optional<std::string> FieldReader::next()
         const std::size_t start = pos_;
         while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_]))
             ++pos_;
-        field = std::string(trimmed(data_.substr(start, pos_ - start)));
+        field = std::string(TrimBlanks(data_.substr(start, pos_ - start)));
     }
     if (pos_ < data_.size() && data_[pos_] == ',')
         ++pos_;
@@ -95,7 +94,7 @@ bool FieldReader::atLineEnd() const
 
 std::optional<long long> ParsePlainInteger(std::string_view text)
 {
-    text = trimmed(text);
+    text = TrimBlanks(text);
     long long value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty())

@@ -6,6 +6,9 @@
 
 namespace tv {
 
+// The text without the blanks (by default spaces and tabs) at either end.
+std::string_view TrimBlanks(std::string_view text, std::string_view blanks = " \t");
+
 // Reads comma-separated fields the way the program's text files are written:
 // blanks before a field are skipped; a field in double quotes runs to the
 // closing quote (it may hold commas) and whatever follows it up to the next

@@ -1,5 +1,6 @@
 #include "InputRules.h"
 
+#include "Fields.h"
 #include "Format.h"
 
 namespace tv {
@@ -27,15 +28,6 @@ bool skippableSymbol(std::string_view symbol)
         if (!((c >= '0' && c <= '9') || c == '-' || c == '.' || c == ','))
             return true;
     return false;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
 }
 
 } // namespace
@@ -93,7 +85,7 @@ static std::string plainBoxText(std::string_view text, std::string_view symbol)
 {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
-    const std::string_view sign = trimmed(symbol);
+    const std::string_view sign = TrimBlanks(symbol, " ");
     if (skippableSymbol(sign) && text.substr(0, sign.size()) == sign)
         text.remove_prefix(sign.size());
     std::string plain;
@@ -146,63 +138,6 @@ Capture CaptureBoxText(std::string_view text, const NumberRule& rule, std::strin
         if (const std::optional<Money> shown = CaptureNumber(ShowNumber(*value, rule.form, symbol), symbol))
             return { CaptureOutcome::Stored, *shown, {} };
     return { CaptureOutcome::Refused, Money(), rule.refusedMessage };
-}
-
-std::u32string CodePoints(std::string_view utf8)
-{
-    std::u32string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t extra = lead < 0x80 ? 0
-            : lead >= 0xF8                    ? 9
-            : lead >= 0xF0                    ? 3
-            : lead >= 0xE0                    ? 2
-            : lead >= 0xC0                    ? 1
-                                              : 9;
-        char32_t c = extra <= 3 ? static_cast<char32_t>(lead & (0x7F >> extra)) : 0;
-        bool ok = extra <= 3 && i + extra < utf8.size();
-        for (std::size_t k = 1; ok && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            ok = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values past the last code point are not characters.
-        static constexpr char32_t kLeast[] = { 0, 0x80, 0x800, 0x10000 };
-        if (!ok || c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += extra + 1;
-    }
-    return out;
-}
-
-std::string Utf8(std::u32string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
 }
 
 } // namespace tv

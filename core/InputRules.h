@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Money.h"
+#include "TextEncoding.h"
 
 #include <optional>
 #include <string>
@@ -95,8 +96,5 @@ struct Capture {
 // text (typed, pasted, or read from a file as if typed), with no window.
 Capture CaptureBoxText(std::string_view text, const NumberRule& rule, std::string_view symbol);
 
-// UTF-8 and code points, for the rules above.
-std::u32string CodePoints(std::string_view utf8);
-std::string Utf8(std::u32string_view text);
 
 } // namespace tv

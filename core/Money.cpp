@@ -1,5 +1,7 @@
 #include "Money.h"
 
+#include "Fields.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -41,15 +43,6 @@ WideInt divideRounded(WideInt value, WideInt divisor, Rounding rounding)
     return quotient;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool allDigits(std::string_view text)
 {
     for (const char c : text)
@@ -83,7 +76,7 @@ Money Money::fromWhole(std::int64_t units)
 
 std::optional<Money> Money::parse(std::string_view text)
 {
-    text = trimmed(text);
+    text = TrimBlanks(text);
     const bool negative = !text.empty() && text.front() == '-';
     if (negative)
         text.remove_prefix(1);

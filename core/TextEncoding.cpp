@@ -7,6 +7,8 @@ namespace tv {
 
 namespace {
 
+constexpr char32_t kReplacement = 0xFFFD;
+
 // Code points of the bytes 0x80..0x9F; the rest of 1252 equals Latin-1.
 constexpr std::array<char32_t, 32> kHigh = {
     0x20AC,
@@ -110,6 +112,27 @@ std::optional<std::pair<char32_t, std::size_t>> decodeAt(std::string_view bytes,
 
 } // namespace
 
+std::u32string CodePoints(std::string_view utf8)
+{
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto decoded = decodeAt(utf8, i);
+        out.push_back(decoded ? decoded->first : kReplacement);
+        i += decoded ? decoded->second : 1;
+    }
+    return out;
+}
+
+std::string Utf8(std::u32string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t c : text)
+        appendUtf8(out, c);
+    return out;
+}
+
 bool IsValidUtf8(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {
@@ -162,7 +185,6 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text)
 
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
 {
-    constexpr char32_t kReplacement = 0xFFFD;
     std::string out;
     out.reserve(bytes.size());
     const std::size_t units = bytes.size() / 2;

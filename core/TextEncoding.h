@@ -33,6 +33,12 @@ std::string Utf8ToUtf16(std::string_view text, bool bigEndian);
 // no box holds: what a box would keep of it when pasted.
 std::string WithoutControlCharacters(std::string text);
 
+// UTF-8 text as code points: a byte that starts no well-formed sequence
+// becomes U+FFFD, and reading goes on at the next byte.
+std::u32string CodePoints(std::string_view utf8);
+// Code points as UTF-8.
+std::string Utf8(std::u32string_view text);
+
 // Bytes from a file as text to show: as they are when valid UTF-8, otherwise
 // read as code page 1252.
 std::string DisplayText(std::string_view bytes);
