@@ -192,18 +192,15 @@ int StartedYears(double years)
     return static_cast<int>(whole);
 }
 
-double LeadingNumber(std::string_view text)
+std::string_view LeadingNumberText(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    const std::size_t start = i;
-    if (i < text.size() && text[i] == '-')
-        ++i;
+    std::size_t end = 0;
+    if (end < text.size() && text[end] == '-')
+        ++end;
     bool seenPoint = false;
     bool seenDigit = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
+    for (; end < text.size(); ++end) {
+        const char c = text[end];
         if (c >= '0' && c <= '9')
             seenDigit = true;
         else if (c == '.' && !seenPoint)
@@ -211,9 +208,18 @@ double LeadingNumber(std::string_view text)
         else
             break;
     }
-    if (!seenDigit)
+    return seenDigit ? text.substr(0, end) : std::string_view();
+}
+
+double LeadingNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    const std::string_view leading = LeadingNumberText(text.substr(i));
+    if (leading.empty())
         return 0.0;
-    std::string number(text.substr(start, i - start));
+    std::string number(leading);
     if (number.back() == '.')
         number.pop_back();
     // from_chars does not take ".5"; a leading zero makes it the same number.

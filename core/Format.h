@@ -29,6 +29,11 @@ double Round8(double value);
 // span, 32767 at most.
 int StartedYears(double years);
 
+// The number a typed text starts with, as text: an optional minus and digits
+// with at most one point ("-12.5" of "-12.5.3 x"); empty when no digit comes
+// before anything else. The one reading of a typed number's extent.
+std::string_view LeadingNumberText(std::string_view text);
+
 // Reads the number at the start of a typed text: leading blanks are skipped,
 // then one optional minus sign, then digits with at most one decimal point up
 // to the first other character. Empty or non-numeric text reads as 0.

@@ -103,26 +103,12 @@ double ReadBoxNumber(std::string_view text, std::string_view symbol)
 
 std::optional<Money> CaptureNumber(std::string_view text, std::string_view symbol)
 {
-    // The leading number as text (one minus, digits, at most one point),
-    // read exactly rather than through a double.
+    // The leading number read exactly rather than through a double.
     const std::string plain = plainBoxText(text, symbol);
-    std::size_t end = 0;
-    if (end < plain.size() && plain[end] == '-')
-        ++end;
-    bool point = false;
-    bool digit = false;
-    for (; end < plain.size(); ++end) {
-        const char c = plain[end];
-        if (c >= '0' && c <= '9')
-            digit = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    if (!digit)
+    const std::string_view leading = LeadingNumberText(plain);
+    if (leading.empty())
         return Money();
-    return Money::parse(std::string_view(plain).substr(0, end));
+    return Money::parse(leading);
 }
 
 Capture CaptureBoxText(std::string_view text, const NumberRule& rule, std::string_view symbol)
