@@ -96,5 +96,4 @@ struct Capture {
 // text (typed, pasted, or read from a file as if typed), with no window.
 Capture CaptureBoxText(std::string_view text, const NumberRule& rule, std::string_view symbol);
 
-
 } // namespace tv
