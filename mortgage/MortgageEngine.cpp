@@ -6,6 +6,9 @@
 #include <cmath>
 #include <stdexcept>
 
+// The payment engine (runPaymentEngine), the schedule of payments
+// (runSchedule) and its yearly fold (foldIntoYears). The list choices, the
+// figures as text and the grid's cells are in files of their own.
 namespace tv {
 
 namespace {
@@ -121,6 +124,45 @@ void runPaymentEngine(const MortgageRequest& request, MortgageResult& out)
         out.paymentCount = out.paymentCount / 12 * 52;
 }
 
+// The yearly table: the payments of each year folded into one line (the
+// interest and principal summed, the balance and totals at the year's end), a
+// started year counting as one.
+void foldIntoYears(const MortgageRequest& request, MortgageResult& out)
+{
+    const int p = out.frequency.paymentsPerYear;
+    std::vector<AmortRow>& rows = out.rows;
+    const long long years = StartedYears(out.yearsToFinal);
+    std::vector<AmortRow> yearRows(static_cast<std::size_t>(years) + 1);
+    bool paidOff = false;
+    for (long long y = 1; y <= years && !paidOff; ++y) {
+        AmortRow& sum = yearRows[static_cast<std::size_t>(y)];
+        for (long long r = (y - 1) * p + 1; r <= y * p && r <= out.lastRow; ++r) {
+            const AmortRow& row = rows[static_cast<std::size_t>(r)];
+            sum.number = Money::fromWhole(y);
+            sum.interest += row.interest;
+            sum.principal += row.principal;
+            sum.balance = row.balance;
+            sum.cumInterest = row.cumInterest;
+            sum.cumPrincipal = row.cumPrincipal;
+            if (row.balance <= Money()) {
+                paidOff = true;
+                break;
+            }
+        }
+    }
+    int dateOffsetYears = -12;
+    for (long long y = 1; y <= years; ++y) {
+        AmortRow& row = yearRows[static_cast<std::size_t>(y)];
+        if (request.showDates) {
+            row.date = request.firstPayDate.addMonths(12 + dateOffsetYears);
+            dateOffsetYears += 12;
+        }
+        row.number = Money::fromWhole(y);
+    }
+    rows = std::move(yearRows);
+    out.lastRow = static_cast<int>(years);
+}
+
 void runSchedule(const MortgageRequest& request, MortgageResult& out)
 {
     const int p = out.frequency.paymentsPerYear;
@@ -207,38 +249,8 @@ void runSchedule(const MortgageRequest& request, MortgageResult& out)
 
     out.yearsToFinal = static_cast<double>(out.lastRow) / p;
 
-    if (!everyPayment) {
-        const long long years = StartedYears(out.yearsToFinal);
-        std::vector<AmortRow> yearRows(static_cast<std::size_t>(years) + 1);
-        bool paidOff = false;
-        for (long long y = 1; y <= years && !paidOff; ++y) {
-            AmortRow& sum = yearRows[static_cast<std::size_t>(y)];
-            for (long long r = (y - 1) * p + 1; r <= y * p && r <= out.lastRow; ++r) {
-                const AmortRow& row = rows[static_cast<std::size_t>(r)];
-                sum.number = Money::fromWhole(y);
-                sum.interest += row.interest;
-                sum.principal += row.principal;
-                sum.balance = row.balance;
-                sum.cumInterest = row.cumInterest;
-                sum.cumPrincipal = row.cumPrincipal;
-                if (row.balance <= Money()) {
-                    paidOff = true;
-                    break;
-                }
-            }
-        }
-        int dateOffsetYears = -12;
-        for (long long y = 1; y <= years; ++y) {
-            AmortRow& row = yearRows[static_cast<std::size_t>(y)];
-            if (request.showDates) {
-                row.date = request.firstPayDate.addMonths(12 + dateOffsetYears);
-                dateOffsetYears += 12;
-            }
-            row.number = Money::fromWhole(y);
-        }
-        rows = std::move(yearRows);
-        out.lastRow = static_cast<int>(years);
-    }
+    if (!everyPayment)
+        foldIntoYears(request, out);
 
     out.tableRows = out.lastRow;
     out.graphPointCount = static_cast<std::int16_t>(everyPayment ? out.tableRows + 1 : roundEven(out.yearsToFinal));
