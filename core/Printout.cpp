@@ -27,6 +27,11 @@ std::string RenderLine(const PrintLine& line)
     return text;
 }
 
+int TextDevice::columnsFor(std::string_view text) const
+{
+    return CharCount(text);
+}
+
 void RecordingDevice::writeLine(const PrintLine& line)
 {
     if (!pageOpen_) {

@@ -36,6 +36,9 @@ public:
     virtual void newPage() = 0;
     virtual int pageNumber() const = 0; // the page the next line lands on, from 1
     virtual void endDocument() = 0;
+    // The columns `text` takes in the current font: its characters, or more
+    // where the font draws it wider than that many average characters.
+    virtual int columnsFor(std::string_view text) const;
 };
 
 // Keeps every page as plain text lines, for tests and benchmarks.

@@ -4,13 +4,13 @@
 #include "MortgageFigures.h"
 #include "MortgageTable.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tv {
 
 namespace {
 
-const std::string kRule(75, '_');
 constexpr char kHeading1[] = " Payment    Interest   Principal     Remaining    Cumulative     Cumulative";
 constexpr char kHeadingYear[] = "  Year       Payment     Payment       Balance      Interest      Principal";
 constexpr char kHeadingAll[] = "No. Year     Payment     Payment       Balance      Interest      Principal";
@@ -34,6 +34,13 @@ std::string trimLeft(const std::string& text)
 
 constexpr char kAmountMask[] = "####,,###.00";
 
+// The columns the date column has for its dates without widening the table
+// (from column 2, one blank kept before the interest at column 13).
+constexpr int kDateColumns = 10;
+// Where the headings make room for a wider date column: between the date's
+// heading and the interest's.
+constexpr std::size_t kHeadingDateEnd = 11;
+
 class TableLayout {
 public:
     TableLayout(Printout& out, const AppState& state, const std::string& header, const MortgageRequest& request,
@@ -51,6 +58,9 @@ public:
     void print()
     {
         StartPrintout(out_, state_);
+        if (request_.showDates)
+            widening_ = std::max(0, longestDate() - kDateColumns);
+        rule_ = std::string(static_cast<std::size_t>(75 + widening_), '_');
         out_.tab(2).text(header_);
         out_.endLine();
         out_.endLine();
@@ -77,9 +87,11 @@ private:
 
     void printHeadings()
     {
-        line(kHeading1);
-        line(request_.showDates ? kHeadingDate : request_.mode == TableMode::EveryPayment ? kHeadingAll : kHeadingYear);
-        line(kRule);
+        line(widened(kHeading1));
+        line(widened(request_.showDates                    ? kHeadingDate
+                : request_.mode == TableMode::EveryPayment ? kHeadingAll
+                                                           : kHeadingYear));
+        line(rule_);
         out_.endLine();
     }
 
@@ -88,7 +100,7 @@ private:
         const std::string& symbol = state_.currencySymbol;
         out_.tab(32).text(" Mortgage Table");
         out_.endLine();
-        line(kRule);
+        line(rule_);
         out_.endLine();
         line("Principal      Annual        Amortization   Interest           Frequency");
         line("amount of      interest      period in      compounding        and type of");
@@ -100,7 +112,7 @@ private:
         out_.tab(40).text(RightAlign(trimLeft(ListText(request_.compounding)), 16));
         out_.tab(61).text(RightAlign(trimLeft(ListText(request_.frequency)), 16));
         out_.endLine();
-        line(kRule);
+        line(rule_);
         out_.endLine();
         line("Days   Interest    No. of     No. years  Principal   Total paid    Total of");
         line("in     rate        payments   to final   + Interest  over life     interest");
@@ -116,7 +128,7 @@ private:
         out_.tab(53).figure(symbol + Format(result_.totalPaid, "###,,###.00"), 12);
         out_.tab(65).figure(symbol + Format(result_.savings, "####,,###.00"), 12);
         out_.endLine();
-        line(kRule);
+        line(rule_);
         out_.endLine();
         printHeadings();
     }
@@ -127,18 +139,19 @@ private:
         for (const AmortRow& row : table_.lines) {
             out_.tab(2);
             if (request_.showDates) {
-                const std::string date = locale_.toString(row.date, dateFormat).toStdString();
-                out_.figure(date, CharCount(date));
+                // From its column, as the screen shows it: a date is read
+                // left to right in every locale.
+                out_.text(locale_.toString(row.date, dateFormat).toStdString());
             } else if (request_.mode != TableMode::EveryPayment) {
                 out_.figure(Format(row.number, "####"), 5);
             } else {
                 out_.figure(Format(row.number, "####"), 4).figure(Format(row.year, "###"), 3);
             }
-            out_.tab(13).figure(Format(row.interest, kAmountMask), 9);
-            out_.tab(25).figure(Format(row.principal, kAmountMask), 9);
-            out_.tab(36).figure(Format(row.balance, kAmountMask), 12);
-            out_.tab(50).figure(Format(row.cumInterest, kAmountMask), 12);
-            out_.tab(65).figure(Format(row.cumPrincipal, kAmountMask), 12);
+            out_.tab(13 + widening_).figure(Format(row.interest, kAmountMask), 9);
+            out_.tab(25 + widening_).figure(Format(row.principal, kAmountMask), 9);
+            out_.tab(36 + widening_).figure(Format(row.balance, kAmountMask), 12);
+            out_.tab(50 + widening_).figure(Format(row.cumInterest, kAmountMask), 12);
+            out_.tab(65 + widening_).figure(Format(row.cumPrincipal, kAmountMask), 12);
             out_.endCountedLine();
         }
     }
@@ -146,14 +159,14 @@ private:
     void printTotals()
     {
         const std::string& symbol = state_.currencySymbol;
-        line(kRule);
+        line(rule_);
         out_.endLine();
         out_.tab(2).text("Total:");
         if (!table_.lines.empty()) {
             const AmortRow& last = table_.totals;
-            out_.tab(36).figure(symbol + Format(last.balance, kAmountMask), 12);
-            out_.tab(50).figure(symbol + Format(last.cumInterest, kAmountMask), 12);
-            out_.tab(65).figure(symbol + Format(last.cumPrincipal, kAmountMask), 12);
+            out_.tab(36 + widening_).figure(symbol + Format(last.balance, kAmountMask), 12);
+            out_.tab(50 + widening_).figure(symbol + Format(last.cumInterest, kAmountMask), 12);
+            out_.tab(65 + widening_).figure(symbol + Format(last.cumPrincipal, kAmountMask), 12);
         }
         out_.endLine();
     }
@@ -194,6 +207,34 @@ private:
         return text;
     }
 
+    // The columns of the locale's longest short date in the printer's font,
+    // measured on the dates of the table's first and last years: the last
+    // seven days of every month give every month and weekday name and the
+    // widest day numbers.
+    int longestDate() const
+    {
+        if (table_.lines.empty())
+            return 0;
+        const QString format = locale_.dateFormat(QLocale::ShortFormat);
+        int longest = 0;
+        for (const int year : { table_.lines.front().date.year(), table_.lines.back().date.year() })
+            for (int month = 1; month <= 12; ++month) {
+                const QDate last = QDate(year, month, 1).addMonths(1).addDays(-1);
+                for (int day = 0; day < 7; ++day)
+                    longest = std::max(
+                        longest, out_.device().columnsFor(locale_.toString(last.addDays(-day), format).toStdString()));
+            }
+        return longest;
+    }
+
+    // A heading line with the room a wider date column takes.
+    std::string widened(const char* heading) const
+    {
+        std::string text = heading;
+        text.insert(kHeadingDateEnd, static_cast<std::size_t>(widening_), ' ');
+        return text;
+    }
+
     Printout& out_;
     const AppState& state_;
     const std::string& header_;
@@ -201,6 +242,8 @@ private:
     const MortgageResult& result_;
     const MortgageTable table_;
     const QLocale& locale_;
+    int widening_ = 0; // the columns the date column is wider than kDateColumns
+    std::string rule_;
 };
 
 } // namespace

@@ -21,7 +21,7 @@ bool printOnePage(QWidget* parent, QPrinter& printer, QSize size, bool colour, c
     printer.setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
     PdfStaging pdf(&printer);
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (pdf.refused() || !painter.begin(&printer)) {
         pdf.noteNotBegun();
         pdf.finish(false);
         ShowPrintFailure(parent, pdf.failure());

@@ -3,10 +3,8 @@
 #include "Messages.h"
 #include "SafeFile.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QPaintEngine>
 #include <QPrinter>
 
 #include <fcntl.h>
@@ -14,8 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <utility>
 
 namespace tv {
 
@@ -42,18 +38,7 @@ QString whyWritingStopped(const QString& path)
     const bool written = ::write(fd, &byte, 1) == 1;
     const int error = errno;
     ::close(fd);
-    return written ? QString() : SystemReason(error);
-}
-
-// Why a file could not be begun at `path`: the system's answer to making it.
-QString whyNotBegun(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return SystemReason(errno);
-    ::close(fd);
-    ::unlink(QFile::encodeName(path).constData());
-    return QString();
+    return written ? QStringLiteral("the file was not written whole") : SystemReason(error);
 }
 
 } // namespace
@@ -62,13 +47,17 @@ PdfStaging::PdfStaging(QPrinter* printer)
 {
     if (!printer || printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty())
         return;
+    // A preview's pages are painted for the screen, not into the file.
+    if (printer->paintEngine() && printer->paintEngine()->type() == QPaintEngine::Picture)
+        return;
     printer_ = printer;
     target_ = printer->outputFileName();
-    const QFileInfo info(target_);
-    staged_ = info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".")
-        + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".part"));
-    QFile::remove(staged_);
-    printer->setOutputFileName(staged_);
+    file_ = std::make_unique<FileReplacement>(target_);
+    if (!file_->valid()) {
+        failure_ = target_ + QStringLiteral(": ") + file_->error().reason;
+        return;
+    }
+    printer->setOutputFileName(file_->writingName());
 }
 
 PdfStaging::~PdfStaging()
@@ -76,43 +65,43 @@ PdfStaging::~PdfStaging()
     finish(false);
 }
 
+bool PdfStaging::refused() const
+{
+    return file_ && !file_->valid() && !finished_;
+}
+
 void PdfStaging::noteNotBegun()
 {
-    if (target_.isEmpty()) {
-        failure_ = QStringLiteral("the printer did not take the job");
-        return;
-    }
-    const QString reason = whyNotBegun(staged_);
-    failure_ = target_ + QStringLiteral(": ") + (reason.isEmpty() ? QStringLiteral("the file was not begun") : reason);
+    if (failure_.isEmpty())
+        failure_ = target_.isEmpty() ? QStringLiteral("the printer did not take the job")
+                                     : target_ + QStringLiteral(": the file could not be begun");
 }
 
 bool PdfStaging::finish(bool printed)
 {
-    if (staged_.isEmpty()) {
-        if (!printed && failure_.isEmpty() && target_.isEmpty())
+    if (finished_)
+        return printed && failure_.isEmpty();
+    finished_ = true;
+    if (!file_) {
+        if (!printed && failure_.isEmpty())
             failure_ = QStringLiteral("the printer did not take the job");
         return printed;
     }
-    const QString staged = std::exchange(staged_, QString());
     printer_->setOutputFileName(target_);
-    if (!QFileInfo::exists(staged))
-        return printed; // nothing was painted, so no file was begun
-    bool ok = printed;
-    if (ok && !completePdf(staged)) {
-        ok = false;
-        const QString reason = whyWritingStopped(staged);
-        failure_ = target_ + QStringLiteral(": ")
-            + (reason.isEmpty() ? QStringLiteral("the file was not written whole") : reason);
+    if (!file_->valid())
+        return false;
+    if (!printed)
+        return false; // the new version is discarded with the replacement
+    const QString staged = file_->writingName();
+    if (!completePdf(staged)) {
+        failure_ = target_ + QStringLiteral(": ") + whyWritingStopped(staged);
+        return false;
     }
-    if (ok) {
-        // rename(2) replaces the old file in one step.
-        ok = std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target_).constData()) == 0;
-        if (!ok)
-            failure_ = target_ + QStringLiteral(": ") + SystemReason(errno);
+    if (!file_->commit()) {
+        failure_ = target_ + QStringLiteral(": ") + file_->error().reason;
+        return false;
     }
-    if (!ok)
-        QFile::remove(staged);
-    return ok;
+    return true;
 }
 
 void ShowPrintFailure(QWidget* parent, const QString& reason)

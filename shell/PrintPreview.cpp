@@ -24,6 +24,7 @@ void ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<vo
 PreviewDevice::PreviewDevice(QWidget* parent, std::unique_ptr<QPrinter> printer)
     : parent_(parent)
     , printer_(std::move(printer))
+    , measure_(std::make_unique<PrinterTextDevice>(*printer_))
 {
 }
 
@@ -38,7 +39,7 @@ void PreviewDevice::writeLine(const PrintLine& line)
 bool PreviewDevice::setFont(const std::string& family, double pointSize)
 {
     calls_.emplace_back(Font { family, pointSize });
-    return true;
+    return measure_->setFont(family, pointSize);
 }
 
 void PreviewDevice::newPage()
@@ -47,6 +48,11 @@ void PreviewDevice::newPage()
     if (pageOpen_)
         ++page_;
     pageOpen_ = false;
+}
+
+int PreviewDevice::columnsFor(std::string_view text) const
+{
+    return measure_->columnsFor(text);
 }
 
 int PreviewDevice::pageNumber() const

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace tv {
 
+class PrinterTextDevice;
+
 // Shows the print preview of what `paint` prints on a printer (modal; the
 // preview's Print sends it to a printer or a PDF through the print dialog).
 // `paint` is called for the preview and again for each print made from it.
@@ -32,6 +34,7 @@ public:
     void newPage() override;
     int pageNumber() const override;
     void endDocument() override;
+    int columnsFor(std::string_view text) const override;
 
 private:
     struct Font {
@@ -46,6 +49,8 @@ private:
 
     QWidget* parent_;
     std::unique_ptr<QPrinter> printer_;
+    // Measures in the fonts the report sets, on the printer (never paints).
+    std::unique_ptr<PrinterTextDevice> measure_;
     std::vector<Call> calls_;
     int page_ = 1;
     bool pageOpen_ = false;

@@ -9,6 +9,8 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -241,14 +243,15 @@ struct PrinterTextDevice::Impl {
     explicit Impl(std::unique_ptr<QPrinter> owned, QPrinter* used)
         : owned(std::move(owned))
         , printer(used)
-        , pdf(used)
     {
         fonts.emplace_back(standardFont(), printer);
     }
 
     std::unique_ptr<QPrinter> owned;
     QPrinter* printer;
-    PdfStaging pdf;
+    // Made when the first page is painted: a device that only measures (a
+    // preview's) leaves the printer's file alone.
+    std::optional<PdfStaging> pdf;
     QPainter painter;
     std::vector<FontFacts> fonts; // every font set so far; the last is current
     std::vector<std::pair<std::size_t, PrintLine>> lines; // the page being filled, with their fonts
@@ -261,11 +264,14 @@ struct PrinterTextDevice::Impl {
         if (lines.empty() || failed)
             return;
         if (!painter.isActive()) {
-            if (!painter.begin(printer)) {
-                pdf.noteNotBegun();
+            pdf.emplace(printer);
+            if (pdf->refused() || !painter.begin(printer)) {
+                pdf->noteNotBegun();
                 failed = true;
                 return;
             }
+            // The table reads left to right in every locale, as on the screen.
+            painter.setLayoutDirection(Qt::LeftToRight);
         } else if (!printer->newPage()) {
             failed = true;
             return;
@@ -348,10 +354,19 @@ void PrinterTextDevice::endDocument()
     impl_->flushPage();
     if (impl_->painter.isActive() && !impl_->painter.end())
         impl_->failed = true;
-    if (!impl_->pdf.finish(!impl_->failed))
+    if (impl_->pdf && !impl_->pdf->finish(!impl_->failed))
         impl_->failed = true;
     if (impl_->failed)
-        ShowPrintFailure(nullptr, impl_->pdf.failure());
+        ShowPrintFailure(nullptr, impl_->pdf ? impl_->pdf->failure() : QString());
+}
+
+int PrinterTextDevice::columnsFor(std::string_view text) const
+{
+    const FontFacts& font = impl_->fonts.back();
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const qreal width = font.metrics.horizontalAdvance(shown);
+    // A hair under a whole column is that column, not one more.
+    return std::max(charCount(shown), static_cast<int>(std::ceil(width / font.charWidth - 1e-6)));
 }
 
 bool PrinterTextDevice::failed() const

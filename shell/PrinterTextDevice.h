@@ -3,6 +3,7 @@
 #include "Printout.h"
 
 #include <memory>
+#include <string_view>
 
 class QPrinter;
 
@@ -27,6 +28,7 @@ public:
     void newPage() override;
     int pageNumber() const override;
     void endDocument() override;
+    int columnsFor(std::string_view text) const override;
 
     // True once the job failed (the user was told).
     bool failed() const;

@@ -7,6 +7,7 @@
 #include "GrowthReport.h"
 #include "MortgageEngine.h"
 #include "MortgagePrintout.h"
+#include "MortgageTable.h"
 #include "Printout.h"
 #include "ReportPrinter.h"
 #include "MoneyText.h"
@@ -405,6 +406,134 @@ INSTANTIATE_TEST_SUITE_P(Reports, ReportLayout,
         return std::string(std::get<0>(info.param).name)
             + (std::get<1>(info.param) == 1 ? "InCourierNew" : "InTheStandardFont");
     });
+
+} // namespace
+} // namespace tv
+
+namespace tv {
+namespace {
+
+// The characters of a text other than blanks and direction marks, sorted: a
+// date drawn right to left reads back in another order, but whole.
+std::u32string InkOf(const std::string& text)
+{
+    std::u32string ink;
+    for (const char32_t c : QString::fromStdString(text).toStdU32String())
+        if (c != U' ' && c != 0x200E && c != 0x200F && c != 0x061C)
+            ink += c;
+    std::sort(ink.begin(), ink.end());
+    return ink;
+}
+
+struct LocaleRow {
+    const char* locale;
+};
+
+class DatedSchedule : public ::testing::TestWithParam<std::tuple<LocaleRow, std::int16_t>> { };
+
+// A dated schedule in any locale and either printer font: every row's date
+// stands whole on its own row, left of the row's figures (a left-to-right
+// table, as on the screen), and no two words of a line overlap. The table's
+// interest figures are the widest a schedule has (more than their field), so
+// a date column too narrow for the locale's dates runs into them.
+TEST_P(DatedSchedule, EveryDateStandsWholeOnItsRowAndNothingOverlaps)
+{
+    const auto& [row, font] = GetParam();
+    const QLocale locale(QString::fromLatin1(row.locale));
+    // An ordinary mortgage, and one whose interest figures are wider than
+    // their field (they grow to the left, towards the dates).
+    for (MortgageRequest request : { OrdinaryMortgage(TableMode::Yearly, true), LargeMortgage(TableMode::Yearly) }) {
+        request.showDates = true;
+        request.firstPayDate = QDate(2027, 12, 25);
+        SCOPED_TRACE(Format(request.inputs.principal, "###,,###.00"));
+        const MortgageResult result = CalculateMortgage(request);
+        const MortgageTable table = TableOf(result, request);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dated.pdf"));
+        {
+            AppState state;
+            state.printerFontChoice = font;
+            PrinterTextDevice device(test::PdfPrinter(path));
+            Printout out(device);
+            PrintMortgageTable(out, state, kHeader, request, result, locale);
+        }
+        const QString format = locale.dateFormat(QLocale::ShortFormat);
+        std::size_t found = 0;
+        for (const auto& page : PdfLines(path))
+            for (const PdfLine& words : page) {
+                for (std::size_t w = 1; w < words.size(); ++w)
+                    EXPECT_LE(words[w - 1].x1, words[w].x0 + 0.05)
+                        << "\"" << words[w - 1].text << "\" runs into \"" << words[w].text << "\"";
+                // A table line: its interest figure, then four more figures.
+                if (found >= table.lines.size())
+                    continue;
+                const AmortRow& line = table.lines[found];
+                const std::string interest = Trimmed(Format(line.interest, "####,,###.00"));
+                const auto at
+                    = std::find_if(words.begin(), words.end(), [&](const Box& word) { return word.text == interest; });
+                if (at == words.end() || words.end() - at != 5)
+                    continue;
+                std::string before;
+                for (auto word = words.begin(); word != at; ++word)
+                    before += word->text;
+                EXPECT_EQ(InkOf(before), InkOf(locale.toString(line.date, format).toStdString()))
+                    << "row " << found + 1 << ": \"" << before << "\"";
+                ++found;
+            }
+        EXPECT_EQ(found, table.lines.size()) << "rows printed with their date before their figures";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DatedSchedule,
+    ::testing::Combine(::testing::Values(LocaleRow { "en_US" }, LocaleRow { "en_GB" }, LocaleRow { "de_DE" },
+                           LocaleRow { "fr_FR" }, LocaleRow { "ja_JP" }, LocaleRow { "ar_EG" }, LocaleRow { "C" }),
+        ::testing::Values(std::int16_t(0), std::int16_t(1))),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).locale)
+            + (std::get<1>(info.param) == 1 ? "InCourierNew" : "InTheStandardFont");
+    });
+
+// A device whose font draws dates wider than their characters.
+class WideDates final : public TextDevice {
+public:
+    void writeLine(const PrintLine& line) override { lines.push_back(line); }
+    bool setFont(const std::string&, double) override { return true; }
+    void newPage() override { }
+    int pageNumber() const override { return 1; }
+    void endDocument() override { }
+    int columnsFor(std::string_view text) const override
+    {
+        return CharCount(text) + (text.find('/') != std::string_view::npos ? extra : 0);
+    }
+    int extra = 0;
+    std::vector<PrintLine> lines;
+};
+
+// The date column takes the widest date as the device measures it in its
+// font, not its characters: the figures move right by what the dates need
+// beyond the ten columns they have, and no further.
+TEST(DatedScheduleLayout, TheDateColumnIsAsWideAsTheDeviceMeasuresTheDates)
+{
+    MortgageRequest request = OrdinaryMortgage(TableMode::Yearly, true);
+    request.firstPayDate = QDate(2027, 12, 25);
+    const MortgageResult result = CalculateMortgage(request);
+    const QLocale locale(QLocale::English, QLocale::UnitedStates); // "12/25/27": 8 characters
+    const auto interestColumn = [&](int extra) {
+        WideDates device;
+        device.extra = extra;
+        Printout out(device);
+        PrintMortgageTable(out, AppState(), kHeader, request, result, locale);
+        for (const PrintLine& line : device.lines)
+            if (!line.empty() && line.front().text.find('/') != std::string::npos)
+                for (const PrintSegment& segment : line)
+                    if (segment.figure)
+                        return segment.column;
+        return -1;
+    };
+    EXPECT_EQ(interestColumn(0), 13);
+    EXPECT_EQ(interestColumn(2), 13) << "ten columns hold it";
+    EXPECT_EQ(interestColumn(5), 16);
+}
 
 } // namespace
 } // namespace tv

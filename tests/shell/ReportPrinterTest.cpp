@@ -238,6 +238,35 @@ INSTANTIATE_TEST_SUITE_P(PrinterLayer, FailedPdf,
         FailureRow { "NewDrawing", Job::Drawing, false }, FailureRow { "OverAnOldDrawing", Job::Drawing, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A PDF the user made read-only is not replaced: the job says so and the
+// file keeps its contents and its mode.
+TEST(PrinterLayer, AReadOnlyPdfIsNotReplaced)
+{
+    for (const Job job : { Job::Text, Job::Drawing }) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.pdf");
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("kept report");
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        test::MessageRecorder messages;
+        PrintJobTo(job, path);
+        const int kind = static_cast<int>(job);
+        ASSERT_EQ(messages.requests.size(), 1u) << kind;
+        EXPECT_EQ(messages.last().text, "The report could not be printed: " + path + ": the file is read-only.")
+            << kind;
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "kept report") << kind;
+        EXPECT_EQ(QFileInfo(path).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+            QFile::Permissions {})
+            << kind;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "report.pdf" }) << kind;
+    }
+}
+
 // A printer that cannot begin the job (here a PDF in a folder that is gone)
 // says so once, with the reason, and nothing is passed for printed.
 TEST(PrinterLayer, APrinterThatDoesNotOpenSaysWhy)
