@@ -51,13 +51,12 @@ std::optional<ShownBudget> readBudget(const QString& input, QString& error)
 // A plan file's text, read as the window's "Open plan…" reads it.
 std::optional<std::string> readPlanText(const QString& input, QString& error)
 {
-    QFile file(input);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("could not be read.");
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxPlanBytes) + 1);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // Only a regular file, never waiting on a FIFO.
+    FileError why;
+    std::optional<std::string> text = ReadRegularFile(input, kMaxPlanBytes + 1, &why);
+    if (!text)
+        error = QStringLiteral("could not be read: ") + why.reason + QLatin1Char('.');
+    return text;
 }
 
 QString notAPlan(const char* noun)

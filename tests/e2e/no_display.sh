@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without a display the program says so and ends with code 1 (never Qt's
-# abort); the command line's answers and the display-less platforms need none.
+# abort); the command line's answers, an export and the display-less
+# platforms need none.
 # Usage: no_display.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -19,6 +20,12 @@ cases=(
     "Version|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM|--version|0|tallyvane "
     "Help|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM|--help|0|Usage: tallyvane"
 )
+# An export reads only a regular file: a FIFO named like a plan is refused at once.
+fifo_dir=$(mktemp -d)
+trap 'rm -rf "$fifo_dir"' EXIT
+mkfifo "$fifo_dir/pipe.mtg" "$fifo_dir/pipe.bgt"
+cases+=("ExportFromAFifoPlan|-u DISPLAY|--export $fifo_dir/pipe.mtg $fifo_dir/out.csv|1|it is not a regular file"
+    "ExportFromAFifoBudget|-u DISPLAY|--export $fifo_dir/pipe.bgt $fifo_dir/out.csv|1|File not found")
 for row in "${cases[@]}"; do
     IFS='|' read -r name environment arguments code expected <<<"$row"
     # shellcheck disable=SC2086
