@@ -84,11 +84,15 @@ for screen, benches in screens.items():
                 check(f"{name} ({screen}): {counter}", bench[counter], 10.0, " ms")
         if name.startswith("BM_PlannerVisitsMemory") and bench.get("label") == "budget":
             check(f"budget visits ({screen}): RSS after 100 minus after 1", bench["kept_kB"], 1000.0, " kB")
-        # A benchmark kept as the floor of another: the same name with "Floor".
+        # A benchmark kept as the floor of others: BM_XFloor/args is the floor
+        # of every BM_X…/args (the same arguments).
         if "Floor" in name:
-            other = name.replace("Floor", "")
-            if other in benches:
-                check(f"{other} / {name} ({screen})", ms(benches[other]) / ms(bench), 1.15, "x")
+            stem, _, args = name.partition("/")
+            root = stem.replace("Floor", "")
+            for other, measured in benches.items():
+                other_stem, _, other_args = other.partition("/")
+                if "Floor" not in other and other_stem.startswith(root) and other_args == args:
+                    check(f"{other} / {name} ({screen})", ms(measured) / ms(bench), 1.15, "x")
         if re.match(r"BM_Budget(Sort|Period)", name):
             check(f"{name} ({screen})", ms(bench), 1.2, " ms")
 
