@@ -83,14 +83,21 @@ GoalAnswer SolveExtraForEndYear(const MortgagePlan& plan, int endYear, const std
         return notCalculated();
     if (endYear < 1)
         return { GoalStatus::Unreachable, {}, 0, "A mortgage cannot be paid off before its first year." };
-    if (endsBy(Money()))
+    if (plain.paidOff && plain.payments <= endYear * plain.paymentsPerYear)
         return { GoalStatus::AlreadyMet, {}, endYear,
             "Without additional payments the mortgage is paid off within " + yearsText(endYear) + "." };
+    // The principal shared out over the years pays it off by itself; the
+    // search starts below that when the schedule confirms it, else below the
+    // largest amount the schedule takes.
     const Money largest = largestExtra(plan);
-    if (largest == Money() || !endsBy(largest))
+    const Money share = FromCents(CentsOf(plan.inputs.principal) / std::max(endYear, 1) + 1);
+    Money high = largest;
+    if (share < largest && endsBy(share))
+        high = share;
+    else if (largest == Money() || !endsBy(largest))
         return { GoalStatus::Unreachable, {}, endYear,
             "No yearly additional payment pays the mortgage off within " + yearsText(endYear) + "." };
-    const Money extra = FirstReaching(Money(), largest, endsBy);
+    const Money extra = FirstReaching(Money(), high, endsBy);
     return { GoalStatus::Found, extra, endYear,
         "An additional payment of " + money(symbol, extra) + " each year pays the mortgage off within "
             + yearsText(endYear) + "; one cent less does not." };
@@ -163,17 +170,35 @@ GoalAnswer SolvePrincipalForPayment(const MortgagePlan& plan, Money payment, con
         return { GoalStatus::Unreachable, {}, 0, "A payment above 0 is needed." };
     MortgagePlan probe = plan;
     probe.inputs.principal = Money::fromWhole(1);
+    double perUnit = 0; // the payment of a principal of 1
     {
         MortgageRequest request = RequestOf(probe);
         request.mode = TableMode::EveryPayment;
         const MortgageResult result = CalculateMortgage(request);
         if (!result.paymentFound)
             return notCalculated();
+        perUnit = result.periodPayment;
     }
     if (!tooLarge(kLargestGoalAmount))
         return { GoalStatus::Unreachable, {}, 0,
             "The payment affords more than the largest principal the planner holds." };
-    const Money first = FirstReaching(Money(), kLargestGoalAmount, tooLarge);
+    // The payment is nearly proportional to the principal: the search starts
+    // from a few dollars either side of the proportional guess, when the
+    // engine confirms that the answer lies between them, else from the whole range.
+    Money low;
+    Money high = kLargestGoalAmount;
+    if (perUnit > 0 && std::isfinite(perUnit)) {
+        const double guess = payment.toDouble() / perUnit;
+        if (guess > 10 && guess < kLargestGoalAmount.toDouble() / 2) {
+            const Money below = FromCents(static_cast<std::int64_t>(std::floor(guess * 100)) - 1000);
+            const Money above = FromCents(static_cast<std::int64_t>(std::ceil(guess * 100)) + 1000);
+            if (!tooLarge(below) && tooLarge(above)) {
+                low = below;
+                high = above;
+            }
+        }
+    }
+    const Money first = FirstReaching(low, high, tooLarge);
     const Money principal = FromCents(CentsOf(first) - 1);
     if (principal <= Money())
         return { GoalStatus::Unreachable, {}, 0, "A payment of " + money(symbol, payment) + " affords no principal." };
