@@ -4,12 +4,15 @@
 #include "FileChoice.h"
 #include "GridCommands.h"
 #include "ExtraPaymentsDialog.h"
+#include "MortgagePlan.h"
+#include "PlanCommands.h"
 #include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -108,6 +111,26 @@ Opened Mortgage(World& world, bool everyPayment)
     QTest::mouseClick(window->findChild<QPushButton*>("Calc4"), Qt::LeftButton);
     EXPECT_EQ(window->result().tableRows, everyPayment ? 300 : 25);
     return { window, window->findChild<QTableView*>("Grid4"), MortgageRows(*window, everyPayment) };
+}
+
+// A plan whose additional payment is larger than the balance: it is never
+// applied, so neither the grid nor what leaves it lists it.
+Opened MortgageWithAPaymentNeverApplied(World& world, const QString& folder)
+{
+    auto* window = new MortgageWindow(world.state, &world.menu);
+    test::Activate(window);
+    MortgagePlan plan;
+    plan.firstPayDate = QDate(2027, 1, 31);
+    plan.extras.amount[3] = Money::fromWhole(900000);
+    const QString path = QDir(folder).filePath("never.mtg");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(WriteMortgagePlan(plan)));
+    file.close();
+    EXPECT_TRUE(PlanCommands::Of(window)->Open(path));
+    QTest::mouseClick(window->findChild<QPushButton*>("Calc4"), Qt::LeftButton);
+    EXPECT_TRUE(window->result().applied.empty());
+    return { window, window->findChild<QTableView*>("Grid4"), MortgageRows(*window, false) };
 }
 
 Opened Savings(World& world)
@@ -271,6 +294,11 @@ INSTANTIATE_TEST_SUITE_P(EveryGrid, GridExport,
     ::testing::ValuesIn(std::vector<GridRow> {
         { "MortgageYearly", [](World& w) { return Mortgage(w, false); } },
         { "MortgageEveryPayment", [](World& w) { return Mortgage(w, true); } },
+        { "MortgageWithAPaymentNeverApplied",
+            [](World& w) {
+                static QTemporaryDir folder;
+                return MortgageWithAPaymentNeverApplied(w, folder.path());
+            } },
         { "Savings", Savings },
         { "BudgetIncome", [](World& w) { return BudgetList(w, true); } },
         { "BudgetExpenses", [](World& w) { return BudgetList(w, false); } },
