@@ -10,6 +10,7 @@
 #include "PrintCommands.h"
 #include "Printout.h"
 #include "ReportPrinter.h"
+#include "SafeFile.h"
 #include "TextGridModel.h"
 
 #include <QAction>
@@ -210,14 +211,14 @@ bool ComparisonWindow::addPlan(const std::string& text, const std::string& name,
 
 bool ComparisonWindow::addFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(this, path + QStringLiteral(" could not be read."), kTitle);
+    // Only a regular file, never waiting on a FIFO.
+    FileError error;
+    const std::optional<std::string> bytes = ReadRegularFile(path, kMaxPlanBytes + 1, &error);
+    if (!bytes) {
+        ShowMessage(this, path + QStringLiteral(" could not be read: ") + error.reason + QLatin1Char('.'), kTitle);
         return false;
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxPlanBytes) + 1);
-    return addPlan(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-        QFileInfo(path).fileName().toStdString());
+    return addPlan(*bytes, QFileInfo(path).fileName().toStdString());
 }
 
 void ComparisonWindow::addCopy()

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace tv {
 namespace {
 
@@ -223,8 +225,13 @@ TEST_F(ComparisonWindowTest, BadFilesAFifthPlanAndBadEditsAreRefusedWithNothingC
     const QString savings = dir.filePath("savings.mtg");
     WriteFile(savings, WriteSavingsPlan({}));
     EXPECT_FALSE(comparison->addFile(savings));
+    // A FIFO is refused at once: opening it to read would wait for ever.
+    const QString fifo = dir.filePath("pipe.mtg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(comparison->addFile(fifo));
+    EXPECT_EQ(messages.last().text, fifo + " could not be read: it is not a regular file.");
     EXPECT_EQ(comparison->planTexts().size(), 1u);
-    EXPECT_EQ(messages.requests.size(), 3u);
+    EXPECT_EQ(messages.requests.size(), 4u);
 
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(Find<QPushButton>(comparison, "CompareAddCopy"), Qt::LeftButton);
