@@ -1,6 +1,7 @@
 #include "Planners.h"
 
 #include "BudgetWindow.h"
+#include "Documents.h"
 #include "SavingsWindow.h"
 #include "MortgageWindow.h"
 
@@ -18,6 +19,7 @@ Planners AllPlanners()
     };
     planners.savings = [](AppState& state, QWidget* menu) -> QWidget* { return new SavingsWindow(state, menu); };
     planners.mortgage = [](AppState& state, QWidget* menu) -> QWidget* { return new MortgageWindow(state, menu); };
+    planners.openDocument = [](MainMenu& menu, const QString& path) { OpenDocument(menu, path); };
     return planners;
 }
 

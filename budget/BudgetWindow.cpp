@@ -17,6 +17,7 @@
 #include "Keyboard.h"
 #include "Messages.h"
 #include "PrintCommands.h"
+#include "RecentFiles.h"
 #include "ReportPrinter.h"
 #include "TextEncoding.h"
 #include "TextGridModel.h"
@@ -33,6 +34,7 @@
 #include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -260,6 +262,16 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     redoAction_ = AddCommand(this, QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     connect(undoAction_, &QAction::triggered, this, &BudgetWindow::onUndo);
     connect(redoAction_, &QAction::triggered, this, &BudgetWindow::onRedo);
+    // The window's own menu: undo, redo and the budgets opened or saved last.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.addAction(undoAction_);
+        menu.addAction(redoAction_);
+        RecentFiles::FillMenu(menu.addMenu(QStringLiteral("Open &Recent")), this, { QStringLiteral("bgt") },
+            [this](const QString& path) { openRecent(path); });
+        menu.exec(mapToGlobal(at));
+    });
     for (Frame* f : { &income_, &expense_ }) {
         connect(f->grid, &QTableView::doubleClicked, this, [this, f](const QModelIndex& at) { onRowChosen(*f, at); });
         f->grid->installEventFilter(this);
@@ -819,6 +831,7 @@ void BudgetWindow::saveAs()
             // failed save, leaving still asks the question.
             document_.saved(chosen->name);
             ownPath_ = QFileInfo(path).absoluteFilePath();
+            RecentFiles::Add(ownPath_);
             showTitle();
         } else if (error.badName) {
             ShowMessage(this, qs(chosen->name) + QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"),
@@ -887,7 +900,18 @@ void BudgetWindow::openFile(const std::string& directory, const std::string& fil
     endChanges();
     document_.opened(std::move(*data), fileName);
     ownPath_ = QFileInfo(path).absoluteFilePath();
+    RecentFiles::Add(ownPath_);
     redisplay();
+}
+
+void BudgetWindow::openRecent(const QString& path)
+{
+    // Unsaved records are not replaced without the question leaving asks.
+    if (keepsUnsaved())
+        return;
+    const QFileInfo file(path);
+    openFile(
+        QDir::toNativeSeparators(file.absolutePath() + QLatin1Char('/')).toStdString(), file.fileName().toStdString());
 }
 
 void BudgetWindow::endChanges()

@@ -75,6 +75,8 @@ public:
     // Opens a budget file without the dialog (the part of onOpenFile after
     // it): the budget is replaced and redisplayed, or kept with the message.
     void openFile(const std::string& directory, const std::string& fileName);
+    // Opens a file of the recent list, asking first over unsaved records.
+    void openRecent(const QString& path);
 
     // The full redisplay: sort, grids, totals, balance.
     void showIncomeList();

@@ -4,12 +4,15 @@
 #include "Accessibility.h"
 #include "Controls.h"
 #include "Help.h"
+#include "RecentFiles.h"
 #include "WindowConventions.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -171,6 +174,17 @@ MainMenu::MainMenu(AppState& state, Planners planners, const QString& programDir
     // The first command has the focus, so Enter or Space opens the budget.
     budgetButton->setFocus();
     OnQuitKey(this, [this] { onExit(); });
+    // The recent budgets and plans, kept beside the settings file.
+    RecentFiles::SetPlace(QFileInfo(settings_.path()).dir().filePath(RecentFiles::FileName()));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        RecentFiles::FillMenu(menu.addMenu(QStringLiteral("Open &Recent")), this, {}, [this](const QString& path) {
+            if (planners_.openDocument)
+                planners_.openDocument(*this, path);
+        });
+        menu.exec(mapToGlobal(at));
+    });
 
     load();
 }

@@ -18,12 +18,16 @@ class BackgroundWindow;
 // Opens a planner window for the menu. The planner shows `menu` again when
 // the user leaves it and deletes itself on close.
 using PlannerFactory = std::function<QWidget*(AppState& state, QWidget* menu)>;
+class MainMenu;
+enum class PlannerKind { Budget, Savings, Mortgage };
 struct Planners {
     PlannerFactory budget;
     PlannerFactory savings;
     PlannerFactory mortgage;
+    // Opens a budget or plan file in its planner, as the command line does
+    // (the menu's recent files).
+    std::function<void(MainMenu& menu, const QString& path)> openDocument;
 };
-enum class PlannerKind { Budget, Savings, Mortgage };
 
 // The start-up window: loads the settings, sets the shared values, puts the
 // blue background behind itself and opens the planners, the settings window

@@ -5,6 +5,7 @@
 #include "InputBox.h"
 #include "Messages.h"
 #include "PlanText.h"
+#include "RecentFiles.h"
 #include "PrintCommands.h"
 #include "SafeFile.h"
 
@@ -47,6 +48,9 @@ void PlanCommands::fillMenu(QMenu* menu) const
 {
     menu->addAction(save_);
     menu->addAction(open_);
+    auto* self = const_cast<PlanCommands*>(this);
+    RecentFiles::FillMenu(menu->addMenu(QStringLiteral("Open &Recent")), window_, { kind_.suffix },
+        [self](const QString& path) { self->Open(path); });
     for (QAction* action : more_)
         menu->addAction(action);
     if (const PrintCommands* print = PrintCommands::Of(window_))
@@ -98,6 +102,7 @@ bool PlanCommands::Save(const QString& path)
     FileError error;
     if (WriteFileSafely(path, kind_.write(), &error)) {
         current_ = path;
+        RecentFiles::Add(path);
         return true;
     }
     ShowMessage(window_, SaveFailureText(QStringLiteral("plan"), path, error), QStringLiteral("Saving Error"));
@@ -124,6 +129,7 @@ bool PlanCommands::Open(const QString& path)
         return false;
     }
     current_ = path;
+    RecentFiles::Add(path);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "RecordNumberPrompt.h"
 #include "MainMenu.h"
 #include "Messages.h"
+#include "RecentFiles.h"
 #include "TestSupport.h"
 
 #include <QAbstractItemModel>
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -1137,6 +1139,59 @@ INSTANTIATE_TEST_SUITE_P(Figures, BudgetWideFigures,
         WideFigure { "IncomeBoxAllNines", true, "9999999999", "99", "989,999,999,901.00" },
         WideFigure { "ExpenseNearTheMoneyLimit", false, "9316537410964", "99", "922,337,203,685,436.00" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The budgets opened or saved last, kept in a list file of their own.
+TEST_F(BudgetWindowTest, RecentFilesListWhatWasOpenedOrSavedAndDropTheMissing)
+{
+    const QString list = path("Recent.lst");
+    RecentFiles::SetPlace(list);
+    writeFile("plan.bgt", "1\r\n1,\"Salary\",36000,12\r\n0\r\n");
+    writeFile("plan.mtg", "not a budget");
+    open("plan.bgt");
+    addByKeyboard(false, "Rent", "800", "12");
+    save("second.bgt");
+    EXPECT_EQ(RecentFiles::Paths({ "bgt" }), (QStringList { path("second.bgt"), path("plan.bgt") }));
+    RecentFiles::Add(path("plan.mtg"));
+    EXPECT_EQ(RecentFiles::Paths({ "bgt" }).size(), 2) << "a plan is not offered to the budget";
+    EXPECT_EQ(RecentFiles::Paths().first(), path("plan.mtg"));
+
+    // Chosen from the menu: the first goes back to the top, a missing one is
+    // taken off the list with a message naming it.
+    QFile::remove(path("second.bgt"));
+    QMenu menu;
+    QStringList opened;
+    RecentFiles::FillMenu(&menu, window, { "bgt" }, [&opened](const QString& file) { opened << file; });
+    ASSERT_EQ(menu.actions().size(), 2);
+    EXPECT_TRUE(menu.actions()[0]->text().startsWith("&1 second.bgt"));
+    menu.actions()[1]->trigger();
+    EXPECT_EQ(opened, QStringList { path("plan.bgt") });
+    messages.requests.clear();
+    menu.actions()[0]->trigger();
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().text,
+        QDir::toNativeSeparators(path("second.bgt"))
+            + " is no longer there (moved, renamed or deleted), so it was taken off the recent files.");
+    EXPECT_EQ(RecentFiles::Paths({ "bgt" }), QStringList { path("plan.bgt") });
+
+    // The window's own open of a recent file asks first over unsaved records.
+    addByKeyboard(true, "Bonus", "100", "1");
+    messages.requests.clear();
+    messages.answers = { MsgResult::Yes };
+    window->openRecent(path("plan.bgt"));
+    ASSERT_EQ(messages.requests.size(), 1u);
+    EXPECT_EQ(messages.last().title, "Changed File in Memory");
+    EXPECT_EQ(window->incomeList().count(), 2) << "Yes went back";
+    messages.answers = { MsgResult::No };
+    window->openRecent(path("plan.bgt"));
+    EXPECT_TRUE(window->expenseList().empty());
+    EXPECT_EQ(shownTitle(), "Budget Calculations - plan.bgt");
+
+    // Only the newest few are kept.
+    for (int i = 0; i < RecentFiles::kMost + 3; ++i)
+        RecentFiles::Add(path(QString("b%1.bgt").arg(i).toUtf8().constData()));
+    EXPECT_EQ(RecentFiles::Paths().size(), RecentFiles::kMost);
+    RecentFiles::SetPlace({});
+}
 
 TEST_F(BudgetWindowTest, EmptyBudgetMarkedChangedLeavesWithoutAQuestion)
 {

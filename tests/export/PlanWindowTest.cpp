@@ -360,7 +360,7 @@ TEST_F(MortgagePlanWindow, TheBackgroundMenuOffersSaveAndOpenWithTheirShortcuts)
     AppState state;
     QPointer<MortgageWindow> window = Open(state, &menu);
     EXPECT_EQ(BackgroundMenu(window),
-        (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O", "Sol&ve for a goal… Ctrl+G",
+        (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O", "Open &Recent ", "Sol&ve for a goal… Ctrl+G",
             "Com&pare plans… Ctrl+M", " ", "&Print… Ctrl+P", "Print Pre&view… Ctrl+Shift+P" }));
     delete window.data();
 }
@@ -454,7 +454,7 @@ TEST_F(SavingsPlanWindow, BadFilesAreRefusedAndNothingOnTheScreenChanges)
         EXPECT_EQ(window->savingsInputs(), inputs);
     }
     EXPECT_EQ(BackgroundMenu(window),
-        (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O", "Sol&ve for a goal… Ctrl+G",
+        (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O", "Open &Recent ", "Sol&ve for a goal… Ctrl+G",
             "Com&pare plans… Ctrl+M", " ", "&Print… Ctrl+P", "Print Pre&view… Ctrl+Shift+P" }));
     delete window.data();
 }

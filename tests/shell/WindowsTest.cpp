@@ -105,7 +105,7 @@ TEST_F(MenuTest, EachCommandOpensItsPlannerAndHidesTheMenu)
             return opened;
         };
     };
-    MainMenu menu(state, { factory("budget"), factory("savings"), factory("mortgage") }, dir.path());
+    MainMenu menu(state, { factory("budget"), factory("savings"), factory("mortgage"), {} }, dir.path());
     menu.show();
 
     for (const auto& [command, planner] :
@@ -131,7 +131,7 @@ TEST_F(MenuTest, APlannerOpenedBeforeTheFirstPaintHasTheBackground)
         opened->setAttribute(Qt::WA_DeleteOnClose);
         return opened;
     };
-    MainMenu menu(state, { planner, planner, planner }, dir.path());
+    MainMenu menu(state, { planner, planner, planner, {} }, dir.path());
     menu.show();
     EXPECT_EQ(menu.background(), nullptr) << "nothing is put up before the menu";
     ASSERT_EQ(menu.openPlanner(PlannerKind::Savings), opened); // no event has been handled yet
