@@ -103,10 +103,11 @@ void RecentFiles::FillMenu(
     for (const QString& path : paths) {
         // "&1 plan.bgt" with its folder after it, so two files of one name differ.
         const QFileInfo file(path);
-        const QString text = QStringLiteral("&%1 %2  (%3)")
-                                 .arg(++number)
-                                 .arg(file.fileName().replace(QLatin1Char('&'), QStringLiteral("&&")),
-                                     QDir::toNativeSeparators(file.absolutePath()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        const QString text
+            = QStringLiteral("&%1 %2  (%3)")
+                  .arg(++number)
+                  .arg(file.fileName().replace(QLatin1Char('&'), QStringLiteral("&&")),
+                      QDir::toNativeSeparators(file.absolutePath()).replace(QLatin1Char('&'), QStringLiteral("&&")));
         QAction* action = menu->addAction(text);
         QObject::connect(action, &QAction::triggered, parent, [parent, path, open] {
             if (!QFileInfo(path).isFile()) {

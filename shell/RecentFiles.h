@@ -35,8 +35,8 @@ public:
     // Fills `menu` with the listed files of those suffixes (all when empty);
     // a chosen file that is gone is taken off the list with a message, any
     // other goes to `open`. Disabled with no entry when the list is empty.
-    static void FillMenu(QMenu* menu, QWidget* parent, const QStringList& suffixes,
-        std::function<void(const QString& path)> open);
+    static void FillMenu(
+        QMenu* menu, QWidget* parent, const QStringList& suffixes, std::function<void(const QString& path)> open);
 };
 
 } // namespace tv
