@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -456,6 +457,57 @@ TEST_F(SavingsPlanWindow, BadFilesAreRefusedAndNothingOnTheScreenChanges)
     EXPECT_EQ(BackgroundMenu(window),
         (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O", "Open &Recent ", "Sol&ve for a goal… Ctrl+G",
             "Com&pare plans… Ctrl+M", " ", "&Print… Ctrl+P", "Print Pre&view… Ctrl+Shift+P" }));
+    delete window.data();
+}
+
+// The words of a PDF with their places, one a line, to compare pages.
+std::string PdfListing(const QString& path)
+{
+    std::string listing;
+    for (const test::PdfWord& word : test::PdfWords(path))
+        listing += std::to_string(word.page) + ' ' + std::to_string(word.x) + ' ' + std::to_string(word.y) + ' '
+            + word.text + '\n';
+    return listing;
+}
+
+// To Printer, Ctrl+P (the print dialog) and Ctrl+Shift+P (the preview,
+// printed from there) from the keyboard give the same pages of the table.
+TEST_F(MortgagePlanWindow, CtrlPAndCtrlShiftPPrintTheTableAsToPrinterDoes)
+{
+    AppState state;
+    state.firstPayDate = "1/31/27";
+    QPointer<MortgageWindow> window = Open(state, &menu);
+    Calculate(window);
+    struct Route {
+        const char* name;
+        QKeyCombination keys; // none: the To Printer button
+    };
+    std::vector<std::string> listings;
+    for (const Route& route : { Route { "To Printer", {} }, Route { "Print", Qt::CTRL | Qt::Key_P },
+             Route { "Print Preview", Qt::CTRL | Qt::SHIFT | Qt::Key_P } }) {
+        SCOPED_TRACE(route.name);
+        const QString path = dir.filePath(QString::fromLatin1(route.name) + QStringLiteral(".pdf"));
+        test::PdfPrinterChoice printer(path);
+        const bool dialog = route.keys.key() == Qt::Key_P;
+        test::WhenModal([dialog](QWidget* prompt) {
+            QTest::keyClicks(Find<QLineEdit>(prompt, "InFName"), "Our house");
+            if (dialog)
+                test::WhenModal([](QWidget* next) {
+                    if (auto* pages = next->findChild<QPrintPreviewWidget*>())
+                        pages->print();
+                    QMetaObject::invokeMethod(next, "accept", Qt::QueuedConnection);
+                });
+            QTest::mouseClick(Find<QPushButton>(prompt, "Acept"), Qt::LeftButton);
+        });
+        test::Activate(window);
+        if (dialog)
+            QTest::keyClick(Find<QTableView>(window, "Grid4"), route.keys.key(), route.keys.keyboardModifiers());
+        else
+            QTest::mouseClick(Find<QPushButton>(window, "Ptr3"), Qt::LeftButton);
+        listings.push_back(PdfListing(path));
+        EXPECT_NE(listings.back().find("Our"), std::string::npos);
+        EXPECT_EQ(listings.back(), listings.front());
+    }
     delete window.data();
 }
 
