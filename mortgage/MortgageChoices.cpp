@@ -2,6 +2,20 @@
 
 namespace tv {
 
+namespace {
+
+// The choice whose list text is exactly `listText`, blanks and all.
+template <typename Choice>
+std::optional<Choice> choiceOf(const std::vector<std::string>& texts, std::string_view listText)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] == listText)
+            return static_cast<Choice>(i);
+    return std::nullopt;
+}
+
+} // namespace
+
 const std::vector<std::string>& CompoundingTexts()
 {
     static const std::vector<std::string> texts { "      Monthly", "    Bimonthly", "    Quarterly", "   Semiannual",
@@ -28,20 +42,12 @@ const std::string& ListText(PaymentFrequency frequency)
 
 std::optional<Compounding> CompoundingOf(std::string_view listText)
 {
-    const auto& texts = CompoundingTexts();
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (texts[i] == listText)
-            return static_cast<Compounding>(i);
-    return std::nullopt;
+    return choiceOf<Compounding>(CompoundingTexts(), listText);
 }
 
 std::optional<PaymentFrequency> PaymentFrequencyOf(std::string_view listText)
 {
-    const auto& texts = FrequencyTexts();
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (texts[i] == listText)
-            return static_cast<PaymentFrequency>(i);
-    return std::nullopt;
+    return choiceOf<PaymentFrequency>(FrequencyTexts(), listText);
 }
 
 int CompoundsPerYear(Compounding compounding)
