@@ -136,7 +136,7 @@ const std::vector<Fault>& Faults()
 {
     static const std::vector<Fault> faults {
         { "ReadOnlyFile", "the file is read-only", [](const QString& path) { WriteOld(path, 0444); } },
-        { "ReadOnlyForAllButRoot", "the file is read-only", [](const QString& path) { WriteOld(path, 0400); } },
+        { "ReadableByItsOwnerOnly", "the file is read-only", [](const QString& path) { WriteOld(path, 0400); } },
         { "Folder", "a folder has that name", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); } },
         { "Fifo", "it is not a regular file",
             [](const QString& path) { ASSERT_EQ(::mkfifo(SystemFileName(path).constData(), 0644), 0); } },
