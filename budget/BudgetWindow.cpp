@@ -233,6 +233,7 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
         f->model = new TextGridModel(headings, f->grid);
         f->model->setAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         f->grid->setModel(f->model);
+        f->grid->setItemDelegate(new TextGridDelegate(f->grid));
         GridCommands::Attach(
             f->grid, [this, f] { return BudgetPlainTable(BudgetTable(list(*f), periodDivisor_)); },
             f->side == BudgetSide::Income ? QStringLiteral("income.csv") : QStringLiteral("expenses.csv"));
@@ -605,7 +606,8 @@ void BudgetWindow::showList(Frame& f)
     }
     // The cells are formatted as the grid draws them: only the rows in view.
     const BudgetTable grid(list(f), periodDivisor_);
-    f.model->setRows({ list(f).count() + kGridRowsAfterRecords - 1,
+    // In place: the headings are not laid out again and the view keeps its place.
+    f.model->replaceRows({ list(f).count() + kGridRowsAfterRecords - 1,
         [grid](int row, int column) { return qs(grid.cell(row + 1, column)); },
         [grid](int column) -> std::optional<std::vector<QString>> {
             // The description column takes the room the figures leave
@@ -688,8 +690,8 @@ void BudgetWindow::fitDescriptionColumn(QTableView* grid)
 {
     // A figure is shown whole without scrolling sideways: the description
     // column takes the room the number and amount columns leave, so it gives
-    // up room when they grow (its text is the one that may be cut, with an
-    // ellipsis) and takes the spare room otherwise.
+    // up room when they grow (its text is the one that may be cut) and takes
+    // the spare room otherwise.
     const QAbstractItemModel* model = grid->model();
     const int rowsHeight = model->rowCount() * grid->verticalHeader()->defaultSectionSize();
     const QRect inside = grid->contentsRect();
