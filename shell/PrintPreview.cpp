@@ -2,6 +2,7 @@
 
 #include "PrinterTextDevice.h"
 
+#include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -18,7 +19,14 @@ void ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<vo
         if (target)
             paint(*target);
     });
+    // The user looks at the pages and chooses: the normal pointer, even
+    // when the report was laid out under the hourglass.
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
     preview.exec();
+    if (busy)
+        QApplication::restoreOverrideCursor();
 }
 
 PreviewDevice::PreviewDevice(QWidget* parent, std::unique_ptr<QPrinter> printer)

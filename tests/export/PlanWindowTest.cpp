@@ -493,6 +493,8 @@ TEST_F(MortgagePlanWindow, CtrlPAndCtrlShiftPPrintTheTableAsToPrinterDoes)
             QTest::keyClicks(Find<QLineEdit>(prompt, "InFName"), "Our house");
             if (dialog)
                 test::WhenModal([](QWidget* next) {
+                    const QCursor* pointer = QApplication::overrideCursor();
+                    EXPECT_TRUE(!pointer || pointer->shape() != Qt::WaitCursor) << "no hourglass while choosing";
                     if (auto* pages = next->findChild<QPrintPreviewWidget*>())
                         pages->print();
                     QMetaObject::invokeMethod(next, "accept", Qt::QueuedConnection);
