@@ -112,7 +112,7 @@ void BudgetList::sort(SortKey key)
         const Money y = records_[static_cast<std::size_t>(b)].AnnualAmount;
         return x < y ? -1 : (x > y ? 1 : 0);
     };
-    // Positions are 1-based as in the classic routine; equal keys are in order.
+    // Positions are 1-based; equal keys are in order.
     for (int gap = n / 2; gap > 0; gap /= 2) {
         for (int i = gap; i <= n - 1; ++i) {
             for (int j = i - gap + 1; j >= 1; j -= gap) {

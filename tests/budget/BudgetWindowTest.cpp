@@ -6,9 +6,12 @@
 #include "MainMenu.h"
 #include "Messages.h"
 #include "RecentFiles.h"
+#include "EngineSupport.h"
 #include "TestSupport.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -1191,6 +1194,38 @@ TEST_F(BudgetWindowTest, RecentFilesListWhatWasOpenedOrSavedAndDropTheMissing)
         RecentFiles::Add(path(QString("b%1.bgt").arg(i).toUtf8().constData()));
     EXPECT_EQ(RecentFiles::Paths().size(), RecentFiles::kMost);
     RecentFiles::SetPlace({});
+}
+
+// Copy takes the same table the grid shows: every row, cell for cell, the
+// figures without their grouping and padding.
+TEST_F(BudgetWindowTest, CopiedTextIsTheGridsOwnCells)
+{
+    writeFile("plan.bgt",
+        "3\r\n1,\"Salary\",36000,12\r\n2,\"Interest, savings\",120,4\r\n3,\"Bonus\",1234567.89,1\r\n"
+        "1\r\n1,\"Rent\",9600,12\r\n");
+    open("plan.bgt");
+    choose("FreqPeriod", "       Weekly");
+    for (const char* name : { "Grid2", "Grid3" }) {
+        auto* view = get<QTableView>(name);
+        QApplication::clipboard()->clear();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        const auto copied = test::ReadTsv(QApplication::clipboard()->text().toStdString());
+        const int records = name == std::string("Grid2") ? 3 : 1;
+        ASSERT_EQ(copied.size(), static_cast<std::size_t>(records + 1)) << name;
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(QString::fromStdString(copied[0][static_cast<std::size_t>(column)]), cell(name, 0, column));
+        for (int row = 1; row <= records; ++row)
+            for (int column = 0; column < 3; ++column) {
+                QString shown = cell(name, row, column).trimmed();
+                if (column == 2)
+                    shown.remove(',');
+                EXPECT_EQ(
+                    QString::fromStdString(copied[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]),
+                    shown)
+                    << name << " row " << row << " column " << column;
+            }
+    }
 }
 
 TEST_F(BudgetWindowTest, EmptyBudgetMarkedChangedLeavesWithoutAQuestion)
