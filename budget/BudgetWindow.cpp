@@ -239,16 +239,16 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
             f->side == BudgetSide::Income ? QStringLiteral("income.csv") : QStringLiteral("expenses.csv"));
     }
 
-    connect(income_.add, &QPushButton::clicked, this, &BudgetWindow::onAddIncome);
-    connect(expense_.add, &QPushButton::clicked, this, &BudgetWindow::onAddExpense);
-    connect(income_.whatIf, &QPushButton::clicked, this, &BudgetWindow::onWhatIfIncome);
-    connect(expense_.whatIf, &QPushButton::clicked, this, &BudgetWindow::onWhatIfExpense);
-    connect(income_.addChanged, &QPushButton::clicked, this, &BudgetWindow::onAddChangedIncome);
-    connect(expense_.addChanged, &QPushButton::clicked, this, &BudgetWindow::onAddChangedExpense);
-    connect(income_.remove, &QPushButton::clicked, this, &BudgetWindow::onDeleteIncome);
-    connect(expense_.remove, &QPushButton::clicked, this, &BudgetWindow::onDeleteExpense);
+    // Each frame's buttons act on that frame.
+    for (Frame* f : { &income_, &expense_ }) {
+        connect(f->add, &QPushButton::clicked, this, [this, f] { addRecord(*f); });
+        connect(f->whatIf, &QPushButton::clicked, this, [this, f] { whatIf(*f); });
+        connect(f->addChanged, &QPushButton::clicked, this, [this, f] { addChangedRecord(*f); });
+        connect(f->remove, &QPushButton::clicked, this, [this, f] { deleteRecord(*f); });
+        f->amount->onClick([this, f] { amountClick(*f); });
+    }
     connect(periodList, &QComboBox::activated, this, &BudgetWindow::onPeriodChosen);
-    connect(sortList, &QComboBox::activated, this, &BudgetWindow::onSortChosen);
+    connect(sortList, &QComboBox::activated, this, &BudgetWindow::onPeriodChosen);
     connect(helpButton, &QPushButton::clicked, this, &BudgetWindow::onHelp);
     connect(openButton, &QPushButton::clicked, this, &BudgetWindow::onOpenFile);
     connect(saveButton, &QPushButton::clicked, this, &BudgetWindow::onSaveFile);
@@ -280,13 +280,14 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
             box->installEventFilter(this);
     }
 
-    OnKeyPress(periodList, [this](int& k) { onPeriodKey(k); });
-    OnKeyPress(sortList, [this](int& k) { onSortKey(k); });
-    OnKeyPress(helpText, [this](int& k) { onHelpTextKey(k); });
+    // The drop-down texts cannot be edited and the help text is read-only.
+    for (QWidget* readOnly : std::initializer_list<QWidget*> { periodList, sortList, helpText })
+        OnKeyPress(readOnly, [](int& k) {
+            k = 0;
+            Beep();
+        });
     for (Frame* f : { &income_, &expense_ })
         hookBoxes(*f);
-    incomeAmountBox->onClick([this] { onIncomeAmountClicked(); });
-    expenseAmountBox->onClick([this] { onExpenseAmountClicked(); });
 
     // Keyboard and screen reader: each box and figure tied to its label; Tab
     // follows each frame's Enter chain, then its buttons and grid, then the
@@ -385,33 +386,6 @@ void BudgetWindow::amountClick(Frame& f)
     f.amount->clear();
 }
 
-void BudgetWindow::onIncomeAmountClicked()
-{
-    amountClick(income_);
-}
-void BudgetWindow::onExpenseAmountClicked()
-{
-    amountClick(expense_);
-}
-
-void BudgetWindow::onPeriodKey(int& keyAscii)
-{
-    keyAscii = 0;
-    Beep();
-}
-
-void BudgetWindow::onSortKey(int& keyAscii)
-{
-    keyAscii = 0;
-    Beep();
-}
-
-void BudgetWindow::onHelpTextKey(int& keyAscii)
-{
-    keyAscii = 0;
-    Beep();
-}
-
 bool BudgetWindow::complete(const Frame& f)
 {
     const bool ok = !f.desc->text().isEmpty() && LeadingNumber(f.amount->text().toStdString()) != 0
@@ -439,15 +413,6 @@ void BudgetWindow::addRecord(Frame& f)
     f.amount->clear();
     f.payments->clear();
     redisplay();
-}
-
-void BudgetWindow::onAddIncome()
-{
-    addRecord(income_);
-}
-void BudgetWindow::onAddExpense()
-{
-    addRecord(expense_);
 }
 
 std::optional<int> BudgetWindow::askRecordNumber(Frame& f, bool deleting)
@@ -499,15 +464,6 @@ void BudgetWindow::loadForChange(Frame& f, int n)
     f.desc->setFocus();
 }
 
-void BudgetWindow::onWhatIfIncome()
-{
-    whatIf(income_);
-}
-void BudgetWindow::onWhatIfExpense()
-{
-    whatIf(expense_);
-}
-
 void BudgetWindow::addChangedRecord(Frame& f)
 {
     if (!complete(f))
@@ -530,15 +486,6 @@ void BudgetWindow::addChangedRecord(Frame& f)
     }
     setChangeMode(f, false);
     f.desc->setFocus();
-}
-
-void BudgetWindow::onAddChangedIncome()
-{
-    addChangedRecord(income_);
-}
-void BudgetWindow::onAddChangedExpense()
-{
-    addChangedRecord(expense_);
 }
 
 void BudgetWindow::deleteRecord(Frame& f)
@@ -580,15 +527,6 @@ void BudgetWindow::confirmDelete(Frame& f, int n, bool naming)
     }
     lastEdited_ = f.side;
     redisplay();
-}
-
-void BudgetWindow::onDeleteIncome()
-{
-    deleteRecord(income_);
-}
-void BudgetWindow::onDeleteExpense()
-{
-    deleteRecord(expense_);
 }
 
 void BudgetWindow::showList(Frame& f)
@@ -679,11 +617,6 @@ void BudgetWindow::onPeriodChosen()
     // one for both lists and they share one paint.
     if (!document_.empty())
         redisplay();
-}
-
-void BudgetWindow::onSortChosen()
-{
-    onPeriodChosen();
 }
 
 void BudgetWindow::fitDescriptionColumn(QTableView* grid)

@@ -46,22 +46,9 @@ public:
     ~BudgetWindow() override;
 
     void load();
-    void onAddIncome();
-    void onAddExpense();
-    void onWhatIfIncome();
-    void onWhatIfExpense();
-    void onAddChangedIncome();
-    void onAddChangedExpense();
-    void onDeleteIncome();
-    void onDeleteExpense();
+    // A period or order chosen: both lists redisplayed.
     void onPeriodChosen();
-    void onSortChosen();
-    void onPeriodKey(int& keyAscii);
-    void onSortKey(int& keyAscii);
-    void onHelpTextKey(int& keyAscii);
     void onHelp();
-    void onIncomeAmountClicked();
-    void onExpenseAmountClicked();
     void onOpenFile();
     void onSaveFile();
     void onPrint();
