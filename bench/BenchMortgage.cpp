@@ -14,27 +14,12 @@
 
 namespace {
 
-// The longest table as an engine request, with `dollars` of additional
-// payment in every year.
-tv::MortgageRequest LongestRequest(int dollars)
-{
-    tv::MortgageRequest request;
-    request.inputs.years = tv::Money::fromWhole(40);
-    request.frequency = tv::PaymentFrequency::OneWeek;
-    request.mode = tv::TableMode::EveryPayment;
-    request.showDates = true;
-    request.firstPayDate = QDate(2027, 1, 31);
-    request.days = tv::DaysOptionOf(bench::kLongestDaysChoice);
-    request.extras = bench::ExtraEveryYear(dollars);
-    request.extraPayCount = 40;
-    return request;
-}
-
 // The engine alone: the longest plan with additional payments, the two
 // amounts taking turns (two table lengths; counters: the rows of each).
 void BM_MortgageScheduleWithExtras(benchmark::State& state)
 {
-    const tv::MortgageRequest requests[] = { LongestRequest(bench::kSmallExtra), LongestRequest(bench::kLargeExtra) };
+    const tv::MortgageRequest requests[]
+        = { bench::LongestRequest(bench::kSmallExtra), bench::LongestRequest(bench::kLargeExtra) };
     int rows[2] = {};
     int pass = 0;
     for (auto _ : state) {
@@ -93,7 +78,7 @@ void BM_MortgageTableLayout(benchmark::State& state)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     tv::AppState app = bench::LongestState();
-    const tv::MortgageRequest request = LongestRequest(bench::kSmallExtra);
+    const tv::MortgageRequest request = bench::LongestRequest(bench::kSmallExtra);
     const tv::MortgageResult result = tv::CalculateMortgage(request);
     for (auto _ : state) {
         tv::RecordingDevice device;

@@ -19,19 +19,6 @@
 
 namespace {
 
-// The longest table (2,080 dated lines, 45 pages) as an engine request.
-tv::MortgageRequest LongestDatedRequest()
-{
-    tv::MortgageRequest request;
-    request.inputs.years = tv::Money::fromWhole(40);
-    request.frequency = tv::PaymentFrequency::OneWeek;
-    request.mode = tv::TableMode::EveryPayment;
-    request.showDates = true;
-    request.firstPayDate = QDate(2027, 1, 31);
-    request.days = tv::DaysOptionOf(bench::kLongestDaysChoice);
-    return request;
-}
-
 std::unique_ptr<QPrinter> PdfAt(const QString& path)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -108,7 +95,7 @@ template <typename MakeDevice> void PrintLongestTable(benchmark::State& state, M
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     tv::AppState app = bench::LongestState();
     app.printerFontChoice = static_cast<std::int16_t>(state.range(0));
-    const tv::MortgageRequest request = LongestDatedRequest();
+    const tv::MortgageRequest request = bench::LongestRequest();
     const tv::MortgageResult result = tv::CalculateMortgage(request);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("table.pdf"));

@@ -81,4 +81,20 @@ ShownLongestPlan::~ShownLongestPlan()
     QApplication::processEvents();
 }
 
+tv::MortgageRequest LongestRequest(int extraDollars)
+{
+    tv::MortgageRequest request;
+    request.inputs.years = tv::Money::fromWhole(40);
+    request.frequency = tv::PaymentFrequency::OneWeek;
+    request.mode = tv::TableMode::EveryPayment;
+    request.showDates = true;
+    request.firstPayDate = QDate(2027, 1, 31);
+    request.days = tv::DaysOptionOf(kLongestDaysChoice);
+    if (extraDollars != 0) {
+        request.extras = ExtraEveryYear(extraDollars);
+        request.extraPayCount = 40;
+    }
+    return request;
+}
+
 } // namespace bench

@@ -28,6 +28,11 @@ void EnterLongestSchedule(tv::MortgageWindow& window);
 inline constexpr int kSmallExtra = 250;
 inline constexpr int kLargeExtra = 1000;
 tv::ExtraPayments ExtraEveryYear(int dollars);
+
+// The longest table as an engine request: weekly, every payment with its
+// date, from 31 January 2027; with `extraDollars` of additional payment in
+// each of the 40 years when it is not 0.
+tv::MortgageRequest LongestRequest(int extraDollars = 0);
 // Types them into the window's additional-payments window (a year number,
 // then the amount, for each year) and closes it with OK.
 void EnterExtraPayments(tv::MortgageWindow& window, int dollars);

@@ -29,6 +29,24 @@ const std::string kRule(72, '_');
 
 } // namespace
 
+void AddFigureRows(Comparison& comparison, std::initializer_list<const char*> headings, std::size_t plans)
+{
+    for (const char* heading : headings) {
+        ComparedFigure figure;
+        figure.heading = heading;
+        figure.shown.assign(plans, std::string());
+        figure.values.assign(plans, kNoFigure);
+        comparison.figures.push_back(std::move(figure));
+    }
+}
+
+void SetFigure(Comparison& comparison, int row, std::size_t plan, std::string shown, double value)
+{
+    ComparedFigure& figure = comparison.figures[static_cast<std::size_t>(row)];
+    figure.shown[plan] = std::move(shown);
+    figure.values[plan] = value;
+}
+
 void MarkFigure(ComparedFigure& figure, Better better, const char* differenceMask, int plainDecimals)
 {
     const std::size_t plans = figure.values.size();

@@ -3,6 +3,8 @@
 #include "Printout.h"
 #include "TableText.h"
 
+#include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,16 @@ struct Comparison {
     std::vector<std::string> yearLabels; // of the longest plan
     std::vector<std::vector<Money>> yearValues; // per plan; a shorter plan has fewer
 };
+
+// The value of a figure a plan has none of (its planner could not calculate it).
+inline constexpr double kNoFigure = std::numeric_limits<double>::quiet_NaN();
+
+// Adds a figure row for each heading, in order, each with nothing shown and
+// no value yet for any of `plans` plans.
+void AddFigureRows(Comparison& comparison, std::initializer_list<const char*> headings, std::size_t plans);
+
+// What plan `plan` shows in figure row `row`, and the value compared.
+void SetFigure(Comparison& comparison, int row, std::size_t plan, std::string shown, double value);
 
 // Fills differences, best marks and the plain texts of a figure whose shown
 // texts and values are set. `differenceMask` formats money or year

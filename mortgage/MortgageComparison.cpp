@@ -1,24 +1,22 @@
 #include "MortgageComparison.h"
 
+#include "Fields.h"
 #include "Format.h"
 #include "GraphSeries.h"
 #include "MortgageFigures.h"
 #include "MortgageGoals.h"
 
 #include <cmath>
-#include <limits>
 
 namespace tv {
 
 namespace {
 
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* kMoneyDifference = "###,,##0.00";
 
 std::string trimmed(const std::string& text)
 {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
+    return std::string(TrimBlanks(text, " "));
 }
 
 } // namespace
@@ -34,22 +32,13 @@ Comparison CompareMortgages(const std::vector<MortgagePlan>& plans, const std::v
     out.names.resize(n);
     out.faults.assign(n, std::string());
 
-    enum Row { Payment, PaymentsPerYear, Years, FinalDate, TotalPaid, TotalInterest, SavedFirst, SavedMonthly, Rows };
-    const char* headings[Rows]
-        = { "Payment", "Payments a year", "Years to the final payment", "Date of the final payment", "Total paid",
-              "Total interest", "Interest saved against plan 1", "Interest saved against the monthly plan" };
-    out.figures.resize(Rows);
-    for (int r = 0; r < Rows; ++r) {
-        out.figures[static_cast<std::size_t>(r)].heading = headings[r];
-        out.figures[static_cast<std::size_t>(r)].shown.assign(n, std::string());
-        out.figures[static_cast<std::size_t>(r)].values.assign(n, kNone);
-    }
-    const auto set = [&out](int row, std::size_t plan, std::string shown, double value) {
-        out.figures[static_cast<std::size_t>(row)].shown[plan] = std::move(shown);
-        out.figures[static_cast<std::size_t>(row)].values[plan] = value;
-    };
+    enum Row { Payment, PaymentsPerYear, Years, FinalDate, TotalPaid, TotalInterest, SavedFirst, SavedMonthly };
+    AddFigureRows(out,
+        { "Payment", "Payments a year", "Years to the final payment", "Date of the final payment", "Total paid",
+            "Total interest", "Interest saved against plan 1", "Interest saved against the monthly plan" },
+        n);
 
-    std::vector<double> interest(n, kNone);
+    std::vector<double> interest(n, kNoFigure);
     out.yearValues.assign(n, {});
     for (std::size_t p = 0; p < n; ++p) {
         MortgageRequest request = RequestOf(plans[p]);
@@ -64,14 +53,15 @@ Comparison CompareMortgages(const std::vector<MortgagePlan>& plans, const std::v
         }
         const MortgageFigureTexts texts = FigureTexts(result, currencySymbol);
         const AmortRow& last = result.rows[static_cast<std::size_t>(result.lastRow)];
-        set(Payment, p, trimmed(texts.payment), Money::fromDouble(result.periodPayment).toDouble());
-        set(PaymentsPerYear, p, trimmed(texts.paymentsPerYear), result.frequency.paymentsPerYear);
-        set(Years, p, trimmed(texts.yearsToFinal), std::round(result.yearsToFinal * 100) / 100);
-        set(FinalDate, p, locale.toString(last.date, QLocale::ShortFormat).toStdString(),
+        SetFigure(out, Payment, p, trimmed(texts.payment), Money::fromDouble(result.periodPayment).toDouble());
+        SetFigure(out, PaymentsPerYear, p, trimmed(texts.paymentsPerYear), result.frequency.paymentsPerYear);
+        SetFigure(out, Years, p, trimmed(texts.yearsToFinal), std::round(result.yearsToFinal * 100) / 100);
+        SetFigure(out, FinalDate, p, locale.toString(last.date, QLocale::ShortFormat).toStdString(),
             static_cast<double>(last.date.toJulianDay()));
-        set(TotalPaid, p, trimmed(texts.totalPaid), result.totalPaid.toDouble());
-        set(TotalInterest, p, currencySymbol + Format(last.cumInterest, "###,,###.00"), last.cumInterest.toDouble());
-        set(SavedMonthly, p, trimmed(texts.interestSaved), std::round(result.savings * 100) / 100);
+        SetFigure(out, TotalPaid, p, trimmed(texts.totalPaid), result.totalPaid.toDouble());
+        SetFigure(out, TotalInterest, p, currencySymbol + Format(last.cumInterest, "###,,###.00"),
+            last.cumInterest.toDouble());
+        SetFigure(out, SavedMonthly, p, trimmed(texts.interestSaved), std::round(result.savings * 100) / 100);
         interest[p] = last.cumInterest.toDouble();
 
         std::int16_t years = 0;
@@ -89,7 +79,7 @@ Comparison CompareMortgages(const std::vector<MortgagePlan>& plans, const std::v
         if (std::isnan(interest[p]) || std::isnan(interest[0]))
             continue;
         const Money saved = Money::fromDouble(interest[0]) - Money::fromDouble(interest[p]);
-        set(SavedFirst, p, currencySymbol + Format(saved, "###,,##0.00"), saved.toDouble());
+        SetFigure(out, SavedFirst, p, currencySymbol + Format(saved, "###,,##0.00"), saved.toDouble());
     }
 
     MarkFigure(out.figures[Payment], Better::Lower, kMoneyDifference, 2);

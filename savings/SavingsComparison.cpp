@@ -5,13 +5,10 @@
 #include "GrowthGrid.h"
 #include "SavingsGoals.h"
 
-#include <limits>
-
 namespace tv {
 
 namespace {
 
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* kMoneyDifference = "###,,##0.00";
 
 } // namespace
@@ -27,18 +24,11 @@ Comparison CompareSavings(
     out.names.resize(n);
     out.faults.assign(n, std::string());
 
-    enum Row { Invested, Growth, FinalThatYear, FinalToday, Rows };
-    const char* headings[Rows]
-        = { "Invested", "Growth", "Final value in money of that year", "Final value in today's money" };
-    out.figures.resize(Rows);
-    for (int r = 0; r < Rows; ++r) {
-        out.figures[static_cast<std::size_t>(r)].heading = headings[r];
-        out.figures[static_cast<std::size_t>(r)].shown.assign(n, std::string());
-        out.figures[static_cast<std::size_t>(r)].values.assign(n, kNone);
-    }
+    enum Row { Invested, Growth, FinalThatYear, FinalToday };
+    AddFigureRows(
+        out, { "Invested", "Growth", "Final value in money of that year", "Final value in today's money" }, n);
     const auto set = [&out](int row, std::size_t plan, std::string shown, Money value) {
-        out.figures[static_cast<std::size_t>(row)].shown[plan] = std::move(shown);
-        out.figures[static_cast<std::size_t>(row)].values[plan] = value.toDouble();
+        SetFigure(out, row, plan, std::move(shown), value.toDouble());
     };
 
     out.yearValues.assign(n, {});
