@@ -70,7 +70,7 @@ private:
 // Renders a line as plain text, padding with blanks to each segment's column.
 std::string RenderLine(const PrintLine& line);
 
-// Print positioning by the classic rules:
+// How a line is positioned:
 // - tab(n) continues at column n of the current line, or of the next line
 //   when something already stands in column n or to its right;
 // - text() items follow each other without blanks;
