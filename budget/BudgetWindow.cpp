@@ -48,48 +48,16 @@ namespace {
 const QString kHelpTitle = QStringLiteral("Help");
 const QString kQuickHelp = QStringLiteral("Quick &Help");
 const QString kCloseHelp = QStringLiteral("Close &Help");
-// The grid always shows ten blank rows below the last record (the heading row counts too).
-constexpr int kGridRowsAtStart = 12;
-constexpr int kGridRowsAfterRecords = 11;
 // Left edge of the record prompt when it is opened from the expense frame.
 constexpr int kExpensePromptLeft = 6300;
-// The grid control's default column width, to which the layout adds its adjustments.
-constexpr int kDefaultColumnTwips = 555;
 
 QColor grey()
 {
     return QColor(192, 192, 192);
 }
-QColor green()
-{
-    return QColor(0, 255, 0);
-}
-
 void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     PaintFixed(widget, role, colour);
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
-{
-    QLabel* label = AddLabel(parent, name, text, left, top, width, height);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel* makeResultLabel(QWidget* parent, const QString& name, int left, int top, int width, int height)
-{
-    QLabel* label = makeLabel(parent, name, QString(), left, top, width, height);
-    label->setWordWrap(false);
-    label->setFrameShape(QFrame::Box);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    paint(label, QPalette::Window, green());
-    return label;
-}
-
-InputBox* makeBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
-{
-    return AddControl<InputBox>(parent, name, left, top, width, height);
 }
 
 QString qs(const std::string& text)
@@ -121,8 +89,6 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     , menu_(menu)
     , folder_(folder)
 {
-    income_.side = BudgetSide::Income;
-    expense_.side = BudgetSide::Expense;
     setObjectName(QStringLiteral("Budget"));
     showTitle();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -131,87 +97,23 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     SetTwipsGeometry(this, 0, 0, 9510, 6825);
     setFixedSize(size());
 
-    incomeFrame
-        = AddControl<QGroupBox>(this, QStringLiteral("Frame1"), 60, 90, 4600, 5100, QStringLiteral(" Annual Income "));
-    expenseFrame = AddControl<QGroupBox>(
-        this, QStringLiteral("Frame2"), 4800, 90, 4600, 5100, QStringLiteral(" Annual Expenses "));
-    income_.frame = incomeFrame;
-    expense_.frame = expenseFrame;
-
-    QLabel* label1 = makeLabel(incomeFrame, QStringLiteral("Label1"),
-        QStringLiteral(" Description of the source of income"), 90, 540, 2385, 465);
-    QLabel* label2 = makeLabel(expenseFrame, QStringLiteral("Label2"),
-        QStringLiteral(" Description of the purpose for the expense"), 90, 540, 2385, 465);
-    QLabel* label9
-        = makeLabel(incomeFrame, QStringLiteral("Label9"), QStringLiteral("Amount of payment"), 2460, 540, 1065, 465);
-    QLabel* label11
-        = makeLabel(expenseFrame, QStringLiteral("Label11"), QStringLiteral(" Amount to pay"), 2460, 540, 1065, 465);
-    QLabel* label10 = makeLabel(
-        incomeFrame, QStringLiteral("Label10"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
-    QLabel* label12 = makeLabel(
-        expenseFrame, QStringLiteral("Label12"), QStringLiteral("No. paymts each year"), 3510, 540, 1005, 465);
-
-    incomeDescriptionBox = makeBox(incomeFrame, QStringLiteral("InIncDesc"), 90, 990, 2385, 285);
-    incomeAmountBox = makeBox(incomeFrame, QStringLiteral("InIncAmt"), 2460, 990, 1065, 285);
-    incomePaymentsBox = makeBox(incomeFrame, QStringLiteral("InIncFreq"), 3510, 990, 1005, 285);
-    expenseDescriptionBox = makeBox(expenseFrame, QStringLiteral("InExpDesc"), 90, 990, 2385, 285);
-    expenseAmountBox = makeBox(expenseFrame, QStringLiteral("InExpAmt"), 2460, 990, 1065, 285);
-    expensePaymentsBox = makeBox(expenseFrame, QStringLiteral("InExpFreq"), 3510, 990, 1005, 285);
-    incomeDescriptionBox->setMaxLength(26);
-    expenseDescriptionBox->setMaxLength(26);
-    incomeAmountBox->setTypedLength(10);
-    income_.desc = incomeDescriptionBox;
-    income_.amount = incomeAmountBox;
-    income_.payments = incomePaymentsBox;
-    expense_.desc = expenseDescriptionBox;
-    expense_.amount = expenseAmountBox;
-    expense_.payments = expensePaymentsBox;
-
-    income_.add = AddButton(incomeFrame, QStringLiteral("AddIncome1"), QStringLiteral("&Add"), 900, 1350, 800, 315);
-    income_.whatIf
-        = AddButton(incomeFrame, QStringLiteral("CorrectRec1"), QStringLiteral("&What If?"), 1920, 1350, 1000, 315);
-    income_.remove
-        = AddButton(incomeFrame, QStringLiteral("DelRecord1"), QStringLiteral("D&elete"), 3120, 1350, 800, 315);
-    income_.addChanged = AddButton(
-        incomeFrame, QStringLiteral("AddCorRec1"), QStringLiteral("Add C&hanged Record"), 1440, 1350, 2265, 315);
-    expense_.add = AddButton(expenseFrame, QStringLiteral("AddExpense2"), QStringLiteral("Ad&d"), 960, 1350, 800, 315);
-    expense_.whatIf
-        = AddButton(expenseFrame, QStringLiteral("CorrectRec2"), QStringLiteral("What &If?"), 1950, 1350, 1000, 315);
-    expense_.remove
-        = AddButton(expenseFrame, QStringLiteral("DelRecord2"), QStringLiteral("De&lete"), 3150, 1350, 800, 315);
-    expense_.addChanged = AddButton(
-        expenseFrame, QStringLiteral("AddCorRec2"), QStringLiteral("Add C&hanged Record"), 1500, 1350, 2265, 315);
-    income_.addChanged->hide();
-    expense_.addChanged->hide();
-
-    incomeGrid = AddControl<QTableView>(incomeFrame, QStringLiteral("Grid2"), 90, 1800, 4425, 2745);
-    expenseGrid = AddControl<QTableView>(expenseFrame, QStringLiteral("Grid3"), 90, 1800, 4425, 2745);
-    income_.grid = incomeGrid;
-    expense_.grid = expenseGrid;
-
-    incomeTotalCaption = makeLabel(
-        incomeFrame, QStringLiteral("Label3"), QStringLiteral(" Total annual income"), 660, 4680, 2355, 285);
-    expenseTotalCaption = makeLabel(
-        expenseFrame, QStringLiteral("Label4"), QStringLiteral(" Total annual expenses"), 630, 4680, 2385, 285);
-    incomeTotal = makeResultLabel(incomeFrame, QStringLiteral("TotInc"), 3000, 4680, 1245, 285);
-    expenseTotal = makeResultLabel(expenseFrame, QStringLiteral("TotExp"), 3000, 4680, 1215, 285);
-    income_.caption = incomeTotalCaption;
-    income_.total = incomeTotal;
-    expense_.caption = expenseTotalCaption;
-    expense_.total = expenseTotal;
+    // Built once the window has its font: the controls are placed in twips of it.
+    income_ = std::make_unique<BudgetSidePanel>(this, BudgetSide::Income);
+    expense_ = std::make_unique<BudgetSidePanel>(this, BudgetSide::Expense);
 
     QLabel* label13
-        = makeLabel(this, QStringLiteral("Label13"), QStringLiteral(" Show for period"), 150, 5550, 1700, 255);
+        = AddWrappedLabel(this, QStringLiteral("Label13"), QStringLiteral(" Show for period"), 150, 5550, 1700, 255);
     periodList = AddControl<QComboBox>(this, QStringLiteral("FreqPeriod"), 150, 5820, 1700, 315);
     MakeDropDown(periodList);
     QLabel* label7
-        = makeLabel(this, QStringLiteral("Label7"), QStringLiteral(" Net Annual Balance"), 3810, 5550, 1905, 255);
-    netBalance = makeResultLabel(this, QStringLiteral("NetBalance"), 3810, 5820, 1905, 285);
-    QLabel* label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Sorted by"), 7560, 5550, 1700, 255);
+        = AddWrappedLabel(this, QStringLiteral("Label7"), QStringLiteral(" Net Annual Balance"), 3810, 5550, 1905, 255);
+    netBalance = AddFigureLabel(this, QStringLiteral("NetBalance"), 3810, 5820, 1905, 285);
+    QLabel* label5
+        = AddWrappedLabel(this, QStringLiteral("Label5"), QStringLiteral(" Sorted by"), 7560, 5550, 1700, 255);
     sortList = AddControl<QComboBox>(this, QStringLiteral("SortBy"), 7560, 5820, 1700, 315);
     MakeDropDown(sortList);
 
-    QLabel* strip = makeLabel(this, QStringLiteral("Label14"), QString(), 0, 6360, 9500, 465);
+    QLabel* strip = AddWrappedLabel(this, QStringLiteral("Label14"), QString(), 0, 6360, 9500, 465);
     paint(strip, QPalette::Window, grey());
     exitButton = AddButton(this, QStringLiteral("ExitBudget"), QStringLiteral("E&xit to Menu"), 180, 6420, 1515, 375);
     printButton = AddButton(this, QStringLiteral("Ptr2"), QStringLiteral("To &Printer"), 2070, 6420, 1245, 375);
@@ -226,21 +128,13 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     SetTwipsGeometry(helpText, 2670, 1830, 4125, 4545);
     helpText->hide();
 
-    QStringList headings;
-    for (const std::string_view heading : kBudgetGridHeadings)
-        headings << qs(heading);
-    for (Frame* f : { &income_, &expense_ }) {
-        f->model = new TextGridModel(headings, f->grid);
-        f->model->setAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        f->grid->setModel(f->model);
-        f->grid->setItemDelegate(new TextGridDelegate(f->grid));
+    for (BudgetSidePanel* f : { income_.get(), expense_.get() })
         GridCommands::Attach(
             f->grid, [this, f] { return BudgetPlainTable(BudgetTable(list(*f), periodDivisor_)); },
             f->side == BudgetSide::Income ? QStringLiteral("income.csv") : QStringLiteral("expenses.csv"));
-    }
 
     // Each frame's buttons act on that frame.
-    for (Frame* f : { &income_, &expense_ }) {
+    for (BudgetSidePanel* f : { income_.get(), expense_.get() }) {
         connect(f->add, &QPushButton::clicked, this, [this, f] { addRecord(*f); });
         connect(f->whatIf, &QPushButton::clicked, this, [this, f] { whatIf(*f); });
         connect(f->addChanged, &QPushButton::clicked, this, [this, f] { addChangedRecord(*f); });
@@ -273,7 +167,7 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
             [this](const QString& path) { openRecent(path); });
         menu.exec(mapToGlobal(at));
     });
-    for (Frame* f : { &income_, &expense_ }) {
+    for (BudgetSidePanel* f : { income_.get(), expense_.get() }) {
         connect(f->grid, &QTableView::doubleClicked, this, [this, f](const QModelIndex& at) { onRowChosen(*f, at); });
         f->grid->installEventFilter(this);
         for (InputBox* box : { f->desc, f->amount, f->payments })
@@ -286,34 +180,22 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
             k = 0;
             Beep();
         });
-    for (Frame* f : { &income_, &expense_ })
-        hookBoxes(*f);
+    for (BudgetSidePanel* f : { income_.get(), expense_.get() })
+        f->hookBoxes(editStarted_, state_.currencySymbol);
 
     // Keyboard and screen reader: each box and figure tied to its label; Tab
     // follows each frame's Enter chain, then its buttons and grid, then the
     // lists and the commands.
-    label1->setBuddy(incomeDescriptionBox);
-    label9->setBuddy(incomeAmountBox);
-    label10->setBuddy(incomePaymentsBox);
-    label2->setBuddy(expenseDescriptionBox);
-    label11->setBuddy(expenseAmountBox);
-    label12->setBuddy(expensePaymentsBox);
-    incomeTotalCaption->setBuddy(incomeTotal);
-    expenseTotalCaption->setBuddy(expenseTotal);
     label13->setBuddy(periodList);
     label7->setBuddy(netBalance);
     label5->setBuddy(sortList);
-    incomeGrid->setAccessibleName(QStringLiteral("Income records"));
-    expenseGrid->setAccessibleName(QStringLiteral("Expense records"));
     helpText->setAccessibleName(QStringLiteral("Quick Help"));
     MarkDecorative(strip);
-    TabLeaves(incomeGrid);
-    TabLeaves(expenseGrid);
     TabLeaves(helpText);
-    SetTabOrder({ incomeDescriptionBox, incomeAmountBox, incomePaymentsBox, income_.addChanged, income_.add,
-        income_.whatIf, income_.remove, incomeGrid, expenseDescriptionBox, expenseAmountBox, expensePaymentsBox,
-        expense_.addChanged, expense_.add, expense_.whatIf, expense_.remove, expenseGrid, periodList, sortList,
-        exitButton, printButton, helpButton, helpText, openButton, saveButton });
+    SetTabOrder({ income_->desc, income_->amount, income_->payments, income_->addChanged, income_->add, income_->whatIf,
+        income_->remove, income_->grid, expense_->desc, expense_->amount, expense_->payments, expense_->addChanged,
+        expense_->add, expense_->whatIf, expense_->remove, expense_->grid, periodList, sortList, exitButton,
+        printButton, helpButton, helpText, openButton, saveButton });
 
     load();
 }
@@ -323,11 +205,9 @@ BudgetWindow::~BudgetWindow() = default;
 void BudgetWindow::load()
 {
     document_.discard();
-    for (Frame* f : { &income_, &expense_ }) {
-        f->pendingAmount = Money();
-        f->pendingPayments = Money();
-        f->changing.reset();
-        setupGrid(*f);
+    for (BudgetSidePanel* f : { income_.get(), expense_.get() }) {
+        f->resetEditing();
+        f->setupGrid();
     }
     editStarted_ = false;
     for (const PeriodChoice& choice : PeriodChoices())
@@ -340,53 +220,16 @@ void BudgetWindow::load()
     periodDivisor_ = initial->divisor;
     incomeCaption_ = qs(initial->incomeCaption);
     expenseCaption_ = qs(initial->expenseCaption);
-    incomeDescriptionBox->setFocus();
+    income_->desc->setFocus();
 }
 
-void BudgetWindow::setupGrid(Frame& f)
-{
-    QTableView* grid = f.grid;
-    paint(grid, QPalette::Base, Qt::white);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(Twips(grid, 255));
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->horizontalHeader()->setFixedHeight(Twips(grid, 300));
-    grid->horizontalHeader()->setHighlightSections(false);
-    grid->setColumnWidth(0, Twips(grid, kDefaultColumnTwips - 20));
-    grid->setColumnWidth(1, Twips(grid, kDefaultColumnTwips + 1900));
-    grid->setColumnWidth(2, Twips(grid, kDefaultColumnTwips + 540));
-    grid->setWordWrap(false);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    f.model->setEmptyRows(kGridRowsAtStart - 1);
-}
-
-// The six boxes share one editing flag: the first key typed into any of them
-// empties it; in the amount and payments boxes even a refused first key does.
-void BudgetWindow::hookBoxes(Frame& f)
-{
-    f.desc->setFilter(KeyFilter::NoDoubleQuote);
-    f.amount->setFilter(KeyFilter::Decimal);
-    f.payments->setFilter(KeyFilter::Digit);
-    for (InputBox* box : { f.desc, f.amount, f.payments }) {
-        box->setTypeOver(true);
-        box->shareEditing(editStarted_);
-    }
-    f.amount->holdNumber(kBudgetAmountRule, state_.currencySymbol, f.pendingAmount);
-    f.payments->holdNumber(kBudgetPaymentsRule, state_.currencySymbol, f.pendingPayments);
-    f.desc->setNext(f.amount);
-    f.amount->setNext(f.payments);
-    // A record loaded by "What If?" is stored with Add Changed Record.
-    f.payments->setNext([&f]() -> QWidget* { return f.changing ? f.addChanged : f.add; });
-}
-
-void BudgetWindow::amountClick(Frame& f)
+void BudgetWindow::amountClick(BudgetSidePanel& f)
 {
     editStarted_ = true;
     f.amount->clear();
 }
 
-bool BudgetWindow::complete(const Frame& f)
+bool BudgetWindow::complete(const BudgetSidePanel& f)
 {
     const bool ok = !f.desc->text().isEmpty() && LeadingNumber(f.amount->text().toStdString()) != 0
         && LeadingNumber(f.payments->text().toStdString()) != 0;
@@ -397,7 +240,7 @@ bool BudgetWindow::complete(const Frame& f)
     return ok;
 }
 
-void BudgetWindow::addRecord(Frame& f)
+void BudgetWindow::addRecord(BudgetSidePanel& f)
 {
     if (!complete(f))
         return;
@@ -409,27 +252,17 @@ void BudgetWindow::addRecord(Frame& f)
         f.desc->setFocus();
         return;
     }
-    f.desc->clear();
-    f.amount->clear();
-    f.payments->clear();
+    f.clearBoxes();
     redisplay();
 }
 
-std::optional<int> BudgetWindow::askRecordNumber(Frame& f, bool deleting)
+std::optional<int> BudgetWindow::askRecordNumber(BudgetSidePanel& f, bool deleting)
 {
     return RecordNumberPrompt::ask(this, deleting ? RecordAction::Delete : RecordAction::Change,
         f.side == BudgetSide::Expense ? std::optional<int>(kExpensePromptLeft) : std::nullopt);
 }
 
-void BudgetWindow::setChangeMode(Frame& f, bool changing)
-{
-    f.add->setVisible(!changing);
-    f.whatIf->setVisible(!changing);
-    f.remove->setVisible(!changing);
-    f.addChanged->setVisible(changing);
-}
-
-void BudgetWindow::whatIf(Frame& f)
+void BudgetWindow::whatIf(BudgetSidePanel& f)
 {
     if (list(f).empty()) {
         ShowMessage(this, QStringLiteral(" No records to change "), kHelpTitle);
@@ -448,23 +281,12 @@ void BudgetWindow::whatIf(Frame& f)
     loadForChange(f, n);
 }
 
-void BudgetWindow::loadForChange(Frame& f, int n)
+void BudgetWindow::loadForChange(BudgetSidePanel& f, int n)
 {
-    const BudgetRecord& record = list(f).record(n);
-    const ChangeEntry entry = LoadRecordForChange(record);
-    f.desc->setText(qs(DisplayText(entry.description)));
-    f.changingDescription = entry.description;
-    f.changingDescriptionShown = f.desc->text();
-    f.pendingAmount = entry.amount;
-    f.amount->showNumber();
-    f.pendingPayments = entry.payments;
-    f.payments->showNumber();
-    f.changing = record.id;
-    setChangeMode(f, true);
-    f.desc->setFocus();
+    f.loadForChange(list(f).record(n));
 }
 
-void BudgetWindow::addChangedRecord(Frame& f)
+void BudgetWindow::addChangedRecord(BudgetSidePanel& f)
 {
     if (!complete(f))
         return;
@@ -478,17 +300,15 @@ void BudgetWindow::addChangedRecord(Frame& f)
             f.desc->setFocus();
             return;
         }
-        f.desc->clear();
-        f.amount->clear();
-        f.payments->clear();
+        f.clearBoxes();
         f.changing.reset();
         redisplay();
     }
-    setChangeMode(f, false);
+    f.setChangeMode(false);
     f.desc->setFocus();
 }
 
-void BudgetWindow::deleteRecord(Frame& f)
+void BudgetWindow::deleteRecord(BudgetSidePanel& f)
 {
     if (list(f).empty()) {
         ShowMessage(this,
@@ -509,7 +329,7 @@ void BudgetWindow::deleteRecord(Frame& f)
     confirmDelete(f, n, false);
 }
 
-void BudgetWindow::confirmDelete(Frame& f, int n, bool naming)
+void BudgetWindow::confirmDelete(BudgetSidePanel& f, int n, bool naming)
 {
     // The number in signed-number form: a blank for the sign, then the digits.
     QString question = QStringLiteral("Are you sure you wish to delete record  %1").arg(n);
@@ -529,7 +349,7 @@ void BudgetWindow::confirmDelete(Frame& f, int n, bool naming)
     redisplay();
 }
 
-void BudgetWindow::showList(Frame& f)
+void BudgetWindow::showList(BudgetSidePanel& f)
 {
     if (const auto key = FindSortKey(sortList->currentText().toStdString()))
         sortKey_ = *key;
@@ -542,46 +362,20 @@ void BudgetWindow::showList(Frame& f)
         incomeCaption_ = qs(period->incomeCaption);
         expenseCaption_ = qs(period->expenseCaption);
     }
-    // The cells are formatted as the grid draws them: only the rows in view.
     const BudgetTable grid(list(f), periodDivisor_);
-    // In place: the headings are not laid out again and the view keeps its place.
-    f.model->replaceRows({ list(f).count() + kGridRowsAfterRecords - 1,
-        [grid](int row, int column) { return qs(grid.cell(row + 1, column)); },
-        [grid](int column) -> std::optional<std::vector<QString>> {
-            // The description column takes the room the figures leave
-            // (fitDescriptionColumn), so no description needs measuring.
-            if (column == 1)
-                return std::vector<QString>();
-            const auto texts = grid.widestTexts(column);
-            if (!texts)
-                return std::nullopt;
-            std::vector<QString> shown;
-            for (const std::string& text : *texts)
-                shown.push_back(qs(text));
-            return shown;
-        } });
-    WidenColumnsToContents(f.grid);
-    fitDescriptionColumn(f.grid);
-    f.caption->setText(f.side == BudgetSide::Income ? incomeCaption_ : expenseCaption_);
-    try {
-        f.annualTotal = grid.annualTotal();
-        ShowWholeText(f.total, qs(PeriodTotalText(*f.annualTotal, periodDivisor_, state_.currencySymbol)));
-    } catch (const std::overflow_error&) {
-        // The other list, the other total and the balance are still shown.
-        f.annualTotal.reset();
-        f.total->clear();
+    if (!f.show(grid, list(f).count(), f.side == BudgetSide::Income ? incomeCaption_ : expenseCaption_, periodDivisor_,
+            state_.currencySymbol))
         wrongEntry(this);
-    }
 }
 
 void BudgetWindow::showIncomeList()
 {
-    showList(income_);
+    showList(*income_);
 }
 
 void BudgetWindow::showExpenseList()
 {
-    showList(expense_);
+    showList(*expense_);
     finishRedisplay();
 }
 
@@ -589,9 +383,9 @@ void BudgetWindow::finishRedisplay()
 {
     QPalette palette = netBalance->palette();
     netBalance->clear();
-    if (income_.annualTotal && expense_.annualTotal) {
+    if (income_->annualTotal && expense_->annualTotal) {
         try {
-            const Money balance = *income_.annualTotal - *expense_.annualTotal;
+            const Money balance = *income_->annualTotal - *expense_->annualTotal;
             ShowWholeText(netBalance, qs(BalanceText(balance, state_.currencySymbol)));
             palette.setColor(QPalette::WindowText, balance < Money() ? QColor(255, 0, 0) : QColor(0, 0, 0));
             netBalance->setPalette(palette);
@@ -599,7 +393,7 @@ void BudgetWindow::finishRedisplay()
             wrongEntry(this);
         }
     }
-    (lastEdited_ == BudgetSide::Income ? incomeDescriptionBox : expenseDescriptionBox)->setFocus();
+    (lastEdited_ == BudgetSide::Income ? income_->desc : expense_->desc)->setFocus();
     lastEdited_.reset();
     showTitle();
 }
@@ -617,22 +411,6 @@ void BudgetWindow::onPeriodChosen()
     // one for both lists and they share one paint.
     if (!document_.empty())
         redisplay();
-}
-
-void BudgetWindow::fitDescriptionColumn(QTableView* grid)
-{
-    // A figure is shown whole without scrolling sideways: the description
-    // column takes the room the number and amount columns leave, so it gives
-    // up room when they grow (its text is the one that may be cut) and takes
-    // the spare room otherwise.
-    const QAbstractItemModel* model = grid->model();
-    const int rowsHeight = model->rowCount() * grid->verticalHeader()->defaultSectionSize();
-    const QRect inside = grid->contentsRect();
-    const bool scrolls = rowsHeight > inside.height() - grid->horizontalHeader()->height();
-    const int room
-        = inside.width() - (scrolls ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0);
-    const int others = grid->columnWidth(0) + grid->columnWidth(2);
-    grid->setColumnWidth(1, std::max(Twips(grid, kDefaultColumnTwips), room - others));
 }
 
 void BudgetWindow::onUndo()
@@ -654,7 +432,7 @@ void BudgetWindow::afterHistoryStep()
     redisplay();
 }
 
-void BudgetWindow::onRowChosen(Frame& f, const QModelIndex& at)
+void BudgetWindow::onRowChosen(BudgetSidePanel& f, const QModelIndex& at)
 {
     // A double click on a record loads it as "What If?" does: the row says which.
     if (!at.isValid() || at.row() >= list(f).count())
@@ -676,7 +454,7 @@ bool BudgetWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete
         && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-        for (Frame* f : { &income_, &expense_ }) {
+        for (BudgetSidePanel* f : { income_.get(), expense_.get() }) {
             if (watched != f->grid)
                 continue;
             const QModelIndex current = f->grid->currentIndex();
@@ -714,7 +492,7 @@ void BudgetWindow::print(PrintRoute route)
 {
     if (document_.empty()) {
         ShowMessage(this, QStringLiteral("No data to print."), kHelpTitle);
-        incomeDescriptionBox->setFocus();
+        income_->desc->setFocus();
         return;
     }
     const auto report
@@ -722,7 +500,7 @@ void BudgetWindow::print(PrintRoute route)
     if (!report)
         return;
     const StatementInput statement { document_.income(), document_.expenses(), periodDivisor_,
-        incomeTotalCaption->text().toStdString(), expenseTotalCaption->text().toStdString() };
+        income_->caption->text().toStdString(), expense_->caption->text().toStdString() };
     HourGlass hourGlass;
     // Laid out on paper only once it has come out whole: a statement whose
     // figures leave the money range sends no page to the printer.
@@ -744,7 +522,7 @@ void BudgetWindow::onSaveFile()
     else
         saveAs();
     show();
-    incomeDescriptionBox->setFocus();
+    income_->desc->setFocus();
 }
 
 void BudgetWindow::saveAs()
@@ -828,7 +606,7 @@ void BudgetWindow::openFile(const std::string& directory, const std::string& fil
             QStringLiteral("File not found or wrong format. Check Filename and/or Directory\n")
                 + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
             QStringLiteral("Load File"));
-        incomeDescriptionBox->setFocus();
+        income_->desc->setFocus();
         return;
     }
     // A record loaded for change belonged to the budget being replaced.
@@ -851,10 +629,10 @@ void BudgetWindow::openRecent(const QString& path)
 
 void BudgetWindow::endChanges()
 {
-    for (Frame* f : { &income_, &expense_ }) {
+    for (BudgetSidePanel* f : { income_.get(), expense_.get() }) {
         if (f->changing) {
             f->changing.reset();
-            setChangeMode(*f, false);
+            f->setChangeMode(false);
         }
     }
 }
@@ -880,11 +658,8 @@ void BudgetWindow::discard()
 {
     document_.discard();
     ownPath_.clear();
-    for (Frame* f : { &income_, &expense_ }) {
-        f->pendingAmount = Money();
-        f->pendingPayments = Money();
-        f->changing.reset();
-    }
+    for (BudgetSidePanel* f : { income_.get(), expense_.get() })
+        f->resetEditing();
     editStarted_ = false;
 }
 

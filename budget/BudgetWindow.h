@@ -2,20 +2,20 @@
 
 #include "AppState.h"
 #include "BudgetDocument.h"
+#include "BudgetSidePanel.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QAction;
 class QComboBox;
 class QModelIndex;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableView;
 
 namespace tv {
 enum class PrintRoute;
@@ -23,8 +23,6 @@ enum class PrintRoute;
 
 namespace tv {
 
-class InputBox;
-class TextGridModel;
 struct BudgetData;
 struct ChosenFile;
 
@@ -77,56 +75,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The controls and the editing state of one frame.
-    struct Frame {
-        BudgetSide side;
-        QGroupBox* frame = nullptr;
-        InputBox* desc = nullptr;
-        InputBox* amount = nullptr;
-        InputBox* payments = nullptr;
-        QPushButton* add = nullptr;
-        QPushButton* whatIf = nullptr;
-        QPushButton* remove = nullptr;
-        QPushButton* addChanged = nullptr;
-        QTableView* grid = nullptr;
-        TextGridModel* model = nullptr;
-        QLabel* caption = nullptr;
-        QLabel* total = nullptr;
-        Money pendingAmount;
-        Money pendingPayments;
-        // The record loaded by "What If?", by identity: its number changes
-        // with every sort and delete until the change is stored.
-        std::optional<RecordId> changing;
-        // Its description as stored and as the box showed it: the box holds
-        // 26 characters, a file's description may be longer or in another
-        // code page, and an unedited box must not cut or re-encode it.
-        std::string changingDescription;
-        QString changingDescriptionShown;
-        std::optional<Money> annualTotal; // of the last redisplay; none after a failure
-    };
-
-    void buildFrame(Frame& f, const QString& suffixNames);
-    void setupGrid(Frame& f);
-    void showList(Frame& f);
+    void showList(BudgetSidePanel& f);
     void finishRedisplay();
     void redisplay();
-    bool complete(const Frame& f);
-    void addRecord(Frame& f);
-    void whatIf(Frame& f);
-    void addChangedRecord(Frame& f);
-    void deleteRecord(Frame& f);
-    void loadForChange(Frame& f, int n);
+    bool complete(const BudgetSidePanel& f);
+    void addRecord(BudgetSidePanel& f);
+    void whatIf(BudgetSidePanel& f);
+    void addChangedRecord(BudgetSidePanel& f);
+    void deleteRecord(BudgetSidePanel& f);
+    void loadForChange(BudgetSidePanel& f, int n);
     // Asks the delete question for record n and deletes it on OK; `naming`
     // adds the record's description to the question.
-    void confirmDelete(Frame& f, int n, bool naming);
+    void confirmDelete(BudgetSidePanel& f, int n, bool naming);
     // Ends the change mode of both frames.
     void endChanges();
-    const BudgetList& list(const Frame& f) const { return document_.list(f.side); }
-    void setChangeMode(Frame& f, bool changing);
+    const BudgetList& list(const BudgetSidePanel& f) const { return document_.list(f.side); }
     // The number typed, nullopt when the prompt was cancelled.
-    std::optional<int> askRecordNumber(Frame& f, bool deleting);
-    void hookBoxes(Frame& f);
-    void amountClick(Frame& f);
+    std::optional<int> askRecordNumber(BudgetSidePanel& f, bool deleting);
+    void amountClick(BudgetSidePanel& f);
     // The unsaved-data question, when there are unsaved records: true when
     // the user goes back to save them.
     bool keepsUnsaved();
@@ -138,16 +104,15 @@ private:
     bool isOwnFile(const QString& path) const;
     void showTitle();
     void afterHistoryStep();
-    void onRowChosen(Frame& f, const QModelIndex& at);
-    static void fitDescriptionColumn(QTableView* grid);
+    void onRowChosen(BudgetSidePanel& f, const QModelIndex& at);
     // The file dialog, opened where the last one ended; nullopt when cancelled.
     std::optional<ChosenFile> askFile(bool saving);
 
     AppState& state_;
     QWidget* menu_;
     BudgetFolder& folder_;
-    Frame income_;
-    Frame expense_;
+    std::unique_ptr<BudgetSidePanel> income_;
+    std::unique_ptr<BudgetSidePanel> expense_;
 
     bool editStarted_ = false;
     BudgetDocument document_;
@@ -160,21 +125,7 @@ private:
     bool leaving_ = false;
     bool helpShown_ = false;
 
-    // Controls by their names; the frame's ones are also reachable through Frame.
-    QGroupBox* incomeFrame;
-    QGroupBox* expenseFrame;
-    InputBox* incomeDescriptionBox;
-    InputBox* incomeAmountBox;
-    InputBox* incomePaymentsBox;
-    InputBox* expenseDescriptionBox;
-    InputBox* expenseAmountBox;
-    InputBox* expensePaymentsBox;
-    QTableView* incomeGrid;
-    QTableView* expenseGrid;
-    QLabel* incomeTotalCaption;
-    QLabel* expenseTotalCaption;
-    QLabel* incomeTotal;
-    QLabel* expenseTotal;
+    // The shared controls; each side's own are in its panel.
     QComboBox* periodList;
     QLabel* netBalance;
     QComboBox* sortList;
