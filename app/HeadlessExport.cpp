@@ -5,7 +5,6 @@
 #include "BudgetStatement.h"
 #include "GrowthExport.h"
 #include "GrowthReport.h"
-#include "Messages.h"
 #include "MortgageExport.h"
 #include "MortgageGoals.h"
 #include "MortgagePrintout.h"
@@ -136,15 +135,14 @@ bool writePdf(const QString& output, const char* title, const std::function<void
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(output);
     printer->setDocName(QString::fromLatin1(title));
-    // The printer layer puts the file in place only once it is whole, and
-    // says so in a message when it could not.
-    const int messages = MessageCount();
-    {
-        PrinterTextDevice device(std::move(printer));
-        layout(device);
-    }
-    if (MessageCount() != messages || !QFileInfo::exists(output)) {
-        error = QStringLiteral("The report could not be written there.");
+    // The printer layer puts the file in place only once it is whole; here
+    // its failure goes to the caller's error stream, not to a message.
+    PrinterTextDevice device(std::move(printer), PrinterTextDevice::FailureNotice::Caller);
+    layout(device);
+    if (device.failed() || !QFileInfo::exists(output)) {
+        const QString reason = device.failure();
+        error = reason.isEmpty() ? QStringLiteral("The report could not be printed to ") + output + QLatin1Char('.')
+                                 : QStringLiteral("The report could not be printed: ") + reason + QLatin1Char('.');
         return false;
     }
     return true;
@@ -279,15 +277,19 @@ int RunExport(const ExportJob& job, AppState& state, QTextStream& err)
             err << "tallyvane: " << job.input << ": " << error << '\n';
             return 1;
         }
-        if (!WriteFileSafely(job.output, *csv)) {
-            err << "tallyvane: " << job.output << ": the table could not be saved there.\n";
+        FileError why;
+        if (!WriteFileSafely(job.output, *csv, &why)) {
+            err << "tallyvane: " << SaveFailureText(QStringLiteral("table"), job.output, why) << '\n';
             return 1;
         }
         return 0;
     }
     if (!exportPdf(job, *kind, state, error)) {
-        err << "tallyvane: " << (error.startsWith(QLatin1String("The report")) ? job.output : job.input) << ": "
-            << error << '\n';
+        // A report that could not be printed names its file itself.
+        if (error.startsWith(QLatin1String("The report")))
+            err << "tallyvane: " << error << '\n';
+        else
+            err << "tallyvane: " << job.input << ": " << error << '\n';
         return 1;
     }
     return 0;

@@ -13,12 +13,6 @@ MessageAnswerer& answerer()
     return installed;
 }
 
-int& messagesShown()
-{
-    static int count = 0;
-    return count;
-}
-
 int& beeps()
 {
     static int count = 0;
@@ -27,14 +21,8 @@ int& beeps()
 
 } // namespace
 
-int MessageCount()
-{
-    return messagesShown();
-}
-
 MsgResult ShowMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons)
 {
-    ++messagesShown();
     if (answerer())
         return answerer()(MessageRequest { text, title, buttons });
 

@@ -15,9 +15,6 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 // QMessageBox with exactly the given text and title.
 MsgResult ShowMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons = MsgButtons::Ok);
 
-// How many messages have been shown (answered ones included) since start.
-int MessageCount();
-
 // What a message request looked like, for an installed answerer.
 struct MessageRequest {
     QString text;

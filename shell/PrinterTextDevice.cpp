@@ -258,6 +258,7 @@ struct PrinterTextDevice::Impl {
     std::vector<Item> items; // kept between lines to spare allocations
     int page = 1;
     bool failed = false;
+    PrinterTextDevice::FailureNotice notice = PrinterTextDevice::FailureNotice::Message;
 
     void flushPage()
     {
@@ -302,10 +303,11 @@ struct PrinterTextDevice::Impl {
     }
 };
 
-PrinterTextDevice::PrinterTextDevice(std::unique_ptr<QPrinter> printer)
+PrinterTextDevice::PrinterTextDevice(std::unique_ptr<QPrinter> printer, FailureNotice notice)
 {
     QPrinter* used = printer.get();
     impl_ = std::make_unique<Impl>(std::move(printer), used);
+    impl_->notice = notice;
 }
 
 PrinterTextDevice::PrinterTextDevice(QPrinter& printer)
@@ -356,8 +358,8 @@ void PrinterTextDevice::endDocument()
         impl_->failed = true;
     if (impl_->pdf && !impl_->pdf->finish(!impl_->failed))
         impl_->failed = true;
-    if (impl_->failed)
-        ShowPrintFailure(nullptr, impl_->pdf ? impl_->pdf->failure() : QString());
+    if (impl_->failed && impl_->notice == FailureNotice::Message)
+        ShowPrintFailure(nullptr, failure());
 }
 
 int PrinterTextDevice::columnsFor(std::string_view text) const
@@ -372,6 +374,11 @@ int PrinterTextDevice::columnsFor(std::string_view text) const
 bool PrinterTextDevice::failed() const
 {
     return impl_->failed;
+}
+
+QString PrinterTextDevice::failure() const
+{
+    return impl_->failed && impl_->pdf ? impl_->pdf->failure() : QString();
 }
 
 } // namespace tv

@@ -231,6 +231,7 @@ struct CommandRow {
     int exitCode;
     const char* saying; // part of what stderr says ("" when nothing)
     bool writes;
+    bool readOnlyOutput = false; // the output exists, read-only, and must stay as it was
 };
 
 std::ostream& operator<<(std::ostream& os, const CommandRow& row)
@@ -251,12 +252,17 @@ TEST_P(ExportCommand, ExitsWithItsCodeAndWritesOnlyWhatWorked)
             if (argument.startsWith(QLatin1String("in.")))
                 WriteFile(dir.filePath(argument), row.inputText);
             arguments << dir.filePath(argument);
-        } else if (argument.startsWith(QLatin1String("out."))) {
+        } else if (argument.startsWith(QLatin1String("out.")) || argument.startsWith(QLatin1String("gone/"))) {
             output = dir.filePath(argument);
             arguments << output;
         } else {
             arguments << argument;
         }
+    }
+    const QByteArray before = "kept as it was\n";
+    if (row.readOnlyOutput) {
+        WriteFile(output, before.constData());
+        QFile::setPermissions(output, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -270,12 +276,16 @@ TEST_P(ExportCommand, ExitsWithItsCodeAndWritesOnlyWhatWorked)
     EXPECT_EQ(program.exitCode(), row.exitCode) << errors.toStdString();
     EXPECT_TRUE(errors.contains(QString::fromUtf8(row.saying))) << errors.toStdString();
     if (!output.isEmpty()) {
-        EXPECT_EQ(QFileInfo::exists(output), row.writes);
+        EXPECT_EQ(QFileInfo::exists(output), row.writes || row.readOnlyOutput);
+    }
+    if (row.readOnlyOutput) {
+        EXPECT_EQ(ReadFile(output), before);
     }
     // Nothing is left beside the output: no staged or partial file.
     const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     for (const QString& name : left) {
-        EXPECT_TRUE(name.startsWith(QLatin1String("in.")) || (row.writes && dir.filePath(name) == output))
+        EXPECT_TRUE(name.startsWith(QLatin1String("in."))
+            || ((row.writes || row.readOnlyOutput) && dir.filePath(name) == output))
             << name.toStdString();
     }
 }
@@ -293,6 +303,16 @@ INSTANTIATE_TEST_SUITE_P(NoDisplay, ExportCommand,
         CommandRow {
             "damaged budget", { "--export", "in.bgt", "out.pdf" }, "7\r\nnonsense\r\n", 1, "wrong format", false },
         CommandRow { "missing input", { "--export", "missing.svp", "out.csv" }, "", 1, "could not be read", false },
+        // An output that cannot be written: the file and the reason, no file
+        // left, a read-only one unchanged.
+        CommandRow { "PDF into a missing folder", { "--export", "in.svp", "gone/out.pdf" }, kSavings.c_str(), 1,
+            "gone/out.pdf: No such file or directory", false },
+        CommandRow { "CSV into a missing folder", { "--export", "in.svp", "gone/out.csv" }, kSavings.c_str(), 1,
+            "gone/out.csv: No such file or directory", false },
+        CommandRow { "read-only PDF", { "--export", "in.svp", "out.pdf" }, kSavings.c_str(), 1,
+            "out.pdf: the file is read-only", false, true },
+        CommandRow { "read-only CSV", { "--export", "in.svp", "out.csv" }, kSavings.c_str(), 1,
+            "out.csv: the file is read-only", false, true },
         CommandRow { "plan over the year limit", { "--export", "in.svp", "out.pdf" },
             "Tallyvane savings plan 1\nlump sum = 0\nannual amount = 1000\nincrease = 0\nrate = 20000\ninflation = "
             "0\nyears = 50\n",
