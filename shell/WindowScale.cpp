@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,12 +44,20 @@ Extent extentOf(const QFont& font)
 }
 
 // Its size against the design font's, or what its texts measure against the
-// design font's where they grew more (a wider family, a taller one).
-double growthOf(const QFont& font, const Extent& design)
+// design font's where they grew more (a wider family, a taller one). Each font
+// is measured once a run, not again for every window opened.
+double growthOf(const QFont& font)
 {
+    static QHash<QString, double> measured;
+    const QString key = font.key();
+    if (const auto found = measured.constFind(key); found != measured.constEnd())
+        return *found;
+    static const Extent design = extentOf(DesignFont());
     const Extent extent = extentOf(font);
     const double size = font.pointSizeF() > 0 ? font.pointSizeF() / DesignFont().pointSizeF() : 0;
-    return std::max({ size, extent.height / design.height, extent.width / design.width });
+    const double growth = std::max({ size, extent.height / design.height, extent.width / design.width });
+    measured.insert(key, growth);
+    return growth;
 }
 
 // The font a control of class `meta` takes: a theme's font for the nearest
@@ -73,11 +82,10 @@ double measureGrowth(const QWidget* window)
         &QLineEdit::staticMetaObject, &QComboBox::staticMetaObject, &QPlainTextEdit::staticMetaObject,
         &QTableView::staticMetaObject, &QHeaderView::staticMetaObject };
     const bool ownFont = window->testAttribute(Qt::WA_SetFont);
-    const Extent design = extentOf(DesignFont());
     double growth = 1.0;
     for (const QMetaObject* kind : kinds) {
         const QFont font = ownFont ? window->font().resolve(classFont(kind)) : classFont(kind);
-        growth = std::max(growth, growthOf(font, design));
+        growth = std::max(growth, growthOf(font));
     }
     return growth;
 }
