@@ -269,16 +269,22 @@ void BudgetWindow::whatIf(BudgetSidePanel& f)
         f.desc->setFocus();
         return;
     }
+    if (const std::optional<int> n = chosenRecord(f, false))
+        loadForChange(f, *n);
+}
+
+std::optional<int> BudgetWindow::chosenRecord(BudgetSidePanel& f, bool deleting)
+{
     // Cancel and record 0 leave everything as it was.
-    const int n = askRecordNumber(f, false).value_or(0);
+    const int n = askRecordNumber(f, deleting).value_or(0);
     if (n <= 0)
-        return;
+        return std::nullopt;
     if (n > list(f).count()) {
         ShowMessage(this, QStringLiteral(" Record Number does not exist."), kHelpTitle);
         f.desc->setFocus();
-        return;
+        return std::nullopt;
     }
-    loadForChange(f, n);
+    return n;
 }
 
 void BudgetWindow::loadForChange(BudgetSidePanel& f, int n)
@@ -318,15 +324,8 @@ void BudgetWindow::deleteRecord(BudgetSidePanel& f)
         f.desc->setFocus();
         return;
     }
-    const int n = askRecordNumber(f, true).value_or(0);
-    if (n <= 0)
-        return;
-    if (n > list(f).count()) {
-        ShowMessage(this, QStringLiteral(" Record Number does not exist."), kHelpTitle);
-        f.desc->setFocus();
-        return;
-    }
-    confirmDelete(f, n, false);
+    if (const std::optional<int> n = chosenRecord(f, true))
+        confirmDelete(f, *n, false);
 }
 
 void BudgetWindow::confirmDelete(BudgetSidePanel& f, int n, bool naming)

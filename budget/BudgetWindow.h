@@ -92,6 +92,9 @@ private:
     const BudgetList& list(const BudgetSidePanel& f) const { return document_.list(f.side); }
     // The number typed, nullopt when the prompt was cancelled.
     std::optional<int> askRecordNumber(BudgetSidePanel& f, bool deleting);
+    // The record the user names to change or delete: nullopt after Cancel or
+    // 0 (nothing happens) and after a number past the list (with its message).
+    std::optional<int> chosenRecord(BudgetSidePanel& f, bool deleting);
     void amountClick(BudgetSidePanel& f);
     // The unsaved-data question, when there are unsaved records: true when
     // the user goes back to save them.
