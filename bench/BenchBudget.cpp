@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +79,12 @@ struct ShownBudget {
         folder.directory = folderName;
         QCoreApplication::processEvents();
     }
+    // True when the income grid lists the whole budget.
+    bool listsFullBudget() const
+    {
+        const QAbstractItemModel* grid = window->findChild<QTableView*>(QStringLiteral("Grid2"))->model();
+        return grid->index(tv::kBudgetCapacity - 1, 0).data().toString() == QString::number(tv::kBudgetCapacity);
+    }
     ~ShownBudget()
     {
         window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -114,7 +121,7 @@ void BM_BudgetSortPick(benchmark::State& state)
             break;
         }
     }
-    if (shown.window->incomeList().count() != tv::kBudgetCapacity)
+    if (!shown.listsFullBudget())
         state.SkipWithError("the budget file was not read");
 }
 BENCHMARK(BM_BudgetSortPick)->Arg(0)->Arg(1)->ArgName("period")->Unit(benchmark::kMillisecond);
@@ -179,7 +186,7 @@ void RunThroughDialog(benchmark::State& state, const char* button)
     state.counters["click_to_painted_max_ms"] = longestPainted;
     state.counters["ok_to_repainted_ms"] = repainted / passes;
     state.counters["ok_to_repainted_max_ms"] = longestRepainted;
-    if (shown.window->incomeList().count() != tv::kBudgetCapacity)
+    if (!shown.listsFullBudget())
         state.SkipWithError("the budget is not the full one");
     if (shown.folder.directory != QDir::toNativeSeparators(shown.dir.path() + "/").toStdString())
         state.SkipWithError("the dialog answered another folder");

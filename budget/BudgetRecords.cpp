@@ -226,16 +226,6 @@ std::string BalanceText(Money balance, std::string_view currencySymbol)
     return RightAlignFigure(std::string(currencySymbol) + Format(balance, kMoneyMask), 12);
 }
 
-std::string AmountBoxText(double amount)
-{
-    return RightAlignFigure(Format(amount, kMoneyMask), 10);
-}
-
-std::string PaymentsBoxText(double payments, std::string_view mask)
-{
-    return RightAlignFigure(Format(payments, mask), 12);
-}
-
 const std::string& QuickHelpText()
 {
     static const std::string text = [] {

@@ -116,10 +116,6 @@ std::string PeriodAmountText(Money annual, int divisor);
 std::string PeriodTotalText(Money annualTotal, int divisor, std::string_view currencySymbol);
 // The net annual balance label, right-aligned to 12 (never divided by the period).
 std::string BalanceText(Money balance, std::string_view currencySymbol);
-// An amount box after it was left or loaded: right-aligned to 10.
-std::string AmountBoxText(double amount);
-// A payments box: right-aligned to 12 with the given whole-number mask ("##" or "###").
-std::string PaymentsBoxText(double payments, std::string_view mask);
 
 // The Quick Help text, lines ended by CR LF, each followed by an empty line.
 const std::string& QuickHelpText();

@@ -60,21 +60,18 @@ public:
     // Opens a budget file without the dialog (the part of onOpenFile after
     // it): the budget is replaced and redisplayed, or kept with the message.
     void openFile(const std::string& directory, const std::string& fileName);
-    // Opens a file of the recent list, asking first over unsaved records.
-    void openRecent(const QString& path);
 
     // The full redisplay: sort, grids, totals, balance.
     void showIncomeList();
     void showExpenseList();
-
-    const BudgetList& incomeList() const { return document_.income(); }
-    const BudgetList& expenseList() const { return document_.expenses(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Opens a file of the recent list, asking first over unsaved records.
+    void openRecent(const QString& path);
     void showList(BudgetSidePanel& f);
     void finishRedisplay();
     void redisplay();

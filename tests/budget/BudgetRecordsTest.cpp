@@ -76,14 +76,6 @@ TEST(Balance, ZeroIsBlackAndMinusOneCentShowsWithoutLeadingZero)
     EXPECT_EQ(BalanceText(M("1200"), "$"), "   $1,200.00");
 }
 
-TEST(BoxTexts, AmountAndPaymentsForms)
-{
-    EXPECT_EQ(AmountBoxText(120), "    120.00");
-    EXPECT_EQ(AmountBoxText(0.004), "       .00") << "reads back as 0: the entry is incomplete";
-    EXPECT_EQ(PaymentsBoxText(12, "##"), "          12");
-    EXPECT_EQ(PaymentsBoxText(0, "###"), "            ");
-}
-
 std::vector<std::string> descriptions(const BudgetList& list)
 {
     std::vector<std::string> out;

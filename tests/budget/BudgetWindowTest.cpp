@@ -87,6 +87,33 @@ protected:
         return model->index(row - 1, column).data().toString();
     }
     int gridRowCount(const char* name) { return grid(name)->rowCount() + 1; }
+    // The records a grid lists: its rows that carry a number.
+    int recordsShown(const char* name)
+    {
+        int records = 0;
+        while (records + 1 < gridRowCount(name) && !cell(name, records + 1, 0).isEmpty())
+            ++records;
+        return records;
+    }
+    // Everything the budget shows of its records: both grids' rows, the totals and the balance.
+    QStringList shownBudget()
+    {
+        QStringList shown;
+        for (const char* name : { "Grid2", "Grid3" })
+            for (int row = 1; row <= recordsShown(name); ++row)
+                shown << cell(name, row, 0) + "|" + cell(name, row, 1) + "|" + cell(name, row, 2);
+        for (const char* name : { "TotInc", "TotExp", "NetBalance" })
+            shown << text(name);
+        return shown;
+    }
+    // The amount column of the row that lists `description`, as shown.
+    QString amountShownFor(const char* name, const QString& description)
+    {
+        for (int row = 1; row <= recordsShown(name); ++row)
+            if (cell(name, row, 1) == description)
+                return cell(name, row, 2).trimmed();
+        return "no such row";
+    }
     void typeInto(QWidget* widget, const QString& keys)
     {
         widget->setFocus();
@@ -147,6 +174,12 @@ protected:
     {
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The budget as Save File writes it: every figure exactly as stored.
+    std::string savedAs(const char* name)
+    {
+        save(name);
+        return readFile(name).toStdString();
     }
     // Runs the file dialog with a typed name and its accept button.
     void answerFileDialog(const QString& name)
@@ -330,8 +363,7 @@ TEST_F(BudgetWindowTest, KeyboardAloneAddsARecordAndRedisplays)
     enter();
 
     EXPECT_TRUE(messages.requests.empty());
-    ASSERT_EQ(window->incomeList().count(), 1);
-    EXPECT_EQ(window->incomeList().record(1).AnnualAmount, Money::fromWhole(36000));
+    ASSERT_EQ(recordsShown("Grid2"), 1);
     EXPECT_EQ(cell("Grid2", 1, 0), "1");
     EXPECT_EQ(cell("Grid2", 1, 1), "Salary");
     EXPECT_EQ(cell("Grid2", 1, 2), " 36,000.00");
@@ -346,6 +378,7 @@ TEST_F(BudgetWindowTest, KeyboardAloneAddsARecordAndRedisplays)
     EXPECT_EQ(box("InIncFreq")->text(), "");
     EXPECT_EQ(window->focusWidget(), box("InIncDesc")) << "focus after adding in the income frame";
     EXPECT_EQ(leavingQuestion(), unsavedQuestion()) << "the added record is not saved yet";
+    EXPECT_EQ(savedAs("salary.bgt"), "1\r\n1,\"Salary\",36000,12\r\n0\r\n");
 }
 
 // Large amounts keep every digit in the grids, the totals and the balance.
@@ -397,15 +430,22 @@ TEST_F(BudgetWindowTest, IncompleteEntriesAreRefusedWithTheHelpMessage)
         const char* description;
         const char* amount;
         const char* payments;
+        const char* amountShown; // once the boxes are left
+        const char* paymentsShown;
     };
-    for (const Case& c : { Case { "", "5", "12" }, Case { "Food", "0.004", "12" }, Case { "Food", "5", "" } }) {
+    for (const Case& c : { Case { "", "5", "12", "      5.00", "          12" },
+             Case { "Food", "0.004", "12", "       .00", "          12" }, Case { "Food", "5", "", "      5.00", "" },
+             Case { "Food", "5", "0", "      5.00", "            " } }) {
         messages.requests.clear();
         typeInto(box("InExpDesc"), c.description);
         typeInto(box("InExpAmt"), c.amount);
         typeInto(box("InExpFreq"), c.payments);
         click("AddExpense2");
         EXPECT_TRUE(lastMessageIs(" Not complete. All three boxes must have data.", "Help")) << c.amount;
-        EXPECT_TRUE(window->expenseList().empty());
+        EXPECT_EQ(box("InExpAmt")->text(), c.amountShown) << "an amount that reads back as 0 is incomplete";
+        EXPECT_EQ(box("InExpFreq")->text(), c.paymentsShown) << c.payments;
+        EXPECT_EQ(recordsShown("Grid3"), 0);
+        EXPECT_EQ(text("TotExp"), "");
         box("InExpDesc")->clear();
         box("InExpAmt")->clear();
         box("InExpFreq")->clear();
@@ -415,7 +455,7 @@ TEST_F(BudgetWindowTest, IncompleteEntriesAreRefusedWithTheHelpMessage)
 TEST_F(BudgetWindowTest, WhatIfLoadsTheRecordAndAddChangedRecordStoresIt)
 {
     addByKeyboard(true, "Dividends", "100", "3");
-    ASSERT_EQ(window->incomeList().record(1).AnnualAmount, Money::fromWhole(300));
+    ASSERT_EQ(cell("Grid2", 1, 2), "    300.00");
     QString question;
     answerPrompt("1", &question);
     click("CorrectRec1");
@@ -436,11 +476,12 @@ TEST_F(BudgetWindowTest, WhatIfLoadsTheRecordAndAddChangedRecordStoresIt)
     enter();
     EXPECT_EQ(window->focusWidget(), get("AddCorRec1"));
     enter();
-    EXPECT_EQ(window->incomeList().count(), 1);
-    EXPECT_EQ(window->incomeList().record(1).AnnualAmount, Money::fromWhole(360));
+    EXPECT_EQ(recordsShown("Grid2"), 1);
+    EXPECT_EQ(cell("Grid2", 1, 2), "    360.00");
     EXPECT_TRUE(get("AddIncome1")->isVisible());
     EXPECT_FALSE(get("AddCorRec1")->isVisible());
     EXPECT_EQ(window->focusWidget(), box("InIncDesc"));
+    EXPECT_EQ(savedAs("dividends.bgt"), "1\r\n1,\"Dividends\",360,3\r\n0\r\n");
 }
 
 // Whatever amount is typed, the box then shows what the record is made of:
@@ -448,22 +489,27 @@ TEST_F(BudgetWindowTest, WhatIfLoadsTheRecordAndAddChangedRecordStoresIt)
 TEST_F(BudgetWindowTest, TheAmountBoxShowsTheAmountItStores)
 {
     int records = 0;
+    std::map<std::string, std::string> shownFor; // description: the box's text
     for (const char* typed : { "12345678901234.5678", "1.239", "0.005", "99.995", "1234567.8949", "250" }) {
         const std::string description = "Boat " + std::string(typed);
         typeInto(box("InExpDesc"), QString::fromStdString(description));
         enter();
         QTest::keyClicks(window->focusWidget(), typed);
         enter();
-        const std::string shown = box("InExpAmt")->text().toStdString();
+        shownFor[description] = box("InExpAmt")->text().toStdString();
         QTest::keyClicks(window->focusWidget(), "1");
         enter();
         enter();
-        ASSERT_EQ(window->expenseList().count(), ++records) << typed;
-        std::optional<Money> stored;
-        for (int n = 1; n <= records; ++n)
-            if (window->expenseList().record(n).Description == description)
-                stored = window->expenseList().record(n).AnnualAmount;
-        EXPECT_EQ(CaptureNumber(shown, "$"), stored) << typed << " shown as '" << shown << "'";
+        ASSERT_EQ(recordsShown("Grid3"), ++records) << typed;
+    }
+    // The saved file holds each amount as stored, once a year: it is what the box showed.
+    const std::optional<BudgetData> saved = ReadBudgetText(savedAs("boats.bgt"));
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->expenses.count(), records);
+    for (const BudgetRecord& record : saved->expenses.records()) {
+        const std::string& shown = shownFor[record.Description];
+        EXPECT_EQ(CaptureNumber(shown, "$"), record.AnnualAmount)
+            << record.Description << " shown as '" << shown << "'";
     }
     // The grid shows the long amount whole, as the box did.
     QStringList amounts;
@@ -480,9 +526,9 @@ TEST_F(BudgetWindowTest, WhatIfOfAThirdStoredUnchangedGivesNinetyNinePointNineNi
     answerPrompt("1");
     click("CorrectRec1");
     click("AddCorRec1");
-    ASSERT_EQ(window->incomeList().count(), 1);
-    EXPECT_EQ(window->incomeList().record(1).AnnualAmount, Money::fromRaw(999999));
-    EXPECT_EQ(window->incomeList().record(1).Description, "Interest");
+    ASSERT_EQ(recordsShown("Grid2"), 1);
+    EXPECT_EQ(cell("Grid2", 1, 1), "Interest");
+    EXPECT_EQ(savedAs("third.bgt"), "1\r\n1,\"Interest\",99.9999,3\r\n0\r\n");
 }
 
 TEST_F(BudgetWindowTest, WhatIfKeepsAFilesWholeDescriptionUntilTheBoxIsEdited)
@@ -500,16 +546,15 @@ TEST_F(BudgetWindowTest, WhatIfKeepsAFilesWholeDescriptionUntilTheBoxIsEdited)
     click("CorrectRec1");
     EXPECT_EQ(box("InIncDesc")->text(), QString::fromStdString(longer.substr(0, 26)));
     click("AddCorRec1");
-    EXPECT_EQ(window->incomeList().record(2).Description, longer) << "an unedited box keeps the whole text";
+    EXPECT_EQ(cell("Grid2", 2, 1), QString::fromStdString(longer)) << "an unedited box keeps the whole text";
 
     answerPrompt("1");
     click("CorrectRec1");
     EXPECT_EQ(box("InIncDesc")->text(), QString::fromUtf8("Café crème € 5"));
     click("AddCorRec1");
-    EXPECT_EQ(window->incomeList().record(1).Description, codePage) << "and its bytes";
-    save("hand.bgt");
-    EXPECT_EQ(readFile("hand.bgt").toStdString(),
-        "2\r\n1,\"" + codePage + "\",60,12\r\n2,\"" + longer + "\",1200,12\r\n0\r\n");
+    EXPECT_EQ(cell("Grid2", 1, 1), QString::fromUtf8("Café crème € 5"));
+    EXPECT_EQ(savedAs("hand.bgt"), "2\r\n1,\"" + codePage + "\",60,12\r\n2,\"" + longer + "\",1200,12\r\n0\r\n")
+        << "both kept whole, in their bytes";
 
     // An edited box is what is stored.
     answerPrompt("2");
@@ -518,7 +563,8 @@ TEST_F(BudgetWindowTest, WhatIfKeepsAFilesWholeDescriptionUntilTheBoxIsEdited)
     box("InIncDesc")->selectAll();
     QTest::keyClicks(box("InIncDesc"), "Rent");
     click("AddCorRec1");
-    EXPECT_EQ(window->incomeList().record(2).Description, "Rent");
+    EXPECT_EQ(cell("Grid2", 2, 1), "Rent");
+    EXPECT_EQ(savedAs("hand.bgt"), "2\r\n1,\"" + codePage + "\",60,12\r\n2,\"Rent\",1200,12\r\n0\r\n");
 }
 
 TEST_F(BudgetWindowTest, PendingChangeStaysWithItsRecordThroughResortAndTheOtherFrame)
@@ -535,22 +581,18 @@ TEST_F(BudgetWindowTest, PendingChangeStaysWithItsRecordThroughResortAndTheOther
     ASSERT_EQ(cell("Grid2", 1, 1), "Charlie");
     answerPrompt("2");
     click("DelRecord2"); // SelectedRecord 2 in the other frame, a redisplay renumbers both
-    ASSERT_EQ(window->expenseList().count(), 1);
+    ASSERT_EQ(recordsShown("Grid3"), 1);
     answerPrompt("1");
     click("CorrectRec2");
-    ASSERT_EQ(box("InExpDesc")->text(), window->expenseList().record(1).Description.c_str());
+    ASSERT_EQ(box("InExpDesc")->text(), cell("Grid3", 1, 1));
 
     box("InIncAmt")->setFocus();
     QTest::keyClicks(box("InIncAmt"), "150");
     click("AddCorRec1");
-    const BudgetList& income = window->incomeList();
-    ASSERT_EQ(income.count(), 3);
-    for (const BudgetRecord& record : income.records()) {
-        if (record.Description == "Alpha")
-            EXPECT_EQ(record.AnnualAmount, Money::fromWhole(150));
-        else
-            EXPECT_EQ(record.AnnualAmount, Money::fromWhole(record.Description == "Bravo" ? 200 : 300));
-    }
+    ASSERT_EQ(recordsShown("Grid2"), 3);
+    EXPECT_EQ(amountShownFor("Grid2", "Alpha"), "150.00");
+    EXPECT_EQ(amountShownFor("Grid2", "Bravo"), "200.00");
+    EXPECT_EQ(amountShownFor("Grid2", "Charlie"), "300.00");
     EXPECT_EQ(cell("Grid2", 2, 1), "Bravo");
     EXPECT_TRUE(get("AddCorRec2")->isVisible()) << "the expense change is still pending";
 }
@@ -560,7 +602,7 @@ TEST_F(BudgetWindowTest, DeleteAsksConfirmsRenumbersAndKeepsFocusInItsFrame)
     addByKeyboard(false, "Rent", "800", "12");
     addByKeyboard(false, "Food", "100", "52");
     addByKeyboard(false, "Phone", "45", "12");
-    ASSERT_EQ(window->expenseList().count(), 3);
+    ASSERT_EQ(recordsShown("Grid3"), 3);
     EXPECT_EQ(cell("Grid3", 2, 1), "Phone");
 
     // Cancel at the confirmation deletes nothing.
@@ -571,11 +613,12 @@ TEST_F(BudgetWindowTest, DeleteAsksConfirmsRenumbersAndKeepsFocusInItsFrame)
     EXPECT_EQ(question, " Type in record        number to delete");
     EXPECT_TRUE(lastMessageIs("Are you sure you wish to delete record  2", "Help"));
     EXPECT_EQ(messages.last().buttons, MsgButtons::OkCancel);
-    EXPECT_EQ(window->expenseList().count(), 3);
+    EXPECT_EQ(recordsShown("Grid3"), 3);
+    EXPECT_EQ(cell("Grid3", 2, 1), "Phone");
 
     answerPrompt("2");
     click("DelRecord2");
-    ASSERT_EQ(window->expenseList().count(), 2);
+    ASSERT_EQ(recordsShown("Grid3"), 2);
     EXPECT_EQ(cell("Grid3", 1, 1), "Food");
     EXPECT_EQ(cell("Grid3", 2, 0), "2");
     EXPECT_EQ(cell("Grid3", 2, 1), "Rent");
@@ -613,7 +656,7 @@ TEST_P(RecordPromptAnswers, EmptyListsNoneAndNumbersAboveTheCount)
     } else {
         EXPECT_TRUE(messages.requests.empty());
     }
-    EXPECT_EQ(window->incomeList().count() + window->expenseList().count(), row.typed ? 2 : 0);
+    EXPECT_EQ(recordsShown("Grid2") + recordsShown("Grid3"), row.typed ? 2 : 0);
     EXPECT_TRUE(get("AddIncome1")->isVisible());
     EXPECT_TRUE(get("AddExpense2")->isVisible());
 }
@@ -702,11 +745,12 @@ TEST_F(BudgetWindowTest, AFullListRefusesTheNextAddNamingItsFirstRecord)
     file += "0\r\n";
     writeFile("full.bgt", QByteArray::fromStdString(file));
     open("full.bgt");
-    ASSERT_EQ(window->incomeList().count(), 500);
+    ASSERT_EQ(recordsShown("Grid2"), 500);
     EXPECT_EQ(gridRowCount("Grid2"), 511);
     addByKeyboard(true, "One more", "5", "1");
     EXPECT_TRUE(lastMessageIs("Wrong entry: Source 1001", "Entry Error"));
-    EXPECT_EQ(window->incomeList().count(), 500);
+    EXPECT_EQ(recordsShown("Grid2"), 500);
+    EXPECT_EQ(amountShownFor("Grid2", "One more"), "no such row");
 }
 
 TEST_F(BudgetWindowTest, SaveWritesTheFileAndLeavingThenAsksNothing)
@@ -767,7 +811,7 @@ TEST_F(BudgetWindowTest, CancelledOrFailedSaveKeepsTheExitQuestion)
     EXPECT_TRUE(messages.last().text.endsWith("/nosuchdir/plan.bgt could not be saved: No such file or directory."))
         << messages.last().text.toStdString();
     EXPECT_EQ(messages.last().title, "Saving Error");
-    EXPECT_EQ(window->incomeList().count(), 1);
+    EXPECT_EQ(recordsShown("Grid2"), 1);
 
     // Leaving still asks, the budget unnamed; Yes goes back to the budget, No leaves.
     messages.requests.clear();
@@ -824,7 +868,7 @@ TEST_P(BudgetSaveFailures, SayWhatFailedAndKeepTheBudgetUnsaved)
             + " could not be saved: " + row.reason + ".";
     EXPECT_EQ(messages.last().text, expected);
     EXPECT_EQ(messages.last().title, "Saving Error");
-    EXPECT_EQ(window->incomeList().count(), 1);
+    EXPECT_EQ(recordsShown("Grid2"), 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before)
         << "no file, partial or temporary, is left";
     EXPECT_EQ(leavingQuestion(), unsavedQuestion()) << "still unsaved, and not named after the failed file";
@@ -907,7 +951,7 @@ TEST_P(BudgetOpenFailures, KeepTheBudgetItsNameAndItsMark)
     const OpenFailure& row = GetParam();
     addByKeyboard(true, "Salary", "3000", "12");
     save("kept.bgt");
-    const std::string before = WriteBudgetText(window->incomeList(), window->expenseList());
+    const QStringList before = shownBudget();
     writeFile(row.file, row.content);
     messages.requests.clear();
     // Files the dialog would not offer (one gone, one made a folder since)
@@ -927,7 +971,7 @@ TEST_P(BudgetOpenFailures, KeepTheBudgetItsNameAndItsMark)
     EXPECT_TRUE(lastMessageIs(
         "File not found or wrong format. Check Filename and/or Directory\n" + QDir::toNativeSeparators(path(row.file)),
         "Load File"));
-    EXPECT_EQ(WriteBudgetText(window->incomeList(), window->expenseList()), before);
+    EXPECT_EQ(shownBudget(), before);
     EXPECT_EQ(nextFileDialog("FilSave").second, "kept.bgt") << "Save As still proposes the saved name";
     EXPECT_TRUE(leavesWithoutAQuestion()) << "still saved";
 }
@@ -945,7 +989,8 @@ TEST_F(BudgetWindowTest, CancelledOpenStillRedisplaysAndLeavesTheBudgetSaved)
     save("plan.bgt");
     cancelFileDialog();
     click("FilOpen");
-    EXPECT_EQ(window->incomeList().count(), 1);
+    EXPECT_EQ(recordsShown("Grid2"), 1);
+    EXPECT_EQ(cell("Grid2", 1, 1), "Salary");
     EXPECT_TRUE(messages.requests.empty());
     EXPECT_EQ(shownTitle(), "Budget Calculations - plan.bgt") << "the saved name kept";
     EXPECT_TRUE(leavesWithoutAQuestion());
@@ -962,7 +1007,7 @@ TEST_F(BudgetWindowTest, OpeningInChangeModeEndsTheChangeOfTheReplacedBudget)
     open("other.bgt");
     EXPECT_FALSE(get("AddCorRec1")->isVisible());
     EXPECT_TRUE(get("AddIncome1")->isVisible());
-    EXPECT_EQ(window->incomeList().record(1).Description, "Pension");
+    EXPECT_EQ(cell("Grid2", 1, 1), "Pension");
 }
 
 TEST_F(BudgetWindowTest, OpenOverUnsavedRecordsAsksFirst)
@@ -984,20 +1029,21 @@ TEST_F(BudgetWindowTest, OpenOverUnsavedRecordsAsksFirst)
     EXPECT_EQ(messages.last().text, unsavedQuestion());
     EXPECT_EQ(messages.last().title, "Changed File in Memory");
     EXPECT_EQ(messages.last().buttons, MsgButtons::YesNo);
-    EXPECT_EQ(window->incomeList().record(1).Description, "Salary");
+    EXPECT_EQ(cell("Grid2", 1, 1), "Salary");
     EXPECT_TRUE(window->isWindowModified());
     // No: the dialog opens and the file replaces the budget.
     messages.answers = { MsgResult::No };
     click("FilOpen");
     EXPECT_TRUE(dialogShown);
-    EXPECT_EQ(window->incomeList().record(1).Description, "Pension");
+    EXPECT_EQ(cell("Grid2", 1, 1), "Pension");
     EXPECT_FALSE(window->isWindowModified());
     messages.requests.clear();
     // A budget as saved is replaced without a question.
     writeFile("third.bgt", "0\r\n1\r\n1,\"Rent\",9600,12\r\n");
     open("third.bgt");
     EXPECT_TRUE(messages.requests.empty());
-    EXPECT_EQ(window->expenseList().record(1).Description, "Rent");
+    EXPECT_EQ(cell("Grid3", 1, 1), "Rent");
+    EXPECT_EQ(recordsShown("Grid2"), 0) << "the income of the budget replaced is gone";
 }
 
 TEST_F(BudgetWindowTest, SaveAsOntoAnotherFileAsksToReplaceIt)
@@ -1051,7 +1097,7 @@ TEST_F(BudgetWindowTest, UndoAndRedoOfRecordChangesCarryTheMark)
     addByKeyboard(false, "Rent", "800", "12");
     answerPrompt("1");
     click("DelRecord1");
-    ASSERT_TRUE(window->incomeList().empty());
+    ASSERT_EQ(recordsShown("Grid2"), 0);
     EXPECT_TRUE(window->isWindowModified());
 
     // From a box being typed in, as from anywhere in the window.
@@ -1060,8 +1106,9 @@ TEST_F(BudgetWindowTest, UndoAndRedoOfRecordChangesCarryTheMark)
     QTest::keyClick(description, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(cell("Grid2", 1, 1), "Salary") << "the delete undone";
     QTest::keyClick(window->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(window->expenseList().empty()) << "the add undone";
+    EXPECT_EQ(recordsShown("Grid3"), 0) << "the add undone";
     EXPECT_EQ(cell("Grid3", 1, 1), "");
+    EXPECT_EQ(text("TotExp"), "        $.00");
     EXPECT_FALSE(window->isWindowModified()) << "back to the file saved";
     EXPECT_TRUE(leavingQuestion().isEmpty());
 }
@@ -1071,9 +1118,10 @@ TEST_F(BudgetWindowTest, RedoComesBackAfterUndoAndTheMarkWithIt)
     addByKeyboard(false, "Rent", "800", "12");
     addByKeyboard(false, "Gas", "60", "12");
     QTest::keyClick(window->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_EQ(window->expenseList().count(), 1);
+    ASSERT_EQ(recordsShown("Grid3"), 1);
+    EXPECT_EQ(cell("Grid3", 1, 1), "Rent");
     QTest::keyClick(window->focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window->expenseList().count(), 2);
+    EXPECT_EQ(recordsShown("Grid3"), 2);
     EXPECT_EQ(cell("Grid3", 1, 1), "Gas");
     EXPECT_TRUE(window->isWindowModified());
     EXPECT_EQ(text("TotExp"), "  $10,320.00");
@@ -1104,11 +1152,11 @@ TEST_F(BudgetWindowTest, DoubleClickLoadsTheRowAndDeleteAsksNamingIt)
     ASSERT_EQ(messages.requests.size(), 1u);
     EXPECT_EQ(messages.last().text, "Are you sure you wish to delete record  1, \"Gas\"?");
     EXPECT_EQ(messages.last().buttons, MsgButtons::OkCancel);
-    EXPECT_EQ(window->expenseList().count(), 2);
+    EXPECT_EQ(recordsShown("Grid3"), 2);
     messages.answers = { MsgResult::Ok };
     QTest::keyClick(grid, Qt::Key_Delete);
-    ASSERT_EQ(window->expenseList().count(), 1);
-    EXPECT_EQ(window->expenseList().record(1).Description, "Rent");
+    ASSERT_EQ(recordsShown("Grid3"), 1);
+    EXPECT_EQ(cell("Grid3", 1, 1), "Rent");
 }
 
 // The largest figures the boxes take show whole, without a sideways scroll.
@@ -1176,17 +1224,21 @@ TEST_F(BudgetWindowTest, RecentFilesListWhatWasOpenedOrSavedAndDropTheMissing)
             + " is no longer there (moved, renamed or deleted), so it was taken off the recent files.");
     EXPECT_EQ(RecentFiles::Paths({ "bgt" }), QStringList { path("plan.bgt") });
 
-    // The window's own open of a recent file asks first over unsaved records.
+    // The window's own Open Recent asks first over unsaved records.
     addByKeyboard(true, "Bonus", "100", "1");
     messages.requests.clear();
     messages.answers = { MsgResult::Yes };
-    window->openRecent(path("plan.bgt"));
+    const QStringList openPlan { "Open Recent", "1 plan.bgt" };
+    ASSERT_TRUE(test::ChooseFromContextMenu(window, QPoint(4, 4), openPlan));
     ASSERT_EQ(messages.requests.size(), 1u);
     EXPECT_EQ(messages.last().title, "Changed File in Memory");
-    EXPECT_EQ(window->incomeList().count(), 2) << "Yes went back";
+    EXPECT_EQ(recordsShown("Grid2"), 2) << "Yes went back";
+    EXPECT_EQ(cell("Grid2", 1, 1), "Bonus");
     messages.answers = { MsgResult::No };
-    window->openRecent(path("plan.bgt"));
-    EXPECT_TRUE(window->expenseList().empty());
+    ASSERT_TRUE(test::ChooseFromContextMenu(window, QPoint(4, 4), openPlan));
+    EXPECT_EQ(recordsShown("Grid3"), 0);
+    EXPECT_EQ(recordsShown("Grid2"), 1);
+    EXPECT_EQ(cell("Grid2", 1, 1), "Salary");
     EXPECT_EQ(shownTitle(), "Budget Calculations - plan.bgt");
 
     // Only the newest few are kept.
@@ -1234,7 +1286,7 @@ TEST_F(BudgetWindowTest, EmptyBudgetMarkedChangedLeavesWithoutAQuestion)
     ASSERT_EQ(leavingQuestion(), unsavedQuestion()) << "marked by the add";
     answerPrompt("1");
     click("DelRecord1");
-    ASSERT_TRUE(window->incomeList().empty());
+    ASSERT_EQ(recordsShown("Grid2"), 0);
     // A cancelled open marks the budget again; an empty one has nothing to lose.
     cancelFileDialog();
     click("FilOpen");
@@ -1312,7 +1364,8 @@ TEST_F(BudgetWindowTest, ProductsAndTotalsOutsideTheMoneyRangeAreRefused)
     // The expense amount box has no length limit: 99,999,999,999,999 x 99 leaves the money range.
     addByKeyboard(false, "Yacht", "99999999999999", "99");
     EXPECT_TRUE(lastMessageIs("Wrong entry: Rent", "Entry Error"));
-    EXPECT_EQ(window->expenseList().count(), 1);
+    EXPECT_EQ(recordsShown("Grid3"), 1);
+    EXPECT_EQ(cell("Grid3", 1, 1), "Rent");
 
     // Each amount of this file fits, their sum does not: the income total
     // fails, the expense side is still shown.
@@ -1431,7 +1484,7 @@ TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
         QTest::keyClick(budget->focusWidget(), Qt::Key_Return);
     }
     QTest::keyClick(budget->focusWidget(), Qt::Key_Return);
-    ASSERT_EQ(budget->incomeList().count(), 1);
+    ASSERT_EQ(Find<QTableView>(budget, "Grid2")->model()->index(0, 1).data().toString(), "Salary");
 
     test::WhenModal([](QWidget* dialog) {
         Find<QLineEdit>(dialog, "TextBox")->setText("Home.BGT");
@@ -1449,15 +1502,18 @@ TEST(BudgetFromTheMenu, SaveLeaveComeBackAndOpen)
     QTest::mouseClick(Find<QPushButton>(&menu, "ToBudget"), Qt::LeftButton);
     budget = test::VisibleWindow<BudgetWindow>();
     ASSERT_TRUE(budget);
-    EXPECT_TRUE(budget->incomeList().empty()) << "every visit starts empty";
+    EXPECT_EQ(Find<QTableView>(budget, "Grid2")->model()->index(0, 0).data().toString(), "")
+        << "every visit starts empty";
     test::WhenModal([](QWidget* dialog) {
         EXPECT_EQ(Find<QLineEdit>(dialog, "TextBox")->text(), "*.bgt");
         Find<QLineEdit>(dialog, "TextBox")->setText("home.bgt");
         QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
     });
     QTest::mouseClick(Find<QPushButton>(budget, "FilOpen"), Qt::LeftButton);
-    ASSERT_EQ(budget->incomeList().count(), 1);
-    EXPECT_EQ(budget->incomeList().record(1).AnnualAmount, Money::fromWhole(36000));
+    const QAbstractItemModel* income = Find<QTableView>(budget, "Grid2")->model();
+    EXPECT_EQ(income->index(0, 1).data().toString(), "Salary");
+    EXPECT_EQ(income->index(0, 2).data().toString(), " 36,000.00");
+    EXPECT_EQ(income->index(1, 0).data().toString(), "") << "one record";
     messages.requests.clear();
     QTest::mouseClick(Find<QPushButton>(budget, "ExitBudget"), Qt::LeftButton);
     EXPECT_TRUE(messages.requests.empty()) << "an opened budget is as saved";

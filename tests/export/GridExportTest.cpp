@@ -1,4 +1,5 @@
 #include "BudgetWindow.h"
+#include "BudgetFileFormat.h"
 #include "SavingsWindow.h"
 #include "MortgageWindow.h"
 #include "FileChoice.h"
@@ -15,6 +16,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +34,7 @@
 namespace tv {
 namespace {
 
+using test::Find;
 using test::TextRows;
 
 // Cents as a spreadsheet reads them, worked out from the ten-thousandths
@@ -62,7 +65,8 @@ struct Opened {
 struct World {
     AppState state;
     QWidget menu;
-    BudgetFolder budgetFolder;
+    QTemporaryDir budgetDir; // where the budget's file dialog opens
+    BudgetFolder budgetFolder { QDir::toNativeSeparators(budgetDir.path() + "/").toStdString() };
     test::MessageRecorder messages;
     ExtraPayments extras;
     World() { state.firstPayDate = "1/31/27"; }
@@ -154,7 +158,20 @@ Opened BudgetList(World& world, bool income)
     auto* window = new BudgetWindow(world.state, &world.menu, world.budgetFolder);
     test::Activate(window);
     window->openFile(QDir(QCoreApplication::applicationDirPath()).path().toStdString() + "/", "Sample.BGT");
-    const tv::BudgetList& list = income ? window->incomeList() : window->expenseList();
+    // The records as Save File writes them: numbered as the grid lists them,
+    // each amount as stored.
+    test::WhenModal([](QWidget* dialog) {
+        Find<QLineEdit>(dialog, "TextBox")->setText("listed.bgt");
+        QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+    });
+    QTest::mouseClick(window->findChild<QPushButton*>("FilSave"), Qt::LeftButton);
+    test::Activate(window);
+    QFile file(QDir(world.budgetDir.path()).filePath("listed.bgt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::optional<BudgetData> saved = ReadBudgetText(file.readAll().toStdString());
+    EXPECT_TRUE(saved.has_value());
+    const tv::BudgetList none;
+    const tv::BudgetList& list = !saved ? none : income ? saved->income : saved->expenses;
     EXPECT_GT(list.count(), 5);
     TextRows rows { { "No.", "Description", "Amount" } };
     for (const BudgetRecord& record : list.records())

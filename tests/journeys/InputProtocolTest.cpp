@@ -1,6 +1,7 @@
 // Every yellow box of every window, driven by the gestures a user has for
 // putting text into it: the box must show the value its window computes with.
 #include "BudgetFileDialog.h"
+#include "BudgetFileFormat.h"
 #include "BudgetWindow.h"
 #include "SavingsWindow.h"
 #include "WithinYearCalculator.h"
@@ -20,6 +21,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QInputMethodEvent>
@@ -27,6 +30,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +47,27 @@ namespace tv {
 namespace {
 
 using test::Find;
+
+// The budget as Save File writes it into `folder` (where its dialog opens), read back.
+std::optional<BudgetData> SavedBudget(QWidget* budget, const QString& folder)
+{
+    test::WhenModal([](QWidget* dialog) {
+        Find<QLineEdit>(dialog, "TextBox")->setText("used.bgt");
+        QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find<QPushButton>(budget, "FilSave"), Qt::LeftButton);
+    test::Activate(budget);
+    QFile file(QDir(folder).filePath("used.bgt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return ReadBudgetText(file.readAll().toStdString());
+}
+
+// The description of the first record a budget grid lists; empty when it lists none.
+QString FirstListed(QWidget* budget, const char* grid)
+{
+    return Find<QTableView>(budget, QString::fromLatin1(grid))->model()->index(0, 1).data().toString();
+}
 
 // A window under test: its boxes, the command that uses them and what it used.
 struct Planner {
@@ -129,7 +154,8 @@ class InputProtocol : public ::testing::TestWithParam<Row> {
 protected:
     AppState state;
     QWidget menu;
-    BudgetFolder budgetFolder;
+    QTemporaryDir budgetDir;
+    BudgetFolder budgetFolder { QDir::toNativeSeparators(budgetDir.path() + "/").toStdString() };
     test::MessageRecorder messages;
     ExtraPayments extras;
     QTemporaryDir settingsDir;
@@ -207,20 +233,22 @@ protected:
         case Window::BudgetWindow: {
             auto* budget = new BudgetWindow(state, &menu, budgetFolder);
             return { budget, "AddIncome1", Qt::Key_A,
-                [budget](const QString& box) -> std::string {
-                    if (budget->incomeList().count() != 1)
+                [this, budget](const QString& box) -> std::string {
+                    // The record as the saved file holds it.
+                    const std::optional<BudgetData> saved = SavedBudget(budget, budgetDir.path());
+                    if (!saved || saved->income.count() != 1)
                         return "no record";
-                    const BudgetRecord& record = budget->incomeList().record(1);
+                    const BudgetRecord& record = saved->income.record(1);
                     return box == "InIncDesc" ? record.Description
                         : box == "InIncAmt"   ? record.AnnualAmount.toPlainString()
                                               : record.PaymentsPerYear.toPlainString();
                 },
-                [budget] { return budget->incomeList().count() == 1; },
+                [budget] { return !FirstListed(budget, "Grid2").isEmpty(); },
                 [this, budget] {
-                    // The record added is not saved: leave without it, so
+                    // A record added and not saved: leave without it, so
                     // no window outlives the test.
                     messages.answers.assign(2, MsgResult::No);
-                    budget->onExit();
+                    QTest::mouseClick(Find<QPushButton>(budget, "ExitBudget"), Qt::LeftButton);
                     if (budget->isVisible())
                         budget->close();
                 } };
@@ -655,7 +683,7 @@ TEST(KeyCombinations, NeitherChooseInTheBudgetListsNorTypeAFileName)
     }
     EXPECT_EQ(BeepCount(), beeps);
     messages.answers.assign(2, MsgResult::No);
-    budget->onExit();
+    QTest::mouseClick(Find<QPushButton>(budget, "ExitBudget"), Qt::LeftButton);
     if (budget->isVisible())
         budget->close();
 
@@ -767,7 +795,7 @@ TEST(LastResort, AFaultEscapingAHandlerShowsTheMessageAndKeepsTheBudget)
         QTest::keyClicks(box, QString::fromLatin1(keys));
     }
     QTest::mouseClick(Find<QPushButton>(budget, "AddIncome1"), Qt::LeftButton);
-    ASSERT_EQ(budget->incomeList().count(), 1);
+    ASSERT_EQ(FirstListed(budget, "Grid2"), "Pay");
 
     struct Faulty : QObject {
         bool event(QEvent*) override { throw std::overflow_error("beyond the money range"); }
@@ -778,7 +806,7 @@ TEST(LastResort, AFaultEscapingAHandlerShowsTheMessageAndKeepsTheBudget)
     EXPECT_EQ(messages.last().text, "Wrong entry, try again");
     EXPECT_EQ(messages.last().title, "Help");
     EXPECT_TRUE(budget->isVisible());
-    EXPECT_EQ(budget->incomeList().count(), 1);
+    EXPECT_EQ(FirstListed(budget, "Grid2"), "Pay");
     // Still unsaved: leaving asks, Yes goes back to it, No leaves.
     messages.answers = { MsgResult::Yes, MsgResult::No };
     budget->close();

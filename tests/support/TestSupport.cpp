@@ -118,6 +118,37 @@ QStringList ContextMenuEntries(QWidget* window, QPoint at)
     return entries;
 }
 
+bool ChooseFromContextMenu(QWidget* window, QPoint at, const QStringList& path)
+{
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* top = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!top)
+            return;
+        QMenu* menu = top;
+        QAction* picked = nullptr;
+        for (const QString& entry : path) {
+            picked = nullptr;
+            for (QAction* action : menu ? menu->actions() : QList<QAction*> {})
+                if (action->isEnabled() && QString(action->text()).remove('&').startsWith(entry)) {
+                    picked = action;
+                    break;
+                }
+            if (!picked)
+                break;
+            menu = picked->menu();
+        }
+        top->close();
+        // The menu is closed, its entries still there until exec() returns.
+        if (picked && !picked->menu()) {
+            chosen = true;
+            picked->trigger();
+        }
+    });
+    emit window->customContextMenuRequested(at);
+    return chosen;
+}
+
 void WhenModal(std::function<void(QWidget*)> action)
 {
     auto* timer = new QTimer(qApp);

@@ -82,6 +82,11 @@ void WhenModal(std::function<void(QWidget* dialog)> action);
 // The entries of the context menu `window` opens when asked for one at `at`
 // (each "text shortcut"); the menu is closed again.
 QStringList ContextMenuEntries(QWidget* window, QPoint at);
+// Picks an entry of that menu as a click would: `path` names the entries
+// from the menu down through its submenus, each by the start of its text
+// without the access key's '&'. False when an entry of the path is missing
+// or disabled (the menu is then closed without a pick).
+bool ChooseFromContextMenu(QWidget* window, QPoint at, const QStringList& path);
 
 // The visible top-level window of class T, or nullptr.
 template <typename T> T* VisibleWindow()
