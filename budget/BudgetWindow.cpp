@@ -17,6 +17,7 @@
 #include "Keyboard.h"
 #include "Messages.h"
 #include "PrintCommands.h"
+#include "QuickHelpPanel.h"
 #include "RecentFiles.h"
 #include "ReportPrinter.h"
 #include "TextEncoding.h"
@@ -46,8 +47,6 @@ namespace tv {
 namespace {
 
 const QString kHelpTitle = QStringLiteral("Help");
-const QString kQuickHelp = QStringLiteral("Quick &Help");
-const QString kCloseHelp = QStringLiteral("Close &Help");
 // Left edge of the record prompt when it is opened from the expense frame.
 constexpr int kExpensePromptLeft = 6300;
 
@@ -117,16 +116,15 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     paint(strip, QPalette::Window, grey());
     exitButton = AddButton(this, QStringLiteral("ExitBudget"), QStringLiteral("E&xit to Menu"), 180, 6420, 1515, 375);
     printButton = AddButton(this, QStringLiteral("Ptr2"), QStringLiteral("To &Printer"), 2070, 6420, 1245, 375);
-    helpButton = AddButton(this, QStringLiteral("Help2"), kQuickHelp, 4080, 6420, 1365, 375);
+    helpButton = AddButton(this, QStringLiteral("Help2"), QString(), 4080, 6420, 1365, 375);
     openButton = AddButton(this, QStringLiteral("FilOpen"), QStringLiteral("&Open File"), 6030, 6420, 1335, 375);
     saveButton = AddButton(this, QStringLiteral("FilSave"), QStringLiteral("&Save File"), 7950, 6420, 1245, 375);
 
-    helpText = new QPlainTextEdit(this);
-    helpText->setObjectName(QStringLiteral("HelpTxt"));
-    helpText->setReadOnly(true);
-    paint(helpText, QPalette::Base, QColor(0, 255, 255));
-    SetTwipsGeometry(helpText, 2670, 1830, 4125, 4545);
-    helpText->hide();
+    // Drawn over both frames.
+    help_ = new QuickHelpPanel(this, QStringLiteral("HelpTxt"), [] { return QuickHelpText(); });
+    help_->placeAt(2670, 1830, 4125, 4545);
+    help_->setBackground(QColor(0, 255, 255));
+    help_->toggledBy(helpButton);
 
     for (BudgetSidePanel* f : { income_.get(), expense_.get() })
         GridCommands::Attach(
@@ -143,7 +141,6 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     }
     connect(periodList, &QComboBox::activated, this, &BudgetWindow::onPeriodChosen);
     connect(sortList, &QComboBox::activated, this, &BudgetWindow::onPeriodChosen);
-    connect(helpButton, &QPushButton::clicked, this, &BudgetWindow::onHelp);
     connect(openButton, &QPushButton::clicked, this, &BudgetWindow::onOpenFile);
     connect(saveButton, &QPushButton::clicked, this, &BudgetWindow::onSaveFile);
     connect(printButton, &QPushButton::clicked, this, &BudgetWindow::onPrint);
@@ -174,8 +171,8 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
             box->installEventFilter(this);
     }
 
-    // The drop-down texts cannot be edited and the help text is read-only.
-    for (QWidget* readOnly : std::initializer_list<QWidget*> { periodList, sortList, helpText })
+    // The drop-down texts cannot be edited.
+    for (QWidget* readOnly : std::initializer_list<QWidget*> { periodList, sortList })
         OnKeyPress(readOnly, [](int& k) {
             k = 0;
             Beep();
@@ -189,13 +186,11 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     label13->setBuddy(periodList);
     label7->setBuddy(netBalance);
     label5->setBuddy(sortList);
-    helpText->setAccessibleName(QStringLiteral("Quick Help"));
     MarkDecorative(strip);
-    TabLeaves(helpText);
     SetTabOrder({ income_->desc, income_->amount, income_->payments, income_->addChanged, income_->add, income_->whatIf,
         income_->remove, income_->grid, expense_->desc, expense_->amount, expense_->payments, expense_->addChanged,
         expense_->add, expense_->whatIf, expense_->remove, expense_->grid, periodList, sortList, exitButton,
-        printButton, helpButton, helpText, openButton, saveButton });
+        printButton, helpButton, help_->textBox(), openButton, saveButton });
 
     load();
 }
@@ -465,21 +460,6 @@ bool BudgetWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void BudgetWindow::onHelp()
-{
-    helpShown_ = !helpShown_;
-    if (helpShown_) {
-        helpText->show();
-        helpText->raise();
-        helpButton->setText(kCloseHelp);
-        helpText->setFocus();
-        helpText->setPlainText(qs(QuickHelpText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    } else {
-        helpText->hide();
-        helpButton->setText(kQuickHelp);
-    }
 }
 
 void BudgetWindow::onPrint()

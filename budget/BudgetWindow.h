@@ -14,7 +14,6 @@ class QComboBox;
 class QModelIndex;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace tv {
@@ -24,6 +23,7 @@ enum class PrintRoute;
 namespace tv {
 
 struct BudgetData;
+class QuickHelpPanel;
 struct ChosenFile;
 
 // Where the budget's file dialog opens: the directory of the file chosen
@@ -46,7 +46,6 @@ public:
     void load();
     // A period or order chosen: both lists redisplayed.
     void onPeriodChosen();
-    void onHelp();
     void onOpenFile();
     void onSaveFile();
     void onPrint();
@@ -123,7 +122,6 @@ private:
     QString incomeCaption_;
     QString expenseCaption_;
     bool leaving_ = false;
-    bool helpShown_ = false;
 
     // The shared controls; each side's own are in its panel.
     QComboBox* periodList;
@@ -134,7 +132,7 @@ private:
     QPushButton* helpButton;
     QPushButton* openButton;
     QPushButton* saveButton;
-    QPlainTextEdit* helpText;
+    QuickHelpPanel* help_;
     QAction* undoAction_;
     QAction* redoAction_;
 };

@@ -16,6 +16,7 @@
 #include "MortgageExport.h"
 #include "MortgageFigures.h"
 #include "MortgageHelp.h"
+#include "QuickHelpPanel.h"
 #include "MortgagePlan.h"
 #include "MortgagePrintout.h"
 #include "PayDate.h"
@@ -37,7 +38,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTextDocument>
 
 #include <functional>
 #include <memory>
@@ -52,8 +52,6 @@ namespace {
 constexpr int kOpeningGridRows = 26; // the heading row included
 constexpr char kNoGraphData[] = "No Data to work with. Calculate.";
 constexpr char kNoPrintData[] = " No data to Print. Calculate.";
-const QString kQuickHelp = QStringLiteral("Quick &Help");
-const QString kCloseHelp = QStringLiteral("Close &Help");
 const QString kViewDates = QStringLiteral("&View Payment dates");
 const QString kViewNumbers = QStringLiteral("&View Payment No.");
 
@@ -254,16 +252,14 @@ void MortgageWindow::buildControls()
     GridCommands::Attach(
         scheduleGrid, [this] { return shownSchedule(); }, QStringLiteral("mortgage-schedule.csv"));
 
-    helpText = new QPlainTextEdit(this);
-    helpText->setObjectName(QStringLiteral("TxtBox"));
-    helpText->setReadOnly(true);
-    helpText->hide();
-    SetTwipsGeometry(helpText, 120, 2040, 12000, 4500);
+    help_ = new QuickHelpPanel(this, QStringLiteral("TxtBox"), [] { return MortgageQuickHelp(); });
+    help_->standInPlaceOf(scheduleGrid);
+    help_->setBackground(QColor(0, 255, 255));
 
     const int row1 = 6660;
     const int row2 = 7170;
     calculateButton = makeButton(this, QStringLiteral("Calc4"), QStringLiteral("&Calculate"), 120, row1);
-    helpButton = makeButton(this, QStringLiteral("Help4"), kQuickHelp, 2040, row1);
+    helpButton = makeButton(this, QStringLiteral("Help4"), QString(), 2040, row1);
     printButton = makeButton(this, QStringLiteral("Ptr3"), QStringLiteral(" To &Printer"), 3960, row1);
     graphButton = makeButton(this, QStringLiteral("Graphs"), QStringLiteral("&Show Graph"), 5880, row1);
     extraPaymentsButton
@@ -287,18 +283,17 @@ void MortgageWindow::buildControls()
     hookChoiceList(compoundingList, frequencyList);
     hookChoiceList(frequencyList, calculateButton);
 
-    OnKeyPress(helpText, [this](int& key) {
-        if (key == KeyEnter)
-            principalBox->setFocus();
-        else
-            Beep();
-        key = 0;
+    // Closing the help clears the results it stood over.
+    help_->toggledBy(helpButton, { printButton, graphButton });
+    help_->enterGoesTo(principalBox);
+    help_->onClosed([this] {
+        clearResults();
+        editPending_ = false;
     });
 
     connect(yearlyOption, &QRadioButton::clicked, this, &MortgageWindow::onYearlyChosen);
     connect(perPaymentOption, &QRadioButton::clicked, this, &MortgageWindow::onPerPaymentChosen);
     connect(calculateButton, &QPushButton::clicked, this, &MortgageWindow::onCalculate);
-    connect(helpButton, &QPushButton::clicked, this, &MortgageWindow::onHelp);
     connect(printButton, &QPushButton::clicked, this, &MortgageWindow::onPrint);
     PrintCommands::Attach(this, [this](PrintRoute route) {
         if (printButton->isEnabled())
@@ -319,12 +314,10 @@ void MortgageWindow::buildControls()
     compoundingLabel->setBuddy(compoundingList);
     frequencyLabel->setBuddy(frequencyList);
     scheduleGrid->setAccessibleName(QStringLiteral("Amortization schedule"));
-    helpText->setAccessibleName(QStringLiteral("Quick Help"));
     TabLeaves(scheduleGrid);
-    TabLeaves(helpText);
     SetTabOrder({ principalBox, rateList, termList, compoundingList, frequencyList, calculateButton, helpButton,
         printButton, graphButton, extraPaymentsButton, firstDateButton, daysInYearButton, exitButton, yearlyOption,
-        perPaymentOption, scheduleGrid, helpText });
+        perPaymentOption, scheduleGrid, help_->textBox() });
 }
 
 void MortgageWindow::hookInputBox(InputBox* box, KeyFilter filter, QWidget* next, const NumberRule& rule, Money& value)
@@ -380,25 +373,11 @@ void MortgageWindow::clearResults()
         field->clear();
     editPending_ = true;
     // The help text stays until it is closed; the grid behind it is cleared then.
-    if (helpShown_)
+    if (help_->isShown())
         return;
-    if (!helpText->document()->isEmpty())
-        helpText->clear();
     gridModel_->clearCells();
     GridCommands::PlaceCursor(scheduleGrid, gridModel_->index(0, 0));
     graphPointCount_ = 0;
-}
-
-void MortgageWindow::closeHelp()
-{
-    helpShown_ = false;
-    clearResults();
-    helpButton->setText(kQuickHelp);
-    printButton->setEnabled(true);
-    graphButton->setEnabled(true);
-    helpText->hide();
-    scheduleGrid->show();
-    editPending_ = false;
 }
 
 void MortgageWindow::onRateClicked()
@@ -541,30 +520,13 @@ void MortgageWindow::calculate()
 
 void MortgageWindow::onCalculate()
 {
-    if (helpShown_)
-        closeHelp();
+    if (help_->isShown())
+        help_->close();
     else
         clearResults();
     editPending_ = false;
     calculate();
     principalBox->setFocus();
-}
-
-void MortgageWindow::onHelp()
-{
-    if (helpShown_) {
-        closeHelp();
-        return;
-    }
-    helpShown_ = true;
-    helpButton->setText(kCloseHelp);
-    printButton->setEnabled(false);
-    graphButton->setEnabled(false);
-    scheduleGrid->hide();
-    PaintFixed(helpText, QPalette::Base, QColor(0, 255, 255));
-    helpText->setPlainText(q(MortgageQuickHelp()));
-    helpText->show();
-    helpText->setFocus();
 }
 
 void MortgageWindow::onPrint()

@@ -15,7 +15,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -27,6 +26,7 @@ enum class PrintRoute;
 namespace tv {
 
 class InputBox;
+class QuickHelpPanel;
 class TextGridModel;
 
 // The mortgage planner: inputs, the two choice lists, the computed figures
@@ -49,7 +49,6 @@ public:
     void onDaysInYear();
     void onExtraPayments();
     void onCalculate();
-    void onHelp();
     void onPrint();
     // Prints by the route asked: To Printer is the default one.
     void print(PrintRoute route);
@@ -79,8 +78,6 @@ private:
     // The grid's contents as plain cells, for copying and CSV.
     PlainTable shownSchedule() const;
     void showResultFields(const MortgageResult& result);
-    // Puts the grid back where the help text stood, emptied.
-    void closeHelp();
     // A new days-in-year choice or first payment date: the window's, and the
     // run's for the next time the window opens.
     void takeDaysChoice(int choice);
@@ -99,7 +96,6 @@ private:
     TableMode mode_ = TableMode::Yearly;
     bool showDates_ = false;
     bool editPending_ = false;
-    bool helpShown_ = false; // the help text stands where the grid was
     // Years the graph and the printout may show; 0 = nothing calculated.
     std::int16_t graphPointCount_ = 0;
     bool leaving_ = false;
@@ -118,7 +114,7 @@ private:
     QLabel* interestSavedField;
     QTableView* scheduleGrid;
     TextGridModel* gridModel_;
-    QPlainTextEdit* helpText;
+    QuickHelpPanel* help_; // stands where the grid was
     QPushButton* calculateButton;
     QPushButton* helpButton;
     QPushButton* printButton;

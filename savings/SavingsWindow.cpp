@@ -21,6 +21,7 @@
 #include "SavingsGoalCommand.h"
 #include "ReportPrinter.h"
 #include "SavingsHelp.h"
+#include "QuickHelpPanel.h"
 #include "SavingsPlan.h"
 #include "TextGridModel.h"
 
@@ -43,8 +44,6 @@ namespace tv {
 namespace {
 
 const QString kCaption = QStringLiteral("Investment Growth Calculations");
-const QString kQuickHelp = QStringLiteral("Quick &Help");
-const QString kCloseHelp = QStringLiteral("Close &Help");
 constexpr int kDefaultColumnTwips = 1000;
 constexpr int kExtraColumnTwips[kGrowthGridColumns] = { 300, 1400, 1400, 1510 };
 
@@ -128,13 +127,10 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
         // Results are cleared by any change: then nothing leaves the grid.
         [this] { return GrowthPlainTable(table_); }, QStringLiteral("savings.csv"));
 
-    helpText = new QPlainTextEdit(this);
-    helpText->setObjectName(QStringLiteral("TxtBox"));
-    helpText->setReadOnly(true);
-    helpText->setFont(fixed);
-    helpText->setLineWrapMode(QPlainTextEdit::NoWrap);
-    helpText->setGeometry(growthGrid->geometry());
-    helpText->hide();
+    help_ = new QuickHelpPanel(
+        this, QStringLiteral("TxtBox"), [this] { return SavingsQuickHelp(state_.currencySymbol); });
+    help_->standInPlaceOf(growthGrid);
+    help_->setFixedPitch(fixed);
 
     for (int i = 0; i < BoxCount; ++i) {
         const BoxLayout& layout = kBoxes[i];
@@ -170,7 +166,7 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
         this, "Graphs", QStringLiteral("&Show Graph"), kLabelLeft + kButtonStep, kButtonTop, kButtonWidth);
     printButton = commandButton(
         this, "Prt", QStringLiteral("To &Printer"), kLabelLeft + 2 * kButtonStep, kButtonTop, kButtonWidth);
-    helpButton = commandButton(this, "Help1", kQuickHelp, kLabelLeft + 3 * kButtonStep, kButtonTop, kButtonWidth);
+    helpButton = commandButton(this, "Help1", QString(), kLabelLeft + 3 * kButtonStep, kButtonTop, kButtonWidth);
     exitButton = commandButton(
         this, "ExitButton", QStringLiteral("E&xit to Menu"), kLabelLeft + 4 * kButtonStep, kButtonTop, kButtonWidth);
 
@@ -180,12 +176,10 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
         labels_[i]->setBuddy(boxes_[i]);
     calculatorLabel->setBuddy(calculatorButton);
     growthGrid->setAccessibleName(QStringLiteral("Growth by year"));
-    helpText->setAccessibleName(QStringLiteral("Quick Help"));
     TabLeaves(growthGrid);
-    TabLeaves(helpText);
     SetTabOrder({ boxes_[LumpSumBox], boxes_[InvestmentBox], boxes_[IncreaseBox], boxes_[RateBox], boxes_[InflationBox],
         boxes_[YearsBox], calculateButton, calculatorButton, graphButton, printButton, helpButton, exitButton,
-        growthGrid, helpText });
+        growthGrid, help_->textBox() });
 
     for (int i = 0; i < BoxCount; ++i) {
         const auto box = static_cast<Box>(i);
@@ -203,7 +197,13 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
         line->onStartEdit([this] { clearResults(); });
         line->holdNumber(kSavingsBoxRules[box], state_.currencySymbol, inputs_.*kBoxes[box].field);
     }
-    OnKeyPress(helpText, [this](int& k) { onHelpTextKey(k); });
+    // Closing the help clears the results it stood over.
+    help_->toggledBy(helpButton, { printButton, graphButton });
+    help_->enterGoesTo(boxes_[LumpSumBox]);
+    help_->onClosed([this] {
+        clearResults();
+        editPending_ = false;
+    });
 
     connect(calculateButton, &QPushButton::clicked, this, &SavingsWindow::onCalculate);
     connect(graphButton, &QPushButton::clicked, this, &SavingsWindow::onShowGraph);
@@ -213,7 +213,6 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
             print(route);
     });
     connect(calculatorButton, &QPushButton::clicked, this, &SavingsWindow::onWithinYearCalculator);
-    connect(helpButton, &QPushButton::clicked, this, &SavingsWindow::onHelp);
     connect(exitButton, &QPushButton::clicked, this, &SavingsWindow::onExit);
     OnQuitKey(this, [this] { PressCommand(exitButton); });
 
@@ -246,10 +245,10 @@ bool SavingsWindow::openPlan(std::string_view text)
 // quick help, so that the help reads as a filled-in window.
 void SavingsWindow::placeInputsLevelWithHelp()
 {
-    const QFontMetrics metrics(helpText->font());
+    const QPlainTextEdit* help = help_->textBox();
+    const QFontMetrics metrics(help->font());
     const int lineHeight = metrics.lineSpacing();
-    const int firstLine
-        = helpText->y() + helpText->frameWidth() + static_cast<int>(helpText->document()->documentMargin());
+    const int firstLine = help->y() + help->frameWidth() + static_cast<int>(help->document()->documentMargin());
     const int boxHeight = Twips(this, kBoxHeight);
     for (int i = 0; i < BoxCount; ++i) {
         const int middle = firstLine + kHelpLineOfInput[i] * lineHeight + lineHeight / 2;
@@ -265,7 +264,6 @@ void SavingsWindow::load()
     inputs_ = {};
     table_ = {};
     editPending_ = false;
-    shown_ = Shown::Grid;
     setWindowTitle(kCaption);
     setupGrid();
 
@@ -305,23 +303,10 @@ void SavingsWindow::clearResults()
 {
     editPending_ = true;
     // While the help is up the results wait behind it; closing it clears them.
-    if (shown_ == Shown::Help)
+    if (help_->isShown())
         return;
-    helpText->clear();
     emptyGrid();
     table_ = {};
-}
-
-void SavingsWindow::closeHelp()
-{
-    shown_ = Shown::Grid;
-    clearResults();
-    helpButton->setText(kQuickHelp);
-    printButton->setEnabled(true);
-    graphButton->setEnabled(true);
-    helpText->hide();
-    growthGrid->show();
-    editPending_ = false;
 }
 
 void SavingsWindow::showInput(Box box)
@@ -334,20 +319,11 @@ void SavingsWindow::showValue(Box box, Money value)
     boxes_[box]->setEditText(qs(ShowNumber(value, kSavingsBoxRules[box].form, state_.currencySymbol)));
 }
 
-void SavingsWindow::onHelpTextKey(int& keyAscii)
-{
-    if (keyAscii == KeyEnter)
-        boxes_[LumpSumBox]->setFocus();
-    else
-        Beep();
-    keyAscii = 0;
-}
-
 void SavingsWindow::onCalculate()
 {
     // Calculating while the help is up puts the grid back for the results.
-    if (shown_ == Shown::Help)
-        closeHelp();
+    if (help_->isShown())
+        help_->close();
     else
         clearResults();
     editPending_ = false;
@@ -425,22 +401,6 @@ void SavingsWindow::onWithinYearCalculator()
     clearResults();
     editPending_ = false;
     boxes_[LumpSumBox]->setFocus();
-}
-
-void SavingsWindow::onHelp()
-{
-    if (shown_ == Shown::Help) {
-        closeHelp();
-        return;
-    }
-    shown_ = Shown::Help;
-    helpButton->setText(kCloseHelp);
-    printButton->setEnabled(false);
-    graphButton->setEnabled(false);
-    growthGrid->hide();
-    helpText->show();
-    helpText->setFocus();
-    helpText->setPlainText(qs(SavingsQuickHelp(state_.currencySymbol)));
 }
 
 void SavingsWindow::onExit()

@@ -10,7 +10,6 @@
 
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
@@ -20,6 +19,7 @@ enum class PrintRoute;
 
 namespace tv {
 
+class QuickHelpPanel;
 class TextGridModel;
 
 // The savings planner: six inputs in editable drop-down boxes, the growth
@@ -36,7 +36,6 @@ public:
     // Prints by the route asked: To Printer is the default one.
     void print(PrintRoute route);
     void onWithinYearCalculator();
-    void onHelp();
     void onExit();
     void clearResults();
 
@@ -53,15 +52,10 @@ private:
 
     void setupGrid();
     void emptyGrid();
-    // What the grid's place shows: the results or the quick help.
-    enum class Shown { Grid, Help };
-
-    void closeHelp();
     void showInput(Box box);
     void showValue(Box box, Money value);
     // A saved plan's text put into the six boxes; false when it is not one.
     bool openPlan(std::string_view text);
-    void onHelpTextKey(int& keyAscii);
     void placeInputsLevelWithHelp();
 
     AppState& state_;
@@ -70,7 +64,6 @@ private:
     SavingsInputs inputs_ {};
     GrowthTable table_; // the results shown; empty when there are none
     bool editPending_ = false; // an entry is under way: keys add to the box, leaving it stores the value
-    Shown shown_ = Shown::Grid;
 
     QComboBox* boxes_[BoxCount] = {};
     QLabel* labels_[BoxCount] = {};
@@ -83,7 +76,7 @@ private:
     QPushButton* exitButton;
     TextGridModel* gridModel_;
     QTableView* growthGrid;
-    QPlainTextEdit* helpText;
+    QuickHelpPanel* help_; // stands where the grid was
 };
 
 } // namespace tv
