@@ -2,7 +2,6 @@
 #include "MortgageWindow.h"
 #include "GridCommands.h"
 #include "LongestSchedule.h"
-#include "TextGridModel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,7 +40,10 @@ struct LongestSchedule {
     }
     bool full() const
     {
-        return !window->gridModel()->cellText(2080, 0).isEmpty() && window->gridModel()->cellText(2082, 0) == "Total:";
+        // Rows 2,080 and 2,082 below the heading.
+        const QAbstractItemModel* model = grid->model();
+        return !model->index(2079, 0).data().toString().isEmpty()
+            && model->index(2081, 0).data().toString() == "Total:";
     }
 };
 

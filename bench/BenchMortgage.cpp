@@ -4,11 +4,11 @@
 #include "MortgageEngine.h"
 #include "MortgagePrintout.h"
 #include "Printout.h"
-#include "TextGridModel.h"
 #include "WindowTiming.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +44,9 @@ void BM_MortgageCalculateShown(benchmark::State& state)
     bench::ShownLongestPlan shown;
     tv::MortgageWindow* window = shown.window;
     auto* calc = window->findChild<QPushButton*>("Calc4");
-    tv::TextGridModel* model = window->gridModel();
+    const QAbstractItemModel* model = window->findChild<QTableView*>("Grid4")->model();
+    // A cell by the grid's numbering: row 1 is the first below the heading.
+    const auto cellText = [model](int row, int column) { return model->index(row - 1, column).data().toString(); };
     bench::PaintWatch watch;
     int rows[2] = {};
     int pass = 0;
@@ -60,10 +62,10 @@ void BM_MortgageCalculateShown(benchmark::State& state)
             break;
         }
         int total = model->rowCount() - 1;
-        while (total > 0 && model->cellText(total, 0) != QLatin1String("Total:"))
+        while (total > 0 && cellText(total, 0) != QLatin1String("Total:"))
             --total;
         rows[which] = total;
-        if (model->cellText(1, 0) != "1/31/27" || total < 1000)
+        if (cellText(1, 0) != "1/31/27" || total < 1000)
             state.SkipWithError("grid not filled");
     }
     if (state.iterations() > 1 && rows[0] == rows[1])

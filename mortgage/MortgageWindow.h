@@ -55,13 +55,6 @@ public:
     void onShowGraph();
     void onExit();
 
-    // The window's tables, for the tests.
-    const MortgageInputs& inputs() const { return inputs_; }
-    const ExtraPayments& extraPayments() const { return extraPayments_; }
-    const MortgageResult& result() const { return result_; }
-    TableMode tableMode() const { return mode_; }
-    TextGridModel* gridModel() const { return gridModel_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

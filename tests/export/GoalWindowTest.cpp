@@ -1,5 +1,6 @@
 #include "Format.h"
 #include "MortgageGoals.h"
+#include "MortgagePlan.h"
 #include "MortgageWindow.h"
 #include "SavingsGoals.h"
 #include "SavingsWindow.h"
@@ -70,22 +71,31 @@ TEST_F(GoalWindow, MortgageExtraForAnEndYearIsAppliedAsAdditionalPaymentsAndEnds
 {
     QPointer<MortgageWindow> window = new MortgageWindow(state, &menu);
     test::Activate(window);
-    MortgagePlan plan;
-    plan.inputs = window->inputs();
-    plan.firstPayDate = QDate::currentDate();
-    const GoalAnswer expected = SolveExtraForEndYear(plan, 15, "$");
+    const std::optional<MortgagePlan> plan = ReadMortgagePlan(test::PlanText(window));
+    ASSERT_TRUE(plan.has_value());
+    const GoalAnswer expected = SolveExtraForEndYear(*plan, 15, "$");
     ASSERT_EQ(expected.status, GoalStatus::Found);
 
     const DialogSeen seen = AskGoal(window, 0, {}, "15", true);
     EXPECT_EQ(seen.answer.toStdString(), expected.message);
     EXPECT_TRUE(seen.applyEnabled);
     EXPECT_EQ(seen.namingFaults, "");
+    // The plan the window holds now pays that amount in every year of the term.
+    const std::string planText = test::PlanText(window);
+    std::vector<std::string> everyYear;
     for (int y = 1; y <= 25; ++y)
-        EXPECT_EQ(window->extraPayments().amount[static_cast<std::size_t>(y)], expected.amount) << y;
+        everyYear.push_back(std::to_string(y) + " " + expected.amount.toPlainString());
+    EXPECT_EQ(test::PlanValues(planText, "extra payment"), everyYear);
 
     QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton);
-    EXPECT_LE(window->result().yearsToFinal, 15.0);
-    EXPECT_GT(window->result().yearsToFinal, 14.0);
+    const double shownYears = Find<QLabel>(window, "EndMortYear")->text().toDouble();
+    EXPECT_LE(shownYears, 15.0);
+    EXPECT_GT(shownYears, 14.0);
+    const std::optional<MortgagePlan> applied = ReadMortgagePlan(planText);
+    ASSERT_TRUE(applied.has_value());
+    const double yearsToFinal = CalculateMortgage(RequestOf(*applied)).yearsToFinal;
+    EXPECT_LE(yearsToFinal, 15.0) << "the plan as saved ends in time";
+    EXPECT_GT(yearsToFinal, 14.0);
     EXPECT_TRUE(messages.requests.empty());
     delete window.data();
 }
@@ -97,15 +107,16 @@ TEST_F(GoalWindow, MortgagePrincipalAndTermAnswersSetTheBoxes)
     AskGoal(window, 3, "500", {}, true);
     MortgagePlan plan;
     const GoalAnswer principal = SolvePrincipalForPayment(plan, Money::fromWhole(500), "$");
-    EXPECT_EQ(window->inputs().principal, principal.amount);
+    EXPECT_EQ(test::PlanValue(test::PlanText(window), "principal"), principal.amount.toPlainString());
     EXPECT_TRUE(Find<QLineEdit>(window, "InPrincipal")
                     ->text()
                     .contains(QString::fromStdString(Format(principal.amount, "####,,###.00"))));
 
     AskGoal(window, 2, {}, "30", true);
-    EXPECT_EQ(window->inputs().years, Money::fromWhole(30));
+    EXPECT_EQ(test::PlanValue(test::PlanText(window), "years"), "30");
+    EXPECT_EQ(Find<QComboBox>(window, "InTerm")->currentText().trimmed(), "30");
     QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton);
-    EXPECT_NEAR(window->result().yearsToFinal, 30.0, 1e-9);
+    EXPECT_EQ(Find<QLabel>(window, "EndMortYear")->text().trimmed(), "30.00");
     delete window.data();
 }
 
@@ -113,11 +124,11 @@ TEST_F(GoalWindow, AnUnreachableGoalSaysWhyAndCannotBeApplied)
 {
     QPointer<MortgageWindow> window = new MortgageWindow(state, &menu);
     test::Activate(window);
-    const MortgageInputs before = window->inputs();
+    const std::string before = test::PlanText(window);
     const DialogSeen seen = AskGoal(window, 2, {}, "45", true);
     EXPECT_FALSE(seen.applyEnabled);
     EXPECT_TRUE(seen.answer.contains("1 to 40 years")) << seen.answer.toStdString();
-    EXPECT_EQ(window->inputs(), before);
+    EXPECT_EQ(test::PlanText(window), before);
     delete window.data();
 }
 

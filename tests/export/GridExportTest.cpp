@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -74,9 +75,16 @@ struct World {
 
 using Opener = std::function<Opened(World&)>;
 
-TextRows MortgageRows(const MortgageWindow& window, bool split)
+// The schedule of the plan a mortgage window holds (as a save writes it), as the engine works it out.
+MortgageResult ScheduleOf(QWidget* window)
 {
-    const MortgageResult& result = window.result();
+    const std::optional<MortgagePlan> plan = ReadMortgagePlan(test::PlanText(window));
+    EXPECT_TRUE(plan.has_value());
+    return CalculateMortgage(RequestOf(plan.value_or(MortgagePlan {})));
+}
+
+TextRows MortgageRows(const MortgageResult& result, bool split)
+{
     TextRows rows;
     if (split)
         rows.push_back({ "Payment No.", "Year" });
@@ -113,8 +121,9 @@ Opened Mortgage(World& world, bool everyPayment)
     if (everyPayment)
         QTest::mouseClick(window->findChild<QRadioButton*>("Option1"), Qt::LeftButton, {}, QPoint(6, 6));
     QTest::mouseClick(window->findChild<QPushButton*>("Calc4"), Qt::LeftButton);
-    EXPECT_EQ(window->result().tableRows, everyPayment ? 300 : 25);
-    return { window, window->findChild<QTableView*>("Grid4"), MortgageRows(*window, everyPayment) };
+    const MortgageResult schedule = ScheduleOf(window);
+    EXPECT_EQ(schedule.tableRows, everyPayment ? 300 : 25);
+    return { window, window->findChild<QTableView*>("Grid4"), MortgageRows(schedule, everyPayment) };
 }
 
 // A plan whose additional payment is larger than the balance: it is never
@@ -133,8 +142,10 @@ Opened MortgageWithAPaymentNeverApplied(World& world, const QString& folder)
     file.close();
     EXPECT_TRUE(PlanCommands::Of(window)->Open(path));
     QTest::mouseClick(window->findChild<QPushButton*>("Calc4"), Qt::LeftButton);
-    EXPECT_TRUE(window->result().applied.empty());
-    return { window, window->findChild<QTableView*>("Grid4"), MortgageRows(*window, false) };
+    const MortgageResult schedule = ScheduleOf(window);
+    EXPECT_TRUE(schedule.applied.empty());
+    EXPECT_EQ(window->findChild<QLabel*>("TotSavd")->text().trimmed(), "$.00") << "nothing applied, nothing saved";
+    return { window, window->findChild<QTableView*>("Grid4"), MortgageRows(schedule, false) };
 }
 
 Opened Savings(World& world)

@@ -77,7 +77,8 @@ MortgageScreen Shown(MortgageWindow* window, const AppState& state)
     screen.grid = GridCommands::Of(Find<QTableView>(window, "Grid4"))->copyText();
     screen.daysChoice = state.daysChoice;
     screen.firstPayDate = state.firstPayDate;
-    screen.calcMode = window->tableMode() == TableMode::EveryPayment ? 2 : 1;
+    // The table the next calculation makes, as the plan saved names it.
+    screen.calcMode = test::PlanValue(test::PlanText(window), "table") == "every payment" ? 2 : 1;
     return screen;
 }
 
@@ -213,8 +214,10 @@ TEST_F(MortgagePlanWindow, BoxesShowWhatThePlanStores)
     EXPECT_EQ(state.firstPayDate, "1/31/28");
     EXPECT_EQ(state.daysChoice, 0);
     // What the boxes show is what is stored, as after typing the plan's texts.
-    EXPECT_EQ(
-        window->inputs(), (MortgageInputs { Money::fromRaw(1234600), Money::fromRaw(12350), Money::fromWhole(7) }));
+    const std::string stored = test::PlanText(window);
+    EXPECT_EQ(test::PlanValue(stored, "principal"), "123.46");
+    EXPECT_EQ(test::PlanValue(stored, "rate"), "1.235");
+    EXPECT_EQ(test::PlanValue(stored, "years"), "7");
     Calculate(window);
     EXPECT_EQ(Find<QLabel>(window, "InDays")->text(), "365.25");
     delete window.data();
@@ -259,7 +262,8 @@ TEST_P(BadMortgagePlanFile, IsRefusedAndNothingOnTheScreenChanges)
     ASSERT_TRUE(PlanCommands::Of(window)->Open(own));
     QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton);
     const MortgageScreen before = Shown(window, state);
-    const ExtraPayments extras = window->extraPayments();
+    const std::vector<std::string> extras = test::PlanValues(test::PlanText(window), "extra payment");
+    ASSERT_EQ(extras, std::vector<std::string> { "2 900" });
 
     const QString bad = dir.filePath("bad.mtg");
     WriteFile(bad, GetParam().text);
@@ -268,7 +272,7 @@ TEST_P(BadMortgagePlanFile, IsRefusedAndNothingOnTheScreenChanges)
     EXPECT_EQ(messages.last().title, "Open Plan");
     EXPECT_EQ(messages.last().text, "bad.mtg is not a mortgage plan, or it is damaged. Nothing was changed.");
     EXPECT_EQ(Shown(window, state), before);
-    EXPECT_EQ(window->extraPayments(), extras);
+    EXPECT_EQ(test::PlanValues(test::PlanText(window), "extra payment"), extras);
     // Calculated again, the table lists the plan's extra payment as before.
     QTest::mouseClick(Find<QPushButton>(window, "Calc4"), Qt::LeftButton);
     EXPECT_EQ(Shown(window, state), before);

@@ -1,5 +1,7 @@
 #include "MortgageWindow.h"
+#include "BarChart.h"
 #include "GraphWindow.h"
+#include "MortgagePlan.h"
 
 #include "TestSupport.h"
 
@@ -53,6 +55,30 @@ protected:
     }
 
     const QAbstractItemModel* grid() const { return test::Find<QTableView>(planner, QStringLiteral("Grid4"))->model(); }
+    void calculate() { QTest::mouseClick(test::Find<QPushButton>(planner, QStringLiteral("Calc4")), Qt::LeftButton); }
+    // The lines the grid lists above its blank row and totals.
+    int tableLines() const
+    {
+        for (int row = 0; row < grid()->rowCount(); ++row)
+            if (grid()->index(row, 0).data().toString() == QStringLiteral("Total:"))
+                return row - 1;
+        return -1;
+    }
+    // The plan the planner holds, as a save writes it.
+    MortgagePlan plan() const
+    {
+        const std::optional<MortgagePlan> read = ReadMortgagePlan(test::PlanText(planner));
+        EXPECT_TRUE(read.has_value());
+        return read.value_or(MortgagePlan {});
+    }
+    static const BarChart::Drawing& drawn(GraphWindow* graph)
+    {
+        return test::FindWidget<BarChart>(graph, QStringLiteral("Graph1"))->shown();
+    }
+    static void click(QWidget* window, const char* button)
+    {
+        QTest::mouseClick(test::Find<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
+    }
 
     AppState state;
     QWidget menu;
@@ -62,31 +88,34 @@ protected:
 
 TEST_F(MortgageGraph, AnnualTableOfTheDefaultsDrawsTheStartOfEveryYear)
 {
-    planner->onCalculate();
-    ASSERT_EQ(planner->result().tableRows, 25);
+    calculate();
+    ASSERT_EQ(tableLines(), 25);
     const QStringList before = GridTexts(grid());
+    const MortgagePlan calculated = plan();
     GraphWindow* graph = showGraph();
     ASSERT_NE(graph, nullptr);
 
-    const std::vector<Money> balances = BalanceColumn(planner->result());
-    const GraphSeries points = graph->chart()->shown().points;
+    // The balances of the plan the planner holds, as the engine works them out.
+    const std::vector<Money> balances = BalanceColumn(CalculateMortgage(RequestOf(calculated)));
+    const GraphSeries points = drawn(graph).points;
     ASSERT_EQ(points.size(), 25u);
     EXPECT_EQ(points[0].label, "1");
-    EXPECT_EQ(points[0].value, planner->inputs().principal);
+    EXPECT_EQ(points[0].value, calculated.inputs.principal);
+    EXPECT_EQ(calculated.inputs.principal, Money::fromWhole(100000));
     for (std::size_t y = 1; y < points.size(); ++y) {
         EXPECT_EQ(points[y].label, std::to_string(y + 1));
         EXPECT_EQ(points[y].value, balances[y - 1]) << y;
     }
-    EXPECT_EQ(graph->chart()->shown().title, QStringLiteral("Mortgage balance at start of each Year"));
+    EXPECT_EQ(drawn(graph).title, QStringLiteral("Mortgage balance at start of each Year"));
 
-    graph->onThreeD();
+    click(graph, "ThreeDee");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
     {
         test::PdfPrinterChoice toPdf(pdf);
         test::MessageRecorder messages;
         messages.answers = { MsgResult::Yes, MsgResult::No };
-        graph->onPrint();
+        click(graph, "Ptr");
     }
     EXPECT_EQ(test::PdfPageCount(pdf), 1);
 
@@ -101,7 +130,7 @@ TEST_F(MortgageGraph, AnnualTableOfTheDefaultsDrawsTheStartOfEveryYear)
     graph = showGraph();
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(messages.requests.empty());
-    const GraphSeries again = graph->chart()->shown().points;
+    const GraphSeries again = drawn(graph).points;
     ASSERT_EQ(again.size(), points.size());
     for (std::size_t y = 0; y < points.size(); ++y) {
         EXPECT_EQ(again[y].label, points[y].label) << y;
@@ -111,16 +140,16 @@ TEST_F(MortgageGraph, AnnualTableOfTheDefaultsDrawsTheStartOfEveryYear)
 
 TEST_F(MortgageGraph, AllPaymentsTableDrawsTheSameYears)
 {
-    planner->onCalculate();
-    const std::vector<Money> annual = BalanceColumn(planner->result());
+    calculate();
+    const std::vector<Money> annual = BalanceColumn(CalculateMortgage(RequestOf(plan())));
     test::Find<QRadioButton>(planner, QStringLiteral("Option1"))->click();
-    planner->onCalculate();
-    ASSERT_EQ(planner->result().tableRows, 300);
+    calculate();
+    ASSERT_EQ(tableLines(), 300);
     GraphWindow* graph = showGraph();
     ASSERT_NE(graph, nullptr);
 
     // The last payment of each year is the year's balance in both tables.
-    const GraphSeries& points = graph->chart()->shown().points;
+    const GraphSeries& points = drawn(graph).points;
     ASSERT_EQ(points.size(), 25u);
     for (std::size_t y = 1; y < points.size(); ++y)
         EXPECT_EQ(points[y].value, annual[y - 1]) << y;

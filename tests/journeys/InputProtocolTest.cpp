@@ -210,8 +210,11 @@ protected:
             auto* mortgage = new MortgageWindow(state, &menu);
             return { mortgage, "Calc4", Qt::Key_C,
                 [mortgage](const QString& box) {
-                    const MortgageInputs& in = mortgage->inputs();
-                    return (box == "InPrincipal" ? in.principal : box == "InRate" ? in.rate : in.years).toPlainString();
+                    // The value as the plan saved holds it.
+                    return test::PlanValue(test::PlanText(mortgage),
+                        box == "InPrincipal"  ? "principal"
+                            : box == "InRate" ? "rate"
+                                              : "years");
                 },
                 [mortgage] { return !Find<QLabel>(mortgage, "InMonthPI")->text().isEmpty(); },
                 [mortgage] { mortgage->close(); } };

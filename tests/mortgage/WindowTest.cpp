@@ -1,8 +1,8 @@
 #include "MortgageWindow.h"
+#include "BarChart.h"
 #include "ScheduleGrid.h"
 #include "GraphWindow.h"
 #include "MainMenu.h"
-#include "TextGridModel.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -56,8 +56,26 @@ protected:
         return found;
     }
     QString text(const char* field) { return get<QLabel>(field)->text(); }
-    QString cell(int row, int column) { return window->gridModel()->cellText(row, column); }
-    int gridRows() { return window->gridModel()->rowCount() + 1; }
+    QAbstractItemModel* grid() { return get<QTableView>("Grid4")->model(); }
+    // Grid cell by the grid's own numbering: row 0 is the heading row.
+    QString cell(int row, int column)
+    {
+        if (row == 0)
+            return grid()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        return grid()->index(row - 1, column).data().toString();
+    }
+    int gridRows() { return grid()->rowCount() + 1; }
+    // The grid row of the totals; the lines of the table stand above its blank row.
+    int totalsRow()
+    {
+        for (int row = 1; row < gridRows(); ++row)
+            if (cell(row, 0) == "Total:")
+                return row;
+        return -1;
+    }
+    // A value of the plan the window holds, as a save writes it ("principal", "extra payment").
+    std::string stored(const char* name) { return test::PlanValue(test::PlanText(window), name); }
+    std::vector<std::string> storedExtras() { return test::PlanValues(test::PlanText(window), "extra payment"); }
     void click(const char* button) { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
     void calculate() { click("Calc4"); }
     // An option button reacts to a click on its circle or caption.
@@ -83,7 +101,7 @@ protected:
         if (!graph)
             return {};
         std::vector<std::string> labels;
-        for (const GraphPoint& point : graph->chart()->shown().points)
+        for (const GraphPoint& point : test::FindWidget<BarChart>(graph, "Graph1")->shown().points)
             labels.push_back(point.label);
         QTest::mouseClick(Find<QPushButton>(graph, "ExitBut"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -114,8 +132,8 @@ TEST_F(MortgageWindowTest, OpensWithTheDefaults)
     EXPECT_TRUE(get<QRadioButton>("Option2")->isChecked());
     EXPECT_EQ(get<QPushButton>("DateNumber")->text(), "&View Payment dates");
     EXPECT_EQ(gridRows(), 26);
-    EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), " Year Number");
-    EXPECT_EQ(window->gridModel()->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), "Cumulative Principal");
+    EXPECT_EQ(cell(0, 0), " Year Number");
+    EXPECT_EQ(cell(0, 5), "Cumulative Principal");
     EXPECT_EQ(get<QLabel>("Label11")->text(), " Principal amount of     mortgage.");
 }
 
@@ -149,10 +167,10 @@ TEST_F(MortgageWindowTest, SwitchingTablesClearsTheGrid)
     EXPECT_EQ(text("InMonthPI"), "");
     expectNothingToGraph();
     calculate();
-    EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "  Payment   No.  Year");
+    EXPECT_EQ(cell(0, 0), "  Payment   No.  Year");
     EXPECT_EQ(gridRows(), 304);
     EXPECT_EQ(cell(300, 0), " 300      25");
-    EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "  Payment   No.  Year");
+    EXPECT_EQ(cell(0, 0), "  Payment   No.  Year");
     choose(get<QRadioButton>("Option2"));
     EXPECT_EQ(cell(300, 0), "");
     calculate();
@@ -171,12 +189,12 @@ TEST_F(MortgageWindowTest, EachCalculationShowsTheTableFromItsTop)
     EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
     EXPECT_EQ(grid->rowAt(0), 0);
 
-    grid->setCurrentIndex(window->gridModel()->index(250, 3));
+    grid->setCurrentIndex(grid->model()->index(250, 3));
     choose(get<QRadioButton>("Option2"));
     choose(get<QRadioButton>("Option1"));
     calculate();
     EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(grid->currentIndex(), window->gridModel()->index(0, 0));
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 0));
     EXPECT_EQ(cell(300, 0), " 300      25");
     EXPECT_EQ(gridRows(), 304);
 
@@ -199,7 +217,7 @@ TEST_F(MortgageWindowTest, HeadingsShowWholeAsDrawn)
     font.setBold(header->highlightSections());
     const QFontMetrics metrics(font);
     for (int column = 0; column < kGridColumns; ++column) {
-        const QString heading = window->gridModel()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString heading = cell(0, column);
         EXPECT_LE(metrics.horizontalAdvance(heading), header->sectionSize(column) - 4) << column;
     }
 }
@@ -234,18 +252,18 @@ TEST_F(MortgageWindowTest, TypeOverInEachBox)
     EXPECT_EQ(cell(1, 1), "");
     rateBox()->setFocus();
     EXPECT_EQ(principal->text(), "     $250,000.00");
-    EXPECT_EQ(window->inputs().principal, Money::fromWhole(250000));
+    EXPECT_EQ(stored("principal"), "250000");
 
     type(rateBox(), "12.5", termBox());
     EXPECT_EQ(rateBox()->currentText(), "        12.500%");
-    EXPECT_EQ(window->inputs().rate, Money::fromDouble(12.5));
+    EXPECT_EQ(stored("rate"), "12.5");
 
     type(termBox(), "45", get<QComboBox>("Comperiod"));
     ASSERT_EQ(messages.requests.size(), 1u);
     EXPECT_EQ(messages.last().text, "Wrong entry, 40 Years limit.");
     EXPECT_EQ(messages.last().title, "Help");
     EXPECT_EQ(termBox()->currentText(), "              40");
-    EXPECT_EQ(window->inputs().years, Money::fromWhole(40));
+    EXPECT_EQ(stored("years"), "40");
 
     calculate();
     EXPECT_EQ(text("EndMortYear"), "       40.00");
@@ -260,7 +278,7 @@ TEST_F(MortgageWindowTest, KeysOutsideTheFilterBeep)
     EXPECT_EQ(principal->text(), "15");
     EXPECT_EQ(BeepCount(), beeps + 3);
     type(termBox(), "2.5", get<QComboBox>("Comperiod"));
-    EXPECT_EQ(window->inputs().years, Money::fromWhole(25));
+    EXPECT_EQ(stored("years"), "25");
     QTest::keyClick(get<QComboBox>("FreqPmt"), Qt::Key_X);
     EXPECT_EQ(BeepCount(), beeps + 5);
     EXPECT_EQ(get<QComboBox>("FreqPmt")->currentText(), "      Monthly");
@@ -296,7 +314,7 @@ TEST_F(MortgageWindowTest, HugeAndZeroEntriesEndInTheMessage)
 {
     type(get<QLineEdit>("InPrincipal"), QString(30, '9'), rateBox());
     EXPECT_EQ(messages.last().text, "Wrong entry, try again");
-    EXPECT_EQ(window->inputs().principal, Money::fromWhole(100000));
+    EXPECT_EQ(stored("principal"), "100000");
 
     type(rateBox(), "0", termBox());
     calculate();
@@ -371,13 +389,14 @@ TEST_F(MortgageWindowTest, ExtraPaymentsWindowAndListing)
         QTest::mouseClick(Find<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
     });
     click("AddPrePay");
-    EXPECT_EQ(window->extraPayments().amount[3], Money::fromWhole(5000));
+    EXPECT_EQ(storedExtras(), std::vector<std::string> { "3 5000" });
 
     // OK counted one year with an amount: the listing under the totals has
     // its heading, that year and its total.
     calculate();
-    const int n = window->result().tableRows;
+    const int n = totalsRow() - 2; // the lines of the table
     EXPECT_EQ(n, 22); // paid off in the 22nd year
+    EXPECT_EQ(text("EndMortYear").trimmed().left(3), "21.");
     EXPECT_EQ(gridRows(), n + 4 + 1 + 4);
     EXPECT_EQ(cell(n, 0), "  22");
     EXPECT_EQ(cell(n + 2, 0), "Total:");
@@ -387,18 +406,19 @@ TEST_F(MortgageWindowTest, ExtraPaymentsWindowAndListing)
 
     // Choosing a period from the list erases the amounts; typing one does not.
     type(termBox(), "30", get<QComboBox>("Comperiod"));
-    EXPECT_EQ(window->extraPayments().amount[3], Money::fromWhole(5000));
+    EXPECT_EQ(storedExtras(), std::vector<std::string> { "3 5000" });
     auto* term = get<QComboBox>("InTerm");
     term->setCurrentIndex(1);
     emit term->activated(1);
-    EXPECT_EQ(window->extraPayments().amount[3], Money());
+    EXPECT_EQ(storedExtras(), std::vector<std::string> {});
 
     // Erase all counts no year; the frame-closed window below shows it kept.
     test::WhenModal([](QWidget* dialog) { QTest::mouseClick(Find<QPushButton>(dialog, "DoNotUse"), Qt::LeftButton); });
     click("AddPrePay");
     calculate();
     EXPECT_EQ(gridRows(), 29);
-    EXPECT_EQ(cell(window->result().tableRows + 4, 0), "");
+    EXPECT_EQ(totalsRow(), 27) << "25 lines, a blank row, the totals and nothing listed below";
+    EXPECT_EQ(cell(28, 0), "");
 
     // Closed by its frame: the amount is stored and applied, the count stays 0,
     // so nothing is listed.
@@ -412,10 +432,12 @@ TEST_F(MortgageWindowTest, ExtraPaymentsWindowAndListing)
         dialog->close();
     });
     click("AddPrePay");
+    EXPECT_EQ(storedExtras(), std::vector<std::string> { "2 1000" });
     calculate();
-    EXPECT_EQ(window->result().appliedCount, 1);
-    EXPECT_EQ(gridRows(), window->result().tableRows + 4);
-    EXPECT_EQ(cell(window->result().tableRows + 4, 0), "");
+    EXPECT_NE(text("TotSavd"), "        $.00") << "the payment applied saves interest";
+    const int lines = totalsRow() - 2;
+    EXPECT_EQ(gridRows(), lines + 4) << "nothing listed below the totals";
+    EXPECT_EQ(cell(lines + 3, 0), "");
 }
 
 TEST_F(MortgageWindowTest, PaymentDatesFromTheDateWindow)
@@ -439,7 +461,7 @@ TEST_F(MortgageWindowTest, PaymentDatesFromTheDateWindow)
     click("DateNumber");
     EXPECT_EQ(get<QPushButton>("DateNumber")->text(), "&View Payment No.");
     calculate();
-    EXPECT_EQ(window->gridModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), " Payment  Date");
+    EXPECT_EQ(cell(0, 0), " Payment  Date");
     EXPECT_EQ(cell(1, 0), "2/28/27");
     EXPECT_EQ(cell(2, 0), "3/28/27");
     click("DateNumber");
@@ -512,8 +534,8 @@ TEST_F(MortgageWindowTest, GraphNeedsACalculation)
     GraphWindow* graph = test::VisibleWindow<GraphWindow>();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->windowTitle(), "Graphs");
-    EXPECT_EQ(graph->chart()->shown().title, "Mortgage balance at start of each Year");
-    EXPECT_EQ(graph->chart()->shown().points.size(), 25u);
+    EXPECT_EQ(test::FindWidget<BarChart>(graph, "Graph1")->shown().title, "Mortgage balance at start of each Year");
+    EXPECT_EQ(test::FindWidget<BarChart>(graph, "Graph1")->shown().points.size(), 25u);
     graph->close();
     QApplication::processEvents();
 }

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "PlanCommands.h"
+
 #include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QLabel>
@@ -116,6 +118,37 @@ QStringList ContextMenuEntries(QWidget* window, QPoint at)
     });
     emit window->customContextMenuRequested(at);
     return entries;
+}
+
+std::string PlanText(QWidget* window)
+{
+    PlanCommands* commands = PlanCommands::Of(window);
+    EXPECT_NE(commands, nullptr) << "not a planner window";
+    return commands ? commands->currentText().value_or(std::string()) : std::string();
+}
+
+std::vector<std::string> PlanValues(const std::string& planText, std::string_view name)
+{
+    std::vector<std::string> values;
+    const std::string start = std::string(name) + " = ";
+    std::size_t from = 0;
+    while (from < planText.size()) {
+        std::size_t end = planText.find('\n', from);
+        if (end == std::string::npos)
+            end = planText.size();
+        const std::string_view line(planText.data() + from, end - from);
+        if (line.substr(0, start.size()) == start)
+            values.emplace_back(line.substr(start.size()));
+        from = end + 1;
+    }
+    return values;
+}
+
+std::string PlanValue(const std::string& planText, std::string_view name)
+{
+    const std::vector<std::string> values = PlanValues(planText, name);
+    EXPECT_LE(values.size(), 1u) << name;
+    return values.empty() ? std::string() : values.front();
 }
 
 bool ChooseFromContextMenu(QWidget* window, QPoint at, const QStringList& path)

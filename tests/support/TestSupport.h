@@ -88,6 +88,14 @@ QStringList ContextMenuEntries(QWidget* window, QPoint at);
 // or disabled (the menu is then closed without a pick).
 bool ChooseFromContextMenu(QWidget* window, QPoint at, const QStringList& path);
 
+// The plan a planner window holds, as its "Save plan…" command writes it
+// (the box being edited is left first); empty when the box refused its entry.
+std::string PlanText(QWidget* window);
+// The values a plan text gives `name`, in order ("100000" for "principal = 100000").
+std::vector<std::string> PlanValues(const std::string& planText, std::string_view name);
+// The one value of `name`; "" when the text has none.
+std::string PlanValue(const std::string& planText, std::string_view name);
+
 // The visible top-level window of class T, or nullptr.
 template <typename T> T* VisibleWindow()
 {
@@ -116,6 +124,13 @@ template <typename T> T* Find(QWidget* root, const QString& name)
     if (!found && root->objectName() == name)
         found = qobject_cast<T*>(root);
     return found;
+}
+
+// Finds a child widget of a class without its own meta-object (such as the
+// bar chart) by its objectName.
+template <typename T> T* FindWidget(QWidget* root, const QString& name)
+{
+    return dynamic_cast<T*>(root->findChild<QWidget*>(name));
 }
 
 // The cells of a grid whose text is wider than its column ("row,column: text").
