@@ -39,10 +39,6 @@ public:
     void onExit();
     void clearResults();
 
-    // The inputs calculated with, and the results shown (empty when there are none).
-    const SavingsInputs& savingsInputs() const { return inputs_; }
-    const GrowthTable& growthTable() const { return table_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -202,7 +202,9 @@ TEST_F(ComparisonWindowTest, SavingsCopiesEditedInPlaceShowTheGridsTotals)
         ASSERT_TRUE(PlanCommands::Of(own)->put(comparison->planTexts()[p]));
         QTest::mouseClick(Find<QPushButton>(own, "Calc"), Qt::LeftButton);
         auto* model = Find<QTableView>(own, "Grid1")->model();
-        const int totals = static_cast<int>(own->growthTable().years.size()) + 1;
+        int totals = 0; // the grid row of the totals, below the years and a blank row
+        while (totals < model->rowCount() && model->index(totals, 0).data().toString() != "Total:")
+            ++totals;
         EXPECT_EQ(model->index(totals, 3).data().toString().trimmed().toStdString(),
             Cell(c, "Final value in today's money", p));
         EXPECT_EQ(model->index(totals, 1).data().toString().trimmed().toStdString(), Cell(c, "Invested", p));

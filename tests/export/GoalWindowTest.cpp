@@ -3,6 +3,7 @@
 #include "MortgagePlan.h"
 #include "MortgageWindow.h"
 #include "SavingsGoals.h"
+#include "SavingsPlan.h"
 #include "SavingsWindow.h"
 #include "TestSupport.h"
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,17 +138,26 @@ TEST_F(GoalWindow, SavingsInvestmentForTodaysValueSetsTheAmountAndYears)
 {
     QPointer<SavingsWindow> window = new SavingsWindow(state, &menu);
     test::Activate(window);
-    SavingsInputs inputs = window->savingsInputs();
-    const GoalAnswer expected = SolveInvestmentForValue(inputs, 30, Money::fromWhole(250000), ValueMoney::OfToday, "$");
+    const std::optional<SavingsPlan> plan = ReadSavingsPlan(test::PlanText(window));
+    ASSERT_TRUE(plan.has_value());
+    const GoalAnswer expected
+        = SolveInvestmentForValue(plan->inputs, 30, Money::fromWhole(250000), ValueMoney::OfToday, "$");
     ASSERT_EQ(expected.status, GoalStatus::Found);
 
     const DialogSeen seen = AskGoal(window, 1, "250000", "30", true);
     EXPECT_EQ(seen.answer.toStdString(), expected.message);
     EXPECT_EQ(seen.namingFaults, "");
-    EXPECT_EQ(window->savingsInputs().annualAmount, expected.amount);
-    EXPECT_EQ(window->savingsInputs().years, Money::fromWhole(30));
+    const std::string applied = test::PlanText(window);
+    EXPECT_EQ(test::PlanValue(applied, "annual amount"), expected.amount.toPlainString());
+    EXPECT_EQ(test::PlanValue(applied, "years"), "30");
     QTest::mouseClick(Find<QPushButton>(window, "Calc"), Qt::LeftButton);
-    EXPECT_GE(window->growthTable().totals.value, Money::fromWhole(250000));
+    // The totals row's current value, "$1,234.56" as the grid shows it.
+    const QAbstractItemModel* grid = Find<QTableView>(window, "Grid1")->model();
+    QString total = grid->index(31, 3).data().toString().trimmed();
+    ASSERT_EQ(grid->index(31, 0).data().toString(), "Total:");
+    const std::optional<Money> value = Money::parse(total.remove('$').remove(',').toStdString());
+    ASSERT_TRUE(value.has_value()) << total.toStdString();
+    EXPECT_GE(*value, Money::fromWhole(250000));
     delete window.data();
 }
 
@@ -154,10 +165,12 @@ TEST_F(GoalWindow, SavingsYearsForAValueSetTheTerm)
 {
     QPointer<SavingsWindow> window = new SavingsWindow(state, &menu);
     test::Activate(window);
-    const GoalAnswer expected = SolveYearsForValue(window->savingsInputs(), Money::fromWhole(100000), "$");
+    const std::optional<SavingsPlan> plan = ReadSavingsPlan(test::PlanText(window));
+    ASSERT_TRUE(plan.has_value());
+    const GoalAnswer expected = SolveYearsForValue(plan->inputs, Money::fromWhole(100000), "$");
     ASSERT_EQ(expected.status, GoalStatus::Found);
     AskGoal(window, 2, "100000", {}, true);
-    EXPECT_EQ(window->savingsInputs().years, Money::fromWhole(expected.years));
+    EXPECT_EQ(test::PlanValue(test::PlanText(window), "years"), std::to_string(expected.years));
     delete window.data();
 }
 

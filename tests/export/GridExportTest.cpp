@@ -6,6 +6,7 @@
 #include "GridCommands.h"
 #include "ExtraPaymentsDialog.h"
 #include "MortgagePlan.h"
+#include "SavingsPlan.h"
 #include "PlanCommands.h"
 #include "TestSupport.h"
 
@@ -153,7 +154,10 @@ Opened Savings(World& world)
     auto* window = new SavingsWindow(world.state, &world.menu);
     test::Activate(window);
     QTest::mouseClick(window->findChild<QPushButton*>("Calc"), Qt::LeftButton);
-    const GrowthTable& table = window->growthTable();
+    // The table of the plan the window holds, as the engine works it out.
+    const std::optional<SavingsPlan> plan = ReadSavingsPlan(test::PlanText(window));
+    EXPECT_TRUE(plan.has_value());
+    const GrowthTable table = CalculateGrowth(plan.value_or(SavingsPlan {}).inputs).table;
     TextRows rows { { "Year Number", "Annual Investment", "Interest/Growth Compounded", "Current Value" } };
     EXPECT_EQ(table.years.size(), 25u);
     for (const GrowthRow& v : table.years)

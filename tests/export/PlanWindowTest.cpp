@@ -7,6 +7,7 @@
 #include "MortgagePlan.h"
 #include "PlanCommands.h"
 #include "SavingsPlan.h"
+#include "GrowthGrid.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -423,7 +424,14 @@ TEST_P(SavingsPlanWindow, SavedOpenedAndCalculatedGivesTheSameFigures)
     const QStringList before = SavingsShown(window);
     const GrowthResult expected = CalculateGrowth(GetParam().inputs);
     ASSERT_EQ(expected.outcome, GrowthOutcome::Calculated);
-    EXPECT_EQ(window->growthTable(), expected.table);
+    // The grid shows the engine's table of the plan, cell for cell.
+    const GrowthGrid expectedGrid(expected.table, state.currencySymbol);
+    const QAbstractItemModel* grid = Find<QTableView>(window, "Grid1")->model();
+    ASSERT_EQ(grid->rowCount(), expectedGrid.rowCount());
+    for (int row = 0; row < expectedGrid.rowCount(); ++row)
+        for (int column = 0; column < kGrowthGridColumns; ++column)
+            EXPECT_EQ(grid->index(row, column).data().toString().toStdString(), expectedGrid.cell(row, column))
+                << row << ", " << column;
     ASSERT_TRUE(PlanCommands::Of(window)->Save(saved));
     EXPECT_EQ(ReadFile(saved), ReadFile(given));
     delete window.data();
@@ -446,7 +454,7 @@ TEST_F(SavingsPlanWindow, BadFilesAreRefusedAndNothingOnTheScreenChanges)
     QPointer<SavingsWindow> window = Open();
     Calculate(window);
     const QStringList before = SavingsShown(window);
-    const SavingsInputs inputs = window->savingsInputs();
+    const std::string plan = test::PlanText(window);
     const std::string good = WriteSavingsPlan(Savings(1, 2, 3, 4, 5, 6));
     for (const std::string& text : { std::string(), good.substr(0, good.size() - 9), WriteMortgagePlan({}),
              good + std::string(100'000, '\n'), std::string("\0\xff\xfe", 3), good + "years = 7\n" }) {
@@ -456,7 +464,7 @@ TEST_F(SavingsPlanWindow, BadFilesAreRefusedAndNothingOnTheScreenChanges)
         EXPECT_EQ(messages.last().text, "bad.svp is not a savings plan, or it is damaged. Nothing was changed.");
         EXPECT_EQ(messages.last().title, "Open Plan");
         EXPECT_EQ(SavingsShown(window), before);
-        EXPECT_EQ(window->savingsInputs(), inputs);
+        EXPECT_EQ(test::PlanText(window), plan);
     }
     EXPECT_EQ(BackgroundMenu(window),
         (QStringList { "&Save plan… Ctrl+S", "&Open plan… Ctrl+O", "Open &Recent ", "Sol&ve for a goal… Ctrl+G",

@@ -1,5 +1,7 @@
 #include "SavingsWindow.h"
+#include "BarChart.h"
 #include "GraphWindow.h"
+#include "SavingsPlan.h"
 
 #include "TestSupport.h"
 
@@ -36,7 +38,7 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     auto* planner = new SavingsWindow(state, &menu);
     QPointer<QWidget> guard(planner);
     test::Activate(planner);
-    planner->onCalculate();
+    QTest::mouseClick(test::Find<QPushButton>(planner, QStringLiteral("Calc")), Qt::LeftButton);
     auto* grid = test::Find<QTableView>(planner, QStringLiteral("Grid1"));
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->model()->index(24, 0).data().toString(), "25");
@@ -46,12 +48,18 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     GraphWindow* graph = test::VisibleWindow<GraphWindow>();
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(planner->isVisible());
-    const GraphSeries& points = graph->chart()->shown().points;
+    const BarChart::Drawing& drawn = test::FindWidget<BarChart>(graph, QStringLiteral("Graph1"))->shown();
+    const GraphSeries& points = drawn.points;
     ASSERT_EQ(points.size(), 25u);
     EXPECT_EQ(points[0].label, "1");
-    EXPECT_EQ(points[0].value, planner->growthTable().years[0].value);
-    EXPECT_EQ(points[24].value, planner->growthTable().years[24].value);
-    EXPECT_EQ(graph->chart()->shown().title, QStringLiteral("Investment value at end of each Year"));
+    // The values of the plan the planner holds, as the engine works them out.
+    const std::optional<SavingsPlan> plan = ReadSavingsPlan(test::PlanText(planner));
+    ASSERT_TRUE(plan.has_value());
+    const GrowthResult growth = CalculateGrowth(plan->inputs);
+    ASSERT_EQ(growth.table.years.size(), 25u);
+    EXPECT_EQ(points[0].value, growth.table.years[0].value);
+    EXPECT_EQ(points[24].value, growth.table.years[24].value);
+    EXPECT_EQ(drawn.title, QStringLiteral("Investment value at end of each Year"));
 
     graph->onThreeD();
     graph->onFlat();

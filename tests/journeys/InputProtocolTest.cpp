@@ -63,10 +63,11 @@ std::optional<BudgetData> SavedBudget(QWidget* budget, const QString& folder)
     return ReadBudgetText(file.readAll().toStdString());
 }
 
-// The description of the first record a budget grid lists; empty when it lists none.
-QString FirstListed(QWidget* budget, const char* grid)
+// The first row of a grid, in the given column (a budget's description,
+// the savings grid's first year); empty when the grid lists nothing.
+QString FirstListed(QWidget* window, const char* grid, int column = 1)
 {
-    return Find<QTableView>(budget, QString::fromLatin1(grid))->model()->index(0, 1).data().toString();
+    return Find<QTableView>(window, QString::fromLatin1(grid))->model()->index(0, column).data().toString();
 }
 
 // A window under test: its boxes, the command that uses them and what it used.
@@ -223,15 +224,16 @@ protected:
             auto* savings = new SavingsWindow(state, &menu);
             return { savings, "Calc", Qt::Key_C,
                 [savings](const QString& box) {
-                    const auto field = box == "InLumpInv" ? &SavingsInputs::lumpSum
-                        : box == "InInvest"               ? &SavingsInputs::annualAmount
-                        : box == "InIncrRate"             ? &SavingsInputs::increase
-                        : box == "InRate"                 ? &SavingsInputs::rate
-                        : box == "inInflatRate"           ? &SavingsInputs::inflation
-                                                          : &SavingsInputs::years;
-                    return (savings->savingsInputs().*field).toPlainString();
+                    // The value as the plan saved holds it.
+                    const char* name = box == "InLumpInv" ? "lump sum"
+                        : box == "InInvest"               ? "annual amount"
+                        : box == "InIncrRate"             ? "increase"
+                        : box == "InRate"                 ? "rate"
+                        : box == "inInflatRate"           ? "inflation"
+                                                          : "years";
+                    return test::PlanValue(test::PlanText(savings), name);
                 },
-                [savings] { return !savings->growthTable().years.empty(); }, [savings] { savings->close(); } };
+                [savings] { return !FirstListed(savings, "Grid1", 0).isEmpty(); }, [savings] { savings->close(); } };
         }
         case Window::BudgetWindow: {
             auto* budget = new BudgetWindow(state, &menu, budgetFolder);

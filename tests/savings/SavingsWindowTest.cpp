@@ -1,4 +1,5 @@
 #include "SavingsWindow.h"
+#include "BarChart.h"
 #include "GraphWindow.h"
 #include "WithinYearCalculator.h"
 #include "Controls.h"
@@ -67,6 +68,8 @@ protected:
         QTest::keyClick(b, Qt::Key_Tab);
     }
     void calculate() { QTest::mouseClick(button("Calc"), Qt::LeftButton); }
+    // A value of the plan the window holds, as a save writes it ("rate", "lump sum").
+    std::string stored(const char* name) { return test::PlanValue(test::PlanText(window), name); }
 
     // What Show Graph gives: the bars of the graph it opens, one a year, or 0
     // after its "no data" message.
@@ -83,7 +86,7 @@ protected:
             ADD_FAILURE() << "neither a graph nor a message";
             return -1;
         }
-        const auto bars = static_cast<int>(graph->chart()->shown().points.size());
+        const auto bars = static_cast<int>(test::FindWidget<BarChart>(graph, "Graph1")->shown().points.size());
         QTest::mouseClick(Find<QPushButton>(graph, "ExitBut"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         test::Activate(window);
@@ -120,10 +123,9 @@ TEST_F(SavingsWindowTest, OpensWithItsDefaultsAndAnEmptyGrid)
         EXPECT_EQ(entries, e.entries) << e.name;
         EXPECT_EQ(b->lineEdit()->palette().color(QPalette::Base), InputBoxColor()) << e.name;
     }
-    const auto& inputs = window->savingsInputs();
-    EXPECT_EQ(inputs.annualAmount, Money::fromWhole(1000));
-    EXPECT_EQ(inputs.rate, Money::fromWhole(20));
-    EXPECT_EQ(inputs.years, Money::fromWhole(25));
+    EXPECT_EQ(stored("annual amount"), "1000");
+    EXPECT_EQ(stored("rate"), "20");
+    EXPECT_EQ(stored("years"), "25");
 
     EXPECT_EQ(gridRows(), 26);
     ASSERT_EQ(grid()->model()->columnCount(), 4);
@@ -209,7 +211,7 @@ TEST_F(SavingsWindowTest, TypingReplacesTheValueAndLeavingFormatsIt)
     EXPECT_EQ(box("InRate")->currentText(), "5.5") << "the later keys of the entry add to it";
     QTest::keyClick(box("InRate"), Qt::Key_Tab);
     EXPECT_EQ(box("InRate")->currentText(), "          5.50%");
-    EXPECT_EQ(window->savingsInputs().rate, Money::fromRaw(55000));
+    EXPECT_EQ(stored("rate"), "5.5");
     EXPECT_EQ(graphedYears(), 0) << "nothing to graph until the next Calculate";
     // Once the box is left, the next entry replaces the text again.
     box("InRate")->setFocus();
@@ -217,16 +219,16 @@ TEST_F(SavingsWindowTest, TypingReplacesTheValueAndLeavingFormatsIt)
     EXPECT_EQ(box("InRate")->currentText(), "5");
     QTest::keyClick(box("InRate"), Qt::Key_Tab);
     EXPECT_EQ(box("InRate")->currentText(), "          5.00%");
-    EXPECT_EQ(window->savingsInputs().rate, Money::fromWhole(5));
+    EXPECT_EQ(stored("rate"), "5");
 
     typeInto("InLumpInv", "12345.678");
     EXPECT_EQ(box("InLumpInv")->currentText(), "   $12,345.68");
-    EXPECT_EQ(window->savingsInputs().lumpSum, Money::fromRaw(123456800)) << "what the box shows is what is stored";
+    EXPECT_EQ(stored("lump sum"), "12345.68") << "what the box shows is what is stored";
     typeInto("InInvest", "2500");
     EXPECT_EQ(box("InInvest")->currentText(), "    $2,500.00");
     typeInto("InTerm", "30");
     EXPECT_EQ(box("InTerm")->currentText(), "               30");
-    EXPECT_EQ(window->savingsInputs().years, Money::fromWhole(30));
+    EXPECT_EQ(stored("years"), "30");
 }
 
 TEST_F(SavingsWindowTest, MinusStartsANegativeRateOnlyInIncreaseAndInflation)
@@ -234,9 +236,9 @@ TEST_F(SavingsWindowTest, MinusStartsANegativeRateOnlyInIncreaseAndInflation)
     const int beeps = BeepCount();
     typeInto("inInflatRate", "-5");
     EXPECT_EQ(box("inInflatRate")->currentText(), "         -5.00%");
-    EXPECT_EQ(window->savingsInputs().inflation, Money::fromWhole(-5));
+    EXPECT_EQ(stored("inflation"), "-5");
     typeInto("InIncrRate", "-2.5");
-    EXPECT_EQ(window->savingsInputs().increase, Money::fromRaw(-25000));
+    EXPECT_EQ(stored("increase"), "-2.5");
     EXPECT_EQ(BeepCount(), beeps);
 
     // Elsewhere the minus is a refused key: as the first key it still empties the box.
@@ -282,7 +284,7 @@ TEST_F(SavingsWindowTest, AccessKeyCalculatesWithTheValueBeingTyped)
     QTest::keyClicks(box("InRate"), "5");
     QTest::keyClick(box("InRate"), Qt::Key_C, Qt::AltModifier);
     test::WaitForAccessKeyClick();
-    EXPECT_EQ(window->savingsInputs().rate, Money::fromWhole(5));
+    EXPECT_EQ(stored("rate"), "5");
     EXPECT_EQ(cell(1, 2), "50.00");
     EXPECT_EQ(box("InRate")->currentText(), "          5.00%");
 }
@@ -296,7 +298,7 @@ TEST_F(SavingsWindowTest, TermAbove50IsCutTo50)
     EXPECT_EQ(messages.last().text, "Wrong entry, 50 year limit.");
     EXPECT_EQ(messages.last().title, "Help");
     EXPECT_EQ(box("InTerm")->currentText(), "               50");
-    EXPECT_EQ(window->savingsInputs().years, Money::fromWhole(50));
+    EXPECT_EQ(stored("years"), "50");
     EXPECT_TRUE(button("Calc")->hasFocus());
 
     QTest::keyClick(button("Calc"), Qt::Key_Space);
@@ -322,7 +324,7 @@ TEST_F(SavingsWindowTest, OverflowShowsWrongEntryAndNoResults)
     // Digits beyond any amount are refused too, and the stored value kept.
     typeInto("InLumpInv", "99999999999999999999");
     EXPECT_EQ(messages.last().text, "Wrong entry, try again");
-    EXPECT_EQ(window->savingsInputs().lumpSum, Money());
+    EXPECT_EQ(stored("lump sum"), "0");
     EXPECT_EQ(box("InLumpInv")->currentText(), "         $.00");
 }
 
@@ -343,8 +345,7 @@ TEST_F(SavingsWindowTest, GraphAndPrinterNeedACalculation)
     QTest::keyClick(box("InInvest"), Qt::Key_Delete);
     EXPECT_EQ(cell(1, 1), "");
     QTest::keyClick(box("InInvest"), Qt::Key_Tab);
-    EXPECT_EQ(window->savingsInputs().annualAmount, Money::fromWhole(1000))
-        << "the formatted amount left by Delete reads as itself, not as 0";
+    EXPECT_EQ(stored("annual amount"), "1000") << "the formatted amount left by Delete reads as itself, not as 0";
     EXPECT_EQ(box("InInvest")->currentText(), "    $1,000.00");
     EXPECT_EQ(graphedYears(), 0);
     calculate();
@@ -353,7 +354,7 @@ TEST_F(SavingsWindowTest, GraphAndPrinterNeedACalculation)
     emit box("InRate")->activated(2);
     EXPECT_EQ(cell(1, 1), "");
     QTest::keyClick(box("InRate"), Qt::Key_Tab);
-    EXPECT_EQ(window->savingsInputs().rate, Money::fromWhole(15));
+    EXPECT_EQ(stored("rate"), "15");
     EXPECT_EQ(graphedYears(), 0);
 
     // A term of 0 still shows year 1 and the totals, but gives nothing to graph or print.
@@ -410,7 +411,7 @@ TEST_F(SavingsWindowTest, QuickHelpTakesTheGridsPlace)
     EXPECT_TRUE(button("Prt")->isEnabled());
     EXPECT_TRUE(button("Graphs")->isEnabled());
     EXPECT_EQ(cell(1, 1), "");
-    EXPECT_EQ(window->savingsInputs().lumpSum, Money::fromWhole(7));
+    EXPECT_EQ(stored("lump sum"), "7");
     EXPECT_EQ(box("InLumpInv")->currentText(), "      EUR7.00");
     EXPECT_EQ(graphedYears(), 0) << "closing the help clears the results";
     // No entry is left under way: the next key in a box replaces its text.
@@ -475,7 +476,7 @@ TEST_F(SavingsWindowTest, YearCalculatorResultIsInsertedAsTheAnnualAmount)
     });
     QTest::mouseClick(button("SmalSav"), Qt::LeftButton);
     EXPECT_EQ(box("InInvest")->currentText(), "      $430.00");
-    EXPECT_EQ(window->savingsInputs().annualAmount, Money::fromWhole(430));
+    EXPECT_EQ(stored("annual amount"), "430");
     EXPECT_EQ(cell(1, 1), "") << "closing the calculator clears the results";
     EXPECT_EQ(graphedYears(), 0);
     // No entry is left under way: the next key in a box replaces its text.
@@ -501,7 +502,7 @@ TEST_F(SavingsWindowTest, YearCalculatorResultIsInsertedAsTheAnnualAmount)
     });
     QTest::mouseClick(button("SmalSav"), Qt::LeftButton);
     EXPECT_EQ(box("InInvest")->currentText(), "      $430.00");
-    EXPECT_EQ(window->savingsInputs().annualAmount, Money::fromWhole(430));
+    EXPECT_EQ(stored("annual amount"), "430");
 }
 
 TEST(YearCalculator, RateZeroChangesNothingAndInsertsZero)
@@ -583,7 +584,7 @@ TEST_F(SavingsWindowTest, ShowGraphOpensTheGraphOverTheWindow)
     QTest::mouseClick(button("Graphs"), Qt::LeftButton);
     GraphWindow* graph = test::VisibleWindow<GraphWindow>();
     ASSERT_NE(graph, nullptr);
-    EXPECT_EQ(graph->chart()->shown().title, "Investment value at end of each Year");
+    EXPECT_EQ(test::FindWidget<BarChart>(graph, "Graph1")->shown().title, "Investment value at end of each Year");
     EXPECT_EQ(graph->windowTitle(), "Graphs");
     EXPECT_TRUE(window->isVisible()) << "the savings window stays open underneath";
     // Leaving the planner takes its graph along.
