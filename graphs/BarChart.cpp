@@ -240,18 +240,13 @@ void BarChart::setCurrencySymbol(const QString& symbol)
     currency_ = symbol;
 }
 
-void BarChart::setPrintLook(bool on)
-{
-    printLook_ = on;
-    update();
-}
-
 void BarChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    render(painter, rect(), printLook_ ? shown_.printColour : true);
-    // A keyboard user sees where the focus is; the printed image never does.
-    if (hasFocus() && !printLook_) {
+    // On the screen always in colour; the printer and images choose their own.
+    render(painter, rect(), true);
+    // A keyboard user sees where the focus is.
+    if (hasFocus()) {
         QStyleOptionFocusRect frame;
         frame.initFrom(this);
         frame.rect = rect().adjusted(2, 2, -2, -2);

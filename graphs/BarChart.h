@@ -94,10 +94,6 @@ public:
     void render(QPainter& painter, const QRect& area, bool colour) const;
     QImage toImage(QSize size, bool colour) const;
 
-    // While set, the widget paints in its print colour instead of the screen's
-    // colours, so a grab of the window is what the printer should get.
-    void setPrintLook(bool on);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -114,7 +110,6 @@ private:
     int printColour_ = 0;
     ChartType type_ = ChartType::FlatBars;
     QString currency_ = QStringLiteral("$");
-    bool printLook_ = false;
     Drawing shown_;
 };
 

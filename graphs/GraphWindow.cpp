@@ -202,22 +202,9 @@ void GraphWindow::copyImage()
     QApplication::clipboard()->setImage(ChartImage(*chart_, kImageScale));
 }
 
-bool GraphWindow::saveImage(const QString& path)
-{
-    return SaveChartImage(this, *chart_, path, kImageScale);
-}
-
 void GraphWindow::saveImageAs()
 {
     SaveChartImageAs(this, *chart_, QStringLiteral("graph.png"), kImageScale);
-}
-
-QImage GraphWindow::printImage()
-{
-    chart_->setPrintLook(true);
-    const QImage image = grab().toImage();
-    chart_->setPrintLook(false);
-    return image;
 }
 
 void GraphWindow::onPrint()

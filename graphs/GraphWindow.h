@@ -44,19 +44,11 @@ public:
     void print(PrintRoute route);
     void onExit();
 
-    View graphView() const { return view_; }
-    int printColor() const { return printColor_; }
-    BarChart* chart() const { return chart_; }
-
     // The chart for a document: Ctrl+C puts it on the clipboard as an image
     // at twice its size on the screen; "Save image…" (Ctrl+S) writes it as
     // PNG (the same size) or, for a name ending in .svg, as SVG.
     void copyImage();
-    bool saveImage(const QString& path);
     void saveImageAs();
-
-    // The window's current image with the chart in its print colour.
-    QImage printImage();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

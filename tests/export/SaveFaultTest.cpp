@@ -1,4 +1,5 @@
 #include "GraphWindow.h"
+#include "FileChoice.h"
 #include "GridCommands.h"
 #include "MortgageWindow.h"
 #include "PlanCommands.h"
@@ -71,7 +72,10 @@ void SaveImage(World& w, const QString& path)
 {
     QWidget* window = OpenGraphWindow(w.state, Graph(), &w.menu);
     w.open(window);
-    dynamic_cast<GraphWindow*>(window)->saveImage(path);
+    // "Save image…" by its shortcut, the file dialog answered with the path.
+    SetFileAnswerer([path](const FileRequest&) -> std::optional<QString> { return path; });
+    QTest::keyClick(test::Find<QPushButton>(window, "ExitBut"), Qt::Key_S, Qt::ControlModifier);
+    SetFileAnswerer({});
 }
 
 QString ToldImage(const QString& path, const QString& reason)

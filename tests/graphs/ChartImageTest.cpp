@@ -1,3 +1,4 @@
+#include "BarChart.h"
 #include "ChartImage.h"
 #include "FileChoice.h"
 #include "GraphWindow.h"
@@ -76,16 +77,27 @@ protected:
         delete window.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QSize chartSize() const { return window->chart()->size(); }
+    BarChart* chart() const { return test::FindWidget<BarChart>(window, "Graph1"); }
+    QSize chartSize() const { return chart()->size(); }
     // The chart on the screen, at twice the size for comparison.
-    QImage screen() const { return window->chart()->grab().toImage(); }
+    QImage screen() const { return chart()->grab().toImage(); }
+    // "Save image…" by its shortcut, the file dialog answered with `path`;
+    // true when a file is there afterwards and no message was shown.
+    bool saveImage(const QString& path)
+    {
+        const std::size_t told = messages.requests.size();
+        SetFileAnswerer([path](const FileRequest&) -> std::optional<QString> { return path; });
+        QTest::keyClick(Find<QPushButton>(window, "ExitBut"), Qt::Key_S, Qt::ControlModifier);
+        SetFileAnswerer({});
+        return messages.requests.size() == told && QFile::exists(path);
+    }
 };
 
 TEST_P(ChartImage, CtrlCCopiesTheChartAtTwiceItsSize)
 {
     QApplication::clipboard()->clear();
-    window->chart()->setFocus();
-    QTest::keyClick(window->chart(), Qt::Key_C, Qt::ControlModifier);
+    chart()->setFocus();
+    QTest::keyClick(chart(), Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), chartSize() * 2);
@@ -108,7 +120,7 @@ TEST_P(ChartImage, CtrlCCopiesTheChartAtTwiceItsSize)
 TEST_P(ChartImage, SavedAsPngDecodesWithTwiceTheChartsSize)
 {
     const QString path = dir.filePath("graph.png");
-    ASSERT_TRUE(window->saveImage(path));
+    ASSERT_TRUE(saveImage(path));
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), "png");
     const QImage image = reader.read();
@@ -121,7 +133,7 @@ TEST_P(ChartImage, SavedAsPngDecodesWithTwiceTheChartsSize)
 TEST_P(ChartImage, SavedAsSvgIsAVectorImageOfTheChartsSize)
 {
     const QString path = dir.filePath("graph.svg");
-    ASSERT_TRUE(window->saveImage(path));
+    ASSERT_TRUE(saveImage(path));
     QSvgRenderer svg(path);
     ASSERT_TRUE(svg.isValid());
     EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), chartSize()));
@@ -156,7 +168,7 @@ TEST_P(ChartImage, CtrlSAsksForTheNameAndAFailedWriteSaysSo)
 
     {
         test::FileSizeLimit full(100);
-        EXPECT_FALSE(window->saveImage(path));
+        EXPECT_FALSE(saveImage(path));
     }
     ASSERT_FALSE(messages.requests.empty());
     EXPECT_EQ(messages.last().title, "Saving Error");

@@ -125,6 +125,16 @@ protected:
     }
 
     QPushButton* button(const char* name) { return Find<QPushButton>(window, QString::fromUtf8(name)); }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    BarChart* chart() { return test::FindWidget<BarChart>(window, QStringLiteral("Graph1")); }
+    // The view shown: the chart's drawing, with the button of that view the one disabled.
+    std::string shownView()
+    {
+        const bool flat = chart()->shown().type == BarChart::ChartType::FlatBars;
+        if (button("Sav2D")->isEnabled() == flat || button("ThreeDee")->isEnabled() != flat)
+            return "the view buttons do not match the drawing";
+        return flat ? "flat" : "3D";
+    }
 
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -153,7 +163,7 @@ TEST_F(GraphicsWindow, OpensOnTheFlatChartOfTheCalculation)
     }
     ASSERT_NE(dynamic_cast<BarChart*>(Find<QWidget>(window, QStringLiteral("Graph1"))), nullptr);
 
-    EXPECT_EQ(window->graphView(), GraphWindow::View::Flat);
+    EXPECT_EQ(shownView(), "flat");
     EXPECT_TRUE(button("Sav2D")->isVisible());
     EXPECT_FALSE(button("Sav2D")->isEnabled());
     EXPECT_TRUE(button("ThreeDee")->isEnabled());
@@ -161,7 +171,7 @@ TEST_F(GraphicsWindow, OpensOnTheFlatChartOfTheCalculation)
 
     // 26 points of which the count, 25, are drawn: the principal, then the
     // balance at the start of each later year.
-    const BarChart::Drawing& shown = window->chart()->shown();
+    const BarChart::Drawing& shown = chart()->shown();
     EXPECT_EQ(shown.type, BarChart::ChartType::FlatBars);
     EXPECT_EQ(shown.title, QStringLiteral("Mortgage balance at start of each Year"));
     EXPECT_FALSE(shown.printColour);
@@ -175,7 +185,7 @@ TEST_F(GraphicsWindow, OpensOnTheFlatChartOfTheCalculation)
 TEST_F(GraphicsWindow, OneSavingsYearDrawsTwoBarsTheSecondFromTheTotalsRow)
 {
     openSavings({ { "1", M(1200) }, { "1", M(1200) } }, 1);
-    const GraphSeries& points = window->chart()->shown().points;
+    const GraphSeries& points = chart()->shown().points;
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].label, "1");
     EXPECT_EQ(points[0].value, M(1200));
@@ -187,28 +197,28 @@ TEST_F(GraphicsWindow, OneSavingsYearDrawsTwoBarsTheSecondFromTheTotalsRow)
 TEST_F(GraphicsWindow, SwitchingViewsDisablesTheShownViewsButtonAndFocusesTheOther)
 {
     openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "3", M(4368) }, { "3", M(4368) } }, 3);
-    const GraphSeries flatPoints = window->chart()->shown().points;
+    const GraphSeries flatPoints = chart()->shown().points;
     ASSERT_EQ(flatPoints.size(), 3u);
 
     QTest::mouseClick(button("ThreeDee"), Qt::LeftButton);
-    EXPECT_EQ(window->graphView(), GraphWindow::View::ThreeD);
-    EXPECT_EQ(window->chart()->shown().type, BarChart::ChartType::ThreeDBars);
+    EXPECT_EQ(shownView(), "3D");
+    EXPECT_EQ(chart()->shown().type, BarChart::ChartType::ThreeDBars);
     EXPECT_FALSE(button("ThreeDee")->isEnabled());
     EXPECT_TRUE(button("Sav2D")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), button("Sav2D"));
-    ASSERT_EQ(window->chart()->shown().points.size(), 3u);
-    EXPECT_EQ(window->chart()->shown().points[2].value, M(4368));
+    ASSERT_EQ(chart()->shown().points.size(), 3u);
+    EXPECT_EQ(chart()->shown().points[2].value, M(4368));
 
     QTest::mouseClick(button("Sav2D"), Qt::LeftButton);
-    EXPECT_EQ(window->graphView(), GraphWindow::View::Flat);
-    EXPECT_EQ(window->chart()->shown().type, BarChart::ChartType::FlatBars);
+    EXPECT_EQ(shownView(), "flat");
+    EXPECT_EQ(chart()->shown().type, BarChart::ChartType::FlatBars);
     EXPECT_FALSE(button("Sav2D")->isEnabled());
     EXPECT_TRUE(button("ThreeDee")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), button("ThreeDee"));
-    ASSERT_EQ(window->chart()->shown().points.size(), 3u);
+    ASSERT_EQ(chart()->shown().points.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(window->chart()->shown().points[i].label, flatPoints[i].label);
-        EXPECT_EQ(window->chart()->shown().points[i].value, flatPoints[i].value);
+        EXPECT_EQ(chart()->shown().points[i].label, flatPoints[i].label);
+        EXPECT_EQ(chart()->shown().points[i].value, flatPoints[i].value);
     }
 }
 
@@ -217,10 +227,10 @@ TEST_F(GraphicsWindow, EnterPressesTheFocusedButton)
     openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "2", M(2640) } }, 2);
     ASSERT_EQ(QApplication::focusWidget(), button("ThreeDee"));
     QTest::keyClick(button("ThreeDee"), Qt::Key_Return);
-    EXPECT_EQ(window->graphView(), GraphWindow::View::ThreeD);
+    EXPECT_EQ(shownView(), "3D");
     ASSERT_EQ(QApplication::focusWidget(), button("Sav2D"));
     QTest::keyClick(button("Sav2D"), Qt::Key_Enter);
-    EXPECT_EQ(window->graphView(), GraphWindow::View::Flat);
+    EXPECT_EQ(shownView(), "flat");
 
     messages.answers = { MsgResult::No };
     button("Ptr")->setFocus();
@@ -239,9 +249,9 @@ TEST_F(GraphicsWindow, KeepsItsPointsWhenThePlannerUnderneathIsCleared)
     // The savings window under it stays usable: a cleared result there
     // reaches the graph only through a new opening.
     openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "2", M(2640) } }, 2);
-    window->onThreeD();
-    window->onFlat();
-    EXPECT_EQ(window->chart()->shown().points.size(), 2u);
+    click("ThreeDee");
+    click("Sav2D");
+    EXPECT_EQ(chart()->shown().points.size(), 2u);
 }
 
 struct PrintRow {
@@ -261,7 +271,7 @@ TEST_P(GraphicsPrinting, AsksTwiceThenDrawsTheChartOnThePrinter)
     const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
     test::PdfPrinterChoice toPdf(pdf);
     openMortgage(25);
-    window->onThreeD();
+    click("ThreeDee");
     for (MsgResult answer : row.answers)
         messages.answers.push_back(answer);
 
@@ -280,7 +290,6 @@ TEST_P(GraphicsPrinting, AsksTwiceThenDrawsTheChartOnThePrinter)
         EXPECT_EQ(messages.requests.size(), 1u);
     }
 
-    EXPECT_EQ(window->printColor(), row.printColor);
     EXPECT_EQ(QFile::exists(pdf), row.printed);
     if (row.printed) {
         EXPECT_EQ(test::PdfPageCount(pdf), 1);
@@ -302,9 +311,9 @@ TEST_P(GraphicsPrinting, AsksTwiceThenDrawsTheChartOnThePrinter)
         EXPECT_EQ(ink.coloured > 0, std::string(row.pdfColour) == "rgb");
     }
     // The view printed from stays shown, and the pointer is back to normal.
-    EXPECT_EQ(window->graphView(), GraphWindow::View::ThreeD);
-    EXPECT_EQ(window->chart()->shown().type, BarChart::ChartType::ThreeDBars);
-    EXPECT_EQ(window->chart()->shown().printColour, row.printColor == 1);
+    EXPECT_EQ(shownView(), "3D");
+    EXPECT_EQ(chart()->shown().type, BarChart::ChartType::ThreeDBars);
+    EXPECT_EQ(chart()->shown().printColour, row.printColor == 1) << "drawn in the colours of the printout";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -322,33 +331,37 @@ TEST_F(GraphicsWindow, ColourAnswerIsKeptForTheNextPrintout)
     test::PdfPrinterChoice toPdf(dir.filePath(QStringLiteral("graph.pdf")));
     openMortgage(10);
     messages.answers = { MsgResult::Yes, MsgResult::Yes };
-    window->onPrint();
-    EXPECT_EQ(window->printColor(), 1);
-    window->onFlat();
-    EXPECT_TRUE(window->chart()->shown().printColour);
+    click("Ptr");
+    EXPECT_TRUE(chart()->shown().printColour);
+    click("ThreeDee");
+    EXPECT_TRUE(chart()->shown().printColour) << "the other view is drawn in it too";
     messages.answers = { MsgResult::No };
-    window->onPrint();
-    EXPECT_EQ(window->printColor(), 1);
+    click("Ptr");
+    click("Sav2D");
+    EXPECT_TRUE(chart()->shown().printColour) << "a declined printout keeps the colour answered last";
 }
 
-TEST_F(GraphicsWindow, BlackAndWhitePrintImageHasAGreyChart)
+TEST_F(GraphicsWindow, BlackAndWhitePrintoutHasAGreyChartAndTheScreenStaysInColour)
 {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("grey.pdf"));
+    test::PdfPrinterChoice toPdf(pdf);
     openMortgage(25);
-    window->onThreeD();
-    const QImage image = window->printImage();
-    const QRect chartArea = window->chart()->geometry();
-    ASSERT_TRUE(image.rect().contains(chartArea));
+    click("ThreeDee");
+    messages.answers = { MsgResult::Yes, MsgResult::No };
+    click("Ptr");
+    const PageInk ink = RenderedInk(pdf, 72);
+    ASSERT_GE(ink.left, 0) << "a chart was printed";
+    EXPECT_EQ(ink.coloured, 0);
+    // On screen the chart is in colour.
+    const QImage screen = chart()->grab().toImage();
     int coloured = 0;
-    for (int y = chartArea.top(); y <= chartArea.bottom(); ++y)
-        for (int x = chartArea.left(); x <= chartArea.right(); ++x) {
-            const QRgb p = image.pixel(x, y);
+    for (int y = 0; y < screen.height(); y += 2)
+        for (int x = 0; x < screen.width(); x += 2) {
+            const QRgb p = screen.pixel(x, y);
             coloured += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
         }
-    EXPECT_EQ(coloured, 0);
-    // On screen the chart is in colour again.
-    const QImage screen = window->chart()->grab().toImage();
-    EXPECT_NE(screen.pixel(screen.width() / 2, screen.height() / 2),
-        image.pixel(chartArea.center().x(), chartArea.center().y()));
+    EXPECT_GT(coloured, 100);
 }
 
 TEST_F(GraphicsWindow, ExitShowsTheHiddenMortgageWindowAgain)
@@ -380,13 +393,13 @@ TEST_F(GraphicsWindow, OpeningAgainReloadsTheOneGraphWindow)
 {
     openSavings({ { "1", M(1200) }, { "2", M(2640) }, { "2", M(2640) } }, 2);
     QPointer<GraphWindow> first = window;
-    window->onThreeD();
+    click("ThreeDee");
 
     openSavings({ { "1", M(500) }, { "2", M(900) }, { "3", M(1300) }, { "3", M(1300) } }, 3);
     EXPECT_EQ(window, first);
-    EXPECT_EQ(window->graphView(), GraphWindow::View::Flat);
-    ASSERT_EQ(window->chart()->shown().points.size(), 3u);
-    EXPECT_EQ(window->chart()->shown().points[2].value, M(1300));
+    EXPECT_EQ(shownView(), "flat");
+    ASSERT_EQ(chart()->shown().points.size(), 3u);
+    EXPECT_EQ(chart()->shown().points[2].value, M(1300));
     int graphWindows = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
         graphWindows += dynamic_cast<GraphWindow*>(top) != nullptr;

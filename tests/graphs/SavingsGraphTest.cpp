@@ -61,9 +61,12 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     EXPECT_EQ(points[24].value, growth.table.years[24].value);
     EXPECT_EQ(drawn.title, QStringLiteral("Investment value at end of each Year"));
 
-    graph->onThreeD();
-    graph->onFlat();
-    graph->onThreeD();
+    const auto click = [&graph](const char* name) {
+        QTest::mouseClick(test::Find<QPushButton>(graph, QString::fromLatin1(name)), Qt::LeftButton);
+    };
+    click("ThreeDee");
+    click("Sav2D");
+    click("ThreeDee");
 
     QTemporaryDir dir;
     for (bool colour : { true, false }) {
@@ -71,9 +74,10 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
         test::PdfPrinterChoice toPdf(pdf);
         test::MessageRecorder messages;
         messages.answers = { MsgResult::Yes, colour ? MsgResult::Yes : MsgResult::No };
-        graph->onPrint();
+        click("Ptr");
         EXPECT_EQ(test::PdfPageCount(pdf), 1) << colour;
-        EXPECT_EQ(graph->printColor(), colour ? 1 : 0);
+        EXPECT_EQ(test::FindWidget<BarChart>(graph, QStringLiteral("Graph1"))->shown().printColour, colour)
+            << "the chart is drawn in the colours printed";
     }
 
     QPointer<GraphWindow> gone(graph);
@@ -86,7 +90,7 @@ TEST(SavingsGraph, CalculateShowSwitchPrintAndReturn)
     QTest::mouseClick(test::Find<QPushButton>(planner, QStringLiteral("Graphs")), Qt::LeftButton);
     graph = test::VisibleWindow<GraphWindow>();
     ASSERT_NE(graph, nullptr);
-    EXPECT_EQ(graph->chart()->shown().points.size(), 25u);
+    EXPECT_EQ(test::FindWidget<BarChart>(graph, QStringLiteral("Graph1"))->shown().points.size(), 25u);
     QTest::mouseClick(test::Find<QPushButton>(graph, QStringLiteral("ExitBut")), Qt::LeftButton);
     delete guard.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
