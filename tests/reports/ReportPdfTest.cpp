@@ -64,13 +64,13 @@ void PrintToPdf(const Report& report, const QString& path, std::int16_t font)
     report(device, state);
 }
 
-Report MortgageReport(MortgageRequest request)
+Report MortgageReport(MortgageRequest request, QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates))
 {
-    return [request](TextDevice& device, AppState& state) mutable {
+    return [request, locale](TextDevice& device, AppState& state) mutable {
         request.firstPayDate = QDate(2027, 1, 31);
         const MortgageResult result = CalculateMortgage(request);
         Printout out(device);
-        PrintMortgageTable(out, state, kHeader, request, result, QLocale(QLocale::English, QLocale::UnitedStates));
+        PrintMortgageTable(out, state, kHeader, request, result, locale);
     };
 }
 
@@ -108,6 +108,22 @@ MortgageRequest MortgageWithExtras()
     return request;
 }
 
+MortgageRequest LargeMortgage(TableMode mode)
+{
+    MortgageRequest request;
+    request.inputs.principal = M("1500000");
+    request.inputs.rate = M("10.125");
+    request.inputs.years = M("25");
+    request.mode = mode;
+    return request;
+}
+
+MortgageRequest WithDates(MortgageRequest request)
+{
+    request.showDates = true;
+    return request;
+}
+
 SavingsInputs OrdinarySavings()
 {
     return test::Inputs("2500", "1000", "7", "40", "2", "3");
@@ -139,31 +155,48 @@ struct GoldenRow {
     std::function<Report()> report;
 };
 
-class CourierReports : public ::testing::TestWithParam<GoldenRow> { };
-
-// Reports whose figures fit their fields print in Courier New exactly as they
-// always have: every word in the same box, on the same page.
-TEST_P(CourierReports, PrintWordForWordWhereTheyAlwaysDid)
+// The family whose boxes are stored for each printer font.
+QString StoredFamily(std::int16_t font)
 {
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setPointSizeF(11);
-    courier.setStyleHint(QFont::TypeWriter);
-    const QString family = QFontInfo(courier).family();
-    if (!QFontInfo(courier).fixedPitch() || family != QLatin1String("Liberation Mono"))
-        GTEST_SKIP() << "the stored boxes are those of Liberation Mono, not " << family.toStdString();
+    return font == 1 ? QStringLiteral("Liberation Mono") : QStringLiteral("DejaVu Sans");
+}
+
+QString PrintedFamily(std::int16_t font)
+{
+    if (font == 1) {
+        QFont courier(QStringLiteral("Courier New"));
+        courier.setPointSizeF(11);
+        courier.setStyleHint(QFont::TypeWriter);
+        return QFontInfo(courier).fixedPitch() ? QFontInfo(courier).family() : QString();
+    }
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+}
+
+class StoredReports : public ::testing::TestWithParam<std::tuple<GoldenRow, std::int16_t>> { };
+
+// Reports print in either font exactly as they always have: every word in
+// the same box, on the same page (figures wider than their field, dates of
+// other scripts and rules of underscores among them).
+TEST_P(StoredReports, PrintWordForWordWhereTheyAlwaysDid)
+{
+    const auto& [row, font] = GetParam();
+    const QString family = PrintedFamily(font);
+    if (family != StoredFamily(font))
+        GTEST_SKIP() << "the stored boxes are those of " << StoredFamily(font).toStdString() << ", not "
+                     << family.toStdString();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    PrintToPdf(GetParam().report(), path, 1);
+    PrintToPdf(row.report(), path, font);
     const std::string listing = BoxListing(path);
     ASSERT_FALSE(listing.empty());
-    const QString golden
-        = QStringLiteral(TALLYVANE_GOLDEN_DIR "/") + QLatin1String(GetParam().name) + QStringLiteral(".txt");
+    const QString name = QLatin1String(row.name) + (font == 1 ? QString() : QStringLiteral("-standard"));
+    const QString golden = QStringLiteral(TALLYVANE_GOLDEN_DIR "/") + name + QStringLiteral(".txt");
     if (qEnvironmentVariableIsSet("TALLYVANE_WRITE_GOLDEN")) {
         QFile out(golden);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(listing.data(), static_cast<qint64>(listing.size()));
-        const QString copy = qEnvironmentVariable("TALLYVANE_WRITE_GOLDEN") + QLatin1Char('/')
-            + QLatin1String(GetParam().name) + QStringLiteral(".pdf");
+        const QString copy
+            = qEnvironmentVariable("TALLYVANE_WRITE_GOLDEN") + QLatin1Char('/') + name + QStringLiteral(".pdf");
         QFile::remove(copy);
         QFile::copy(path, copy);
         return;
@@ -173,20 +206,33 @@ TEST_P(CourierReports, PrintWordForWordWhereTheyAlwaysDid)
     EXPECT_EQ(listing, in.readAll().toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, CourierReports,
-    ::testing::Values(
-        GoldenRow { "mortgage-all", [] { return MortgageReport(OrdinaryMortgage(TableMode::EveryPayment, false)); } },
-        GoldenRow { "mortgage-annual-dates", [] { return MortgageReport(OrdinaryMortgage(TableMode::Yearly, true)); } },
-        GoldenRow { "mortgage-extras", [] { return MortgageReport(MortgageWithExtras()); } },
-        GoldenRow { "savings-40-years", [] { return SavingsReport(OrdinarySavings()); } },
-        GoldenRow { "budget-sample-monthly",
-            [] { return BudgetReport(SampleBudget(), 12, " Total monthly income", " Total monthly expenses"); } }),
-    [](const ::testing::TestParamInfo<GoldenRow>& info) {
-        std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Reports, StoredReports,
+    ::testing::Combine(
+        ::testing::Values(GoldenRow { "mortgage-all",
+                              [] { return MortgageReport(OrdinaryMortgage(TableMode::EveryPayment, false)); } },
+            GoldenRow {
+                "mortgage-annual-dates", [] { return MortgageReport(OrdinaryMortgage(TableMode::Yearly, true)); } },
+            GoldenRow { "mortgage-extras", [] { return MortgageReport(MortgageWithExtras()); } },
+            GoldenRow {
+                "mortgage-large-dates", [] { return MortgageReport(WithDates(LargeMortgage(TableMode::Yearly))); } },
+            GoldenRow { "mortgage-dates-ar_EG",
+                [] {
+                    return MortgageReport(OrdinaryMortgage(TableMode::Yearly, true), QLocale(QStringLiteral("ar_EG")));
+                } },
+            GoldenRow { "mortgage-dates-ja_JP",
+                [] {
+                    return MortgageReport(OrdinaryMortgage(TableMode::Yearly, true), QLocale(QStringLiteral("ja_JP")));
+                } },
+            GoldenRow { "savings-40-years", [] { return SavingsReport(OrdinarySavings()); } },
+            GoldenRow { "budget-sample-monthly",
+                [] { return BudgetReport(SampleBudget(), 12, " Total monthly income", " Total monthly expenses"); } }),
+        ::testing::Values(std::int16_t(0), std::int16_t(1))),
+    [](const auto& info) {
+        std::string name = std::get<0>(info.param).name;
         for (char& c : name)
             if (c == '-')
                 c = '_';
-        return name;
+        return name + (std::get<1>(info.param) == 1 ? "InCourierNew" : "InTheStandardFont");
     });
 
 // Keeps every line as the report laid it out, items and all.
@@ -340,16 +386,6 @@ TEST_P(ReportLayout, FiguresWholeOnTheirFieldsAndNothingOverlaps)
         }
     }
     EXPECT_GT(figures, 5);
-}
-
-MortgageRequest LargeMortgage(TableMode mode)
-{
-    MortgageRequest request;
-    request.inputs.principal = M("1500000");
-    request.inputs.rate = M("10.125");
-    request.inputs.years = M("25");
-    request.mode = mode;
-    return request;
 }
 
 MortgageRequest LargeMortgageAtDays()
