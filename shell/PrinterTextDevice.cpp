@@ -5,12 +5,18 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,11 +34,178 @@ QFont standardFont()
     return font;
 }
 
+// Glyphs placed on a line, drawn in one call: the text's own characters are
+// not needed again once their glyphs are known.
+class GlyphLine {
+public:
+    explicit GlyphLine(const QRawFont& font) { run_.setRawFont(font); }
+    void add(quint32 glyph, qreal x, qreal baseline)
+    {
+        glyphs_.push_back(glyph);
+        positions_.emplace_back(x, baseline);
+    }
+    void draw(QPainter& painter)
+    {
+        if (glyphs_.empty())
+            return;
+        run_.setRawData(glyphs_.data(), positions_.data(), static_cast<int>(glyphs_.size()));
+        painter.drawGlyphRun(QPointF(0, 0), run_);
+        glyphs_.clear();
+        positions_.clear();
+    }
+
+private:
+    QGlyphRun run_;
+    std::vector<quint32> glyphs_;
+    std::vector<QPointF> positions_;
+};
+
+// The glyph and advance of each character a report prints, found once per
+// font rather than by laying the same characters out again on every line.
+// Only a font whose Latin text is not shaped is laid out from the table (one
+// asked not to be, QFont::PreferNoShaping, or one without the tables that
+// substitute or move glyphs), and only characters of the Latin and common
+// scripts that stand for themselves in the font's first face (no marks,
+// controls, or spaces other than the blank); each pair of neighbours is
+// compared once with the font's own layout, so a kerned pair keeps its
+// layout. Any other text is left to the font (width() -1).
+class GlyphTable {
+public:
+    GlyphTable(const QFont& font, QPaintDevice* device)
+        : metrics_(font, device)
+        , raw_(QRawFont::fromFont(QFont(font, device)))
+        , usable_(raw_.isValid() && ((font.styleStrategy() & QFont::PreferNoShaping) || !shapes(raw_)))
+    {
+    }
+    const QRawFont& rawFont() const { return raw_; }
+
+    // The width of `text` in 64ths of a device unit, or -1 when the text is
+    // not laid out from the table.
+    qint64 width(QStringView text)
+    {
+        if (!usable_ || text.isEmpty())
+            return -1;
+        qint64 total = 0;
+        char16_t before = 0;
+        for (const QChar c : text) {
+            const Glyph& glyph = find(c.unicode());
+            if (glyph.state != Glyph::Usable || (before && !keptApart(before, c.unicode())))
+                return -1;
+            total += glyph.advance;
+            before = c.unicode();
+        }
+        return total;
+    }
+
+    // Places the glyphs of a text whose width() is known from `left`.
+    void place(QStringView text, qreal left, qreal baseline, GlyphLine& line)
+    {
+        qint64 x = 0;
+        for (const QChar c : text) {
+            const Glyph& glyph = find(c.unicode());
+            line.add(glyph.index, left + static_cast<qreal>(x) / 64, baseline);
+            x += glyph.advance;
+        }
+    }
+
+private:
+    struct Glyph {
+        enum State : std::uint8_t { Unknown, Usable, Unusable };
+        quint32 index = 0;
+        qint32 advance = 0; // in 64ths of a device unit, as the font lays it out
+        State state = Unknown;
+    };
+
+    static bool shapes(const QRawFont& font)
+    {
+        for (const char* table : { "GSUB", "GPOS", "morx", "mort", "kerx" })
+            if (!font.fontTable(table).isEmpty())
+                return true;
+        return false;
+    }
+
+    static bool standsForItself(QChar c)
+    {
+        if (c.unicode() == u' ')
+            return true;
+        if (c.script() != QChar::Script_Common && c.script() != QChar::Script_Latin)
+            return false;
+        if (c.unicode() == QChar::ObjectReplacementCharacter || c.unicode() == QChar::ReplacementCharacter)
+            return false;
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+            return false;
+        default:
+            return true;
+        }
+    }
+
+    const Glyph& find(char16_t c)
+    {
+        Glyph& glyph = c < latin_.size() ? latin_[c] : others_[c];
+        if (glyph.state != Glyph::Unknown)
+            return glyph;
+        glyph.state = Glyph::Unusable;
+        const QChar ch(c);
+        if (!standsForItself(ch))
+            return glyph;
+        quint32 index = 0;
+        int found = 1;
+        if (!raw_.glyphIndexesForChars(&ch, 1, &index, &found) || found != 1 || index == 0)
+            return glyph;
+        const qreal advance = metrics_.horizontalAdvance(ch) * 64;
+        if (advance != std::round(advance))
+            return glyph;
+        glyph = { index, static_cast<qint32>(advance), Glyph::Usable };
+        return glyph;
+    }
+
+    // True when the font lays `a` and `b` out side by side at their own
+    // advances (no kerning between them).
+    bool keptApart(char16_t a, char16_t b)
+    {
+        std::uint8_t* known = nullptr;
+        if (a < latin_.size() && b < latin_.size()) {
+            if (latinPairs_.empty())
+                latinPairs_.assign(latin_.size() * latin_.size(), 0);
+            known = &latinPairs_[a * latin_.size() + b];
+        } else {
+            known = &otherPairs_[(std::uint32_t(a) << 16) | b];
+        }
+        if (*known == 0) {
+            const QChar pair[] = { QChar(a), QChar(b) };
+            const qreal together = metrics_.horizontalAdvance(QString(pair, 2)) * 64;
+            *known = together == find(a).advance + find(b).advance ? 1 : 2;
+        }
+        return *known == 1;
+    }
+
+    QFontMetricsF metrics_;
+    QRawFont raw_;
+    bool usable_;
+    std::array<Glyph, 256> latin_ {};
+    std::unordered_map<char16_t, Glyph> others_;
+    std::vector<std::uint8_t> latinPairs_; // 0 not compared yet, 1 kept apart, 2 kerned
+    std::unordered_map<std::uint32_t, std::uint8_t> otherPairs_;
+};
+
 // What painting a line needs of its font, measured once per font rather
 // than once per line.
 struct FontFacts {
     FontFacts(const QFont& font, QPrinter* printer)
         : font(font)
+        , glyphs(font, printer)
+        , glyphLine(glyphs.rawFont())
         , metrics(font, printer)
         , fixedPitch(QFontInfo(font).fixedPitch())
         , charWidth(metrics.averageCharWidth())
@@ -42,6 +215,8 @@ struct FontFacts {
     {
     }
     QFont font;
+    GlyphTable glyphs;
+    GlyphLine glyphLine; // the current line's glyphs from `glyphs`
     QFontMetricsF metrics;
     bool fixedPitch;
     qreal charWidth;
@@ -139,11 +314,19 @@ template <typename Out> void lineRuns(const PrintLine& line, Out&& out)
 }
 
 // A fixed-pitch font: every piece at its column, exactly as the grid says.
-void paintFixedPitch(QPainter& painter, const PrintLine& line, qreal charWidth, qreal baseline)
+// Each piece is drawn on its own, from the glyph table where `glyphs` is
+// given and the table lays the piece out.
+void paintFixedPitch(QPainter& painter, FontFacts& font, const PrintLine& line, qreal baseline, GlyphLine* glyphs)
 {
     lineRuns(line, [&](int column, const QString& text) {
         splitOnGrid(text, column, [&](const GridPiece& piece) {
-            painter.drawText(QPointF((piece.column - 1) * charWidth, baseline), piece.text);
+            const qreal left = (piece.column - 1) * font.charWidth;
+            if (glyphs && font.glyphs.width(piece.text) >= 0) {
+                font.glyphs.place(piece.text, left, baseline, *glyphs);
+                glyphs->draw(painter);
+            } else {
+                painter.drawText(QPointF(left, baseline), piece.text);
+            }
         });
     });
 }
@@ -162,17 +345,35 @@ struct Item {
     GridPiece piece;
     bool figure = false;
     qreal width = 0; // in the font's real widths
+    bool fromTable = false; // its glyphs come from the font's GlyphTable
 };
+
+// Draws the plain text of an item at `left`: from the glyph table onto the
+// line's glyphs, or laid out by the font (what was placed before it is drawn
+// first, so glyphs reach the page in reading order).
+void drawPlain(QPainter& painter, GlyphTable& table, GlyphLine* glyphs, const QString& text, bool fromTable, qreal left,
+    qreal baseline)
+{
+    if (glyphs && fromTable) {
+        table.place(text, left, baseline, *glyphs);
+        return;
+    }
+    if (glyphs)
+        glyphs->draw(painter);
+    painter.drawText(QPointF(left, baseline), text);
+}
 
 // A proportional font: the grid's columns are the font's average character
 // width. A figure's right edge stands at the end of its columns in the
 // font's real widths (squeezed only where it would touch what stands before
 // it); a text is cut before the column of the next item; a rule of
-// underscores spans exactly the columns it covers.
-void paintProportional(
-    QPainter& painter, const FontFacts& font, const PrintLine& line, qreal baseline, std::vector<Item>& items)
+// underscores spans exactly the columns it covers. `glyphs` (when not null)
+// takes the text the glyph table lays out, drawn at the line's end.
+void paintProportional(QPainter& painter, FontFacts& font, const PrintLine& line, qreal baseline,
+    std::vector<Item>& items, GlyphLine* glyphs)
 {
     const QFontMetricsF& metrics = font.metrics;
+    GlyphTable& table = font.glyphs;
     const qreal charWidth = font.charWidth;
     items.clear();
     for (const PrintSegment& segment : line) {
@@ -187,11 +388,20 @@ void paintProportional(
         }
         splitOnGrid(text, segment.column, [&](GridPiece&& piece) { items.push_back({ std::move(piece), false, 0 }); });
     }
-    for (Item& item : items)
-        item.width = metrics.horizontalAdvance(item.piece.text);
+    for (Item& item : items) {
+        const qint64 width = glyphs ? table.width(item.piece.text) : -1;
+        item.fromTable = width >= 0;
+        item.width = item.fromTable ? static_cast<qreal>(width) / 64 : metrics.horizontalAdvance(item.piece.text);
+    }
+    const auto scaled = [&](const QString& text, qreal left, qreal scale) {
+        if (glyphs)
+            glyphs->draw(painter);
+        drawScaled(painter, text, left, baseline, scale);
+    };
     qreal inkEnd = -1e9; // right edge of what was drawn last
     for (std::size_t i = 0; i < items.size(); ++i) {
         const GridPiece& piece = items[i].piece;
+        const bool fromTable = items[i].fromTable;
         const qreal left = (piece.column - 1) * charWidth;
         const qreal right = (piece.column - 1 + piece.length) * charWidth;
         const qreal width = items[i].width;
@@ -200,14 +410,14 @@ void paintProportional(
             // squeezed only where even that is too little.
             const qreal room = right - (inkEnd + font.gap);
             if (right - width >= inkEnd + font.gap || room <= 0)
-                painter.drawText(QPointF(right - width, baseline), piece.text);
+                drawPlain(painter, table, glyphs, piece.text, fromTable, right - width, baseline);
             else
-                drawScaled(painter, piece.text, right - room, baseline, room / width);
+                scaled(piece.text, right - room, room / width);
             inkEnd = right;
             continue;
         }
         if (std::all_of(piece.text.begin(), piece.text.end(), [](QChar c) { return c == QLatin1Char('_'); })) {
-            drawScaled(painter, piece.text, left, baseline, (right - left) / width);
+            scaled(piece.text, left, (right - left) / width);
             inkEnd = right;
             continue;
         }
@@ -222,7 +432,7 @@ void paintProportional(
             limit -= font.gap;
         }
         if (left + width <= limit) {
-            painter.drawText(QPointF(left, baseline), piece.text);
+            drawPlain(painter, table, glyphs, piece.text, fromTable, left, baseline);
             inkEnd = left + width;
             continue;
         }
@@ -232,9 +442,11 @@ void paintProportional(
             shown.chop(1);
             shownWidth = metrics.horizontalAdvance(shown);
         }
-        painter.drawText(QPointF(left, baseline), shown);
+        drawPlain(painter, table, glyphs, shown, false, left, baseline);
         inkEnd = left + shownWidth;
     }
+    if (glyphs)
+        glyphs->draw(painter);
 }
 
 } // namespace
@@ -253,7 +465,8 @@ struct PrinterTextDevice::Impl {
     // preview's) leaves the printer's file alone.
     std::optional<PdfStaging> pdf;
     QPainter painter;
-    std::vector<FontFacts> fonts; // every font set so far; the last is current
+    std::vector<FontFacts> fonts; // every font set so far
+    std::size_t current = 0; // the one set last
     std::vector<std::pair<std::size_t, PrintLine>> lines; // the page being filled, with their fonts
     std::vector<Item> items; // kept between lines to spare allocations
     int page = 1;
@@ -278,6 +491,8 @@ struct PrinterTextDevice::Impl {
             return;
         }
         const QRectF area = printer->pageRect(QPrinter::DevicePixel);
+        // Glyph runs reach a PDF as glyphs; a preview would keep them as outlines.
+        const bool glyphRuns = painter.paintEngine()->type() == QPaintEngine::Pdf;
         qreal total = 0;
         for (const auto& [fontIndex, line] : lines)
             total += fonts[fontIndex].lineSpacing;
@@ -286,16 +501,17 @@ struct PrinterTextDevice::Impl {
         qreal top = 0;
         std::size_t painterFont = fonts.size();
         for (const auto& [fontIndex, line] : lines) {
-            const FontFacts& font = fonts[fontIndex];
+            FontFacts& font = fonts[fontIndex];
             if (fontIndex != painterFont) {
                 painter.setFont(font.font);
                 painterFont = fontIndex;
             }
             const qreal baseline = top + font.ascent * squeeze;
-            if (font.fixedPitch)
-                paintFixedPitch(painter, line, font.charWidth, baseline);
-            else
-                paintProportional(painter, font, line, baseline, items);
+            if (font.fixedPitch) {
+                paintFixedPitch(painter, font, line, baseline, glyphRuns ? &font.glyphLine : nullptr);
+            } else {
+                paintProportional(painter, font, line, baseline, items, glyphRuns ? &font.glyphLine : nullptr);
+            }
             top += font.lineSpacing * squeeze;
         }
         lines.clear();
@@ -323,7 +539,7 @@ PrinterTextDevice::~PrinterTextDevice()
 
 void PrinterTextDevice::writeLine(const PrintLine& line)
 {
-    impl_->lines.emplace_back(impl_->fonts.size() - 1, line);
+    impl_->lines.emplace_back(impl_->current, line);
 }
 
 bool PrinterTextDevice::setFont(const std::string& family, double pointSize)
@@ -337,7 +553,12 @@ bool PrinterTextDevice::setFont(const std::string& family, double pointSize)
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPointSizeF(pointSize);
     }
-    impl_->fonts.emplace_back(font, impl_->printer);
+    // Every page sets its font again: what is known of it is kept.
+    const auto known = std::find_if(
+        impl_->fonts.begin(), impl_->fonts.end(), [&](const FontFacts& facts) { return facts.font == font; });
+    impl_->current = static_cast<std::size_t>(known - impl_->fonts.begin());
+    if (known == impl_->fonts.end())
+        impl_->fonts.emplace_back(font, impl_->printer);
     return true;
 }
 
@@ -364,7 +585,7 @@ void PrinterTextDevice::endDocument()
 
 int PrinterTextDevice::columnsFor(std::string_view text) const
 {
-    const FontFacts& font = impl_->fonts.back();
+    const FontFacts& font = impl_->fonts[impl_->current];
     const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const qreal width = font.metrics.horizontalAdvance(shown);
     // A hair under a whole column is that column, not one more.

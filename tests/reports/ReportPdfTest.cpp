@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -155,6 +157,26 @@ struct GoldenRow {
     std::function<Report()> report;
 };
 
+// The printer font a report in `font` is printed in, as the printer device
+// chooses it.
+QFont PrinterFont(std::int16_t font)
+{
+    if (font == 1) {
+        QFont courier(QStringLiteral("Courier New"));
+        courier.setPointSizeF(11);
+        courier.setStyleHint(QFont::TypeWriter);
+        if (QFontInfo(courier).fixedPitch())
+            return courier;
+        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        fixed.setPointSizeF(11);
+        return fixed;
+    }
+    QFont standard = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    standard.setPointSizeF(10);
+    standard.setStyleStrategy(QFont::PreferNoShaping);
+    return standard;
+}
+
 // The family whose boxes are stored for each printer font.
 QString StoredFamily(std::int16_t font)
 {
@@ -163,13 +185,7 @@ QString StoredFamily(std::int16_t font)
 
 QString PrintedFamily(std::int16_t font)
 {
-    if (font == 1) {
-        QFont courier(QStringLiteral("Courier New"));
-        courier.setPointSizeF(11);
-        courier.setStyleHint(QFont::TypeWriter);
-        return QFontInfo(courier).fixedPitch() ? QFontInfo(courier).family() : QString();
-    }
-    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    return QFontInfo(PrinterFont(font)).family();
 }
 
 class StoredReports : public ::testing::TestWithParam<std::tuple<GoldenRow, std::int16_t>> { };
@@ -570,6 +586,57 @@ TEST(DatedScheduleLayout, TheDateColumnIsAsWideAsTheDeviceMeasuresTheDates)
     EXPECT_EQ(interestColumn(2), 13) << "ten columns hold it";
     EXPECT_EQ(interestColumn(5), 16);
 }
+
+} // namespace
+} // namespace tv
+
+namespace tv {
+namespace {
+
+class PrintedText : public ::testing::TestWithParam<std::int16_t> { };
+
+// Text the printer device places glyph by glyph from what it knows of the
+// font stands exactly where the font's own layout puts it, and reads back
+// the same: kerned pairs, letters with accents, other scripts, combining
+// marks, ligatures, blanks and marks of other kinds, right-to-left words.
+TEST_P(PrintedText, StandsWhereTheFontLaysItOut)
+{
+    const std::vector<std::string> texts = { "AVATAR To Tyre WAVE Yo. LT", "Café Noël Ångström ÿ",
+        "€1,234.50 £99 ¥7 -0.5%", "Ωμέγα Привет 12/31/27", "e\u0301te\u0301 n\u0303", "a\u00A0b c\u2009d x\u200Ey",
+        "fi fl ffi office", "\U0001D400 bold", "שלום 123", "a\tb", "Page 12", "0123456789 ,.$", "☃ ✓ ⌘ ♫ ⅞ ﬁ" };
+    const std::int16_t font = GetParam();
+    QTemporaryDir dir;
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    const QString laidOut = dir.filePath(QStringLiteral("laid-out.pdf"));
+    {
+        PrinterTextDevice device(test::PdfPrinter(printed));
+        if (font == 1)
+            device.setFont("Courier New", 11);
+        for (const std::string& text : texts)
+            device.writeLine({ PrintSegment { 1, text } });
+        device.endDocument();
+        ASSERT_FALSE(device.failed());
+    }
+    {
+        const auto printer = test::PdfPrinter(laidOut);
+        QPainter painter(printer.get());
+        painter.setLayoutDirection(Qt::LeftToRight);
+        const QFont used = PrinterFont(font);
+        painter.setFont(used);
+        const QFontMetricsF metrics(used, printer.get());
+        qreal top = 0;
+        for (const std::string& text : texts) {
+            painter.drawText(QPointF(0, top + metrics.ascent()), QString::fromStdString(text));
+            top += metrics.lineSpacing();
+        }
+    }
+    const std::string expected = BoxListing(laidOut);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(BoxListing(printed), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, PrintedText, ::testing::Values(std::int16_t(0), std::int16_t(1)),
+    [](const auto& info) { return info.param == 1 ? "InCourierNew" : "InTheStandardFont"; });
 
 } // namespace
 } // namespace tv
