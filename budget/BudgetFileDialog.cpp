@@ -1,5 +1,7 @@
 #include "BudgetFileDialog.h"
 
+#include "DirectoryTreeModel.h"
+
 #include "Controls.h"
 #include "Help.h"
 #include "Keyboard.h"
@@ -10,9 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QAbstractFileIconProvider>
-#include <QFileSystemModel>
-#include <QIcon>
+#include <QStringListModel>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QLabel>
@@ -90,24 +90,13 @@ QString sampleFolder()
 
 } // namespace
 
-std::optional<ChosenFile> BudgetFileDialog::ask(
-    QWidget* parent, FileDialogAction action, const std::string& startDirectory, const std::string& proposedName)
-{
-    BudgetFileDialog dialog(action, startDirectory, proposedName, parent);
-    dialog.exec();
-    return dialog.answer();
-}
-
 BudgetFileDialog::BudgetFileDialog(
     FileDialogAction action, const std::string& startDirectory, const std::string& proposedName, QWidget* parent)
     : QDialog(parent)
-    , action_(action)
-    , startDirectory_(QString::fromStdString(startDirectory))
-    , proposedName_(QString::fromStdString(proposedName))
     , pattern_(kPattern)
+    , sampleFolder_(sampleFolder())
 {
     setObjectName(QStringLiteral("FileInfo"));
-    setWindowTitle(action == FileDialogAction::Open ? QStringLiteral("Open") : QStringLiteral("Save As"));
     setModal(true);
     setFont(QFont(QStringLiteral("MS Sans Serif")));
     SetTwipsGeometry(this, 0, 0, 7100, 4300);
@@ -115,9 +104,16 @@ BudgetFileDialog::BudgetFileDialog(
     nameLabel = AddLabel(this, QStringLiteral("FileNameLabel"), QStringLiteral("File Name:"), 120, 120, 2700, 240);
     nameBox = AddControl<QLineEdit>(this, QStringLiteral("TextBox"), 120, 380, 2700, 300);
 
+    // Names only, read at once with the folder: no file types, icons or
+    // watches are looked up for the entries (a watch per folder shown cost
+    // more than the list itself). What changes on disk shows when the dialog
+    // is refreshed or opened again.
     fileList = new QListView(this);
     fileList->setObjectName(QStringLiteral("FileListBox"));
-    makeFileModel();
+    fileList->setUniformItemSizes(true);
+    fileList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    files_ = new QStringListModel(this);
+    fileList->setModel(files_);
     SetTwipsGeometry(fileList, 120, 760, 2700, 2300);
 
     directoryLabel
@@ -126,7 +122,10 @@ BudgetFileDialog::BudgetFileDialog(
     directoryTree = new QTreeView(this);
     directoryTree->setObjectName(QStringLiteral("DirsBox"));
     directoryTree->setHeaderHidden(true);
-    makeDirectoryModel();
+    directoryTree->setUniformRowHeights(true);
+    directoryTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dirs_ = new DirectoryTreeModel(this);
+    directoryTree->setModel(dirs_);
     SetTwipsGeometry(directoryTree, 3000, 760, 2700, 2300);
 
     typesLabel
@@ -140,12 +139,11 @@ BudgetFileDialog::BudgetFileDialog(
     // The sample budget the quick help speaks of is one pick away wherever
     // the dialog starts: an installed copy keeps it in its data folder, not
     // in the home folder the dialog opens in.
-    if (const QString sample = sampleFolder(); !sample.isEmpty())
-        driveList->addItem(
-            QStringLiteral("Sample budget (%1)").arg(QDir::toNativeSeparators(sample)), withoutSeparator(sample));
+    if (!sampleFolder_.isEmpty())
+        driveList->addItem(QStringLiteral("Sample budget (%1)").arg(QDir::toNativeSeparators(sampleFolder_)),
+            withoutSeparator(sampleFolder_));
 
-    buttons_[0]
-        = new QPushButton(action == FileDialogAction::Open ? QStringLiteral("&Open") : QStringLiteral("&Save"), this);
+    buttons_[0] = new QPushButton(this);
     buttons_[1] = new QPushButton(QStringLiteral("&Cancel"), this);
     for (int i = 0; i < 2; ++i) {
         buttons_[i]->setObjectName(ArrayName(QStringLiteral("DlgButton"), i));
@@ -161,8 +159,6 @@ BudgetFileDialog::BudgetFileDialog(
     connect(directoryTree, &QTreeView::activated, this, &BudgetFileDialog::onDirectoryChanged);
     connect(fileList, &QListView::clicked, this, &BudgetFileDialog::onFileClicked);
     connect(fileList, &QListView::doubleClicked, this, &BudgetFileDialog::onFileDoubleClicked);
-    OnKeyDown(directoryTree, [this](int&) { followCurrent_ = false; });
-    OnMousePress(directoryTree->viewport(), [this] { followCurrent_ = false; });
     // Keyboard and screen reader: each list tied to its label.
     nameLabel->setBuddy(nameBox);
     directoryLabel->setBuddy(directoryTree);
@@ -173,86 +169,37 @@ BudgetFileDialog::BudgetFileDialog(
     directoryTree->setAccessibleName(directoryLabel->text());
     SetTabOrder({ nameBox, fileList, directoryTree, driveList, buttons_[0], buttons_[1] });
 
+    reopen(action, startDirectory, proposedName);
+}
+
+void BudgetFileDialog::reopen(
+    FileDialogAction action, const std::string& startDirectory, const std::string& proposedName)
+{
+    action_ = action;
+    startDirectory_ = QString::fromStdString(startDirectory);
+    proposedName_ = QString::fromStdString(proposedName);
+    answer_.reset();
+    shownOnce_ = false;
+    setWindowTitle(action == FileDialogAction::Open ? QStringLiteral("Open") : QStringLiteral("Save As"));
+    buttons_[0]->setText(action == FileDialogAction::Open ? QStringLiteral("&Open") : QStringLiteral("&Save"));
     load();
 }
 
-namespace {
-
-// The lists show names only: no file types or icons are looked up for their
-// entries, and no folder is watched (a watch per folder shown cost more than
-// the list itself). What changed on disk shows when the dialog is refreshed.
-// Answers without looking anything up. The kind is never empty: the model
-// takes an entry with no kind for one whose details have not arrived yet.
-class NoIcons : public QAbstractFileIconProvider {
-public:
-    QIcon icon(IconType) const override { return {}; }
-    QIcon icon(const QFileInfo&) const override { return {}; }
-    QString type(const QFileInfo& info) const override
-    {
-        return info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
-    }
-};
-
-QFileSystemModel* plainModel(QObject* parent, QDir::Filters filter)
+std::optional<ChosenFile> BudgetFileDialog::ask()
 {
-    static NoIcons noIcons;
-    auto* model = new QFileSystemModel(parent);
-    model->setOptions(QFileSystemModel::DontWatchForChanges | QFileSystemModel::DontUseCustomDirectoryIcons);
-    model->setIconProvider(&noIcons);
-    model->setFilter(filter);
-    model->setReadOnly(true);
-    return model;
-}
-
-} // namespace
-
-void BudgetFileDialog::makeFileModel()
-{
-    QFileSystemModel* old = files_;
-    files_ = plainModel(this, QDir::Files);
-    files_->setNameFilterDisables(false);
-    files_->setNameFilters({ pattern_ });
-    fileList->setModel(files_);
-    delete old;
-    // The proposed name is selected in the list once the list has been read.
-    connect(files_, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
-        const QString name = listedFile(nameBox->text());
-        if (!name.isEmpty())
-            fileList->setCurrentIndex(files_->index(QDir(directory_).filePath(name)));
-    });
-}
-
-void BudgetFileDialog::makeDirectoryModel()
-{
-    QFileSystemModel* old = dirs_;
-    dirs_ = plainModel(this, QDir::AllDirs | QDir::NoDotAndDotDot);
-    directoryTree->setModel(dirs_);
-    delete old;
-    for (int column = 1; column < dirs_->columnCount(); ++column)
-        directoryTree->hideColumn(column);
-    // The directory tree is read in the background too: open it down to the
-    // current directory as its levels arrive.
-    connect(dirs_, &QFileSystemModel::rowsInserted, this, [this](const QModelIndex& parent) {
-        // After the view has laid the new rows out.
-        if (directory_.startsWith(dirs_->filePath(parent)))
-            QMetaObject::invokeMethod(this, &BudgetFileDialog::showCurrentDirectory, Qt::QueuedConnection);
-    });
-    // Each level read re-sorts the tree, which moves the current directory
-    // out of sight: keep it in view until the user takes the tree in hand.
-    connect(dirs_, &QFileSystemModel::layoutChanged, this, [this] {
-        if (followCurrent_)
-            directoryTree->scrollTo(directoryTree->currentIndex());
-    });
+    exec();
+    return answer_;
 }
 
 void BudgetFileDialog::refresh()
 {
-    const QString current = fileList->currentIndex().isValid() ? files_->fileName(fileList->currentIndex()) : QString();
-    makeFileModel();
-    makeDirectoryModel();
-    moveTo(directory_);
-    if (!current.isEmpty())
-        fileList->setCurrentIndex(files_->index(QDir(directory_).filePath(current)));
+    const QString current = fileList->currentIndex().isValid() ? fileList->currentIndex().data().toString() : QString();
+    // The drives are read again when the list is next used.
+    drivesListed_ = false;
+    listFiles();
+    dirs_->reread();
+    showCurrentDirectory();
+    selectListed(current);
 }
 
 bool BudgetFileDialog::event(QEvent* event)
@@ -279,33 +226,48 @@ void BudgetFileDialog::keyPressEvent(QKeyEvent* event)
 void BudgetFileDialog::load()
 {
     pattern_ = kPattern;
-    files_->setNameFilters({ pattern_ });
     typesField->setText(kFileTypes);
     QString start = withoutSeparator(startDirectory_);
     // A directory saved under that was never made, or one removed since.
     if (start.isEmpty() || !QFileInfo(start).isDir())
         start = startDirectory();
-    moveTo(start);
-    const QString proposed = listedFile(proposedName_);
-    if (!proposed.isEmpty())
-        nameBox->setText(proposed);
-    else
-        nameBox->setText(pattern_);
+    // Whatever changed on disk since the last opening shows.
+    moveTo(start, true);
+    const QString proposed = matchingName(listed_, proposedName_);
+    nameBox->setText(proposed.isEmpty() ? pattern_ : proposed);
+    selectListed(proposed);
     nameBox->selectAll();
     nameBox->setFocus();
 }
 
-void BudgetFileDialog::moveTo(const QString& directory)
+void BudgetFileDialog::moveTo(const QString& directory, bool readTreeAgain)
 {
-    followCurrent_ = true;
     directory_ = withoutSeparator(QDir(directory).absolutePath());
     pathLabel->setText(QDir::toNativeSeparators(directory_));
-    fileList->setRootIndex(files_->setRootPath(directory_));
+    listFiles();
     const QString drive = QStorageInfo(directory_).rootPath();
-    dirs_->setRootPath(drive);
-    directoryTree->setRootIndex(dirs_->index(drive));
+    if (readTreeAgain || dirs_->root() != QDir::cleanPath(drive))
+        dirs_->setRoot(drive);
     showCurrentDirectory();
     showDrive(drive);
+}
+
+QStringList BudgetFileDialog::readFiles() const
+{
+    return QDir(directory_).entryList({ pattern_ }, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+void BudgetFileDialog::listFiles()
+{
+    listed_ = readFiles();
+    files_->setStringList(listed_);
+}
+
+void BudgetFileDialog::selectListed(const QString& name)
+{
+    const qsizetype row = name.isEmpty() ? -1 : listed_.indexOf(name);
+    if (row >= 0)
+        fileList->setCurrentIndex(files_->index(static_cast<int>(row)));
 }
 
 void BudgetFileDialog::showDrive(const QString& drive)
@@ -313,7 +275,7 @@ void BudgetFileDialog::showDrive(const QString& drive)
     int row = driveList->findData(drive);
     if (row < 0) {
         // Before the sample's entry, which stays last.
-        row = driveList->count() > 0 && driveList->itemData(driveList->count() - 1).toString() == sampleFolder()
+        row = driveList->count() > 0 && driveList->itemData(driveList->count() - 1).toString() == sampleFolder_
             ? driveList->count() - 1
             : driveList->count();
         driveList->insertItem(row, QDir::toNativeSeparators(drive), drive);
@@ -341,7 +303,7 @@ void BudgetFileDialog::listDrives()
 
 void BudgetFileDialog::showCurrentDirectory()
 {
-    const QModelIndex here = dirs_->index(directory_);
+    const QModelIndex here = dirs_->indexOf(directory_);
     for (QModelIndex above = here.parent(); above.isValid(); above = above.parent())
         directoryTree->expand(above);
     directoryTree->setCurrentIndex(here);
@@ -352,7 +314,7 @@ void BudgetFileDialog::onDriveChanged()
 {
     const QString drive = driveList->currentData().toString();
     // The sample's folder is a place, not a volume: go to it.
-    if (drive == sampleFolder() && QFileInfo(drive).isDir()) {
+    if (drive == sampleFolder_ && QFileInfo(drive).isDir()) {
         if (drive != directory_)
             moveTo(drive);
         return;
@@ -372,6 +334,8 @@ void BudgetFileDialog::onDriveChanged()
 
 void BudgetFileDialog::onDirectoryChanged()
 {
+    if (!directoryTree->currentIndex().isValid())
+        return;
     const QString chosen = dirs_->filePath(directoryTree->currentIndex());
     if (!chosen.isEmpty() && chosen != directory_)
         moveTo(chosen);
@@ -381,7 +345,7 @@ void BudgetFileDialog::onFileClicked()
 {
     const QModelIndex index = fileList->currentIndex();
     if (index.isValid())
-        nameBox->setText(files_->fileName(index));
+        nameBox->setText(index.data().toString());
 }
 
 void BudgetFileDialog::onFileDoubleClicked()
@@ -394,15 +358,13 @@ void BudgetFileDialog::acceptChoice(const QString& name)
 {
     setAnswer(directory_, name);
     pattern_ = kPattern;
-    files_->setNameFilters({ pattern_ });
     accept();
 }
 
-QString BudgetFileDialog::listedFile(const QString& name) const
+QString BudgetFileDialog::matchingName(const QStringList& listed, const QString& name)
 {
     if (name.isEmpty())
         return {};
-    const QStringList listed = QDir(directory_).entryList({ pattern_ }, QDir::Files, QDir::Name);
     if (listed.contains(name))
         return name;
     for (const QString& file : listed)
@@ -431,7 +393,8 @@ void BudgetFileDialog::onButton(int index)
         return;
     }
     const bool saving = action_ == FileDialogAction::SaveAs;
-    const QString listed = listedFile(typed);
+    // The folder as it is now, not as it was listed: a file made meanwhile opens.
+    const QString listed = matchingName(readFiles(), typed);
     if (!listed.isEmpty()) {
         nameBox->setText(listed);
         acceptChoice(listed);
@@ -450,7 +413,7 @@ void BudgetFileDialog::onButton(int index)
     }
     if (path.wildcard) {
         pattern_ = path.name;
-        files_->setNameFilters({ pattern_ });
+        listFiles();
     }
     resetNameBox();
     nameBox->selectAll();

@@ -8,7 +8,7 @@
 #include <string>
 
 class QComboBox;
-class QFileSystemModel;
+class QStringListModel;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -17,6 +17,8 @@ class QPushButton;
 class QTreeView;
 
 namespace tv {
+
+class DirectoryTreeModel;
 
 // What the dialog is opened for: its caption ("Open" or "Save As") and its
 // accept button ("&Open" or "&Save").
@@ -30,18 +32,19 @@ struct ChosenFile {
 };
 
 // The program's own file dialog for budget files: drives, directories, the
-// files matching "*.bgt" and a name box.
+// files matching "*.bgt" and a name box. One dialog serves every opening of
+// its owner: reopen() reads the disk again and starts it afresh.
 class BudgetFileDialog : public QDialog {
 public:
-    // Shows the dialog modal and returns the file chosen; nullopt when it
-    // was cancelled. It opens in `startDirectory` (the program's start
-    // folder when that is empty or no directory) and proposes
-    // `proposedName` when that file is listed there.
-    static std::optional<ChosenFile> ask(
-        QWidget* parent, FileDialogAction action, const std::string& startDirectory, const std::string& proposedName);
-
+    // Ready to show in `startDirectory` (the program's start folder when
+    // that is empty or no directory), proposing `proposedName` when that
+    // file is listed there.
     BudgetFileDialog(FileDialogAction action, const std::string& startDirectory, const std::string& proposedName,
         QWidget* parent = nullptr);
+    // Makes the dialog ready again for another opening, as the constructor does.
+    void reopen(FileDialogAction action, const std::string& startDirectory, const std::string& proposedName);
+    // Shows the dialog modal and returns the file chosen; nullopt when it was cancelled.
+    std::optional<ChosenFile> ask();
     // The answer once the dialog has closed: nullopt after Cancel, Escape or the frame.
     const std::optional<ChosenFile>& answer() const { return answer_; }
 
@@ -67,9 +70,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void makeFileModel();
-    void makeDirectoryModel();
-    void moveTo(const QString& directory);
+    // The files of the current directory that match the pattern, read now.
+    QStringList readFiles() const;
+    void listFiles();
+    // Makes the listed file `name` the current one of the list.
+    void selectListed(const QString& name);
+    // Shows `directory`; the directory tree is read again when it is on
+    // another drive or `readTreeAgain` says so.
+    void moveTo(const QString& directory, bool readTreeAgain = false);
     void showCurrentDirectory();
     // Selects `drive` in the list of drives (adding it while they are not all listed).
     void showDrive(const QString& drive);
@@ -77,19 +85,19 @@ private:
     void resetNameBox();
     void acceptChoice(const QString& name);
     void setAnswer(const QString& directory, const QString& name);
-    // The file of the current directory that matches the pattern and is
-    // named `name` (exactly, else ignoring case); empty when none.
-    QString listedFile(const QString& name) const;
+    // The file of `listed` named `name` (exactly, else ignoring case); empty when none.
+    static QString matchingName(const QStringList& listed, const QString& name);
 
-    FileDialogAction action_;
+    FileDialogAction action_ = FileDialogAction::Open;
     QString startDirectory_;
     QString proposedName_;
     std::optional<ChosenFile> answer_;
     QString directory_;
-    bool followCurrent_ = true; // keep the current directory in view while the tree is read
     QString pattern_;
-    QFileSystemModel* files_ = nullptr;
-    QFileSystemModel* dirs_ = nullptr;
+    QString sampleFolder_; // of the sample budget; empty when it is missing
+    QStringList listed_; // what the file list shows
+    QStringListModel* files_ = nullptr;
+    DirectoryTreeModel* dirs_ = nullptr;
     bool shownOnce_ = false;
     bool drivesListed_ = false;
 

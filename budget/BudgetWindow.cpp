@@ -564,8 +564,13 @@ void BudgetWindow::onOpenFile()
 
 std::optional<ChosenFile> BudgetWindow::askFile(bool saving)
 {
-    auto chosen = BudgetFileDialog::ask(
-        this, saving ? FileDialogAction::SaveAs : FileDialogAction::Open, folder_.directory, document_.fileName());
+    const FileDialogAction action = saving ? FileDialogAction::SaveAs : FileDialogAction::Open;
+    // Made once and kept: a later opening only reads the disk again.
+    if (!fileDialog_)
+        fileDialog_ = new BudgetFileDialog(action, folder_.directory, document_.fileName(), this);
+    else
+        fileDialog_->reopen(action, folder_.directory, document_.fileName());
+    auto chosen = fileDialog_->ask();
     // A cancelled dialog leaves no folder chosen: the next one opens in the start folder.
     folder_.directory = chosen ? chosen->directory : std::string();
     return chosen;

@@ -25,6 +25,7 @@ namespace tv {
 struct BudgetData;
 class QuickHelpPanel;
 struct ChosenFile;
+class BudgetFileDialog;
 
 // Where the budget's file dialog opens: the directory of the file chosen
 // last in this run; empty (the program's start folder) before the first
@@ -135,6 +136,7 @@ private:
     QuickHelpPanel* help_;
     QAction* undoAction_;
     QAction* redoAction_;
+    BudgetFileDialog* fileDialog_ = nullptr; // made at the first file command
 };
 
 } // namespace tv

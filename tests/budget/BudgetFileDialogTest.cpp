@@ -1,11 +1,11 @@
 #include "BudgetFileDialog.h"
+#include "DirectoryTreeModel.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -67,11 +67,22 @@ protected:
         nameBox(dialog)->setText(typed);
         QTest::mouseClick(dialog.button(0), Qt::LeftButton);
     }
-    // The file list is read in the background; wait until it shows `count` files.
+    // The directories the tree shows below the current one, opened as the user opens it.
+    static std::set<QString> subdirectories(BudgetFileDialog& dialog)
+    {
+        auto* tree = Find<QTreeView>(&dialog, "DirsBox");
+        const QModelIndex here = tree->currentIndex();
+        tree->expand(here);
+        std::set<QString> names;
+        for (int row = 0; row < tree->model()->rowCount(here); ++row)
+            names.insert(tree->model()->index(row, 0, here).data().toString());
+        return names;
+    }
+    // The files the list shows, once it shows `count` of them (or after 5 s).
     static std::set<QString> listedFiles(BudgetFileDialog& dialog, int count)
     {
         auto* view = Find<QListView>(&dialog, "FileListBox");
-        auto* model = static_cast<QFileSystemModel*>(view->model());
+        const QAbstractItemModel* model = view->model();
         (void)QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == count; }, 5000);
         std::set<QString> names;
         for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
@@ -212,10 +223,7 @@ TEST_P(FileDialogRefresh, ShowsAFileMadeWhileItIsOpen)
     QDir(dir.path()).mkdir("newfolder");
     GetParam().refresh(dialog);
     EXPECT_EQ(listedFiles(dialog, 3), (std::set<QString> { "MYPLAN.BGT", "made.bgt", "other.bgt" }));
-    auto* tree = Find<QTreeView>(&dialog, "DirsBox");
-    auto* model = static_cast<QFileSystemModel*>(tree->model());
-    const QString folder = QDir(dir.path()).absoluteFilePath("newfolder");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return model->index(folder).isValid(); }, 5000));
+    EXPECT_TRUE(subdirectories(dialog).contains("newfolder"));
     // The dialog still answers from the folder it shows.
     press(dialog, "made.bgt");
     ASSERT_TRUE(dialog.answer());
@@ -235,15 +243,55 @@ INSTANTIATE_TEST_SUITE_P(Ways, FileDialogRefresh,
             } }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One dialog serves every file command of the budget window: each opening
+// reads the disk again and forgets the last one's answer, pattern and caption.
+TEST_F(FileDialog, ReopenedItStartsAfreshAndShowsWhatChangedMeanwhile)
+{
+    BudgetFileDialog dialog(FileDialogAction::Open, start, "");
+    test::Activate(&dialog);
+    press(dialog, "o*.bgt");
+    ASSERT_EQ(listedFiles(dialog, 1), (std::set<QString> { "other.bgt" }));
+    QTest::mouseClick(dialog.button(1), Qt::LeftButton);
+    ASSERT_FALSE(dialog.answer());
+
+    QFile made(QDir(dir.path()).filePath("made.bgt"));
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.close();
+    ASSERT_TRUE(QFile::remove(QDir(dir.path()).filePath("other.bgt")));
+    QDir(dir.path()).mkdir("later");
+
+    dialog.reopen(FileDialogAction::SaveAs, start, "made.bgt");
+    test::Activate(&dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Save As");
+    EXPECT_EQ(dialog.button(0)->text(), "&Save");
+    EXPECT_EQ(nameBox(dialog)->text(), "made.bgt") << "the proposal is listed now";
+    EXPECT_EQ(nameBox(dialog)->selectedText(), "made.bgt");
+    EXPECT_EQ(listedFiles(dialog, 2), (std::set<QString> { "MYPLAN.BGT", "made.bgt" })) << "the pattern is *.bgt again";
+    EXPECT_EQ(subdirectories(dialog), (std::set<QString> { "later", "sub" }));
+    press(dialog, "New.BGT");
+    ASSERT_TRUE(dialog.answer());
+    EXPECT_EQ(dialog.answer()->name, "new.bgt");
+
+    dialog.reopen(FileDialogAction::Open, dirWithSeparator() + "sub/", "made.bgt");
+    EXPECT_FALSE(dialog.answer()) << "the last opening's answer is gone";
+    test::Activate(&dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Open");
+    EXPECT_EQ(dialog.button(0)->text(), "&Open");
+    EXPECT_EQ(dialog.directory(), QDir(dir.path()).absoluteFilePath("sub"));
+    EXPECT_EQ(nameBox(dialog)->text(), "*.bgt") << "made.bgt is not in this folder";
+    EXPECT_TRUE(listedFiles(dialog, 0).empty());
+}
+
 TEST_F(FileDialog, DoubleClickOnAFileAcceptsIt)
 {
     BudgetFileDialog dialog(FileDialogAction::Open, start, "");
     test::Activate(&dialog);
     ASSERT_EQ(listedFiles(dialog, 2).size(), 2u);
     auto* view = Find<QListView>(&dialog, "FileListBox");
-    auto* model = static_cast<QFileSystemModel*>(view->model());
-    const QModelIndex other = model->index(QDir(dir.path()).filePath("other.bgt"));
-    ASSERT_TRUE(other.isValid());
+    const QModelIndexList found
+        = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, "other.bgt", 1, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const QModelIndex other = found.front();
     view->scrollTo(other);
     const QPoint centre = view->visualRect(other).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
@@ -274,14 +322,12 @@ TEST_F(FileDialog, DirectoryTreeOpensDownToTheCurrentDirectory)
     BudgetFileDialog dialog(FileDialogAction::Open, start, "");
     test::Activate(&dialog);
     auto* tree = Find<QTreeView>(&dialog, "DirsBox");
-    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const auto path = [](const QModelIndex& index) { return index.data(DirectoryTreeModel::PathRole).toString(); };
     const QString here = QDir(dir.path()).absolutePath();
-    // The tree is read in the background, level by level.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return model->filePath(tree->currentIndex()) == here; }, 5000))
-        << model->filePath(tree->currentIndex()).toStdString();
+    EXPECT_EQ(path(tree->currentIndex()), here);
     for (QModelIndex above = tree->currentIndex().parent(); above.isValid() && above != tree->rootIndex();
          above = above.parent())
-        EXPECT_TRUE(tree->isExpanded(above)) << model->filePath(above).toStdString();
+        EXPECT_TRUE(tree->isExpanded(above)) << path(above).toStdString();
     EXPECT_TRUE(tree->visualRect(tree->currentIndex()).intersects(tree->viewport()->rect()))
         << "the current directory is scrolled into view";
 }
