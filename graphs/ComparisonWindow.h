@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QListWidget;
@@ -94,5 +95,22 @@ private:
 // them in its context menu: opens a comparison window on the plan the window
 // holds (a value still being typed taken first).
 void AttachCompareCommand(QWidget* window, AppState& state, ComparisonKind kind);
+
+// The comparison of a planner whose plan files `read` gives as `Plan`s
+// (std::optional<Plan>, empty for a text that is not one) and `compare` lays
+// side by side under their names with the currency symbol of `state`.
+template <typename Plan, typename Read, typename Compare>
+ComparisonKind PlansCompared(
+    QString noun, QString suffix, QString reportName, const AppState& state, Read read, Compare compare)
+{
+    return { std::move(noun), std::move(suffix), std::move(reportName),
+        [read](std::string_view text) { return read(text).has_value(); },
+        [&state, read, compare](const std::vector<std::string>& texts, const std::vector<std::string>& names) {
+            std::vector<Plan> plans;
+            for (const std::string& text : texts)
+                plans.push_back(read(text).value_or(Plan {}));
+            return compare(plans, names, state.currencySymbol);
+        } };
+}
 
 } // namespace tv

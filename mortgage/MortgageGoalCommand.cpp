@@ -8,32 +8,27 @@ namespace tv {
 
 namespace {
 
-std::vector<GoalQuestion> MortgageQuestions(PlanCommands* plans, const MortgagePlan& plan, const std::string& symbol)
+std::vector<GoalQuestion> MortgageQuestions(const GoalPlan<MortgagePlan>& asked, const std::string& symbol)
 {
-    const auto put = [plans](const MortgagePlan& changed) { plans->put(WriteMortgagePlan(changed)); };
+    const MortgagePlan& plan = asked.plan;
+    const auto withExtra = asked.applying(
+        [](MortgagePlan& changed, const GoalAnswer& answer) { changed = WithYearlyExtra(changed, answer.amount); });
     return {
         { QStringLiteral("Additional yearly payment to pay it off within some years"), {},
             QStringLiteral("Paid off &within (years):"),
-            [plan, symbol](Money, int years) { return SolveExtraForEndYear(plan, years, symbol); },
-            [plan, put](const GoalAnswer& answer, int) { put(WithYearlyExtra(plan, answer.amount)); } },
+            [plan, symbol](Money, int years) { return SolveExtraForEndYear(plan, years, symbol); }, withExtra },
         { QStringLiteral("Additional yearly payment to save an amount of interest"),
             QStringLiteral("&Interest to save:"), {},
-            [plan, symbol](Money saving, int) { return SolveExtraForInterestSaved(plan, saving, symbol); },
-            [plan, put](const GoalAnswer& answer, int) { put(WithYearlyExtra(plan, answer.amount)); } },
+            [plan, symbol](Money saving, int) { return SolveExtraForInterestSaved(plan, saving, symbol); }, withExtra },
         { QStringLiteral("Payment for an amortization period"), {}, QStringLiteral("&Period (years):"),
             [plan, symbol](Money, int years) { return SolvePaymentForTerm(plan, years, symbol); },
-            [plan, put](const GoalAnswer& answer, int) {
-                MortgagePlan changed = plan;
+            asked.applying([](MortgagePlan& changed, const GoalAnswer& answer) {
                 changed.inputs.years = Money::fromWhole(answer.years);
-                put(changed);
-            } },
+            }) },
         { QStringLiteral("Principal a payment affords"), QStringLiteral("&Payment:"), {},
             [plan, symbol](Money payment, int) { return SolvePrincipalForPayment(plan, payment, symbol); },
-            [plan, put](const GoalAnswer& answer, int) {
-                MortgagePlan changed = plan;
-                changed.inputs.principal = answer.amount;
-                put(changed);
-            } },
+            asked.applying(
+                [](MortgagePlan& changed, const GoalAnswer& answer) { changed.inputs.principal = answer.amount; }) },
     };
 }
 
@@ -41,10 +36,7 @@ std::vector<GoalQuestion> MortgageQuestions(PlanCommands* plans, const MortgageP
 
 void AttachMortgageGoals(QWidget* window, const AppState& state)
 {
-    AttachGoalCommand(window, state, [&state](PlanCommands* plans, const std::string& text) {
-        const std::optional<MortgagePlan> plan = ReadMortgagePlan(text);
-        return plan ? MortgageQuestions(plans, *plan, state.currencySymbol) : std::vector<GoalQuestion> {};
-    });
+    AttachPlanGoals<MortgagePlan>(window, state, ReadMortgagePlan, WriteMortgagePlan, MortgageQuestions);
 }
 
 } // namespace tv

@@ -9,16 +9,13 @@ namespace tv {
 
 namespace {
 
-std::vector<GoalQuestion> SavingsQuestions(PlanCommands* plans, const SavingsPlan& plan, const std::string& symbol)
+std::vector<GoalQuestion> SavingsQuestions(const GoalPlan<SavingsPlan>& asked, const std::string& symbol)
 {
-    const auto put = [plans](const SavingsPlan& changed) { plans->put(WriteSavingsPlan(changed)); };
-    const auto investment = [plan, put](const GoalAnswer& answer, int) {
-        SavingsPlan changed = plan;
+    const auto investment = asked.applying([](SavingsPlan& changed, const GoalAnswer& answer) {
         changed.inputs.annualAmount = answer.amount;
         changed.inputs.years = Money::fromWhole(answer.years);
-        put(changed);
-    };
-    const SavingsInputs inputs = plan.inputs;
+    });
+    const SavingsInputs inputs = asked.plan.inputs;
     return {
         { QStringLiteral("Yearly investment for a final value in money of that year"), QStringLiteral("Final &value:"),
             QStringLiteral("&After (years):"),
@@ -34,11 +31,9 @@ std::vector<GoalQuestion> SavingsQuestions(PlanCommands* plans, const SavingsPla
             investment },
         { QStringLiteral("Years to reach a value"), QStringLiteral("&Value:"), {},
             [inputs, symbol](Money value, int) { return SolveYearsForValue(inputs, value, symbol); },
-            [plan, put](const GoalAnswer& answer, int) {
-                SavingsPlan changed = plan;
+            asked.applying([](SavingsPlan& changed, const GoalAnswer& answer) {
                 changed.inputs.years = Money::fromWhole(answer.years);
-                put(changed);
-            } },
+            }) },
     };
 }
 
@@ -46,10 +41,7 @@ std::vector<GoalQuestion> SavingsQuestions(PlanCommands* plans, const SavingsPla
 
 void AttachSavingsGoals(QWidget* window, const AppState& state)
 {
-    AttachGoalCommand(window, state, [&state](PlanCommands* plans, const std::string& text) {
-        const std::optional<SavingsPlan> plan = ReadSavingsPlan(text);
-        return plan ? SavingsQuestions(plans, *plan, state.currencySymbol) : std::vector<GoalQuestion> {};
-    });
+    AttachPlanGoals<SavingsPlan>(window, state, ReadSavingsPlan, WriteSavingsPlan, SavingsQuestions);
 }
 
 } // namespace tv

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "GoalSearch.h"
+#include "PlanCommands.h"
 
 #include <QDialog>
 #include <QString>
@@ -61,8 +62,6 @@ private:
     QPushButton* closeButton;
 };
 
-class PlanCommands;
-
 // The questions asked of the plan a window holds (its plan file text); empty
 // when the text is not such a plan. The answers go back through `plans`.
 using GoalQuestions = std::function<std::vector<GoalQuestion>(PlanCommands* plans, const std::string& planText)>;
@@ -72,5 +71,37 @@ using GoalQuestions = std::function<std::vector<GoalQuestion>(PlanCommands* plan
 // questions, asked of the plan it holds, a value still being typed taken
 // first; an answer is applied by opening the changed plan in the window.
 void AttachGoalCommand(QWidget* window, const AppState& state, GoalQuestions questionsOf);
+
+// The plan a goal question is asked of, and how an answer changes it: the
+// changed plan is opened in the planner window through its plan commands.
+template <typename Plan> struct GoalPlan {
+    Plan plan;
+    std::function<void(const Plan& changed)> open;
+
+    // An answer applied as `change(plan, answer)`, made to a copy of the plan.
+    template <typename Change> std::function<void(const GoalAnswer&, int)> applying(Change change) const
+    {
+        return [plan = plan, open = open, change](const GoalAnswer& answer, int) {
+            Plan changed = plan;
+            change(changed, answer);
+            open(changed);
+        };
+    }
+};
+
+// The goal command of a planner whose plan files `read` gives as `Plan`s
+// (std::optional<Plan>) and `write` makes again: `questions(goalPlan,
+// currencySymbol)` are asked of the plan the window holds.
+template <typename Plan, typename Read, typename Write, typename Questions>
+void AttachPlanGoals(QWidget* window, const AppState& state, Read read, Write write, Questions questions)
+{
+    AttachGoalCommand(window, state, [&state, read, write, questions](PlanCommands* plans, const std::string& text) {
+        const std::optional<Plan> plan = read(text);
+        if (!plan)
+            return std::vector<GoalQuestion> {};
+        const GoalPlan<Plan> asked { *plan, [plans, write](const Plan& changed) { plans->put(write(changed)); } };
+        return questions(asked, state.currencySymbol);
+    });
+}
 
 } // namespace tv
