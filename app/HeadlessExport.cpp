@@ -47,20 +47,22 @@ std::optional<ShownBudget> readBudget(const QString& input, QString& error)
     return ShownBudget { std::move(*data), FindPeriod(kInitialPeriodText) };
 }
 
-// A plan file's text, read as the window's "Open plan…" reads it.
-std::optional<std::string> readPlanText(const QString& input, QString& error)
+// A plan file, read as the window's "Open plan…" reads it: `read` gives the
+// plan its text holds (std::optional<Plan>).
+template <typename Plan, typename Read>
+std::optional<Plan> readPlan(const QString& input, Read read, const char* noun, QString& error)
 {
     // Only a regular file, never waiting on a FIFO.
     FileError why;
-    std::optional<std::string> text = ReadRegularFile(input, kMaxPlanBytes + 1, &why);
-    if (!text)
+    const std::optional<std::string> text = ReadRegularFile(input, kMaxPlanBytes + 1, &why);
+    if (!text) {
         error = QStringLiteral("could not be read: ") + why.reason + QLatin1Char('.');
-    return text;
-}
-
-QString notAPlan(const char* noun)
-{
-    return QStringLiteral("not a %1, or it is damaged.").arg(QLatin1String(noun));
+        return std::nullopt;
+    }
+    std::optional<Plan> plan = read(*text);
+    if (!plan)
+        error = QStringLiteral("not a %1, or it is damaged.").arg(QLatin1String(noun));
+    return plan;
 }
 
 // A mortgage plan calculated as Calculate does after "Open plan…".
@@ -71,22 +73,13 @@ struct CalculatedMortgage {
 
 std::optional<CalculatedMortgage> readMortgage(const QString& input, QString& error)
 {
-    const std::optional<std::string> text = readPlanText(input, error);
-    if (!text)
+    const std::optional<MortgagePlan> plan = readPlan<MortgagePlan>(input, ReadMortgagePlan, "mortgage plan", error);
+    if (!plan)
         return std::nullopt;
-    const std::optional<MortgagePlan> plan = ReadMortgagePlan(*text);
-    if (!plan) {
-        error = notAPlan("mortgage plan");
-        return std::nullopt;
-    }
     CalculatedMortgage out { RequestOf(*plan), {} };
     out.result = CalculateMortgage(out.request);
-    if (out.result.fault == CalcFault::YearsLimit) {
-        error = QString::fromLatin1(kYearsLimitMessage);
-        return std::nullopt;
-    }
     if (out.result.fault != CalcFault::None) {
-        error = QString::fromLatin1(kWrongEntryMessage);
+        error = QString::fromLatin1(FaultMessage(out.result.fault));
         return std::nullopt;
     }
     return out;
@@ -99,21 +92,12 @@ struct CalculatedSavings {
 
 std::optional<CalculatedSavings> readSavings(const QString& input, QString& error)
 {
-    const std::optional<std::string> text = readPlanText(input, error);
-    if (!text)
+    const std::optional<SavingsPlan> plan = readPlan<SavingsPlan>(input, ReadSavingsPlan, "savings plan", error);
+    if (!plan)
         return std::nullopt;
-    const std::optional<SavingsPlan> plan = ReadSavingsPlan(*text);
-    if (!plan) {
-        error = notAPlan("savings plan");
-        return std::nullopt;
-    }
     GrowthResult result = CalculateGrowth(plan->inputs);
-    if (result.outcome == GrowthOutcome::OverYearLimit) {
-        error = QStringLiteral("Wrong entry, 50 Years limit.");
-        return std::nullopt;
-    }
     if (result.outcome != GrowthOutcome::Calculated) {
-        error = QStringLiteral("Wrong entry, try again");
+        error = QString::fromLatin1(OutcomeMessage(result.outcome));
         return std::nullopt;
     }
     return CalculatedSavings { plan->inputs, std::move(result.table) };
@@ -201,54 +185,46 @@ std::optional<std::string> ExportCsv(ExportInput kind, const QString& input, QSt
 
 namespace {
 
+// A report laid out on a Printout of the device, as the planners print.
+std::function<void(TextDevice&)> onPrintout(std::function<void(Printout&)> layout)
+{
+    return [layout = std::move(layout)](TextDevice& device) {
+        Printout out(device);
+        layout(out);
+    };
+}
+
 bool exportPdf(const ExportJob& job, ExportInput kind, const AppState& state, QString& error)
 {
+    // Each report as To Printer makes it: refused when there is nothing to print.
+    const auto print = [&](bool hasData, const char* title, const std::function<void(TextDevice&)>& layout) {
+        if (!hasData) {
+            error = QStringLiteral("No data to print.");
+            return false;
+        }
+        return writePdf(job.output, title, layout, error);
+    };
     switch (kind) {
     case ExportInput::Budget: {
         const std::optional<ShownBudget> budget = readBudget(job.input, error);
         if (!budget)
             return false;
-        if (budget->data.income.empty() && budget->data.expenses.empty()) {
-            error = QStringLiteral("No data to print.");
-            return false;
-        }
         const StatementInput statement { budget->data.income, budget->data.expenses, budget->period->divisor,
             std::string(budget->period->incomeCaption), std::string(budget->period->expenseCaption) };
-        return writePdf(
-            job.output, kBudgetStatementTitle,
-            [&](TextDevice& device) { PrintBudgetStatement(device, state, job.header, statement); }, error);
+        return print(!budget->data.income.empty() || !budget->data.expenses.empty(), kBudgetStatementTitle,
+            [&](TextDevice& device) { PrintBudgetStatement(device, state, job.header, statement); });
     }
     case ExportInput::MortgagePlan: {
         const std::optional<CalculatedMortgage> plan = readMortgage(job.input, error);
-        if (!plan)
-            return false;
-        if (plan->result.graphPointCount == 0) {
-            error = QStringLiteral("No data to print.");
-            return false;
-        }
-        return writePdf(
-            job.output, kMortgageTableTitle,
-            [&](TextDevice& device) {
-                Printout out(device);
-                PrintMortgageTable(out, state, job.header, plan->request, plan->result);
-            },
-            error);
+        return plan && print(plan->result.graphPointCount != 0, kMortgageTableTitle, onPrintout([&](Printout& out) {
+            PrintMortgageTable(out, state, job.header, plan->request, plan->result);
+        }));
     }
     case ExportInput::SavingsPlan: {
         const std::optional<CalculatedSavings> plan = readSavings(job.input, error);
-        if (!plan)
-            return false;
-        if (plan->table.graphPointCount == 0) {
-            error = QStringLiteral("No data to print.");
-            return false;
-        }
-        return writePdf(
-            job.output, kGrowthReportTitle,
-            [&](TextDevice& device) {
-                Printout out(device);
-                PrintGrowthReport(out, state, job.header, plan->inputs, plan->table);
-            },
-            error);
+        return plan && print(plan->table.graphPointCount != 0, kGrowthReportTitle, onPrintout([&](Printout& out) {
+            PrintGrowthReport(out, state, job.header, plan->inputs, plan->table);
+        }));
     }
     }
     return false;

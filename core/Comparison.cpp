@@ -29,15 +29,27 @@ const std::string kRule(72, '_');
 
 } // namespace
 
-void AddFigureRows(Comparison& comparison, std::initializer_list<const char*> headings, std::size_t plans)
+Comparison StartComparison(std::string title, std::string chartTitle, std::vector<std::string> names, std::size_t plans,
+    std::initializer_list<FigureRule> rules)
 {
-    for (const char* heading : headings) {
+    Comparison comparison;
+    comparison.title = std::move(title);
+    comparison.chartTitle = std::move(chartTitle);
+    comparison.names = std::move(names);
+    comparison.names.resize(plans);
+    comparison.faults.assign(plans, std::string());
+    comparison.yearValues.assign(plans, {});
+    for (const FigureRule& rule : rules) {
         ComparedFigure figure;
-        figure.heading = heading;
+        figure.heading = rule.heading;
+        figure.better = rule.better;
+        figure.differenceMask = rule.differenceMask;
+        figure.plainDecimals = rule.plainDecimals;
         figure.shown.assign(plans, std::string());
         figure.values.assign(plans, kNoFigure);
         comparison.figures.push_back(std::move(figure));
     }
+    return comparison;
 }
 
 void SetFigure(Comparison& comparison, int row, std::size_t plan, std::string shown, double value)
@@ -47,8 +59,11 @@ void SetFigure(Comparison& comparison, int row, std::size_t plan, std::string sh
     figure.values[plan] = value;
 }
 
-void MarkFigure(ComparedFigure& figure, Better better, const char* differenceMask, int plainDecimals)
+namespace {
+
+void markFigure(ComparedFigure& figure)
 {
+    const Better better = figure.better;
     const std::size_t plans = figure.values.size();
     figure.differences.assign(plans, std::string());
     figure.best.assign(plans, false);
@@ -58,12 +73,13 @@ void MarkFigure(ComparedFigure& figure, Better better, const char* differenceMas
     for (std::size_t p = 0; p < plans; ++p) {
         if (std::isnan(figure.values[p]))
             continue;
-        figure.plain[p] = better == Better::Earlier ? figure.shown[p] : PlainNumber(figure.values[p], plainDecimals);
+        figure.plain[p]
+            = better == Better::Earlier ? figure.shown[p] : PlainNumber(figure.values[p], figure.plainDecimals);
         if (p == 0 || std::isnan(figure.values[0]))
             continue;
         const double difference = figure.values[p] - figure.values[0];
         figure.differences[p]
-            = better == Better::Earlier ? daysText(difference) : signedText(difference, differenceMask);
+            = better == Better::Earlier ? daysText(difference) : signedText(difference, figure.differenceMask);
     }
     if (better == Better::None)
         return;
@@ -84,6 +100,14 @@ void MarkFigure(ComparedFigure& figure, Better better, const char* differenceMas
     }
     if (marked == static_cast<int>(plans))
         figure.best.assign(plans, false);
+}
+
+} // namespace
+
+void MarkFigures(Comparison& comparison)
+{
+    for (ComparedFigure& figure : comparison.figures)
+        markFigure(figure);
 }
 
 PlainTable ComparisonTable(const Comparison& comparison, bool plainFigures)

@@ -19,6 +19,9 @@ enum class Better { Lower, Higher, Earlier, None };
 // against the first plan.
 struct ComparedFigure {
     std::string heading; // "Total interest"
+    Better better = Better::None;
+    const char* differenceMask = ""; // money or years, with a sign; a day-number row differs by days
+    int plainDecimals = 0;
     std::vector<std::string> shown; // per plan, as the plan's own window shows it
     std::vector<double> values; // per plan, what is compared
     std::vector<std::string> differences; // per plan: against the first plan ("" for the first)
@@ -42,17 +45,27 @@ struct Comparison {
 // The value of a figure a plan has none of (its planner could not calculate it).
 inline constexpr double kNoFigure = std::numeric_limits<double>::quiet_NaN();
 
-// Adds a figure row for each heading, in order, each with nothing shown and
-// no value yet for any of `plans` plans.
-void AddFigureRows(Comparison& comparison, std::initializer_list<const char*> headings, std::size_t plans);
+// A figure row of a planner's comparison: its heading, which end is better,
+// how its differences are formatted and its plain decimals.
+struct FigureRule {
+    const char* heading;
+    Better better;
+    const char* differenceMask;
+    int plainDecimals;
+};
+
+// A comparison of `plans` plans under `names` (empty for those not named),
+// with a figure row for each rule, in order, nothing shown and no value yet,
+// no fault and no bars.
+Comparison StartComparison(std::string title, std::string chartTitle, std::vector<std::string> names, std::size_t plans,
+    std::initializer_list<FigureRule> rules);
 
 // What plan `plan` shows in figure row `row`, and the value compared.
 void SetFigure(Comparison& comparison, int row, std::size_t plan, std::string shown, double value);
 
-// Fills differences, best marks and the plain texts of a figure whose shown
-// texts and values are set. `differenceMask` formats money or year
-// differences (with a sign); a day-number row differs by days.
-void MarkFigure(ComparedFigure& figure, Better better, const char* differenceMask, int plainDecimals);
+// Fills every row's differences, best marks and plain texts by its rule,
+// once the shown texts and values are set.
+void MarkFigures(Comparison& comparison);
 
 // The comparison as the grid shows it and as Copy and "Save as CSV…" take it:
 // a row per figure and, under it, a row of the differences against the first

@@ -2,6 +2,8 @@
 
 #include "Format.h"
 
+#include <algorithm>
+
 namespace tv {
 
 namespace {
@@ -57,6 +59,19 @@ GraphSeries SavingsGraphSeries(const std::vector<GraphPoint>& rows)
     if (!series.empty())
         series.back().value = Money();
     return series;
+}
+
+void SetYearBars(Comparison& comparison, std::size_t plan, const GraphSeries& points, std::size_t count)
+{
+    count = std::min(count, points.size());
+    std::vector<Money>& values = comparison.yearValues[plan];
+    for (std::size_t i = 0; i < count; ++i)
+        values.push_back(points[i].value);
+    if (comparison.yearLabels.size() < values.size()) {
+        comparison.yearLabels.clear();
+        for (std::size_t i = 0; i < values.size(); ++i)
+            comparison.yearLabels.push_back(points[i].label);
+    }
 }
 
 } // namespace tv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Comparison.h"
 #include "Money.h"
 
 #include <cstdint>
@@ -43,5 +44,9 @@ GraphSeries BuildYearlyBalanceSeries(bool everyPayment, const std::vector<Money>
 // one-year graph shows that year and a second, empty bar labelled from the
 // totals row.
 GraphSeries SavingsGraphSeries(const std::vector<GraphPoint>& rows);
+
+// Plan `plan`'s bars on a comparison's chart: the first `count` points of
+// its own graph. The chart's labels are those of the plan with the most bars.
+void SetYearBars(Comparison& comparison, std::size_t plan, const GraphSeries& points, std::size_t count);
 
 } // namespace tv

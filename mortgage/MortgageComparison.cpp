@@ -24,22 +24,21 @@ std::string trimmed(const std::string& text)
 Comparison CompareMortgages(const std::vector<MortgagePlan>& plans, const std::vector<std::string>& names,
     const std::string& currencySymbol, const QLocale& locale)
 {
-    Comparison out;
-    out.title = kMortgageComparisonTitle;
-    out.chartTitle = kMortgageComparisonChartTitle;
-    out.names = names;
     const std::size_t n = plans.size();
-    out.names.resize(n);
-    out.faults.assign(n, std::string());
-
     enum Row { Payment, PaymentsPerYear, Years, FinalDate, TotalPaid, TotalInterest, SavedFirst, SavedMonthly };
-    AddFigureRows(out,
-        { "Payment", "Payments a year", "Years to the final payment", "Date of the final payment", "Total paid",
-            "Total interest", "Interest saved against plan 1", "Interest saved against the monthly plan" },
-        n);
+    Comparison out = StartComparison(kMortgageComparisonTitle, kMortgageComparisonChartTitle, names, n,
+        {
+            { "Payment", Better::Lower, kMoneyDifference, 2 },
+            { "Payments a year", Better::None, "###", 0 },
+            { "Years to the final payment", Better::Lower, "###.00", 2 },
+            { "Date of the final payment", Better::Earlier, "", 0 },
+            { "Total paid", Better::Lower, kMoneyDifference, 2 },
+            { "Total interest", Better::Lower, kMoneyDifference, 2 },
+            { "Interest saved against plan 1", Better::Higher, kMoneyDifference, 2 },
+            { "Interest saved against the monthly plan", Better::Higher, kMoneyDifference, 2 },
+        });
 
     std::vector<double> interest(n, kNoFigure);
-    out.yearValues.assign(n, {});
     for (std::size_t p = 0; p < n; ++p) {
         MortgageRequest request = RequestOf(plans[p]);
         // Every payment with its date: the final payment's date comes from
@@ -48,7 +47,7 @@ Comparison CompareMortgages(const std::vector<MortgagePlan>& plans, const std::v
         request.showDates = true;
         const MortgageResult result = CalculateMortgage(request);
         if (result.fault != CalcFault::None || result.lastRow < 1) {
-            out.faults[p] = result.fault == CalcFault::YearsLimit ? kYearsLimitMessage : kWrongEntryMessage;
+            out.faults[p] = FaultMessage(result.fault);
             continue;
         }
         const MortgageFigureTexts texts = FigureTexts(result, currencySymbol);
@@ -67,13 +66,7 @@ Comparison CompareMortgages(const std::vector<MortgagePlan>& plans, const std::v
         std::int16_t years = 0;
         const GraphSeries series = BuildYearlyBalanceSeries(true, BalanceColumn(result),
             result.frequency.paymentsPerYear, result.yearsToFinal, plans[p].inputs.principal, years);
-        for (const GraphPoint& point : series)
-            out.yearValues[p].push_back(point.value);
-        if (out.yearLabels.size() < series.size()) {
-            out.yearLabels.clear();
-            for (const GraphPoint& point : series)
-                out.yearLabels.push_back(point.label);
-        }
+        SetYearBars(out, p, series, series.size());
     }
     for (std::size_t p = 0; p < n; ++p) {
         if (std::isnan(interest[p]) || std::isnan(interest[0]))
@@ -82,14 +75,7 @@ Comparison CompareMortgages(const std::vector<MortgagePlan>& plans, const std::v
         SetFigure(out, SavedFirst, p, currencySymbol + Format(saved, "###,,##0.00"), saved.toDouble());
     }
 
-    MarkFigure(out.figures[Payment], Better::Lower, kMoneyDifference, 2);
-    MarkFigure(out.figures[PaymentsPerYear], Better::None, "###", 0);
-    MarkFigure(out.figures[Years], Better::Lower, "###.00", 2);
-    MarkFigure(out.figures[FinalDate], Better::Earlier, "", 0);
-    MarkFigure(out.figures[TotalPaid], Better::Lower, kMoneyDifference, 2);
-    MarkFigure(out.figures[TotalInterest], Better::Lower, kMoneyDifference, 2);
-    MarkFigure(out.figures[SavedFirst], Better::Higher, kMoneyDifference, 2);
-    MarkFigure(out.figures[SavedMonthly], Better::Higher, kMoneyDifference, 2);
+    MarkFigures(out);
     return out;
 }
 

@@ -70,6 +70,13 @@ struct MortgageRequest {
 
 enum class CalcFault { None, YearsLimit, WrongEntry };
 
+// The message that refuses a calculation: the years limit, or the wrong
+// entry for any other fault.
+inline const char* FaultMessage(CalcFault fault)
+{
+    return fault == CalcFault::YearsLimit ? kYearsLimitMessage : kWrongEntryMessage;
+}
+
 // Everything a calculation produces, as plain figures (MortgageFigureTexts
 // formats the ones the window and the printout show). On a fault the figures
 // reached before it stay filled, the schedule is empty.

@@ -499,9 +499,7 @@ void MortgageWindow::calculate()
         result_.fault = fault;
         gridModel_->clearCells();
         hourGlass.reset();
-        ShowMessage(this,
-            QString::fromLatin1(result_.fault == CalcFault::YearsLimit ? kYearsLimitMessage : kWrongEntryMessage),
-            QStringLiteral("Help"));
+        ShowMessage(this, QString::fromLatin1(FaultMessage(result_.fault)), QStringLiteral("Help"));
         return;
     }
     showResultFields(result_);

@@ -51,6 +51,13 @@ enum class GrowthOutcome {
     OverYearLimit, // the years round to 51 or more: nothing was calculated
     Failed, // overflow or a non-finite value: nothing was calculated
 };
+// The message that refuses a calculation that did not run: the years limit,
+// or the wrong entry.
+inline const char* OutcomeMessage(GrowthOutcome outcome)
+{
+    return outcome == GrowthOutcome::OverYearLimit ? "Wrong entry, 50 Years limit." : "Wrong entry, try again";
+}
+
 struct GrowthResult {
     GrowthOutcome outcome = GrowthOutcome::Failed;
     GrowthTable table; // empty unless Calculated

@@ -5,6 +5,8 @@
 #include "GrowthGrid.h"
 #include "SavingsGoals.h"
 
+#include <algorithm>
+
 namespace tv {
 
 namespace {
@@ -16,22 +18,19 @@ constexpr const char* kMoneyDifference = "###,,##0.00";
 Comparison CompareSavings(
     const std::vector<SavingsPlan>& plans, const std::vector<std::string>& names, const std::string& currencySymbol)
 {
-    Comparison out;
-    out.title = kSavingsComparisonTitle;
-    out.chartTitle = kGrowthGraphTitle;
-    out.names = names;
     const std::size_t n = plans.size();
-    out.names.resize(n);
-    out.faults.assign(n, std::string());
-
     enum Row { Invested, Growth, FinalThatYear, FinalToday };
-    AddFigureRows(
-        out, { "Invested", "Growth", "Final value in money of that year", "Final value in today's money" }, n);
+    Comparison out = StartComparison(kSavingsComparisonTitle, kGrowthGraphTitle, names, n,
+        {
+            { "Invested", Better::Lower, kMoneyDifference, 2 },
+            { "Growth", Better::Higher, kMoneyDifference, 2 },
+            { "Final value in money of that year", Better::Higher, kMoneyDifference, 2 },
+            { "Final value in today's money", Better::Higher, kMoneyDifference, 2 },
+        });
     const auto set = [&out](int row, std::size_t plan, std::string shown, Money value) {
         SetFigure(out, row, plan, std::move(shown), value.toDouble());
     };
 
-    out.yearValues.assign(n, {});
     for (std::size_t p = 0; p < n; ++p) {
         const SavingsInputs& inputs = plans[p].inputs;
         const GrowthResult result = CalculateGrowth(inputs);
@@ -40,8 +39,7 @@ Comparison CompareSavings(
             ? FinalValue(inputs, static_cast<int>(years), ValueMoney::OfThatYear)
             : std::nullopt;
         if (result.outcome != GrowthOutcome::Calculated || !nominal) {
-            out.faults[p] = result.outcome == GrowthOutcome::OverYearLimit ? "Wrong entry, 50 Years limit."
-                                                                           : "Wrong entry, try again";
+            out.faults[p] = OutcomeMessage(result.outcome);
             continue;
         }
         const GrowthTable& table = result.table;
@@ -54,18 +52,9 @@ Comparison CompareSavings(
         set(FinalThatYear, p, currencySymbol + Format(*nominal, "####,,##0.00"), *nominal);
 
         const GraphData graph = GrowthGraph(table);
-        for (int i = 0; i < graph.pointCount && i < static_cast<int>(graph.points.size()); ++i)
-            out.yearValues[p].push_back(graph.points[static_cast<std::size_t>(i)].value);
-        if (out.yearLabels.size() < out.yearValues[p].size()) {
-            out.yearLabels.clear();
-            for (int i = 0; i < static_cast<int>(out.yearValues[p].size()); ++i)
-                out.yearLabels.push_back(graph.points[static_cast<std::size_t>(i)].label);
-        }
+        SetYearBars(out, p, graph.points, static_cast<std::size_t>(std::max(graph.pointCount, 0)));
     }
-    MarkFigure(out.figures[Invested], Better::Lower, kMoneyDifference, 2);
-    MarkFigure(out.figures[Growth], Better::Higher, kMoneyDifference, 2);
-    MarkFigure(out.figures[FinalThatYear], Better::Higher, kMoneyDifference, 2);
-    MarkFigure(out.figures[FinalToday], Better::Higher, kMoneyDifference, 2);
+    MarkFigures(out);
     return out;
 }
 

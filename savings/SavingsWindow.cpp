@@ -335,12 +335,10 @@ void SavingsWindow::onCalculate()
     // After the calculation, or its message, the next entry starts in the first box.
     boxes_[LumpSumBox]->setFocus();
     GrowthResult result = CalculateGrowth(inputs_);
-    if (result.outcome == GrowthOutcome::OverYearLimit) {
-        ShowMessage(this, QStringLiteral("Wrong entry, 50 Years limit."), kCaption);
-        return;
-    }
-    if (result.outcome == GrowthOutcome::Failed) {
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+    if (result.outcome != GrowthOutcome::Calculated) {
+        // The years limit is titled with the window's caption.
+        ShowMessage(this, QString::fromLatin1(OutcomeMessage(result.outcome)),
+            result.outcome == GrowthOutcome::OverYearLimit ? kCaption : QStringLiteral("Help"));
         return;
     }
 
