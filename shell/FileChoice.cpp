@@ -14,13 +14,23 @@ FileAnswerer& answerer()
     return installed;
 }
 
-QString& lastFolder()
+QString& folderPath(RunFolder folder)
 {
-    static QString folder = QDir::homePath();
-    return folder;
+    static QString paths[] = { QDir::homePath(), QDir::homePath() };
+    return paths[static_cast<int>(folder)];
 }
 
 } // namespace
+
+QString RunFolderPath(RunFolder folder)
+{
+    return folderPath(folder);
+}
+
+void KeepRunFolder(RunFolder folder, const QString& path)
+{
+    folderPath(folder) = path;
+}
 
 std::optional<QString> AskFileName(QWidget* parent, const FileRequest& request)
 {
@@ -28,7 +38,7 @@ std::optional<QString> AskFileName(QWidget* parent, const FileRequest& request)
     if (answerer()) {
         chosen = answerer()(request);
     } else {
-        QFileDialog dialog(parent, request.title, lastFolder(), request.filter);
+        QFileDialog dialog(parent, request.title, RunFolderPath(request.folder), request.filter);
         // Qt's dialog looks and behaves the same on every desktop and never
         // waits on a portal that is not there.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -47,7 +57,7 @@ std::optional<QString> AskFileName(QWidget* parent, const FileRequest& request)
     if (chosen && chosen->isEmpty())
         chosen.reset();
     if (chosen)
-        lastFolder() = QFileInfo(*chosen).absolutePath();
+        KeepRunFolder(request.folder, QFileInfo(*chosen).absolutePath());
     return chosen;
 }
 

@@ -1,8 +1,9 @@
 #include "PrinterChoice.h"
 
+#include "FileChoice.h"
+
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,13 +17,6 @@ PrinterChooser& printerChooser()
 {
     static PrinterChooser chooser;
     return chooser;
-}
-
-// The folder a PDF was last saved to during this run.
-QString& lastPdfFolder()
-{
-    static QString folder = QDir::homePath();
-    return folder;
 }
 
 QString withPdfSuffix(const QString& file)
@@ -49,15 +43,15 @@ std::unique_ptr<QPrinter> defaultChoice(QWidget* parent, const QString& fileStem
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull())
         return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    const QString file
-        = QFileDialog::getSaveFileName(parent, QStringLiteral("No printer installed: save the report as PDF"),
-            SuggestedPdfPath(fileStem), QStringLiteral("PDF files (*.pdf)"));
-    if (file.isEmpty())
+    const std::optional<QString> file = AskFileName(parent,
+        { FileAction::Save, QStringLiteral("No printer installed: save the report as PDF"),
+            QFileInfo(SuggestedPdfPath(fileStem)).fileName(), QStringLiteral("PDF files (*.pdf)"),
+            QStringLiteral("pdf"), RunFolder::Printouts });
+    if (!file)
         return nullptr;
-    lastPdfFolder() = QFileInfo(file).absolutePath();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(withPdfSuffix(file));
+    printer->setOutputFileName(withPdfSuffix(*file));
     return printer;
 }
 
@@ -84,7 +78,7 @@ std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const JobName& name, Pr
             return nullptr;
         if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
             printer->setOutputFileName(withPdfSuffix(printer->outputFileName()));
-            lastPdfFolder() = QFileInfo(printer->outputFileName()).absolutePath();
+            KeepRunFolder(RunFolder::Printouts, QFileInfo(printer->outputFileName()).absolutePath());
         }
     }
     return printer;
@@ -92,7 +86,7 @@ std::unique_ptr<QPrinter> ChoosePrinter(QWidget* parent, const JobName& name, Pr
 
 QString SuggestedPdfPath(const QString& fileStem)
 {
-    return QDir(lastPdfFolder())
+    return QDir(RunFolderPath(RunFolder::Printouts))
         .filePath(fileStem + QLatin1Char('-') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
             + QStringLiteral(".pdf"));
 }
