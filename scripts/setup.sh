@@ -5,7 +5,7 @@ tallyvane_packages=(
     qt6-base-dev libgl-dev qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libxcb1-dev libfontconfig-dev libxcb-damage0-dev
-    xvfb xauth xdotool x11-utils x11-apps imagemagick poppler-utils openbox
+    xvfb xauth xdotool x11-utils x11-apps imagemagick poppler-utils openbox qt6ct
     fonts-liberation fonts-dejavu-core
     clang libclang-rt-14-dev clang-format
     appstream desktop-file-utils dpkg-dev lintian shared-mime-info man-db

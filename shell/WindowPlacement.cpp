@@ -181,8 +181,11 @@ QScrollArea* scrollerOf(QWidget* window)
     scroller->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     content->resize(window->size());
-    content->setAutoFillBackground(window->autoFillBackground());
     scroller->setWidget(content);
+    // The window's own background shows through: the viewport and the
+    // content filling it again would paint the whole window twice more.
+    scroller->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     // Moved within the same window, the controls keep their Tab order; a
     // control hidden on purpose stays hidden, the others show with the rest.
     for (QWidget* control : controls) {

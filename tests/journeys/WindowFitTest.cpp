@@ -10,6 +10,7 @@
 #include "MortgageWindow.h"
 #include "Planners.h"
 #include "TestSupport.h"
+#include "WindowScale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -279,12 +283,28 @@ std::string faultsOf(QWidget* window)
 
 struct FontRow {
     const char* name;
+    // None: the fonts the desktop's theme gives, as the program starts with them.
     const char* family;
     double points;
     // The kinds of control a theme gives the font to, the application's font
     // staying the design font; none: the application's font.
     std::vector<const char*> classes;
 };
+
+// The font a desktop theme is set to for this run ("family,points" in
+// TALLYVANE_THEME_FONT, as journeys.WindowFitUnderQt6ct sets qt6ct), if any.
+struct ThemeFont {
+    QString family;
+    double points = 0;
+};
+
+std::optional<ThemeFont> themeFontOfTheRun()
+{
+    const QStringList given = qEnvironmentVariable("TALLYVANE_THEME_FONT").split(QLatin1Char(','));
+    if (given.size() != 2)
+        return std::nullopt;
+    return ThemeFont { given[0], given[1].toDouble() };
+}
 
 class WindowFit : public ::testing::TestWithParam<FontRow> {
 protected:
@@ -301,15 +321,19 @@ protected:
     void SetUp() override
     {
         const FontRow& row = GetParam();
-        QFont font(QString::fromLatin1(row.family));
-        font.setPointSizeF(row.points);
-        if (row.classes.empty())
-            QApplication::setFont(font);
-        for (const char* className : row.classes)
-            QApplication::setFont(font, className);
-        // As at start-up under a desktop that gives these fonts.
-        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
-        UseProgramFont(*qApp);
+        if (!row.family && !themeFontOfTheRun())
+            GTEST_SKIP() << "no desktop theme is set for this run (TALLYVANE_THEME_FONT)";
+        if (row.family) {
+            QFont font(QString::fromLatin1(row.family));
+            font.setPointSizeF(row.points);
+            if (row.classes.empty())
+                QApplication::setFont(font);
+            for (const char* className : row.classes)
+                QApplication::setFont(font, className);
+            // As at start-up under a desktop that gives these fonts.
+            QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+            UseProgramFont(*qApp);
+        }
         // The guide in the program's own window, as where no viewer is installed.
         QFile guide(QDir(dir.path()).filePath(QStringLiteral("qmruse.html")));
         if (guide.open(QIODevice::WriteOnly))
@@ -321,6 +345,8 @@ protected:
 
     void TearDown() override
     {
+        if (!menu)
+            return;
         std::vector<QPointer<QWidget>> others;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != menu.get())
@@ -468,6 +494,35 @@ INSTANTIATE_TEST_SUITE_P(Fonts, WindowFit,
             { "QPushButton", "QLabel", "QGroupBox", "QRadioButton", "QCheckBox", "QLineEdit", "QComboBox",
                 "QHeaderView", "QAbstractItemView" } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same check under the fonts a desktop theme gives the program at start-up.
+INSTANTIATE_TEST_SUITE_P(DesktopTheme, WindowFit, ::testing::Values(FontRow { "theme_fonts", nullptr, 0, {} }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Under a desktop theme the program starts with the theme's fonts, keeps them,
+// and its windows draw in them and grow their layout for them.
+TEST(DesktopThemeFont, IsTheProgramsFontAndItsWindowsGrowForIt)
+{
+    const std::optional<ThemeFont> theme = themeFontOfTheRun();
+    if (!theme)
+        GTEST_SKIP() << "no desktop theme is set for this run (TALLYVANE_THEME_FONT)";
+    const auto expectTheThemes = [&](const QFont& font, const char* what) {
+        EXPECT_EQ(str(font.family()), str(theme->family)) << what;
+        EXPECT_EQ(font.pointSizeF(), theme->points) << what;
+        // Drawn in that font, not in a stand-in for a missing one.
+        EXPECT_EQ(str(QFontInfo(font).family()), str(theme->family)) << what;
+    };
+    expectTheThemes(QApplication::font(), "the application's font");
+    expectTheThemes(QFontDatabase::systemFont(QFontDatabase::GeneralFont), "the theme's general font");
+    expectTheThemes(QFontDatabase::systemFont(QFontDatabase::FixedFont), "the theme's fixed font");
+
+    AppState state;
+    QWidget menu;
+    MortgageWindow window(state, &menu);
+    expectTheThemes(Find<QLabel>(&window, QStringLiteral("Label8"))->font(), "a caption");
+    expectTheThemes(Find<QPushButton>(&window, QStringLiteral("Calc4"))->font(), "a button");
+    EXPECT_GE(LayoutScale(&window), theme->points / DesignFont().pointSizeF());
+}
 
 // In a window cut to the screen, a control the keyboard moves to scrolls into view.
 TEST(CutWindow, AControlTakingTheFocusComesIntoView)
