@@ -26,7 +26,7 @@ std::optional<int> RecordNumberPrompt::ask(QWidget* parent, RecordAction action,
     if (leftTwips)
         prompt.setGeometry(QRect(QPoint(Twips(&prompt, *leftTwips), prompt.geometry().y()), prompt.size()));
     prompt.exec();
-    return prompt.answer();
+    return prompt.answer_;
 }
 
 RecordNumberPrompt::RecordNumberPrompt(RecordAction action, QWidget* parent)

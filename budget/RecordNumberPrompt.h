@@ -23,8 +23,6 @@ public:
     static std::optional<int> ask(QWidget* parent, RecordAction action, std::optional<int> leftTwips = std::nullopt);
 
     explicit RecordNumberPrompt(RecordAction action, QWidget* parent = nullptr);
-    // The answer once the prompt has closed: nullopt after Cancel, Escape or the frame.
-    std::optional<int> answer() const { return answer_; }
 
     void load();
     void onAccept();

@@ -14,7 +14,7 @@ std::optional<int> DaysInYearDialog::ask(QWidget* parent, int current)
 {
     DaysInYearDialog dialog(current, parent);
     dialog.exec();
-    return dialog.answer();
+    return dialog.answer_;
 }
 
 DaysInYearDialog::DaysInYearDialog(int current, QWidget* parent)

@@ -21,8 +21,6 @@ public:
     static std::optional<int> ask(QWidget* parent, int current);
 
     explicit DaysInYearDialog(int current, QWidget* parent = nullptr);
-    // The option selected so far; nullopt while none was.
-    std::optional<int> answer() const { return answer_; }
 
     void onOptionChosen(int index);
 

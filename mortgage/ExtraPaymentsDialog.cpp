@@ -38,7 +38,7 @@ ExtraPaymentsAnswer ExtraPaymentsDialog::ask(QWidget* parent, int years, const E
 {
     ExtraPaymentsDialog dialog(years, extras, parent);
     dialog.exec();
-    return dialog.answer();
+    return dialog.answer_;
 }
 
 ExtraPaymentsDialog::ExtraPaymentsDialog(int years, const ExtraPayments& extras, QWidget* parent)

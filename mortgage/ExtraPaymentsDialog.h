@@ -32,8 +32,6 @@ public:
     static ExtraPaymentsAnswer ask(QWidget* parent, int years, const ExtraPayments& extras);
 
     ExtraPaymentsDialog(int years, const ExtraPayments& extras, QWidget* parent = nullptr);
-    // The answer so far; complete once the window has closed.
-    const ExtraPaymentsAnswer& answer() const { return answer_; }
 
     bool takeYear();
     bool takePayment();

@@ -15,7 +15,7 @@ std::optional<QDate> FirstPaymentDateDialog::ask(QWidget* parent, const QDate& c
 {
     FirstPaymentDateDialog dialog(current, parent);
     dialog.exec();
-    return dialog.answer();
+    return dialog.answer_;
 }
 
 FirstPaymentDateDialog::FirstPaymentDateDialog(const QDate& current, QWidget* parent)

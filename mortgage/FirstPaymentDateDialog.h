@@ -21,8 +21,6 @@ public:
     static std::optional<QDate> ask(QWidget* parent, const QDate& current);
 
     explicit FirstPaymentDateDialog(const QDate& current, QWidget* parent = nullptr);
-    // The date taken so far; nullopt while none was.
-    const std::optional<QDate>& answer() const { return answer_; }
 
     bool takeDate();
     void onOk();

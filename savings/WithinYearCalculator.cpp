@@ -38,7 +38,7 @@ std::optional<Money> WithinYearCalculator::ask(
 {
     WithinYearCalculator calculator(currencySymbol, std::move(showInserted), parent);
     calculator.exec();
-    return calculator.inserted();
+    return calculator.inserted_;
 }
 
 WithinYearCalculator::WithinYearCalculator(

@@ -37,11 +37,6 @@ public:
     void onInsert();
     void onExit();
 
-    // The amount of each investment and the rate as stored from the boxes.
-    Money deposit() const { return deposit_; }
-    Money rate() const { return rate_; }
-    std::optional<Money> inserted() const { return inserted_; }
-
     // Closing the frame or Escape leaves the way exitButton does.
     void reject() override;
 

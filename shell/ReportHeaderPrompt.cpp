@@ -16,7 +16,7 @@ std::optional<std::string> ReportHeaderPrompt::ask(QWidget* parent, const std::s
 {
     ReportHeaderPrompt prompt(lastHeader, parent);
     prompt.exec();
-    return prompt.answer();
+    return prompt.answer_;
 }
 
 ReportHeaderPrompt::ReportHeaderPrompt(std::string lastHeader, QWidget* parent)

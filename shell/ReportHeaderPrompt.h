@@ -23,8 +23,6 @@ public:
     static std::optional<std::string> ask(QWidget* parent, const std::string& lastHeader);
 
     explicit ReportHeaderPrompt(std::string lastHeader, QWidget* parent = nullptr);
-    // The answer once the prompt has closed.
-    const std::optional<std::string>& answer() const { return answer_; }
 
     void onAccept();
     void onCancel();

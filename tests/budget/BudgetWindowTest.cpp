@@ -1414,13 +1414,15 @@ TEST(InRecNumPrompt, AnswersTheNumberOrNothing)
     };
     for (const Case& c : { Case { "007", true, 7 }, Case { "", true, 0 }, Case { "0", true, 0 },
              Case { "12", false, std::nullopt }, Case { "99999", true, 32767 } }) {
-        RecordNumberPrompt prompt(RecordAction::Change);
-        test::Activate(&prompt);
-        auto* value = Find<QLineEdit>(&prompt, "CurVal");
-        value->setFocus();
-        QTest::keyClicks(value, c.typed);
-        QTest::mouseClick(Find<QPushButton>(&prompt, c.ok ? "Accept" : "NoAccept"), Qt::LeftButton);
-        EXPECT_EQ(prompt.answer(), c.expected) << c.typed;
+        const std::optional<int> answer
+            = test::AnswerOf([] { return RecordNumberPrompt::ask(nullptr, RecordAction::Change); },
+                [&c](QWidget* prompt) {
+                    auto* value = Find<QLineEdit>(prompt, "CurVal");
+                    value->setFocus();
+                    QTest::keyClicks(value, c.typed);
+                    QTest::mouseClick(Find<QPushButton>(prompt, c.ok ? "Accept" : "NoAccept"), Qt::LeftButton);
+                });
+        EXPECT_EQ(answer, c.expected) << c.typed;
     }
 }
 
@@ -1435,18 +1437,22 @@ TEST(InRecNumPrompt, QuestionModeKeyFilterAndEnter)
     EXPECT_EQ(prompt.geometry().size(), QSize(Twips(&prompt, 2160), Twips(&prompt, 1245)));
     EXPECT_EQ(Find<QPushButton>(&prompt, "NoAccept")->text(), "&Cancel");
     EXPECT_EQ(Find<QPushButton>(&prompt, "Accept")->text(), "&OK");
-    test::Activate(&prompt);
-    auto* value = Find<QLineEdit>(&prompt, "CurVal");
-    value->setFocus();
-    const int beeps = BeepCount();
-    QTest::keyClicks(value, "1x2");
-    EXPECT_EQ(value->text(), "12");
-    EXPECT_EQ(BeepCount(), beeps + 1);
-    QTest::keyClick(value, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(&prompt, "Accept"));
-    EXPECT_TRUE(prompt.isVisible());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(prompt.answer(), 12);
+    const std::optional<int> answer
+        = test::AnswerOf([] { return RecordNumberPrompt::ask(nullptr, RecordAction::Delete); },
+            [](QWidget* shown) {
+                auto* value = Find<QLineEdit>(shown, "CurVal");
+                value->setFocus();
+                const int beeps = BeepCount();
+                QTest::keyClicks(value, "1x2");
+                EXPECT_EQ(value->text(), "12");
+                EXPECT_EQ(BeepCount(), beeps + 1);
+                QTest::keyClick(value, Qt::Key_Return);
+                EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(shown, "Accept"));
+                EXPECT_TRUE(shown->isVisible());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                EXPECT_FALSE(shown->isVisible()) << "the second Enter answers";
+            });
+    EXPECT_EQ(answer, 12);
 
     RecordNumberPrompt change(RecordAction::Change);
     EXPECT_EQ(Find<QLabel>(&change, "Label1")->text(), " Type in record        number to change");

@@ -322,7 +322,11 @@ TEST(HelpWithoutAViewer, OpensInTheProgramsOwnWindowMaximisedBesideTheMenu)
 struct SmallWindows {
     AppState state;
     ExtraPayments extras;
-    QDialog* made = nullptr; // the window made last, for its answer
+    // What each window answered its opener, when it was opened by its ask().
+    ExtraPaymentsAnswer extrasAnswer;
+    std::optional<int> daysAnswer;
+    std::optional<int> recordAnswer = -1;
+    std::optional<std::string> headerAnswer = "none yet";
 
     std::unique_ptr<QDialog> make(const std::string& name)
     {
@@ -341,9 +345,26 @@ struct SmallWindows {
         else if (name == "NamInput")
             dialog = std::make_unique<ReportHeaderPrompt>(state.lastReportHeader, nullptr);
         dialog->setModal(false);
-        made = dialog.get();
         test::Activate(dialog.get());
         return dialog;
+    }
+    // Opens the window as its opener does (modal, through its ask()), runs
+    // `drive` in it and keeps what it answered.
+    void run(const std::string& name, const std::function<void(QWidget*)>& drive)
+    {
+        if (name == "IrfTable")
+            daysAnswer = test::AnswerOf([] { return DaysInYearDialog::ask(nullptr, kDefaultDaysChoice); }, drive);
+        else if (name == "DateInput")
+            test::AnswerOf([] { return FirstPaymentDateDialog::ask(nullptr, QDate(2027, 1, 31)); }, drive);
+        else if (name == "PrePay")
+            extrasAnswer = test::AnswerOf([this] { return ExtraPaymentsDialog::ask(nullptr, 25, extras); }, drive);
+        else if (name == "Calcyear")
+            test::AnswerOf([this] { return WithinYearCalculator::ask(nullptr, state.currencySymbol, {}); }, drive);
+        else if (name == "InRecNum")
+            recordAnswer = test::AnswerOf([] { return RecordNumberPrompt::ask(nullptr, RecordAction::Change); }, drive);
+        else if (name == "NamInput")
+            headerAnswer
+                = test::AnswerOf([this] { return ReportHeaderPrompt::ask(nullptr, state.lastReportHeader); }, drive);
     }
 };
 
@@ -366,17 +387,18 @@ TEST_P(KeyboardRows, KeyDoesWhatItsCommandDoes)
     SmallWindows windows;
     windows.state.lastReportHeader = "kept";
     test::MessageRecorder messages;
-    std::unique_ptr<QDialog> dialog = windows.make(row.window);
-    auto* start = Find<QWidget>(dialog.get(), row.focus);
-    ASSERT_NE(start, nullptr) << row.focus;
-    start->setFocus();
-    if (*row.typed)
-        QTest::keyClicks(start, row.typed);
-    QTest::keyClick(QApplication::focusWidget(), row.key);
-    EXPECT_EQ(dialog->isVisible(), row.stillOpen);
-    if (*row.focusAfter) {
-        EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(dialog.get(), row.focusAfter));
-    }
+    windows.run(row.window, [&row](QWidget* dialog) {
+        auto* start = Find<QWidget>(dialog, row.focus);
+        ASSERT_NE(start, nullptr) << row.focus;
+        start->setFocus();
+        if (*row.typed)
+            QTest::keyClicks(start, row.typed);
+        QTest::keyClick(QApplication::focusWidget(), row.key);
+        EXPECT_EQ(dialog->isVisible(), row.stillOpen);
+        if (*row.focusAfter) {
+            EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(dialog, row.focusAfter));
+        }
+    });
     if (row.check)
         row.check(windows);
 }
@@ -390,13 +412,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, KeyboardRows,
         KeyRow { "days_enter_on_exit", "IrfTable", "ExitMort", "", Qt::Key_Return, false, "", kNoCheck },
         KeyRow { "payments_enter_on_ok", "PrePay", "UsePrePay", "", Qt::Key_Return, false, "", kNoCheck },
         KeyRow { "payments_enter_on_erase", "PrePay", "DoNotUse", "", Qt::Key_Enter, false, "",
-            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<ExtraPaymentsDialog*>(w.made)->answer().count, 0); } },
+            [](SmallWindows& w) { EXPECT_EQ(w.extrasAnswer.count, 0); } },
         KeyRow { "record_enter_on_ok", "InRecNum", "Accept", "", Qt::Key_Return, false, "", kNoCheck },
         // The arrow keys move between the options of a group both ways, and select.
         KeyRow { "days_down", "IrfTable", "IRFactor(1)", "", Qt::Key_Down, true, "IRFactor(2)",
-            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<DaysInYearDialog*>(w.made)->answer(), 2); } },
+            [](SmallWindows& w) { EXPECT_EQ(w.daysAnswer, 2); } },
         KeyRow { "days_up", "IrfTable", "IRFactor(1)", "", Qt::Key_Up, true, "IRFactor(0)",
-            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<DaysInYearDialog*>(w.made)->answer(), 0); } },
+            [](SmallWindows& w) { EXPECT_EQ(w.daysAnswer, 0); } },
         KeyRow { "calculator_down_to_quarterly", "Calcyear", "Option1", "", Qt::Key_Down, true, "Option2", kNoCheck },
         KeyRow { "calculator_right_to_quarterly", "Calcyear", "Option1", "", Qt::Key_Right, true, "Option2", kNoCheck },
         KeyRow { "calculator_up_wraps", "Calcyear", "Option1", "", Qt::Key_Up, true, "Option3", kNoCheck },
@@ -404,9 +426,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, KeyboardRows,
             "calculator_left_from_semiannually", "Calcyear", "Option3", "", Qt::Key_Left, true, "Option2", kNoCheck },
         // Escape cancels the way the window's cancel or exit command does.
         KeyRow { "record_escape_in_box", "InRecNum", "CurVal", "12", Qt::Key_Escape, false, "",
-            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<RecordNumberPrompt*>(w.made)->answer(), std::nullopt); } },
+            [](SmallWindows& w) { EXPECT_EQ(w.recordAnswer, std::nullopt); } },
         KeyRow { "header_escape", "NamInput", "InFName", "Title", Qt::Key_Escape, false, "",
-            [](SmallWindows& w) { EXPECT_EQ(dynamic_cast<ReportHeaderPrompt*>(w.made)->answer(), std::nullopt); } },
+            [](SmallWindows& w) { EXPECT_EQ(w.headerAnswer, std::nullopt); } },
         KeyRow { "payments_escape_is_ok", "PrePay", "InPayment", "", Qt::Key_Escape, false, "", kNoCheck },
         KeyRow { "date_escape", "DateInput", "InDate", "", Qt::Key_Escape, false, "", kNoCheck },
         KeyRow { "days_escape", "IrfTable", "IRFactor(1)", "", Qt::Key_Escape, false, "", kNoCheck },

@@ -3,7 +3,9 @@
 #include "BudgetFileDialog.h"
 #include "BudgetFileFormat.h"
 #include "BudgetWindow.h"
+#include "SavingsBoxes.h"
 #include "SavingsWindow.h"
+#include "WithinYear.h"
 #include "WithinYearCalculator.h"
 #include "MortgageWindow.h"
 #include "SettingsWindow.h"
@@ -78,6 +80,9 @@ struct Planner {
     std::function<std::string(const QString& box)> used; // the value the command used
     std::function<bool()> ran; // whether the command ran
     std::function<void()> close;
+    // For a small window that answers its opener: opens it as the opener
+    // does (modal, through its ask()), runs the entry in it and keeps the answer.
+    std::function<void(const std::function<void(QWidget* dialog)>& entry)> ask = nullptr;
 };
 
 enum class Window {
@@ -163,11 +168,19 @@ protected:
     std::unique_ptr<SettingsStore> store;
     Planner planner;
     QString shownAtCommand; // the box's text when the command's button went down
+    std::optional<std::string> answered; // what a small window answered its opener
+    std::optional<Money> inserted; // what the within-year calculator inserted
 
     void SetUp() override
     {
         state.firstPayDate = "1/31/27";
         planner = open(GetParam().window);
+        if (!planner.ask)
+            prepare();
+    }
+    // Readies the window for the entry: what the other boxes hold, a watch on the command.
+    void prepare()
+    {
         test::Activate(planner.window);
         if (GetParam().window == Window::YearCalculator) {
             // A rate, so that Calculate has something to show.
@@ -258,26 +271,24 @@ protected:
                         budget->close();
                 } };
         }
-        case Window::ExtraPayments: {
-            auto* dialog = new ExtraPaymentsDialog(25, extras, nullptr);
-            return { dialog, "UsePrePay", Qt::Key_O,
-                [dialog](const QString&) { return dialog->answer().extras.amount[3].toPlainString(); },
-                [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
-        }
-        case Window::Date: {
-            auto* dialog = new FirstPaymentDateDialog(QDate(2027, 1, 31), nullptr);
-            return { dialog, "OkExit", Qt::Key_O,
-                [dialog](const QString&) {
-                    return ShortDateText(dialog->answer().value_or(QDate(2027, 1, 31))).toStdString();
-                },
-                [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
-        }
-        case Window::RecordNumber: {
-            auto* dialog = new RecordNumberPrompt(RecordAction::Change, nullptr);
-            return { dialog, "Accept", Qt::Key_O,
-                [dialog](const QString&) { return std::to_string(dialog->answer().value_or(0)); },
-                [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
-        }
+        case Window::ExtraPayments:
+            return answering("UsePrePay", Qt::Key_O, [this](const auto& entry) {
+                return test::AnswerOf([this] { return ExtraPaymentsDialog::ask(nullptr, 25, extras); }, entry)
+                    .extras.amount[3]
+                    .toPlainString();
+            });
+        case Window::Date:
+            return answering("OkExit", Qt::Key_O, [](const auto& entry) {
+                const std::optional<QDate> date
+                    = test::AnswerOf([] { return FirstPaymentDateDialog::ask(nullptr, QDate(2027, 1, 31)); }, entry);
+                return ShortDateText(date.value_or(QDate(2027, 1, 31))).toStdString();
+            });
+        case Window::RecordNumber:
+            return answering("Accept", Qt::Key_O, [](const auto& entry) {
+                return std::to_string(
+                    test::AnswerOf([] { return RecordNumberPrompt::ask(nullptr, RecordAction::Change); }, entry)
+                        .value_or(0));
+            });
         case Window::Settings: {
             store = std::make_unique<SettingsStore>(settingsDir.path());
             auto* dialog = new SettingsWindow(state, *store, nullptr);
@@ -285,17 +296,30 @@ protected:
                 [this](const QString& box) { return box == "InCurrency" ? state.currencySymbol : state.userName; },
                 [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
         }
-        case Window::Header: {
-            auto* dialog = new ReportHeaderPrompt(state.lastReportHeader, nullptr);
-            return { dialog, "Acept", Qt::Key_P, [dialog](const QString&) { return dialog->answer().value_or(""); },
-                [dialog] { return !dialog->isVisible(); }, [dialog] { delete dialog; } };
-        }
+        case Window::Header:
+            return answering("Acept", Qt::Key_P, [this](const auto& entry) {
+                return test::AnswerOf(
+                    [this] { return ReportHeaderPrompt::ask(nullptr, state.lastReportHeader); }, entry)
+                    .value_or("");
+            });
         case Window::YearCalculator: {
-            auto* calculator = new WithinYearCalculator(state.currencySymbol, {}, nullptr);
+            auto* calculator = new WithinYearCalculator(
+                state.currencySymbol, [this](Money amount) { inserted = amount; }, nullptr);
             calculator->setAttribute(Qt::WA_DeleteOnClose);
             return { calculator, "Calc", Qt::Key_C,
-                [calculator](const QString& box) {
-                    return (box == "inDeposit" ? calculator->deposit() : calculator->rate()).toPlainString();
+                [this, calculator](const QString& box) -> std::string {
+                    // The result shown comes from the values used: inserted,
+                    // it is the one the boxes' shown values give (monthly)
+                    // exactly when those are the values used.
+                    QTest::mouseClick(Find<QPushButton>(calculator, "Insert"), Qt::LeftButton);
+                    const auto shownValue = [calculator](const char* name, const NumberRule& rule) {
+                        return CaptureBoxText(Find<QLineEdit>(calculator, name)->text().toStdString(), rule, "$").value;
+                    };
+                    const Money deposit = shownValue("inDeposit", kDepositRule);
+                    const Money rate = shownValue("inRate", kDepositRateRule);
+                    if (!inserted || WithinYearAmount(deposit, rate, 12) != *inserted)
+                        return "a result of other values than shown";
+                    return (box == "inDeposit" ? deposit : rate).toPlainString();
                 },
                 [calculator] { return !Find<QLabel>(calculator, "ResultAnt")->text().isEmpty(); },
                 [calculator] {
@@ -305,6 +329,21 @@ protected:
         }
         }
         return {};
+    }
+
+    // A small window opened by its ask(): the command ran once it has answered.
+    using Answerer = std::function<std::string(const std::function<void(QWidget*)>& entry)>;
+    Planner answering(const char* command, Qt::Key accessKey, Answerer answer)
+    {
+        Planner made;
+        made.command = QString::fromLatin1(command);
+        made.accessKey = accessKey;
+        made.used = [this](const QString&) { return answered.value_or("no answer"); };
+        // While it is shown, the command ran when it closed the window.
+        made.ran = [this] { return answered.has_value() || (planner.window && !planner.window->isVisible()); };
+        made.close = [] {};
+        made.ask = [this, answer](const std::function<void(QWidget*)>& entry) { answered = answer(entry); };
+        return made;
     }
 
     QWidget* control(const char* name) { return Find<QWidget>(planner.window, QString::fromLatin1(name)); }
@@ -350,100 +389,113 @@ protected:
 TEST_P(InputProtocol, TheBoxShowsWhatTheCommandUses)
 {
     const Row& row = GetParam();
-    QWidget* box = control(row.box);
-    ASSERT_NE(box, nullptr);
-    InputBox* edit = line(box);
-    const QString input = QString::fromUtf8(row.input);
-    box->setFocus();
-    switch (row.gesture) {
-    case Gesture::Typed:
-        QTest::keyClicks(box, input);
-        QTest::keyClick(box, Qt::Key_Tab);
-        clickCommand();
-        break;
-    case Gesture::TypedThenAccessKey:
-        QTest::keyClicks(box, input);
-        QTest::keyClick(box, planner.accessKey, Qt::AltModifier);
-        test::WaitForAccessKeyClick();
-        break;
-    case Gesture::PastedByKey:
-        QGuiApplication::clipboard()->setText(input);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        clickCommand();
-        break;
-    case Gesture::PastedByMenu:
-        QGuiApplication::clipboard()->setText(input);
-        fromMenu(edit, "edit-paste");
-        clickCommand();
-        break;
-    case Gesture::CutByKey:
-        edit->setSelection(row.selectFrom, row.selectLength);
-        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
-        clickCommand();
-        break;
-    case Gesture::DeletedByMenu:
-        edit->setSelection(row.selectFrom, row.selectLength);
-        fromMenu(edit, "edit-delete");
-        clickCommand();
-        break;
-    case Gesture::PickThenTyped:
-        QTest::keyClick(box, Qt::Key_Down);
-        QTest::keyClicks(box, input);
-        clickCommand();
-        break;
-    case Gesture::InputMethod: {
-        QInputMethodEvent composing(QStringLiteral("~"), {});
-        QApplication::sendEvent(box, &composing);
-        QInputMethodEvent commit;
-        commit.setCommitString(input);
-        QApplication::sendEvent(box, &commit);
-        QTest::keyClick(box, planner.accessKey, Qt::AltModifier);
-        test::WaitForAccessKeyClick();
-        break;
-    }
-    case Gesture::Dropped: {
-        anotherBox(box)->setFocus();
-        QMimeData data;
-        data.setText(input);
-        const QPoint at(4, 4);
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit, &move);
-        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit, &drop);
-        clickCommand();
-        break;
-    }
-    case Gesture::Combinations:
-    case Gesture::TypedThenCombinations: {
-        if (row.gesture == Gesture::TypedThenCombinations)
+    // The entry and the command, in the window; a small window that answers
+    // its opener is opened by its ask() and gets them while it is shown.
+    const auto enterAndCommand = [&] {
+        QWidget* box = control(row.box);
+        ASSERT_NE(box, nullptr);
+        InputBox* edit = line(box);
+        const QString input = QString::fromUtf8(row.input);
+        box->setFocus();
+        switch (row.gesture) {
+        case Gesture::Typed:
             QTest::keyClicks(box, input);
-        const QString before = shown(box);
-        const int beeps = BeepCount();
-        PressCombinations(box);
-        EXPECT_EQ(shown(box).toStdString(), before.toStdString()) << "a key combination typed";
-        EXPECT_EQ(BeepCount(), beeps) << "a key combination beeped";
-        clickCommand();
-        break;
-    }
-    case Gesture::WheelWithoutFocus: {
-        anotherBox(box)->setFocus();
-        const QPointF at(box->width() / 2.0, box->height() / 2.0);
-        QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-            Qt::NoScrollPhase, false);
-        QApplication::sendEvent(box, &wheel);
-        clickCommand();
-        break;
-    }
-    }
-    if (*row.message) {
-        ASSERT_FALSE(messages.requests.empty());
-        EXPECT_EQ(messages.requests.front().text.toStdString(), row.message);
-        EXPECT_FALSE(planner.ran()) << "a capture that shows a message stops the command";
-        clickCommand();
+            QTest::keyClick(box, Qt::Key_Tab);
+            clickCommand();
+            break;
+        case Gesture::TypedThenAccessKey:
+            QTest::keyClicks(box, input);
+            QTest::keyClick(box, planner.accessKey, Qt::AltModifier);
+            test::WaitForAccessKeyClick();
+            break;
+        case Gesture::PastedByKey:
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            clickCommand();
+            break;
+        case Gesture::PastedByMenu:
+            QGuiApplication::clipboard()->setText(input);
+            fromMenu(edit, "edit-paste");
+            clickCommand();
+            break;
+        case Gesture::CutByKey:
+            edit->setSelection(row.selectFrom, row.selectLength);
+            QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+            clickCommand();
+            break;
+        case Gesture::DeletedByMenu:
+            edit->setSelection(row.selectFrom, row.selectLength);
+            fromMenu(edit, "edit-delete");
+            clickCommand();
+            break;
+        case Gesture::PickThenTyped:
+            QTest::keyClick(box, Qt::Key_Down);
+            QTest::keyClicks(box, input);
+            clickCommand();
+            break;
+        case Gesture::InputMethod: {
+            QInputMethodEvent composing(QStringLiteral("~"), {});
+            QApplication::sendEvent(box, &composing);
+            QInputMethodEvent commit;
+            commit.setCommitString(input);
+            QApplication::sendEvent(box, &commit);
+            QTest::keyClick(box, planner.accessKey, Qt::AltModifier);
+            test::WaitForAccessKeyClick();
+            break;
+        }
+        case Gesture::Dropped: {
+            anotherBox(box)->setFocus();
+            QMimeData data;
+            data.setText(input);
+            const QPoint at(4, 4);
+            QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &move);
+            QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            clickCommand();
+            break;
+        }
+        case Gesture::Combinations:
+        case Gesture::TypedThenCombinations: {
+            if (row.gesture == Gesture::TypedThenCombinations)
+                QTest::keyClicks(box, input);
+            const QString before = shown(box);
+            const int beeps = BeepCount();
+            PressCombinations(box);
+            EXPECT_EQ(shown(box).toStdString(), before.toStdString()) << "a key combination typed";
+            EXPECT_EQ(BeepCount(), beeps) << "a key combination beeped";
+            clickCommand();
+            break;
+        }
+        case Gesture::WheelWithoutFocus: {
+            anotherBox(box)->setFocus();
+            const QPointF at(box->width() / 2.0, box->height() / 2.0);
+            QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+            clickCommand();
+            break;
+        }
+        }
+        if (*row.message) {
+            ASSERT_FALSE(messages.requests.empty());
+            EXPECT_EQ(messages.requests.front().text.toStdString(), row.message);
+            EXPECT_FALSE(planner.ran()) << "a capture that shows a message stops the command";
+            clickCommand();
+        } else {
+            EXPECT_TRUE(messages.requests.empty()) << messages.last().text.toStdString();
+        }
+    };
+    if (planner.ask) {
+        planner.ask([&](QWidget* dialog) {
+            planner.window = dialog;
+            prepare();
+            enterAndCommand();
+        });
     } else {
-        EXPECT_TRUE(messages.requests.empty()) << messages.last().text.toStdString();
+        enterAndCommand();
     }
     EXPECT_TRUE(planner.ran());
     EXPECT_EQ(shownAtCommand.toStdString(), row.shown);

@@ -514,14 +514,13 @@ TEST(YearCalculator, RateZeroChangesNothingAndInsertsZero)
     deposit->setFocus();
     QTest::keyClicks(deposit, "100");
     QTest::keyClick(deposit, Qt::Key_Tab);
-    EXPECT_EQ(calculator.inserted(), std::nullopt) << "nothing inserted yet";
+    EXPECT_EQ(shown, Money::fromWhole(-1)) << "nothing inserted yet";
     auto* result = Find<QLabel>(&calculator, "ResultAnt");
     result->setText("kept");
     QTest::mouseClick(Find<QPushButton>(&calculator, "Calc"), Qt::LeftButton);
     EXPECT_EQ(result->text(), "kept");
     QTest::mouseClick(Find<QPushButton>(&calculator, "Insert"), Qt::LeftButton);
-    EXPECT_EQ(calculator.inserted(), Money());
-    EXPECT_EQ(shown, Money());
+    EXPECT_EQ(shown, Money()) << "the rate of 0 inserts 0";
 
     // Typing into a box empties the result first; the entry's later keys add to it.
     deposit->setFocus();
@@ -534,8 +533,15 @@ TEST(YearCalculator, RateZeroChangesNothingAndInsertsZero)
     QTest::keyClicks(deposit, "0");
     EXPECT_EQ(deposit->text(), "50");
     QTest::keyClick(deposit, Qt::Key_Tab);
-    EXPECT_EQ(calculator.deposit(), Money::fromWhole(50));
     EXPECT_EQ(deposit->text(), "       $50.00");
+    // The result inserted is worked out from the 50 the box shows.
+    auto* rate = Find<QLineEdit>(&calculator, "inRate");
+    rate->setFocus();
+    QTest::keyClicks(rate, "12");
+    QTest::keyClick(rate, Qt::Key_Tab);
+    QTest::mouseClick(Find<QPushButton>(&calculator, "Calc"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(&calculator, "Insert"), Qt::LeftButton);
+    EXPECT_EQ(shown, Money::fromWhole(639)) << "50 a month at 12 %: 600 and 39 of interest";
 }
 
 TEST_F(SavingsWindowTest, PrintsTheLastCalculation)

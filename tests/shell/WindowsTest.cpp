@@ -412,46 +412,48 @@ TEST(NamInputTest, ContinueCancelAndTheEnterChain)
     // A header of "1" is a header like any other, not a cancel.
     for (const Row& row : { Row { "", false, "" }, Row { "Budget 2027", false, "Budget 2027" },
              Row { "x", true, std::nullopt }, Row { "1", false, "1" } }) {
-        ReportHeaderPrompt prompt("old");
-        test::Activate(&prompt);
-        auto* box = Find<QLineEdit>(&prompt, "InFName");
-        EXPECT_EQ(prompt.windowTitle(), "Input");
-        EXPECT_EQ(Find<QLabel>(&prompt, "FName")->text(), " Type in one line header information.");
-        EXPECT_EQ(box->text(), "");
-        box->setFocus();
-        QTest::keyClicks(box, row.typed);
-        if (row.cancel) {
-            QTest::mouseClick(Find<QPushButton>(&prompt, "NAcept"), Qt::LeftButton);
-        } else {
-            QTest::keyClick(box, Qt::Key_Return);
-            auto* accept = Find<QPushButton>(&prompt, "Acept");
-            EXPECT_TRUE(accept->hasFocus());
-            EXPECT_TRUE(prompt.isVisible()) << "the first Enter only moves the focus";
-            QTest::keyClick(accept, Qt::Key_Return);
-        }
-        EXPECT_FALSE(prompt.isVisible());
-        EXPECT_EQ(prompt.answer(), row.header) << row.typed;
+        const std::optional<std::string> answer = test::AnswerOf([] { return ReportHeaderPrompt::ask(nullptr, "old"); },
+            [&row](QWidget* prompt) {
+                auto* box = Find<QLineEdit>(prompt, "InFName");
+                EXPECT_EQ(prompt->windowTitle(), "Input");
+                EXPECT_EQ(Find<QLabel>(prompt, "FName")->text(), " Type in one line header information.");
+                EXPECT_EQ(box->text(), "");
+                box->setFocus();
+                QTest::keyClicks(box, row.typed);
+                if (row.cancel) {
+                    QTest::mouseClick(Find<QPushButton>(prompt, "NAcept"), Qt::LeftButton);
+                } else {
+                    QTest::keyClick(box, Qt::Key_Return);
+                    auto* accept = Find<QPushButton>(prompt, "Acept");
+                    EXPECT_TRUE(accept->hasFocus());
+                    EXPECT_TRUE(prompt->isVisible()) << "the first Enter only moves the focus";
+                    QTest::keyClick(accept, Qt::Key_Return);
+                }
+                EXPECT_FALSE(prompt->isVisible());
+            });
+        EXPECT_EQ(answer, row.header) << row.typed;
     }
 }
 
 TEST(NamInputTest, EscapeCancelsThePrintout)
 {
-    ReportHeaderPrompt prompt("previous");
-    test::Activate(&prompt);
-    auto* box = Find<QLineEdit>(&prompt, "InFName");
-    box->setFocus();
-    QTest::keyClicks(box, "typed");
-    QTest::keyClick(box, Qt::Key_Escape);
-    EXPECT_FALSE(prompt.isVisible());
-    EXPECT_EQ(prompt.answer(), std::nullopt);
+    const std::optional<std::string> answer
+        = test::AnswerOf([] { return ReportHeaderPrompt::ask(nullptr, "previous"); },
+            [](QWidget* prompt) {
+                auto* box = Find<QLineEdit>(prompt, "InFName");
+                box->setFocus();
+                QTest::keyClicks(box, "typed");
+                QTest::keyClick(box, Qt::Key_Escape);
+                EXPECT_FALSE(prompt->isVisible());
+            });
+    EXPECT_EQ(answer, std::nullopt);
 }
 
 TEST(NamInputTest, ClosingTheFrameKeepsThePreviousHeader)
 {
-    ReportHeaderPrompt prompt("previous");
-    prompt.show();
-    prompt.close();
-    EXPECT_EQ(prompt.answer(), "previous");
+    const std::optional<std::string> answer = test::AnswerOf(
+        [] { return ReportHeaderPrompt::ask(nullptr, "previous"); }, [](QWidget* prompt) { prompt->close(); });
+    EXPECT_EQ(answer, "previous");
 }
 
 } // namespace

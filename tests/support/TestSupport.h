@@ -79,6 +79,19 @@ void WaitForAccessKeyClick();
 // then returns. Use before the call that opens the dialog.
 void WhenModal(std::function<void(QWidget* dialog)> action);
 
+// What a small window answers its opener: `ask` is the call that opens it
+// modal (its own ask()), `drive` what the user does in it meanwhile. A window
+// `drive` leaves open is then closed by its frame, so `ask` returns.
+template <typename Ask> auto AnswerOf(Ask ask, std::function<void(QWidget* dialog)> drive)
+{
+    WhenModal([drive](QWidget* dialog) {
+        drive(dialog);
+        if (dialog->isVisible())
+            dialog->close();
+    });
+    return ask();
+}
+
 // The entries of the context menu `window` opens when asked for one at `at`
 // (each "text shortcut"); the menu is closed again.
 QStringList ContextMenuEntries(QWidget* window, QPoint at);
