@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <latch>
 #include <thread>
 
 #ifdef TALLYVANE_HAVE_FONTCONFIG
@@ -25,17 +26,65 @@
 
 namespace {
 
-// Reading the font configuration is the larger part of the menu's first text,
-// and nothing else needs it before then: it is read beside the connection to
-// the display, which the main thread spends mostly waiting.
-std::thread ReadFontConfiguration()
-{
+// The fonts are made ready beside the rest of the start-up, in one thread:
+// the font configuration is read while the main thread waits for the
+// display's answers, and the list of installed fonts is built while the menu
+// is made and shown, so that the menu's first paint finds both done. One
+// thread, because a second reader of the configuration would not wait for
+// the first: it would read all of it again.
+class FontPreparation {
+public:
+    FontPreparation()
+        : thread_([this] {
 #ifdef TALLYVANE_HAVE_FONTCONFIG
-    return std::thread([] { FcInit(); });
-#else
-    return {};
+            FcInit();
 #endif
-}
+            configured_.count_down();
+            applicationMade_.wait();
+            if (listFonts_)
+                QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"));
+        })
+    {
+    }
+    FontPreparation(const FontPreparation&) = delete;
+    FontPreparation& operator=(const FontPreparation&) = delete;
+    ~FontPreparation()
+    {
+        join();
+    }
+
+    // Once the application exists: the list of fonts may be built. Returns
+    // when the configuration has been read, so that nothing in this thread
+    // reads it a second time.
+    void applicationMade()
+    {
+        finish(true);
+        configured_.wait();
+    }
+
+    void join()
+    {
+        finish(false);
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    void finish(bool listFonts)
+    {
+        if (released_)
+            return;
+        released_ = true;
+        listFonts_ = listFonts;
+        applicationMade_.count_down();
+    }
+
+    std::latch configured_ { 1 };
+    std::latch applicationMade_ { 1 };
+    bool released_ = false;
+    bool listFonts_ = false;
+    std::thread thread_;
+};
 
 } // namespace
 
@@ -55,11 +104,11 @@ int main(int argc, char* argv[])
         return *command.exitCode;
     if (command.exportJob)
         return tv::RunExportCommand(*command.exportJob, argc, argv);
+    FontPreparation fonts;
     if (!tv::DisplayAvailable(argc, argv)) {
         std::fprintf(stderr, "%s\n", tv::kNoDisplayMessage);
         return 1;
     }
-    std::thread fontConfiguration = ReadFontConfiguration();
 
     // The desktop's id for the program: its WM_CLASS, desktop entry and icon.
     QApplication::setApplicationName(QStringLiteral("org.tallyvane.Tallyvane"));
@@ -68,9 +117,7 @@ int main(int argc, char* argv[])
     tv::ReportMissingDisplay(true);
     tv::Application app(argc, argv);
     tv::ReportMissingDisplay(false);
-    // The list of installed fonts is built beside the menu's construction
-    // (and the wait for the display's answers), not in its first paint.
-    std::thread fontList([] { QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")); });
+    fonts.applicationMade();
     QApplication::setWindowIcon(tv::ProgramIcon());
     tv::InstallAccessibility(app);
     tv::InstallWindowConventions(app);
@@ -82,9 +129,7 @@ int main(int argc, char* argv[])
     if (!command.file.isEmpty())
         QTimer::singleShot(0, &menu, [&menu, file = command.file] { tv::OpenDocument(menu, file); });
     const int code = app.exec();
-    // Done long since; joined before the application takes its fonts down.
-    if (fontConfiguration.joinable())
-        fontConfiguration.join();
-    fontList.join();
+    // Before the application takes its fonts down.
+    fonts.join();
     return code;
 }

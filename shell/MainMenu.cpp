@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,7 +20,6 @@
 #include <QLocale>
 #include <QPixmapCache>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cstdlib>
 #include <optional>
@@ -56,16 +56,59 @@ QPushButton* menuButton(QWidget* parent, const QString& name, const QString& cap
 namespace {
 
 #ifdef TALLYVANE_HAVE_XCB
-// The pixel value of `colour` in the visual of the X window `id`; empty when
-// that is not a true-colour visual (or there is no X display).
-std::optional<uint32_t> x11Pixel(xcb_connection_t* connection, xcb_window_t id, const QColor& colour)
+xcb_connection_t* x11Connection()
 {
-    xcb_get_window_attributes_reply_t* attributes
-        = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
-    if (!attributes)
-        return std::nullopt;
-    const xcb_visualid_t visual = attributes->visual;
-    std::free(attributes);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The visual of the program's windows, asked of the X server once: the
+// question goes out when the menu's window is made and the answer is read
+// when a colour is first wanted, so that the start-up does not stand waiting
+// for it. Every window the program fills is a plain one of the same format,
+// which Qt gives the same visual.
+struct VisualQuestion {
+    bool asked = false;
+    bool answered = false;
+    xcb_get_window_attributes_cookie_t cookie {};
+    std::optional<xcb_visualid_t> visual;
+};
+
+VisualQuestion& visualQuestion()
+{
+    static VisualQuestion question;
+    return question;
+}
+
+void askVisual(xcb_connection_t* connection, QWidget* window)
+{
+    VisualQuestion& question = visualQuestion();
+    if (question.asked)
+        return;
+    question.cookie = xcb_get_window_attributes(connection, static_cast<xcb_window_t>(window->winId()));
+    question.asked = true;
+}
+
+std::optional<xcb_visualid_t> programVisual(xcb_connection_t* connection)
+{
+    VisualQuestion& question = visualQuestion();
+    if (question.asked && !question.answered) {
+        question.answered = true;
+        if (xcb_get_window_attributes_reply_t* attributes
+            = xcb_get_window_attributes_reply(connection, question.cookie, nullptr)) {
+            question.visual = attributes->visual;
+            std::free(attributes);
+        }
+    }
+    return question.visual;
+}
+
+// The pixel value of `colour` in `visual`; empty when that is not a
+// true-colour visual.
+std::optional<uint32_t> x11Pixel(xcb_connection_t* connection, xcb_visualid_t visual, const QColor& colour)
+{
     const auto channel = [](uint32_t mask, int value) {
         if (mask == 0)
             return uint32_t(0);
@@ -90,23 +133,35 @@ std::optional<uint32_t> x11Pixel(xcb_connection_t* connection, xcb_window_t id, 
 }
 #endif
 
+// Sends the X server the question fillByServer needs answered, without
+// waiting for the answer.
+void prepareFill(QWidget* window)
+{
+#ifdef TALLYVANE_HAVE_XCB
+    if (xcb_connection_t* connection = x11Connection()) {
+        askVisual(connection, window);
+        xcb_flush(connection);
+    }
+#else
+    (void)window;
+#endif
+}
+
 // Lets the X server fill `window` with `colour` wherever it shows (its
 // native background pixel), so that the program never draws it; false where
 // that cannot be had (no X display: the window paints itself).
 bool fillByServer(QWidget* window, const QColor& colour)
 {
 #ifdef TALLYVANE_HAVE_XCB
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection)
         return false;
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const std::optional<uint32_t> pixel = x11Pixel(connection, id, colour);
+    askVisual(connection, window);
+    const std::optional<xcb_visualid_t> visual = programVisual(connection);
+    const std::optional<uint32_t> pixel = visual ? x11Pixel(connection, *visual, colour) : std::nullopt;
     if (!pixel)
         return false;
-    xcb_change_window_attributes(connection, id, XCB_CW_BACK_PIXEL, &*pixel);
+    xcb_change_window_attributes(connection, static_cast<xcb_window_t>(window->winId()), XCB_CW_BACK_PIXEL, &*pixel);
     xcb_flush(connection);
     return true;
 #else
@@ -129,9 +184,7 @@ MainMenu::MainMenu(AppState& state, Planners planners, const QString& programDir
     paintBlue(this);
     SetTwipsGeometry(this, 0, 0, 6600, 6600);
     setFixedSize(size());
-    // The X server shows the blue the moment the menu is on the screen,
-    // before its first paint has been drawn and sent.
-    fillByServer(this, QColor(0, 0, 255));
+    prepareFill(this);
 
     topRule = AddControl<QLabel>(this, QStringLiteral("Label1"), 240, 240, 6120, 60);
     whiteRule(topRule);
@@ -209,35 +262,49 @@ QWidget* MainMenu::background() const
     return background_.get();
 }
 
-void MainMenu::paintEvent(QPaintEvent* event)
+void MainMenu::showEvent(QShowEvent* event)
 {
-    QWidget::paintEvent(event);
-    // The screen-sized background costs more to put up than the menu itself,
-    // so it follows the menu's first paint (once that is on the screen); it
-    // still stands below the menu, as a desktop window.
-    if (!background_ && !backgroundPosted_) {
-        backgroundPosted_ = true;
-        QTimer::singleShot(0, this, &MainMenu::showBackground);
-    }
+    // The X server shows the blue the moment the menu is on the screen,
+    // before its first paint has been drawn and sent.
+    if (!filledByServer_)
+        filledByServer_ = fillByServer(this, QColor(0, 0, 255));
+    // The background is made before the menu goes on the screen, while the X
+    // server answers at once (a window manager holds it while it takes in a
+    // new window), and shown right after the menu.
+    if (!background_ && !leaving_)
+        background_ = std::make_unique<BackgroundWindow>();
+    QWidget::showEvent(event);
 }
 
-void MainMenu::hideEvent(QHideEvent* event)
+void MainMenu::setVisible(bool visible)
 {
-    QWidget::hideEvent(event);
-    // A planner opened before the menu was ever painted (a file named on the
-    // command line) has the background behind it all the same.
-    showBackground();
-}
-
-void MainMenu::showBackground()
-{
-    if (background_ || leaving_)
+    QWidget::setVisible(visible);
+    if (!visible)
         return;
-    background_ = std::make_unique<BackgroundWindow>();
+    loadFirstPaintFonts();
+    if (!background_ || background_->isVisible())
+        return;
     // Shown after the menu, it goes below it first: a window manager keeps a
     // desktop window below by itself, a bare X server stacks by showing order.
     background_->lower();
     background_->show();
+}
+
+void MainMenu::loadFirstPaintFonts()
+{
+    if (firstPaintFontsLoaded_)
+        return;
+    firstPaintFontsLoaded_ = true;
+#ifdef TALLYVANE_HAVE_XCB
+    // The menu goes to the server first; its window manager takes it in
+    // meanwhile.
+    if (xcb_connection_t* connection = x11Connection())
+        xcb_flush(connection);
+#endif
+    // The first paint cannot start before the window manager has put the
+    // menu up: the fonts it draws in are loaded in that time, not in it.
+    for (const QWidget* text : { static_cast<QWidget*>(titleLabel), static_cast<QWidget*>(budgetButton) })
+        QFontMetrics(text->font()).horizontalAdvance(kTitle);
 }
 
 void MainMenu::showName()

@@ -47,27 +47,27 @@ public:
     // Opens a planner as its menu command does; returns its window, or null
     // when none opened (the menu is then shown again).
     QWidget* openPlanner(PlannerKind kind);
+    void setVisible(bool visible) override;
 
     const SettingsStore& settings() const { return settings_; }
     QWidget* background() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showName();
-    // Puts up the background, once.
-    void showBackground();
+    void loadFirstPaintFonts();
 
     AppState& state_;
     Planners planners_;
     QString programDir_;
     SettingsStore settings_;
     std::unique_ptr<BackgroundWindow> background_;
-    bool backgroundPosted_ = false;
     bool leaving_ = false;
+    bool filledByServer_ = false;
+    bool firstPaintFontsLoaded_ = false;
     std::unique_ptr<QWidget> helpWindow_;
 
     QLabel* topRule;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHash>
@@ -13,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QWidget>
 
@@ -52,6 +52,11 @@ double growthOf(const QFont& font)
     const QString key = font.key();
     if (const auto found = measured.constFind(key); found != measured.constEnd())
         return *found;
+    // The design font grows by nothing: known without loading it (which
+    // would cost the first window its fonts before it is even shown).
+    static const QString designKey = DesignFont().key();
+    if (key == designKey)
+        return 1.0;
     static const Extent design = extentOf(DesignFont());
     const Extent extent = extentOf(font);
     const double size = font.pointSizeF() > 0 ? font.pointSizeF() / DesignFont().pointSizeF() : 0;
@@ -95,9 +100,13 @@ double measureGrowth(const QWidget* window)
 // (a scale factor for the whole screen grows both alike and stays out).
 double fontResolution()
 {
-    QFont inch = DesignFont();
-    inch.setPointSize(72);
-    return QFontInfo(inch).pixelSize() / kDesignDpi;
+    // A 72-point font is as many pixels high as the resolution fonts are
+    // sized at: the primary screen's logical one, as Qt takes it (read here
+    // without loading a font).
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 1.0;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return (screen ? qRound(screen->logicalDotsPerInchY()) : 100) / kDesignDpi;
 }
 
 const QWidget* windowOf(const QWidget* widget)

@@ -121,9 +121,10 @@ TEST_F(MenuTest, EachCommandOpensItsPlannerAndHidesTheMenu)
     }
 }
 
-// A planner opened before the menu was ever painted (a file named on the
-// command line) has the background behind it.
-TEST_F(MenuTest, APlannerOpenedBeforeTheFirstPaintHasTheBackground)
+// The background comes up with the menu, before any event has been handled
+// (so a planner opened at once, as for a file named on the command line, has
+// it behind it), and is the same one for the whole run.
+TEST_F(MenuTest, TheBackgroundComesUpWithTheMenu)
 {
     QWidget* opened = nullptr;
     const PlannerFactory planner = [&](AppState&, QWidget*) {
@@ -132,12 +133,20 @@ TEST_F(MenuTest, APlannerOpenedBeforeTheFirstPaintHasTheBackground)
         return opened;
     };
     MainMenu menu(state, { planner, planner, planner, {} }, dir.path());
+    EXPECT_EQ(menu.background(), nullptr) << "nothing is put up before the menu is shown";
     menu.show();
-    EXPECT_EQ(menu.background(), nullptr) << "nothing is put up before the menu";
-    ASSERT_EQ(menu.openPlanner(PlannerKind::Savings), opened); // no event has been handled yet
-    ASSERT_NE(menu.background(), nullptr);
-    EXPECT_TRUE(menu.background()->isVisible());
+    QWidget* background = menu.background();
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->isVisible());
+    EXPECT_EQ(background->objectName(), "bakgnd");
+    EXPECT_EQ(background->windowTitle(), "Tallyvane Win3");
+
+    ASSERT_EQ(menu.openPlanner(PlannerKind::Savings), opened);
+    EXPECT_TRUE(background->isVisible());
     opened->close();
+    menu.show();
+    EXPECT_EQ(menu.background(), background);
+    EXPECT_TRUE(background->isVisible());
 }
 
 // A desktop whose program for web pages is `desktopId`, with the desktop
