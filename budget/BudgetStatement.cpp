@@ -68,10 +68,7 @@ void PrintBudgetStatement(
     const int divisor = income.periodDivisor();
 
     Printout out(device);
-    StartPrintout(out, state);
-    out.tab(2).text(header);
-    out.endLine();
-    out.endLine();
+    StartReport(out, state, header);
     out.tab(32).text("BUDGET STATEMENT");
     out.endLine();
     out.endLine();

@@ -142,10 +142,7 @@ PlainTable ComparisonTable(const Comparison& comparison, bool plainFigures)
 
 void PrintComparison(Printout& out, const AppState& state, const std::string& header, const Comparison& comparison)
 {
-    StartPrintout(out, state);
-    out.tab(2).text(header);
-    out.endLine();
-    out.endLine();
+    StartReport(out, state, header);
     out.tab(25).text(comparison.title);
     out.endLine();
     out.tab(2).text(kRule);

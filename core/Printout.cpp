@@ -162,6 +162,14 @@ void StartPrintout(Printout& out, const AppState& state)
     out.open();
 }
 
+void StartReport(Printout& out, const AppState& state, const std::string& header)
+{
+    StartPrintout(out, state);
+    out.tab(2).text(header);
+    out.endLine();
+    out.endLine();
+}
+
 void EndPrintout(Printout& out)
 {
     out.device_.newPage();

@@ -142,6 +142,9 @@ private:
 // A refused font falls back to 53 lines; nothing is reported. The choice is
 // kept for the pages the printout breaks to.
 void StartPrintout(Printout& out, const AppState& state);
+// How every report begins: StartPrintout, then the header line the user
+// typed at column 2 and an empty line.
+void StartReport(Printout& out, const AppState& state, const std::string& header);
 // Ends the last page and sends the job; the page headings are dropped.
 void EndPrintout(Printout& out);
 

@@ -57,13 +57,11 @@ public:
 
     void print()
     {
-        StartPrintout(out_, state_);
+        StartReport(out_, state_, header_);
+        // Measured in the printer font the report opened with.
         if (request_.showDates)
             widening_ = std::max(0, longestDate() - kDateColumns);
         rule_ = std::string(static_cast<std::size_t>(75 + widening_), '_');
-        out_.tab(2).text(header_);
-        out_.endLine();
-        out_.endLine();
         printFixedBlock();
         out_.setLineCount(kLinesBeforeTable);
         out_.setPageHeadings(

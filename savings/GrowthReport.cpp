@@ -40,10 +40,7 @@ void PrintGrowthReport(Printout& out, const AppState& state, const std::string& 
     const GrowthTable& table)
 {
     const std::string& symbol = state.currencySymbol;
-    StartPrintout(out, state);
-    out.tab(2).text(header);
-    out.endLine();
-    out.endLine();
+    StartReport(out, state, header);
 
     out.tab(25).text("Investment Growth Calculation");
     out.endLine();
