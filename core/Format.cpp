@@ -171,6 +171,16 @@ std::string Format(Money value, std::string_view mask)
     return render(decimalOf(value), mask);
 }
 
+std::string CurrencyText(std::string_view symbol, Money amount)
+{
+    return std::string(symbol) + Format(amount, "###,,###.00");
+}
+
+std::string YearsText(int years)
+{
+    return std::to_string(years) + (years == 1 ? " year" : " years");
+}
+
 double Round8(double value)
 {
     return LeadingNumber(Format(value, "#.########"));

@@ -19,6 +19,11 @@ namespace tv {
 std::string Format(double value, std::string_view mask);
 // Exact for money: no detour through binary floating point.
 std::string Format(Money value, std::string_view mask);
+// An amount as the planners' sentences and totals show it: the currency
+// symbol, then "###,,###.00".
+std::string CurrencyText(std::string_view symbol, Money amount);
+// "1 year", "25 years".
+std::string YearsText(int years);
 
 // A double rounded to eight decimals through the "#.########" mask and read back.
 double Round8(double value);

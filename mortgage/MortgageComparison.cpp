@@ -58,8 +58,7 @@ Comparison CompareMortgages(const std::vector<MortgagePlan>& plans, const std::v
         SetFigure(out, FinalDate, p, locale.toString(last.date, QLocale::ShortFormat).toStdString(),
             static_cast<double>(last.date.toJulianDay()));
         SetFigure(out, TotalPaid, p, trimmed(texts.totalPaid), result.totalPaid.toDouble());
-        SetFigure(out, TotalInterest, p, currencySymbol + Format(last.cumInterest, "###,,###.00"),
-            last.cumInterest.toDouble());
+        SetFigure(out, TotalInterest, p, CurrencyText(currencySymbol, last.cumInterest), last.cumInterest.toDouble());
         SetFigure(out, SavedMonthly, p, trimmed(texts.interestSaved), std::round(result.savings * 100) / 100);
         interest[p] = last.cumInterest.toDouble();
 

@@ -10,16 +10,6 @@ namespace tv {
 
 namespace {
 
-std::string money(const std::string& symbol, Money amount)
-{
-    return symbol + Format(amount, "###,,###.00");
-}
-
-std::string yearsText(int years)
-{
-    return std::to_string(years) + (years == 1 ? " year" : " years");
-}
-
 // What a goal needs of one run of the schedule.
 struct Run {
     bool calculated = false;
@@ -85,7 +75,7 @@ GoalAnswer SolveExtraForEndYear(const MortgagePlan& plan, int endYear, const std
         return { GoalStatus::Unreachable, {}, 0, "A mortgage cannot be paid off before its first year." };
     if (plain.paidOff && plain.payments <= endYear * plain.paymentsPerYear)
         return { GoalStatus::AlreadyMet, {}, endYear,
-            "Without additional payments the mortgage is paid off within " + yearsText(endYear) + "." };
+            "Without additional payments the mortgage is paid off within " + YearsText(endYear) + "." };
     // The principal shared out over the years pays it off by itself; the
     // search starts below that when the schedule confirms it, else below the
     // largest amount the schedule takes.
@@ -96,11 +86,11 @@ GoalAnswer SolveExtraForEndYear(const MortgagePlan& plan, int endYear, const std
         high = share;
     else if (largest == Money() || !endsBy(largest))
         return { GoalStatus::Unreachable, {}, endYear,
-            "No yearly additional payment pays the mortgage off within " + yearsText(endYear) + "." };
+            "No yearly additional payment pays the mortgage off within " + YearsText(endYear) + "." };
     const Money extra = FirstReaching(Money(), high, endsBy);
     return { GoalStatus::Found, extra, endYear,
-        "An additional payment of " + money(symbol, extra) + " each year pays the mortgage off within "
-            + yearsText(endYear) + "; one cent less does not." };
+        "An additional payment of " + CurrencyText(symbol, extra) + " each year pays the mortgage off within "
+            + YearsText(endYear) + "; one cent less does not." };
 }
 
 GoalAnswer SolveExtraForInterestSaved(const MortgagePlan& plan, Money saving, const std::string& symbol)
@@ -119,13 +109,13 @@ GoalAnswer SolveExtraForInterestSaved(const MortgagePlan& plan, Money saving, co
         const Run most = runSchedule(WithYearlyExtra(plan, largest));
         const Money best = most.calculated ? plain.interest - most.interest : Money();
         return { GoalStatus::Unreachable, {}, 0,
-            "No yearly additional payment saves " + money(symbol, saving) + " of interest: at most "
-                + money(symbol, std::max(best, Money())) + " can be saved." };
+            "No yearly additional payment saves " + CurrencyText(symbol, saving) + " of interest: at most "
+                + CurrencyText(symbol, std::max(best, Money())) + " can be saved." };
     }
     const Money extra = FirstReaching(Money(), largest, saves);
     return { GoalStatus::Found, extra, 0,
-        "An additional payment of " + money(symbol, extra) + " each year saves at least " + money(symbol, saving)
-            + " of interest; one cent less does not." };
+        "An additional payment of " + CurrencyText(symbol, extra) + " each year saves at least "
+            + CurrencyText(symbol, saving) + " of interest; one cent less does not." };
 }
 
 GoalAnswer SolvePaymentForTerm(const MortgagePlan& plan, int years, const std::string& symbol)
@@ -148,7 +138,7 @@ GoalAnswer SolvePaymentForTerm(const MortgagePlan& plan, int years, const std::s
         return notCalculated();
     }
     return { GoalStatus::Found, payment, years,
-        "A payment of " + money(symbol, payment) + " pays the principal off in " + yearsText(years) + "." };
+        "A payment of " + CurrencyText(symbol, payment) + " pays the principal off in " + YearsText(years) + "." };
 }
 
 GoalAnswer SolvePrincipalForPayment(const MortgagePlan& plan, Money payment, const std::string& symbol)
@@ -201,9 +191,10 @@ GoalAnswer SolvePrincipalForPayment(const MortgagePlan& plan, Money payment, con
     const Money first = FirstReaching(low, high, tooLarge);
     const Money principal = FromCents(CentsOf(first) - 1);
     if (principal <= Money())
-        return { GoalStatus::Unreachable, {}, 0, "A payment of " + money(symbol, payment) + " affords no principal." };
+        return { GoalStatus::Unreachable, {}, 0,
+            "A payment of " + CurrencyText(symbol, payment) + " affords no principal." };
     return { GoalStatus::Found, principal, 0,
-        "A payment of " + money(symbol, payment) + " affords a principal of " + money(symbol, principal)
+        "A payment of " + CurrencyText(symbol, payment) + " affords a principal of " + CurrencyText(symbol, principal)
             + "; one cent more needs a larger payment." };
 }
 

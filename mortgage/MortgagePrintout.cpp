@@ -104,7 +104,7 @@ private:
         line("amount of      interest      period in      compounding        and type of");
         line("mortgage.      rate(%).      years.         periods in year.   each payment");
         out_.endLine();
-        out_.tab(2).figure(symbol + Format(request_.inputs.principal, "###,,###.00"), 11);
+        out_.tab(2).figure(CurrencyText(symbol, request_.inputs.principal), 11);
         out_.tab(15).figure(Format(request_.inputs.rate, "###.000"), 8).text("%");
         out_.tab(29).figure(Format(request_.inputs.years, "###"), 4);
         out_.tab(40).text(RightAlign(trimLeft(ListText(request_.compounding)), 16));
@@ -123,7 +123,7 @@ private:
         out_.tab(19).figure(Format(static_cast<double>(result_.frequency.paymentsPerYear), "###.00"), 7);
         out_.tab(31).figure(Format(result_.yearsToFinal, "###.00"), 6);
         out_.tab(40).figure(symbol + Format(result_.periodPayment, "##,,###.00"), 10);
-        out_.tab(53).figure(symbol + Format(result_.totalPaid, "###,,###.00"), 12);
+        out_.tab(53).figure(CurrencyText(symbol, result_.totalPaid), 12);
         out_.tab(65).figure(symbol + Format(result_.savings, "####,,###.00"), 12);
         out_.endLine();
         line(rule_);

@@ -8,16 +8,6 @@ namespace tv {
 
 namespace {
 
-std::string moneyText(const std::string& symbol, Money amount)
-{
-    return symbol + Format(amount, "###,,###.00");
-}
-
-std::string yearsText(int years)
-{
-    return std::to_string(years) + (years == 1 ? " year" : " years");
-}
-
 std::string moneyName(ValueMoney money)
 {
     return money == ValueMoney::OfToday ? "today's money" : "money of that year";
@@ -48,7 +38,7 @@ GoalAnswer SolveInvestmentForValue(
         const std::optional<Money> value = FinalValue(trial, years, money);
         return value && *value >= target;
     };
-    const std::string goal = moneyText(symbol, target) + " in " + moneyName(money) + " after " + yearsText(years);
+    const std::string goal = CurrencyText(symbol, target) + " in " + moneyName(money) + " after " + YearsText(years);
     if (reaches(Money()))
         return { GoalStatus::AlreadyMet, {}, years, "Without yearly investments the plan reaches " + goal + "." };
     // Doubled until it reaches the value; an amount that overflows the
@@ -62,24 +52,24 @@ GoalAnswer SolveInvestmentForValue(
     }
     const Money amount = FirstReaching(Money(), high, reaches);
     return { GoalStatus::Found, amount, years,
-        "A yearly investment of " + moneyText(symbol, amount) + " reaches " + goal + "; one cent less does not." };
+        "A yearly investment of " + CurrencyText(symbol, amount) + " reaches " + goal + "; one cent less does not." };
 }
 
 GoalAnswer SolveYearsForValue(const SavingsInputs& inputs, Money target, const std::string& symbol)
 {
     if (target <= inputs.lumpSum)
-        return { GoalStatus::AlreadyMet, {}, 0, "The lump sum alone is already " + moneyText(symbol, target) + "." };
+        return { GoalStatus::AlreadyMet, {}, 0, "The lump sum alone is already " + CurrencyText(symbol, target) + "." };
     for (int years = 1; years <= kMaxSavingsYears; ++years) {
         const std::optional<Money> value = FinalValue(inputs, years, ValueMoney::OfToday);
         if (!value)
             break;
         if (*value >= target)
             return { GoalStatus::Found, {}, years,
-                "The plan reaches " + moneyText(symbol, target) + " after " + yearsText(years) + " ("
-                    + moneyText(symbol, *value) + "); one year less does not." };
+                "The plan reaches " + CurrencyText(symbol, target) + " after " + YearsText(years) + " ("
+                    + CurrencyText(symbol, *value) + "); one year less does not." };
     }
     return { GoalStatus::Unreachable, {}, 0,
-        "The plan does not reach " + moneyText(symbol, target) + " within " + yearsText(kMaxSavingsYears) + "." };
+        "The plan does not reach " + CurrencyText(symbol, target) + " within " + YearsText(kMaxSavingsYears) + "." };
 }
 
 } // namespace tv
