@@ -199,14 +199,6 @@ InputBox* makeBox(QWidget* parent, const char* name, int left, int top, int widt
 
 } // namespace
 
-QLabel* AddWrappedLabel(
-    QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
-{
-    QLabel* label = AddLabel(parent, name, text, left, top, width, height);
-    label->setWordWrap(true);
-    return label;
-}
-
 QLabel* AddFigureLabel(QWidget* parent, const QString& name, int left, int top, int width, int height)
 {
     QLabel* label = AddWrappedLabel(parent, name, QString(), left, top, width, height);

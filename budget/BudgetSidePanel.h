@@ -19,9 +19,6 @@ class BudgetTable;
 class InputBox;
 class TextGridModel;
 
-// A label whose text wraps, as the window's captions do.
-QLabel* AddWrappedLabel(
-    QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height);
 // A boxed, right-aligned figure on green.
 QLabel* AddFigureLabel(QWidget* parent, const QString& name, int left, int top, int width, int height);
 

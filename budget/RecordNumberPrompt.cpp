@@ -40,12 +40,9 @@ RecordNumberPrompt::RecordNumberPrompt(RecordAction action, QWidget* parent)
     PaintFixed(this, QPalette::Window, QColor(192, 192, 192));
     SetTwipsGeometry(this, kLeft, kTop, 2160, 1245);
 
-    promptLabel = new QLabel(this);
-    promptLabel->setObjectName(QStringLiteral("Label1"));
-    promptLabel->setWordWrap(true);
+    promptLabel = AddWrappedLabel(this, QStringLiteral("Label1"), QString(), 240, 30, 1695, 465);
     promptLabel->setFrameShape(QFrame::Box);
     PaintFixed(promptLabel, QPalette::Window, QColor(0, 255, 255));
-    SetTwipsGeometry(promptLabel, 240, 30, 1695, 465);
 
     numberBox = AddControl<InputBox>(this, QStringLiteral("CurVal"), 720, 540, 735, 300);
     numberBox->setFilter(KeyFilter::Digit);
@@ -60,14 +57,9 @@ RecordNumberPrompt::RecordNumberPrompt(RecordAction action, QWidget* parent)
     cancelButton->setAutoDefault(true);
     connect(acceptButton, &QPushButton::clicked, this, &RecordNumberPrompt::onAccept);
     connect(cancelButton, &QPushButton::clicked, this, &RecordNumberPrompt::onCancel);
-    numberBox->setNext(acceptButton);
-    // Tab follows the Enter chain, then the other button.
-    promptLabel->setBuddy(numberBox);
-    SetTabOrder({ numberBox, acceptButton, cancelButton });
-    SetCancelButton(this, cancelButton);
+    SetPromptKeys(this, promptLabel, numberBox, acceptButton, cancelButton);
     // Its place is over the frame of the budget window it concerns.
     SetPlacedInOpener(this);
-    numberBox->setFocus();
 
     load();
 }

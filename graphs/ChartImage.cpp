@@ -70,13 +70,9 @@ bool SaveChartImage(QWidget* parent, const BarChart& chart, const QString& path,
 
 void SaveChartImageAs(QWidget* parent, const BarChart& chart, const QString& suggestedName, int scale)
 {
-    FileRequest request;
-    request.action = FileAction::Save;
-    request.title = QStringLiteral("Save image");
-    request.suggestedName = suggestedName;
-    request.filter = QStringLiteral("PNG images (*.png);;SVG images (*.svg)");
-    request.suffix = QStringLiteral("png");
-    if (const std::optional<QString> path = AskFileName(parent, request))
+    if (const std::optional<QString> path = AskFileName(parent,
+            { FileAction::Save, QStringLiteral("Save image"), suggestedName,
+                QStringLiteral("PNG images (*.png);;SVG images (*.svg)"), QStringLiteral("png") }))
         SaveChartImage(parent, chart, *path, scale);
 }
 

@@ -249,14 +249,9 @@ void ComparisonWindow::removePlan(int index)
 
 void ComparisonWindow::onAddFile()
 {
-    FileRequest request;
-    request.action = FileAction::Open;
-    request.title = QStringLiteral("Add plan file");
-    QString noun = kind_.noun;
-    noun[0] = noun[0].toUpper();
-    request.filter = QStringLiteral("%1s (*.%2)").arg(noun, kind_.suffix);
-    request.suffix = kind_.suffix;
-    if (const std::optional<QString> path = AskFileName(this, request))
+    if (const std::optional<QString> path = AskFileName(this,
+            { FileAction::Open, QStringLiteral("Add plan file"), {}, PlanFileFilter(kind_.noun, kind_.suffix),
+                kind_.suffix }))
         addFile(*path);
 }
 

@@ -51,10 +51,8 @@ ExtraPaymentsDialog::ExtraPaymentsDialog(int years, const ExtraPayments& extras,
     setModal(true);
     SetTwipsGeometry(this, 0, 0, 5400, 5600);
 
-    promptLabel = new QLabel(QStringLiteral(" Year number, then the amount of the payment."), this);
-    promptLabel->setObjectName(QStringLiteral("Label1"));
-    promptLabel->setWordWrap(true);
-    SetTwipsGeometry(promptLabel, 120, 120, 5100, 420);
+    promptLabel = AddWrappedLabel(this, QStringLiteral("Label1"),
+        QStringLiteral(" Year number, then the amount of the payment."), 120, 120, 5100, 420);
 
     yearBox = AddControl<InputBox>(this, QStringLiteral("InYear"), 120, 600, 1800, 360);
     paymentBox = AddControl<InputBox>(this, QStringLiteral("InPayment"), 2100, 600, 2400, 360);

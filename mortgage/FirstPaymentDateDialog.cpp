@@ -27,10 +27,8 @@ FirstPaymentDateDialog::FirstPaymentDateDialog(const QDate& current, QWidget* pa
     setModal(true);
     SetTwipsGeometry(this, 0, 0, 3600, 2200);
 
-    promptLabel = new QLabel(QStringLiteral(" Type in the date of   the first payment"), this);
-    promptLabel->setObjectName(QStringLiteral("Label1"));
-    promptLabel->setWordWrap(true);
-    SetTwipsGeometry(promptLabel, 240, 120, 3100, 480);
+    promptLabel = AddWrappedLabel(this, QStringLiteral("Label1"),
+        QStringLiteral(" Type in the date of   the first payment"), 240, 120, 3100, 480);
     dateBox = AddControl<InputBox>(this, QStringLiteral("InDate"), 240, 720, 3100, 360);
     okButton = new QPushButton(QStringLiteral("&OK"), this);
     okButton->setObjectName(QStringLiteral("OkExit"));

@@ -60,14 +60,6 @@ QString q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QLabel* makeLabel(
-    QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height)
-{
-    QLabel* label = AddLabel(parent, name, caption, left, top, width, height);
-    label->setWordWrap(true);
-    return label;
-}
-
 QLabel* makeResultField(QWidget* parent, const QString& name, int left, int top)
 {
     QLabel* field = AddLabel(parent, name, QString(), left, top, 1650, 330);
@@ -193,12 +185,12 @@ void MortgageWindow::buildControls()
 {
     SetTwipsGeometry(this, 0, 0, 12300, 8100);
 
-    principalLabel = makeLabel(this, QStringLiteral("Label11"), {}, 120, 90, 2200, 480);
-    rateLabel = makeLabel(this, QStringLiteral("Label12"), {}, 2520, 90, 2200, 480);
-    termLabel = makeLabel(this, QStringLiteral("Label13"), {}, 4920, 90, 2200, 480);
-    QLabel* compoundingLabel = makeLabel(this, QStringLiteral("Label8"),
+    principalLabel = AddWrappedLabel(this, QStringLiteral("Label11"), {}, 120, 90, 2200, 480);
+    rateLabel = AddWrappedLabel(this, QStringLiteral("Label12"), {}, 2520, 90, 2200, 480);
+    termLabel = AddWrappedLabel(this, QStringLiteral("Label13"), {}, 4920, 90, 2200, 480);
+    QLabel* compoundingLabel = AddWrappedLabel(this, QStringLiteral("Label8"),
         QStringLiteral(" Interest compounding  periods per year."), 7320, 90, 2200, 480);
-    QLabel* frequencyLabel = makeLabel(
+    QLabel* frequencyLabel = AddWrappedLabel(
         this, QStringLiteral("Label5"), QStringLiteral(" Frequency and type    of each payment."), 9720, 90, 2200, 480);
 
     principalBox = AddControl<InputBox>(this, QStringLiteral("InPrincipal"), 120, 600, 2200, 360);
@@ -226,8 +218,8 @@ void MortgageWindow::buildControls()
     };
     int left = 120;
     for (const auto& r : results) {
-        QLabel* caption
-            = makeLabel(this, QString::fromLatin1(r.label), QString::fromLatin1(r.caption), left, labelsTop, 1650, 480);
+        QLabel* caption = AddWrappedLabel(
+            this, QString::fromLatin1(r.label), QString::fromLatin1(r.caption), left, labelsTop, 1650, 480);
         *r.target = makeResultField(this, QString::fromLatin1(r.field), left, fieldsTop);
         caption->setBuddy(*r.target);
         left += 1720;

@@ -73,6 +73,14 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int 
     return AddControl<QLabel>(parent, name, left, top, width, height, text);
 }
 
+QLabel* AddWrappedLabel(
+    QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
+{
+    QLabel* label = AddLabel(parent, name, text, left, top, width, height);
+    label->setWordWrap(true);
+    return label;
+}
+
 QPushButton* AddButton(
     QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height)
 {

@@ -31,6 +31,9 @@ Control* AddControl(QWidget* parent, const QString& name, int left, int top, int
     return control;
 }
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height);
+// A label whose text wraps over its lines, as the windows' captions and prompts do.
+QLabel* AddWrappedLabel(
+    QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height);
 // Enter on a button that has the focus presses it, as at the end of every
 // Enter chain.
 QPushButton* AddButton(

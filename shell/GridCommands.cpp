@@ -119,13 +119,9 @@ bool GridCommands::SaveCsv(const QString& path)
 
 void GridCommands::SaveCsvAs()
 {
-    FileRequest request;
-    request.action = FileAction::Save;
-    request.title = QStringLiteral("Save as CSV");
-    request.suggestedName = suggestedName_;
-    request.filter = QStringLiteral("CSV files (*.csv)");
-    request.suffix = QStringLiteral("csv");
-    if (const std::optional<QString> path = AskFileName(grid_->window(), request))
+    if (const std::optional<QString> path = AskFileName(grid_->window(),
+            { FileAction::Save, QStringLiteral("Save as CSV"), suggestedName_, QStringLiteral("CSV files (*.csv)"),
+                QStringLiteral("csv") }))
         SaveCsv(*path);
 }
 

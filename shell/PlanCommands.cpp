@@ -82,11 +82,11 @@ bool PlanCommands::put(std::string_view text)
     return kind_.open(text);
 }
 
-QString PlanCommands::filter() const
+QString PlanFileFilter(const QString& noun, const QString& suffix)
 {
-    QString title = kind_.noun;
+    QString title = noun;
     title[0] = title[0].toUpper();
-    return QStringLiteral("%1s (*.%2)").arg(title, kind_.suffix);
+    return QStringLiteral("%1s (*.%2)").arg(title, suffix);
 }
 
 bool PlanCommands::leaveBox()
@@ -135,24 +135,17 @@ bool PlanCommands::Open(const QString& path)
 
 void PlanCommands::SaveAs()
 {
-    FileRequest request;
-    request.action = FileAction::Save;
-    request.title = QStringLiteral("Save plan");
-    request.suggestedName = current_.isEmpty() ? kind_.suggestedName : current_;
-    request.filter = filter();
-    request.suffix = kind_.suffix;
-    if (const std::optional<QString> path = AskFileName(window_, request))
+    if (const std::optional<QString> path = AskFileName(window_,
+            { FileAction::Save, QStringLiteral("Save plan"), current_.isEmpty() ? kind_.suggestedName : current_,
+                PlanFileFilter(kind_.noun, kind_.suffix), kind_.suffix }))
         Save(*path);
 }
 
 void PlanCommands::OpenAsk()
 {
-    FileRequest request;
-    request.action = FileAction::Open;
-    request.title = QStringLiteral("Open plan");
-    request.filter = filter();
-    request.suffix = kind_.suffix;
-    if (const std::optional<QString> path = AskFileName(window_, request))
+    if (const std::optional<QString> path = AskFileName(window_,
+            { FileAction::Open, QStringLiteral("Open plan"), {}, PlanFileFilter(kind_.noun, kind_.suffix),
+                kind_.suffix }))
         Open(*path);
 }
 

@@ -28,6 +28,9 @@ struct PlanKind {
     std::function<bool(std::string_view)> open;
 };
 
+// The file dialog's filter for plans of a kind: "Mortgage plans (*.mtg)".
+QString PlanFileFilter(const QString& noun, const QString& suffix);
+
 // "Save plan…" (Ctrl+S) and "Open plan…" (Ctrl+O) of a planner window: the
 // shortcuts work anywhere in the window, and both sit in the context menu of
 // its background with their shortcuts. A save is atomic; a file that cannot
@@ -63,7 +66,6 @@ public:
 private:
     PlanCommands(QWidget* window, PlanKind kind);
     bool leaveBox();
-    QString filter() const;
 
     QWidget* window_;
     PlanKind kind_;

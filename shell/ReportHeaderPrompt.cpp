@@ -39,11 +39,7 @@ ReportHeaderPrompt::ReportHeaderPrompt(std::string lastHeader, QWidget* parent)
     connect(acceptButton, &QPushButton::clicked, this, &ReportHeaderPrompt::onAccept);
     connect(cancelButton, &QPushButton::clicked, this, &ReportHeaderPrompt::onCancel);
     // Enter in the box only moves the focus to the button.
-    headerBox->setNext(acceptButton);
-    promptLabel->setBuddy(headerBox);
-    SetTabOrder({ headerBox, acceptButton, cancelButton });
-    SetCancelButton(this, cancelButton);
-    headerBox->setFocus();
+    SetPromptKeys(this, promptLabel, headerBox, acceptButton, cancelButton);
 }
 
 void ReportHeaderPrompt::onAccept()

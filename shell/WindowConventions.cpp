@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -243,6 +244,15 @@ void RefuseNextPress(QWidget* window)
 void SetCancelButton(QDialog* dialog, QPushButton* button)
 {
     dialog->setProperty(kCancelButton, QVariant::fromValue<QObject*>(button));
+}
+
+void SetPromptKeys(QDialog* prompt, QLabel* label, InputBox* box, QPushButton* accept, QPushButton* cancel)
+{
+    box->setNext(accept);
+    label->setBuddy(box);
+    SetTabOrder({ box, accept, cancel });
+    SetCancelButton(prompt, cancel);
+    box->setFocus();
 }
 
 void PressCommand(QPushButton* button)

@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QApplication;
 class QDialog;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -44,6 +45,12 @@ void RefuseNextPress(QWidget* window);
 
 // The command Escape presses in `dialog`.
 void SetCancelButton(QDialog* dialog, QPushButton* button);
+
+class InputBox;
+// The keys of a prompt with one box: Enter in `box` moves the focus to
+// `accept`, `label` names the box, Tab walks the box and the two buttons,
+// Escape presses `cancel`; the box has the focus.
+void SetPromptKeys(QDialog* prompt, QLabel* label, InputBox* box, QPushButton* accept, QPushButton* cancel);
 
 // Presses `button` as a click does: the box being edited is left first, and
 // the command runs only when the box accepted its entry.
