@@ -110,6 +110,10 @@ protected:
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         switch (event->type()) {
+        case QEvent::Polish:
+            if (widget->isWindow())
+                FitBeforeShow(widget);
+            return false;
         case QEvent::Show:
             if (widget->isWindow())
                 PlaceOnShow(widget);

@@ -16,7 +16,9 @@
 #include <vector>
 
 #ifdef TALLYVANE_HAVE_XCB
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
 #include <xcb/xcb.h>
 #endif
 
@@ -45,12 +47,20 @@ xcb_connection_t* x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// An atom's number is the server's for the whole connection: asked for once
+// (each asking is a round trip to the server).
 xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name)
 {
+    static QHash<QByteArray, xcb_atom_t> known;
+    const QByteArray key(name);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
     const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
+    if (value != XCB_ATOM_NONE)
+        known.insert(key, value);
     return value;
 }
 #endif
@@ -186,6 +196,10 @@ QScrollArea* scrollerOf(QWidget* window)
     // content filling it again would paint the whole window twice more.
     scroller->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
+    // Scroll bars look as scroll bars do everywhere, not in the window's
+    // colours (the menu's blue would leave only their outlines).
+    for (QScrollBar* bar : { scroller->horizontalScrollBar(), scroller->verticalScrollBar() })
+        bar->setPalette(QApplication::palette(bar));
     // Moved within the same window, the controls keep their Tab order; a
     // control hidden on purpose stays hidden, the others show with the rest.
     for (QWidget* control : controls) {
@@ -278,18 +292,38 @@ void keepFrameOnScreen(QWidget* window)
 #endif
 }
 
+const QWidget* shownOpenerOf(const QWidget* window)
+{
+    const QWidget* opener = openerOf(window);
+    return opener && opener->isVisible() ? opener : nullptr;
+}
+
+// The cut of `window`, shown over `opener`, to its screen's available area.
+void fitOnShow(QWidget* window, const QWidget* opener)
+{
+    const QRect area = screenAreaFor(window, opener);
+    if (!area.isEmpty())
+        fitToScreen(window, area, expectedFrame(window, opener));
+}
+
 } // namespace
+
+void FitBeforeShow(QWidget* window)
+{
+    // A window that lays itself out has its size only once shown; one that is
+    // shown already moved its controls, if it had to, when first shown.
+    if (!placedByUs(window) || window->isVisible() || !window->testAttribute(Qt::WA_WState_Created) || window->layout()
+        || qobject_cast<QAbstractScrollArea*>(window))
+        return;
+    fitOnShow(window, shownOpenerOf(window));
+}
 
 void PlaceOnShow(QWidget* window)
 {
     if (!placedByUs(window))
         return;
-    const QWidget* opener = openerOf(window);
-    if (opener && !opener->isVisible())
-        opener = nullptr;
-    const QRect area = screenAreaFor(window, opener);
-    if (!area.isEmpty())
-        fitToScreen(window, area, expectedFrame(window, opener));
+    const QWidget* opener = shownOpenerOf(window);
+    fitOnShow(window, opener);
     PlaceWindow(window, opener);
     keepFrameOnScreen(window);
 }

@@ -14,6 +14,11 @@ namespace tv {
 // its whole frame kept on the screen.
 void PlaceOnShow(QWidget* window);
 
+// The same cut, made as a window that places its controls itself is about to
+// be shown (when it is polished): its controls then move before they are
+// shown, and are shown once, in their place. The window conventions call it.
+void FitBeforeShow(QWidget* window);
+
 // `window` gives its place in twips relative to its opener's client area
 // (over the part of the opener it concerns) instead of being centred.
 void SetPlacedInOpener(QWidget* window);

@@ -554,6 +554,31 @@ TEST(CutWindow, AControlTakingTheFocusComesIntoView)
         GTEST_SKIP() << "the screen holds the whole window";
 }
 
+// Moved into the scrolled stand-in, a window's controls show as they would
+// uncut: the quick help, hidden until asked for, stays hidden over the grid.
+TEST(CutWindow, ControlsShowAsTheyWouldUncut)
+{
+    const QFont saved = QApplication::font();
+    QFont large(QStringLiteral("DejaVu Sans"));
+    large.setPointSize(14);
+    QApplication::setFont(large);
+    AppState state;
+    QWidget menu;
+    QPointer<QWidget> window = new MortgageWindow(state, &menu);
+    test::Activate(window);
+    const bool cut = window->findChild<QScrollArea*>() != nullptr;
+    EXPECT_FALSE(Find<QPlainTextEdit>(window, QStringLiteral("TxtBox"))->isVisible());
+    EXPECT_TRUE(Find<QTableView>(window, QStringLiteral("Grid4"))->isVisible());
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->objectName().isEmpty())
+            EXPECT_TRUE(button->isVisible()) << str(button->objectName());
+    }
+    delete window.data();
+    QApplication::setFont(saved);
+    if (!cut)
+        GTEST_SKIP() << "the screen holds the whole window";
+}
+
 // A window that lays itself out (a dialog of Qt's own) is made smaller, its
 // controls left where its layout keeps them.
 TEST(CutWindow, AWindowWithALayoutIsOnlyMadeSmaller)
