@@ -191,11 +191,8 @@ QScrollArea* scrollerOf(QWidget* window)
     scroller->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     content->resize(window->size());
+    content->setAutoFillBackground(window->autoFillBackground());
     scroller->setWidget(content);
-    // The window's own background shows through: the viewport and the
-    // content filling it again would paint the whole window twice more.
-    scroller->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
     // Scroll bars look as scroll bars do everywhere, not in the window's
     // colours (the menu's blue would leave only their outlines).
     for (QScrollBar* bar : { scroller->horizontalScrollBar(), scroller->verticalScrollBar() })

@@ -570,8 +570,9 @@ TEST(CutWindow, ControlsShowAsTheyWouldUncut)
     EXPECT_FALSE(Find<QPlainTextEdit>(window, QStringLiteral("TxtBox"))->isVisible());
     EXPECT_TRUE(Find<QTableView>(window, QStringLiteral("Grid4"))->isVisible());
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (!button->objectName().isEmpty())
+        if (!button->objectName().isEmpty()) {
             EXPECT_TRUE(button->isVisible()) << str(button->objectName());
+        }
     }
     delete window.data();
     QApplication::setFont(saved);
