@@ -1,9 +1,11 @@
+#include "BarChart.h"
 #include "ComparisonWindow.h"
 #include "MortgageComparison.h"
 #include "MortgageGoals.h"
 #include "SavingsGoals.h"
 
 #include <QApplication>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -86,7 +88,9 @@ void BM_CompareFourPlans(benchmark::State& state)
         for (std::size_t i = 1; i < texts.size(); ++i)
             window->addPlan(texts[i], "plan " + std::to_string(i + 1));
         QApplication::processEvents();
-        if (window->comparison().figures.empty() || window->comparison().yearValues.size() != 4)
+        const auto* chart = dynamic_cast<tv::BarChart*>(window->findChild<QWidget*>(QStringLiteral("CompareChart")));
+        const QAbstractItemModel* grid = window->findChild<QTableView*>(QStringLiteral("CompareGrid"))->model();
+        if (!chart || chart->shown().series.size() != 4 || grid->index(0, 4).data().toString().isEmpty())
             state.SkipWithError("not filled");
         delete window;
     }

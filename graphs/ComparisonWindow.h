@@ -62,10 +62,6 @@ public:
     // The printout by the route asked: To Printer's, the print dialog or the preview.
     void print(PrintRoute route);
 
-    const Comparison& comparison() const { return comparison_; }
-    const std::vector<std::string>& planTexts() const { return texts_; }
-    BarChart* chart() const { return chart_; }
-
 private:
     void refresh();
     int selectedPlan() const;
