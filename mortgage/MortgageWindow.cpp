@@ -229,7 +229,7 @@ void MortgageWindow::buildControls()
     gridModel_->setAlignment(0, Qt::AlignCenter);
     for (int c = 1; c < kGridColumns; ++c)
         gridModel_->setAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    scheduleGrid = new QTableView(this);
+    scheduleGrid = new TextGridView(this);
     scheduleGrid->setObjectName(QStringLiteral("Grid4"));
     scheduleGrid->setModel(gridModel_);
     scheduleGrid->setItemDelegate(new TextGridDelegate(scheduleGrid));

@@ -87,8 +87,31 @@ std::vector<QString> ScheduleGrid::widestTexts(int column) const
     } else if (column <= 5) {
         picked = { highestRow[static_cast<std::size_t>(column - 1)], lowestRow[static_cast<std::size_t>(column - 1)] };
     }
-    for (int r = tableRows + 1; r <= rowCount; ++r)
-        picked.push_back(r);
+    // Below the table: the totals, the listing's heading and, of the listing,
+    // the largest amount and one year of each length (the years are
+    // right-aligned in three places: a shorter one is padded with spaces).
+    picked.push_back(tableRows + 2);
+    if (!table.listed.empty()) {
+        picked.push_back(tableRows + 4);
+        const int firstListed = tableRows + 6;
+        if (column == 0) {
+            bool seen[3] = {};
+            for (std::size_t i = 0; i < table.listed.size(); ++i) {
+                const int year = table.listed[i].year;
+                bool& here = seen[year < 10 ? 0 : year < 100 ? 1 : 2];
+                if (!here) {
+                    here = true;
+                    picked.push_back(firstListed + static_cast<int>(i));
+                }
+            }
+        } else if (column == 2) {
+            std::size_t largest = 0;
+            for (std::size_t i = 1; i < table.listed.size(); ++i)
+                if (table.listed[i].amount > table.listed[largest].amount)
+                    largest = i;
+            picked.push_back(firstListed + static_cast<int>(largest));
+        }
+    }
     // Texts that differ only in their digits are as wide as one another:
     // one of each shape is enough.
     std::vector<QString> shapes;

@@ -21,8 +21,9 @@ struct ScheduleGrid {
     // Row 1..rowCount, column 0..5; blank outside the table, totals and listing.
     QString cell(int row, int column) const;
     // A few cells of the column among which its widest text is: the rows of
-    // its largest and smallest figures, the totals, the listing, one date of
-    // each month and day length. Digits share one width in the program's fonts.
+    // its largest and smallest figures, the totals, the listing's heading, its
+    // largest amount and a year of each length, one date of each month and
+    // day length. Digits share one width in the program's fonts.
     std::vector<QString> widestTexts(int column) const;
 
     // What the cells are made from: row r of the grid is line r of the table.

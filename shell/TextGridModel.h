@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QString>
 #include <QStringList>
 
@@ -72,6 +73,20 @@ class TextGridDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// A table view for the text grids that draws its grid lines as one-pixel
+// filled rectangles, on the pixels and in the colour the view's own lines
+// take. The view strokes each line pixel by pixel: on a full schedule that
+// cost a fifth of a repaint, a filled rectangle is a memory fill. The lines
+// are solid (the grid style is left as the view keeps it, Qt::NoPen, so the
+// view strokes nothing); setShowGrid(false) still turns them off.
+class TextGridView final : public QTableView {
+public:
+    explicit TextGridView(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace tv

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
@@ -578,6 +579,63 @@ INSTANTIATE_TEST_SUITE_P(Rows, ScheduleGridShape,
         { "five_years_fill_the_view", 5, "      Monthly", TableMode::Yearly, 5, 22 },
         { "twenty_five_years", 25, "      Monthly", TableMode::Yearly, 25, 28 },
         { "every_weekly_payment_of_forty_years", 40, "      1 Week", TableMode::EveryPayment, 2080, 2083 },
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The few cells a column is sized from hold its widest text: every cell's
+// text, digits alike, ends one of them (and so is no wider), in dated
+// tables with and without additional payments below the totals.
+struct WidestRow {
+    const char* name;
+    const char* frequency;
+    TableMode mode;
+    std::vector<std::pair<int, double>> extras; // year, amount
+};
+
+class ScheduleGridWidest : public ::testing::TestWithParam<WidestRow> { };
+
+QString DigitsAlike(QString text)
+{
+    for (QChar& c : text)
+        if (c.isDigit())
+            c = QLatin1Char('0');
+    return text;
+}
+
+TEST_P(ScheduleGridWidest, CandidatesEndWithEveryCellOfTheirColumn)
+{
+    const WidestRow& row = GetParam();
+    MortgageRequest q = Request("      Monthly", row.frequency, row.mode);
+    q.inputs.years = Money::fromWhole(40);
+    q.days = DaysOptionOf(6);
+    q.showDates = true;
+    q.firstPayDate = QDate(2027, 1, 31);
+    for (const auto& [year, amount] : row.extras)
+        q.extras.amount[static_cast<std::size_t>(year)] = Money::fromDouble(amount);
+    q.extraPayCount = q.extras.nonZeroYears(40);
+    const ScheduleGrid grid = BuildScheduleGrid(Calc(q), q, "$");
+    for (int column = 0; column < kGridColumns; ++column) {
+        std::vector<QString> candidates;
+        for (const QString& text : grid.widestTexts(column))
+            candidates.push_back(DigitsAlike(text));
+        for (int r = 1; r <= grid.rowCount; ++r) {
+            const QString shape = DigitsAlike(grid.cell(r, column));
+            if (shape.isEmpty())
+                continue;
+            EXPECT_TRUE(std::any_of(candidates.begin(), candidates.end(),
+                [&shape](const QString& candidate) { return candidate.endsWith(shape); }))
+                << "row " << r << ", column " << column << ": " << grid.cell(r, column).toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dated, ScheduleGridWidest,
+    ::testing::ValuesIn(std::vector<WidestRow> {
+        { "weekly_without_additional_payments", "      1 Week", TableMode::EveryPayment, {} },
+        { "weekly_with_years_of_one_and_two_digits", "      1 Week", TableMode::EveryPayment,
+            { { 3, 250 }, { 7, 12345.67 }, { 12, 5000 }, { 31, 99.5 } } },
+        { "yearly_with_the_largest_amount_last", "      Monthly", TableMode::Yearly,
+            { { 2, 10 }, { 9, 300 }, { 15, 4000 }, { 20, 25000 } } },
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

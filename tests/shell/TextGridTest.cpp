@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <algorithm>
@@ -150,6 +152,100 @@ TEST(TextGrid, ColumnsAreSizedFromTheirHintsOrFromEveryCell)
     EXPECT_GE(view.columnWidth(0), metrics.horizontalAdvance(QStringLiteral("1")));
     EXPECT_GT(view.columnWidth(1), metrics.horizontalAdvance(wide)) << "every cell measured";
 }
+
+// The grid lines the text grid view fills in fall on the pixels, in the
+// colour, that the table view strokes for its own grid: the two views, side
+// by side over one model, draw the same image at 100 and 200 %, scrolled,
+// with either header or a column hidden, and when only part of the view is
+// drawn again. Without the grid, neither draws lines.
+struct GridLinesRow {
+    const char* name;
+    qreal pixelRatio;
+    bool rowNumbersShown; // the vertical header
+    bool headingsShown; // the horizontal header
+    int scrolledToRow;
+    int hiddenColumn; // -1: none
+    QRect part; // the part drawn again (view coordinates); empty: all of it
+    bool grid = true;
+};
+
+void PrintTo(const GridLinesRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class TextGridLines : public ::testing::TestWithParam<GridLinesRow> { };
+
+QImage Drawn(QTableView& view, qreal pixelRatio, const QRect& part)
+{
+    QImage image(view.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::magenta);
+    view.render(&image, {}, part.isEmpty() ? QRegion(view.rect()) : QRegion(part));
+    return image;
+}
+
+TEST_P(TextGridLines, FallWhereTheViewsOwnLinesFall)
+{
+    const GridLinesRow& row = GetParam();
+    TextGridModel model({ QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D") });
+    model.setAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    model.setRows({ 200,
+        [](int r, int column) { return QString::number(r + 1) + QLatin1Char(':') + QString::number(column); }, {} });
+    QWidget window;
+    window.resize(700, 300);
+    QTableView stroked(&window);
+    TextGridView filled(&window);
+    int left = 0;
+    for (QTableView* view : { &stroked, static_cast<QTableView*>(&filled) }) {
+        view->setModel(&model);
+        view->setItemDelegate(new TextGridDelegate(view));
+        view->setGeometry(left, 0, 330, 260);
+        left += 340;
+        view->verticalHeader()->setVisible(row.rowNumbersShown);
+        view->horizontalHeader()->setVisible(row.headingsShown);
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->verticalHeader()->setDefaultSectionSize(19);
+        const int widths[] = { 41, 56, 73, 34 };
+        for (int c = 0; c < 4; ++c)
+            view->setColumnWidth(c, widths[c]);
+        if (row.hiddenColumn >= 0)
+            view->setColumnHidden(row.hiddenColumn, true);
+        view->setShowGrid(row.grid);
+        view->setCurrentIndex(model.index(row.scrolledToRow + 1, 1));
+    }
+    window.show();
+    QApplication::processEvents();
+    for (QTableView* view : { &stroked, static_cast<QTableView*>(&filled) }) {
+        view->scrollTo(model.index(row.scrolledToRow, 0), QAbstractItemView::PositionAtTop);
+        view->horizontalScrollBar()->setValue(0);
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(stroked.verticalScrollBar()->value(), filled.verticalScrollBar()->value());
+    const QImage expected = Drawn(stroked, row.pixelRatio, row.part);
+    const QImage image = Drawn(filled, row.pixelRatio, row.part);
+    ASSERT_EQ(image.size(), expected.size());
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                first = QPoint(x, y);
+    EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TextGridLines,
+    ::testing::Values(GridLinesRow { "plain", 1.0, false, true, 0, -1, {} },
+        GridLinesRow { "at_200_percent", 2.0, false, true, 0, -1, {} },
+        GridLinesRow { "scrolled", 1.0, false, true, 120, -1, {} },
+        GridLinesRow { "scrolled_at_200_percent", 2.0, false, true, 57, -1, {} },
+        GridLinesRow { "row_numbers_shown", 1.0, true, true, 3, -1, {} },
+        GridLinesRow { "no_headings", 1.0, false, false, 0, -1, {} },
+        GridLinesRow { "column_hidden", 1.0, false, true, 0, 1, {} },
+        GridLinesRow { "part_drawn_again", 1.0, false, true, 10, -1, QRect(50, 40, 120, 75) },
+        GridLinesRow { "part_at_200_percent", 2.0, true, true, 10, -1, QRect(23, 31, 140, 61) },
+        GridLinesRow { "without_the_grid", 1.0, false, true, 0, -1, {}, false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv
