@@ -1,148 +1,74 @@
 #include "Display.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <string>
-#include <string_view>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <mutex>
 #include <vector>
-
-#ifdef TALLYVANE_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
 
 namespace tv {
 
 namespace {
 
-std::string environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
+// A message with copies of where it came from (the context's texts may not
+// outlive the call).
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
 
-std::vector<std::string> split(std::string_view list)
-{
-    std::vector<std::string> names;
-    while (!list.empty()) {
-        const auto end = list.find(';');
-        std::string name(list.substr(0, end));
-        // "xcb:option=value" names the platform before the colon.
-        name = name.substr(0, name.find(':'));
-        if (!name.empty())
-            names.push_back(name);
-        list.remove_prefix(end == std::string_view::npos ? list.size() : end + 1);
-    }
-    return names;
-}
-
-std::vector<std::string> platforms(int argc, char** argv)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return split(argv[i + 1]);
-    if (const std::string chosen = environment("QT_QPA_PLATFORM"); !chosen.empty())
-        return split(chosen);
-    if (environment("XDG_SESSION_TYPE") == "wayland")
-        return { "wayland", "xcb" };
-    return { "xcb" };
-}
-
-bool connects(const std::string& socketPath)
-{
-    sockaddr_un address {};
-    if (socketPath.size() >= sizeof address.sun_path)
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, socketPath.data(), socketPath.size());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return connected;
-}
-
-bool waylandAvailable()
-{
-    std::string name = environment("WAYLAND_DISPLAY");
-    if (name.empty())
-        name = "wayland-0";
-    if (name.front() != '/') {
-        const std::string runtime = environment("XDG_RUNTIME_DIR");
-        if (runtime.empty())
-            return false;
-        name = runtime + "/" + name;
-    }
-    return connects(name);
-}
-
-bool xAvailable(int argc, char** argv)
-{
-    std::string display = environment("DISPLAY");
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-display") == 0)
-            display = argv[i + 1];
-    if (display.empty())
-        return false;
-#ifdef TALLYVANE_HAVE_XCB
-    // The connection the platform would make, authorisation included.
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return connected;
-#else
-    return true;
-#endif
-}
-
-bool reportingMissingDisplay = false;
+std::mutex heldLock; // a message may come from any thread
+std::vector<HeldMessage> held;
 QtMessageHandler usualHandler = nullptr;
 
-void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+template <typename Use> void withContext(const HeldMessage& m, Use use)
 {
-    if (type == QtFatalMsg && reportingMissingDisplay) {
-        std::fprintf(stderr, "%s\n%s\n", kNoDisplayMessage, qPrintable(message));
+    const auto text = [](const QByteArray& bytes) { return bytes.isNull() ? nullptr : bytes.constData(); };
+    const QMessageLogContext context(text(m.file), m.line, text(m.function), text(m.category));
+    use(context);
+}
+
+void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const std::lock_guard lock(heldLock);
+    if (type == QtFatalMsg) {
+        // Qt's own fatal text is about reinstalling; the held warnings say
+        // what was missing ("could not connect to display :1").
+        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+        for (const HeldMessage& earlier : held)
+            withContext(earlier, [&](const QMessageLogContext& where) {
+                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(earlier.type, where, earlier.text)));
+            });
         std::fflush(stderr);
         std::_Exit(1);
     }
-    if (usualHandler)
-        usualHandler(type, context, message);
+    held.push_back({ type, QByteArray(context.file), context.line, QByteArray(context.function),
+        QByteArray(context.category), message });
 }
 
 } // namespace
 
-bool DisplayAvailable(int argc, char** argv)
-{
-    for (const std::string& platform : platforms(argc, argv)) {
-        if (platform == "xcb") {
-            if (xAvailable(argc, argv))
-                return true;
-        } else if (platform.starts_with("wayland")) {
-            if (waylandAvailable())
-                return true;
-        } else {
-            // offscreen, minimal, vnc, linuxfb, eglfs…: the platform itself
-            // reports what it lacks.
-            return true;
-        }
-    }
-    return false;
-}
-
 void ReportMissingDisplay(bool during)
 {
-    reportingMissingDisplay = during;
-    if (during)
-        usualHandler = qInstallMessageHandler(endWithoutDisplay);
-    else
-        qInstallMessageHandler(usualHandler);
+    if (during) {
+        usualHandler = qInstallMessageHandler(holdOrEnd);
+        return;
+    }
+    qInstallMessageHandler(usualHandler);
+    std::vector<HeldMessage> messages;
+    {
+        const std::lock_guard lock(heldLock);
+        messages.swap(held);
+    }
+    for (const HeldMessage& m : messages)
+        withContext(m, [&](const QMessageLogContext& where) { usualHandler(m.type, where, m.text); });
 }
 
 } // namespace tv

@@ -2,17 +2,14 @@
 
 namespace tv {
 
-// True when the program can show its windows: one of the platforms it would
-// try (the -platform argument, else QT_QPA_PLATFORM, a list separated by
-// ";", else an X display, and a Wayland compositor first in a Wayland
-// session) needs no display, as offscreen and minimal do, or has one that
-// accepts a connection. Looked at before the application is made, which
-// would otherwise end the program with an abort.
-bool DisplayAvailable(int argc, char** argv);
-
-// Makes a fatal error of the platform while the application is being made
-// end the program with the message that no display could be opened and exit
-// code 1; `during` false restores the usual handling.
+// While the application is being made (`during` true), Qt's messages are
+// held back: when the platform cannot open a display (its fatal error, which
+// would otherwise abort the program) the program says so, with the held
+// messages that tell why, and ends with exit code 1. `during` false restores
+// the usual handling and passes the held messages on to it. The platform's
+// own attempt is the test (an X server that accepts the connection, a
+// Wayland compositor, or a platform such as offscreen that needs none): no
+// second connection is made to find out.
 void ReportMissingDisplay(bool during);
 
 // What the program says when it has no display.

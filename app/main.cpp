@@ -16,7 +16,6 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <cstdio>
 #include <latch>
 #include <thread>
 
@@ -105,10 +104,6 @@ int main(int argc, char* argv[])
     if (command.exportJob)
         return tv::RunExportCommand(*command.exportJob, argc, argv);
     FontPreparation fonts;
-    if (!tv::DisplayAvailable(argc, argv)) {
-        std::fprintf(stderr, "%s\n", tv::kNoDisplayMessage);
-        return 1;
-    }
 
     // The desktop's id for the program: its WM_CLASS, desktop entry and icon.
     QApplication::setApplicationName(QStringLiteral("org.tallyvane.Tallyvane"));

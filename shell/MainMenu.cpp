@@ -185,6 +185,12 @@ MainMenu::MainMenu(AppState& state, Planners planners, const QString& programDir
     SetTwipsGeometry(this, 0, 0, 6600, 6600);
     setFixedSize(size());
     prepareFill(this);
+    // The background goes up first, behind where the menu will be: the X
+    // server fills it, and a window manager takes it in while the menu is
+    // being made.
+    background_ = std::make_unique<BackgroundWindow>();
+    background_->lower();
+    background_->show();
 
     topRule = AddControl<QLabel>(this, QStringLiteral("Label1"), 240, 240, 6120, 60);
     whiteRule(topRule);
@@ -268,26 +274,14 @@ void MainMenu::showEvent(QShowEvent* event)
     // before its first paint has been drawn and sent.
     if (!filledByServer_)
         filledByServer_ = fillByServer(this, QColor(0, 0, 255));
-    // The background is made before the menu goes on the screen, while the X
-    // server answers at once (a window manager holds it while it takes in a
-    // new window), and shown right after the menu.
-    if (!background_ && !leaving_)
-        background_ = std::make_unique<BackgroundWindow>();
     QWidget::showEvent(event);
 }
 
 void MainMenu::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
-    if (!visible)
-        return;
-    loadFirstPaintFonts();
-    if (!background_ || background_->isVisible())
-        return;
-    // Shown after the menu, it goes below it first: a window manager keeps a
-    // desktop window below by itself, a bare X server stacks by showing order.
-    background_->lower();
-    background_->show();
+    if (visible)
+        loadFirstPaintFonts();
 }
 
 void MainMenu::loadFirstPaintFonts()
@@ -371,7 +365,6 @@ void MainMenu::onHelp()
 void MainMenu::onExit()
 {
     // Nothing is saved here: the settings and the budget have their own saves.
-    leaving_ = true;
     background_.reset();
     helpWindow_.reset();
     hide();

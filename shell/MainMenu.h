@@ -47,6 +47,8 @@ public:
     // Opens a planner as its menu command does; returns its window, or null
     // when none opened (the menu is then shown again).
     QWidget* openPlanner(PlannerKind kind);
+    // Once the menu has gone to the screen, the fonts of its first paint are
+    // loaded while the window manager puts it up.
     void setVisible(bool visible) override;
 
     const SettingsStore& settings() const { return settings_; }
@@ -65,7 +67,6 @@ private:
     QString programDir_;
     SettingsStore settings_;
     std::unique_ptr<BackgroundWindow> background_;
-    bool leaving_ = false;
     bool filledByServer_ = false;
     bool firstPaintFontsLoaded_ = false;
     std::unique_ptr<QWidget> helpWindow_;

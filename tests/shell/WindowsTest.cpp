@@ -62,8 +62,8 @@ TEST_F(MenuTest, FirstStartWithoutASettingsFile)
     EXPECT_EQ(state.printerFontChoice, 0);
     EXPECT_EQ(state.daysChoice, 1);
     EXPECT_EQ(state.firstPayDate, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString());
-    // The background follows the menu's first paint.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.background() && menu.background()->isVisible(); }));
+    ASSERT_NE(menu.background(), nullptr);
+    EXPECT_TRUE(menu.background()->isVisible());
     EXPECT_EQ(menu.background()->objectName(), "bakgnd");
 
     const char* names[] = { "ToBudget", "Savings", "Canadian", "HowTo", "PTrFnt", "ExitButten" };
@@ -121,10 +121,10 @@ TEST_F(MenuTest, EachCommandOpensItsPlannerAndHidesTheMenu)
     }
 }
 
-// The background comes up with the menu, before any event has been handled
-// (so a planner opened at once, as for a file named on the command line, has
-// it behind it), and is the same one for the whole run.
-TEST_F(MenuTest, TheBackgroundComesUpWithTheMenu)
+// The background is up as soon as the menu has been made, before the menu is
+// shown or any event handled (so a planner opened at once, as for a file
+// named on the command line, has it behind it), and stays the same one.
+TEST_F(MenuTest, TheBackgroundIsUpBeforeTheMenu)
 {
     QWidget* opened = nullptr;
     const PlannerFactory planner = [&](AppState&, QWidget*) {
@@ -133,14 +133,14 @@ TEST_F(MenuTest, TheBackgroundComesUpWithTheMenu)
         return opened;
     };
     MainMenu menu(state, { planner, planner, planner, {} }, dir.path());
-    EXPECT_EQ(menu.background(), nullptr) << "nothing is put up before the menu is shown";
-    menu.show();
     QWidget* background = menu.background();
     ASSERT_NE(background, nullptr);
     EXPECT_TRUE(background->isVisible());
+    EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(background->objectName(), "bakgnd");
     EXPECT_EQ(background->windowTitle(), "Tallyvane Win3");
 
+    menu.show();
     ASSERT_EQ(menu.openPlanner(PlannerKind::Savings), opened);
     EXPECT_TRUE(background->isVisible());
     opened->close();
