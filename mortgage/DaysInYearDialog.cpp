@@ -20,10 +20,7 @@ std::optional<int> DaysInYearDialog::ask(QWidget* parent, int current)
 DaysInYearDialog::DaysInYearDialog(int current, QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("IrfTable"));
-    setWindowTitle(QStringLiteral("Accelerated payments"));
-    setModal(true);
-    SetTwipsGeometry(this, 0, 0, 4200, 3900);
+    SetUpModalWindow(this, QStringLiteral("IrfTable"), QStringLiteral("Accelerated payments"), 4200, 3900);
 
     optionsFrame = AddControl<QGroupBox>(
         this, QStringLiteral("Frame1"), 120, 120, 3900, 2900, QStringLiteral(" Change interest rate factor - days "));

@@ -46,10 +46,7 @@ ExtraPaymentsDialog::ExtraPaymentsDialog(int years, const ExtraPayments& extras,
     , years_(std::clamp(years, 0, kYearRows - 1))
     , answer_ { extras, std::nullopt }
 {
-    setObjectName(QStringLiteral("PrePay"));
-    setWindowTitle(QStringLiteral("Additional Payments"));
-    setModal(true);
-    SetTwipsGeometry(this, 0, 0, 5400, 5600);
+    SetUpModalWindow(this, QStringLiteral("PrePay"), QStringLiteral("Additional Payments"), 5400, 5600);
 
     promptLabel = AddWrappedLabel(this, QStringLiteral("Label1"),
         QStringLiteral(" Year number, then the amount of the payment."), 120, 120, 5100, 420);

@@ -22,10 +22,7 @@ FirstPaymentDateDialog::FirstPaymentDateDialog(const QDate& current, QWidget* pa
     : QDialog(parent)
     , shown_(current)
 {
-    setObjectName(QStringLiteral("DateInput"));
-    setWindowTitle(QStringLiteral("Date Input"));
-    setModal(true);
-    SetTwipsGeometry(this, 0, 0, 3600, 2200);
+    SetUpModalWindow(this, QStringLiteral("DateInput"), QStringLiteral("Date Input"), 3600, 2200);
 
     promptLabel = AddWrappedLabel(this, QStringLiteral("Label1"),
         QStringLiteral(" Type in the date of   the first payment"), 240, 120, 3100, 480);

@@ -47,10 +47,7 @@ WithinYearCalculator::WithinYearCalculator(
     , symbol_(std::move(currencySymbol))
     , showInserted_(std::move(showInserted))
 {
-    setObjectName(QStringLiteral("Calcyear"));
-    setWindowTitle(QStringLiteral("Investments made during each Year"));
-    setModal(true);
-    SetTwipsGeometry(this, 0, 0, 5400, 3480);
+    SetUpModalWindow(this, QStringLiteral("Calcyear"), QStringLiteral("Investments made during each Year"), 5400, 3480);
     setFixedSize(size());
 
     // Right-aligned texts padded with blanks line up only in a fixed pitch.

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -71,6 +72,14 @@ int asciiOf(const QKeyEvent* key)
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
 {
     return AddControl<QLabel>(parent, name, left, top, width, height, text);
+}
+
+void SetUpModalWindow(QDialog* window, const QString& name, const QString& title, int width, int height)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(title);
+    window->setModal(true);
+    SetTwipsGeometry(window, 0, 0, width, height);
 }
 
 QLabel* AddWrappedLabel(

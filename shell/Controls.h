@@ -12,6 +12,7 @@
 #include <functional>
 #include <utility>
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +39,9 @@ QLabel* AddWrappedLabel(
 // Enter chain.
 QPushButton* AddButton(
     QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height);
+
+// A small modal window of the program: its name and title, its size in twips.
+void SetUpModalWindow(QDialog* window, const QString& name, const QString& title, int width, int height);
 
 // Gives `widget` a fixed colour for `role` (Window, Base or Button) and, with
 // it, a fixed text colour on it (black, or white where black would not read),

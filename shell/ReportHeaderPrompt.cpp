@@ -23,11 +23,8 @@ ReportHeaderPrompt::ReportHeaderPrompt(std::string lastHeader, QWidget* parent)
     : QDialog(parent)
     , answer_(std::move(lastHeader))
 {
-    setObjectName(QStringLiteral("NamInput"));
-    setWindowTitle(QStringLiteral("Input"));
-    setModal(true);
+    SetUpModalWindow(this, QStringLiteral("NamInput"), QStringLiteral("Input"), 5400, 2300);
     PaintFixed(this, QPalette::Window, QColor(192, 192, 192));
-    SetTwipsGeometry(this, 0, 0, 5400, 2300);
 
     promptLabel = AddLabel(
         this, QStringLiteral("FName"), QStringLiteral(" Type in one line header information."), 240, 200, 4900, 300);

@@ -21,10 +21,7 @@ SettingsWindow::SettingsWindow(AppState& state, const SettingsStore& store, QWid
     , state_(state)
     , store_(store)
 {
-    setObjectName(QStringLiteral("ChangeFnt"));
-    setWindowTitle(QStringLiteral("Personalize"));
-    setModal(true);
-    SetTwipsGeometry(this, 0, 0, 5700, 4500);
+    SetUpModalWindow(this, QStringLiteral("ChangeFnt"), QStringLiteral("Personalize"), 5700, 4500);
     setFixedSize(size());
 
     topRule = AddLabel(this, QStringLiteral("Label1"), QString(), 240, 120, 5220, 60);
