@@ -6,6 +6,7 @@
 #include "Help.h"
 #include "RecentFiles.h"
 #include "WindowConventions.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -56,13 +57,6 @@ QPushButton* menuButton(QWidget* parent, const QString& name, const QString& cap
 namespace {
 
 #ifdef TALLYVANE_HAVE_XCB
-xcb_connection_t* x11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // The visual of the program's windows, asked of the X server once: the
 // question goes out when the menu's window is made and the answer is read
@@ -138,7 +132,7 @@ std::optional<uint32_t> x11Pixel(xcb_connection_t* connection, xcb_visualid_t vi
 void prepareFill(QWidget* window)
 {
 #ifdef TALLYVANE_HAVE_XCB
-    if (xcb_connection_t* connection = x11Connection()) {
+    if (xcb_connection_t* connection = X11Connection()) {
         askVisual(connection, window);
         xcb_flush(connection);
     }
@@ -153,7 +147,7 @@ void prepareFill(QWidget* window)
 bool fillByServer(QWidget* window, const QColor& colour)
 {
 #ifdef TALLYVANE_HAVE_XCB
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = X11Connection();
     if (!connection)
         return false;
     askVisual(connection, window);
@@ -292,7 +286,7 @@ void MainMenu::loadFirstPaintFonts()
 #ifdef TALLYVANE_HAVE_XCB
     // The menu goes to the server first; its window manager takes it in
     // meanwhile.
-    if (xcb_connection_t* connection = x11Connection())
+    if (xcb_connection_t* connection = X11Connection())
         xcb_flush(connection);
 #endif
     // The first paint cannot start before the window manager has put the

@@ -39,13 +39,6 @@ QMargins frameMargins(const QWidget* window)
 }
 
 #ifdef TALLYVANE_HAVE_XCB
-xcb_connection_t* x11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // An atom's number is the server's for the whole connection: asked for once
 // (each asking is a round trip to the server).
@@ -77,7 +70,7 @@ struct OnScreen {
 OnScreen whereOnScreen(const QWidget* window)
 {
 #ifdef TALLYVANE_HAVE_XCB
-    if (xcb_connection_t* connection = x11Connection(); connection && window->testAttribute(Qt::WA_WState_Created)) {
+    if (xcb_connection_t* connection = X11Connection(); connection && window->testAttribute(Qt::WA_WState_Created)) {
         const auto id = static_cast<xcb_window_t>(window->winId());
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
@@ -262,7 +255,7 @@ QPoint clampedTopLeft(const QRect& outer, const QRect& area)
 void keepFrameOnScreen(QWidget* window)
 {
 #ifdef TALLYVANE_HAVE_XCB
-    if (!x11Connection())
+    if (!X11Connection())
         return;
     auto* timer = new QTimer(window);
     timer->setInterval(50);
@@ -373,7 +366,7 @@ void MakeBackgroundWindow(QWidget* window)
 #ifdef TALLYVANE_HAVE_XCB
     // A desktop window in the window manager's terms: kept below every
     // ordinary window, out of the taskbar and pager, never raised by a click.
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = X11Connection();
     if (!connection)
         return;
     const auto atom = [connection](const char* name) { return x11Atom(connection, name); };
@@ -387,5 +380,15 @@ void MakeBackgroundWindow(QWidget* window)
     xcb_flush(connection);
 #endif
 }
+
+#ifdef TALLYVANE_HAVE_XCB
+xcb_connection_t* X11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+#endif
 
 } // namespace tv

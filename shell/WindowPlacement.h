@@ -1,8 +1,16 @@
 #pragma once
 
 class QWidget;
+#ifdef TALLYVANE_HAVE_XCB
+struct xcb_connection_t;
+#endif
 
 namespace tv {
+
+#ifdef TALLYVANE_HAVE_XCB
+// The program's connection to the X server; nullptr on another platform.
+xcb_connection_t* X11Connection();
+#endif
 
 // Where a window stands on the screen. The window conventions call
 // PlaceOnShow whenever a window of the program is shown.
