@@ -1,5 +1,7 @@
 #include "DirectoryTreeModel.h"
 
+#include "FolderListing.h"
+
 #include <QDir>
 
 namespace tv {
@@ -31,8 +33,7 @@ void DirectoryTreeModel::readLevel(Node& node)
 {
     node.read = true;
     node.children.clear();
-    const QStringList names
-        = QDir(node.path).entryList(QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = ListSubdirectories(node.path);
     node.children.reserve(static_cast<std::size_t>(names.size()));
     for (const QString& name : names) {
         auto child = std::make_unique<Node>();
