@@ -1,6 +1,7 @@
 #include "BudgetFileDialog.h"
 
 #include "DirectoryTreeModel.h"
+#include "FolderListing.h"
 
 #include "Controls.h"
 #include "Help.h"
@@ -196,6 +197,7 @@ void BudgetFileDialog::refresh()
     const QString current = fileList->currentIndex().isValid() ? fileList->currentIndex().data().toString() : QString();
     // The drives are read again when the list is next used.
     drivesListed_ = false;
+    lastDrive_ = {};
     listFiles();
     dirs_->reread();
     showCurrentDirectory();
@@ -245,16 +247,24 @@ void BudgetFileDialog::moveTo(const QString& directory, bool readTreeAgain)
     directory_ = withoutSeparator(QDir(directory).absolutePath());
     pathLabel->setText(QDir::toNativeSeparators(directory_));
     listFiles();
-    const QString drive = QStorageInfo(directory_).rootPath();
+    const QString drive = driveOf(directory_);
     if (readTreeAgain || dirs_->root() != QDir::cleanPath(drive))
         dirs_->setRoot(drive);
     showCurrentDirectory();
     showDrive(drive);
 }
 
+QString BudgetFileDialog::driveOf(const QString& directory)
+{
+    // Finding the volume reads the whole mount table: once per directory.
+    if (lastDrive_.first != directory)
+        lastDrive_ = { directory, QStorageInfo(directory).rootPath() };
+    return lastDrive_.second;
+}
+
 QStringList BudgetFileDialog::readFiles() const
 {
-    return QDir(directory_).entryList({ pattern_ }, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return ListFiles(directory_, pattern_);
 }
 
 void BudgetFileDialog::listFiles()
@@ -323,12 +333,12 @@ void BudgetFileDialog::onDriveChanged()
     if (!volume.isValid() || !volume.isReady() || !QFileInfo(drive).isReadable()) {
         ShowMessage(
             this, QStringLiteral("The drive %1 cannot be read.").arg(QDir::toNativeSeparators(drive)), windowTitle());
-        const int back = driveList->findData(QStorageInfo(directory_).rootPath());
+        const int back = driveList->findData(driveOf(directory_));
         if (back >= 0)
             driveList->setCurrentIndex(back);
         return;
     }
-    if (QStorageInfo(directory_).rootPath() != drive)
+    if (driveOf(directory_) != drive)
         moveTo(drive);
 }
 
@@ -393,8 +403,10 @@ void BudgetFileDialog::onButton(int index)
         return;
     }
     const bool saving = action_ == FileDialogAction::SaveAs;
-    // The folder as it is now, not as it was listed: a file made meanwhile opens.
-    const QString listed = matchingName(readFiles(), typed);
+    // A file made since the list was read opens too.
+    QString listed = matchingName(listed_, typed);
+    if (listed.isEmpty())
+        listed = matchingName(readFiles(), typed);
     if (!listed.isEmpty()) {
         nameBox->setText(listed);
         acceptChoice(listed);
@@ -423,6 +435,17 @@ void BudgetFileDialog::onButton(int index)
 void BudgetFileDialog::setAnswer(const QString& directory, const QString& name)
 {
     answer_ = ChosenFile { withSeparator(directory).toStdString(), name.toStdString() };
+}
+
+void BudgetFileDialog::done(int result)
+{
+    setResult(result);
+    hide();
+    if (result == Accepted)
+        emit accepted();
+    else if (result == Rejected)
+        emit rejected();
+    emit finished(result);
 }
 
 void BudgetFileDialog::reject()

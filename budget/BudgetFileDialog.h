@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 class QComboBox;
 class QStringListModel;
@@ -64,12 +65,18 @@ public:
     // the disk. F5 does it, and so does coming back to the dialog.
     void refresh();
 
+    // Ends the modal state by hiding the dialog: a dialog closed is taken
+    // from the window system, and the next opening would have to make it again.
+    void done(int result) override;
+
 protected:
     void reject() override; // Escape and the frame's close button cancel
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The volume `directory` is on (its mount point).
+    QString driveOf(const QString& directory);
     // The files of the current directory that match the pattern, read now.
     QStringList readFiles() const;
     void listFiles();
@@ -96,6 +103,7 @@ private:
     QString pattern_;
     QString sampleFolder_; // of the sample budget; empty when it is missing
     QStringList listed_; // what the file list shows
+    std::pair<QString, QString> lastDrive_; // a directory and its volume, as driveOf() found them
     QStringListModel* files_ = nullptr;
     DirectoryTreeModel* dirs_ = nullptr;
     bool shownOnce_ = false;

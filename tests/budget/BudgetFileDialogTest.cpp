@@ -269,6 +269,8 @@ TEST_F(FileDialog, ReopenedItStartsAfreshAndShowsWhatChangedMeanwhile)
     EXPECT_EQ(listedFiles(dialog, 2), (std::set<QString> { "MYPLAN.BGT", "made.bgt" })) << "the pattern is *.bgt again";
     EXPECT_EQ(subdirectories(dialog), (std::set<QString> { "later", "sub" }));
     press(dialog, "New.BGT");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_TRUE(dialog.answer());
     EXPECT_EQ(dialog.answer()->name, "new.bgt");
 
