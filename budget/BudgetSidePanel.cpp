@@ -12,6 +12,7 @@
 #include "TextGridModel.h"
 #include "WholeText.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -152,8 +153,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        const Look look { size(), devicePixelRatio(), title(), font().key(), palette().cacheKey(), isEnabled(),
-            isActiveWindow(), style() };
+        // A window that comes back from behind another draws its frame as
+        // before when its colours do not change with the activation.
+        const bool active = isActiveWindow() || palette().isEqual(QPalette::Active, QPalette::Inactive);
+        const Look look { size(), devicePixelRatio(), title(), font().key(), palette().cacheKey(), isEnabled(), active,
+            style() };
         if (picture_.isNull() || !(look == look_)) {
             look_ = look;
             // On the window's own background, so the copy is opaque.
@@ -261,6 +265,11 @@ BudgetSidePanel::BudgetSidePanel(QWidget* window, BudgetSide side)
 void BudgetSidePanel::setupGrid()
 {
     PaintFixed(grid, QPalette::Base, Qt::white);
+    // Cells are drawn at every sort and period: text that needs no shaping
+    // (Latin letters and figures) is drawn without it.
+    QFont cells = grid->font();
+    cells.setStyleStrategy(QFont::PreferNoShaping);
+    grid->setFont(cells);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(Twips(grid, 255));
