@@ -92,11 +92,26 @@ struct ShownBudget {
     }
 };
 
+// Opens `list` from the keyboard and clicks entry `choice` in its popup, as
+// a user picks from a drop-down; false when the list did not take the pick.
+// `picked` is when the entry was clicked.
+bool PickFromDropDown(QComboBox* list, int choice, bench::Clock::time_point& picked)
+{
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F4);
+    QAbstractItemView* popup = list->view();
+    const QRect item = popup->visualRect(popup->model()->index(choice, 0));
+    picked = bench::Clock::now();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
+    return list->currentIndex() == choice;
+}
+
 // A new sort order (argument 0) or period (1) picked from the real drop-down
 // of the window, with full lists: the list opened with its key, the entry
 // clicked in its popup, the redisplay the pick runs (both lists, one paint),
 // until the window is painted. The choice alternates so every pass really
-// sorts or changes every figure.
+// sorts or changes every figure. Counters (ms): from the click on the entry
+// to the painted window, the mean and the longest.
 void BM_BudgetSortPick(benchmark::State& state)
 {
     ShownBudget shown(false);
@@ -105,14 +120,10 @@ void BM_BudgetSortPick(benchmark::State& state)
     const std::array<int, 2> choices = sorting ? std::array<int, 2> { 2, 0 } : std::array<int, 2> { 1, 5 };
     bench::PaintWatch watch;
     int pass = 0;
+    double picked = 0, longestPicked = 0;
     for (auto _ : state) {
-        const int choice = choices[static_cast<std::size_t>(pass++ % 2)];
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_F4);
-        QAbstractItemView* popup = list->view();
-        const QRect item = popup->visualRect(popup->model()->index(choice, 0));
-        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
-        if (list->currentIndex() != choice) {
+        bench::Clock::time_point click;
+        if (!PickFromDropDown(list, choices[static_cast<std::size_t>(pass++ % 2)], click)) {
             state.SkipWithError("the drop-down did not take the pick");
             break;
         }
@@ -120,11 +131,51 @@ void BM_BudgetSortPick(benchmark::State& state)
             state.SkipWithError("the window was not painted");
             break;
         }
+        const double toPainted = bench::MillisecondsBetween(click, bench::Clock::now());
+        picked += toPainted;
+        longestPicked = std::max(longestPicked, toPainted);
     }
+    state.counters["pick_to_painted_ms"] = picked / std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["pick_to_painted_max_ms"] = longestPicked;
     if (!shown.listsFullBudget())
         state.SkipWithError("the budget file was not read");
 }
 BENCHMARK(BM_BudgetSortPick)->Arg(0)->Arg(1)->ArgName("period")->Unit(benchmark::kMillisecond);
+
+// The same pick from a drop-down of the same entries in a bare window of the
+// budget window's size: what the popup's opening and closing and a repaint
+// cost any window (on an X server mostly the server's round trips), the
+// floor under BM_BudgetSortPick.
+void BM_DropDownPickBare(benchmark::State& state)
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("BareDropDown"));
+    QComboBox* list = new QComboBox(&window);
+    {
+        ShownBudget shown(false);
+        window.resize(shown.window->size());
+        const auto* sortList = shown.window->findChild<QComboBox*>(QStringLiteral("SortBy"));
+        list->setGeometry(sortList->geometry());
+        for (int i = 0; i < sortList->count(); ++i)
+            list->addItem(sortList->itemText(i));
+    }
+    window.show();
+    bench::PaintWatch watch;
+    watch.waitForPaint(window.objectName());
+    int pass = 0;
+    for (auto _ : state) {
+        bench::Clock::time_point click;
+        if (!PickFromDropDown(list, pass++ % 2 == 0 ? 2 : 0, click)) {
+            state.SkipWithError("the drop-down did not take the pick");
+            break;
+        }
+        if (!watch.waitForPaint(window.objectName())) {
+            state.SkipWithError("the window was not painted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_DropDownPickBare)->Unit(benchmark::kMillisecond);
 
 // One command through the file dialog as the user gives it, in a folder of
 // 500 budgets: the command's button is clicked, the dialog comes up, the

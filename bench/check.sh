@@ -95,6 +95,10 @@ for screen, benches in screens.items():
                     check(f"{other} / {name} ({screen})", ms(measured) / ms(bench), 1.15, "x")
         if re.match(r"BM_Budget(Sort|Period)", name):
             check(f"{name} ({screen})", ms(bench), 1.2, " ms")
+            # What the budget adds to the same pick in a bare window.
+            if "BM_DropDownPickBare" in benches:
+                check(f"{name} above BM_DropDownPickBare ({screen})", ms(bench) - ms(benches["BM_DropDownPickBare"]),
+                      1.2, " ms")
 
 print("\n== targets")
 for what, value, target, unit, within in results:
