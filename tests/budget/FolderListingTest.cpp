@@ -49,11 +49,11 @@ TEST_P(FolderFiles, AreTheVisibleFilesMatchingThePatternSortedIgnoringCase)
 
 INSTANTIATE_TEST_SUITE_P(Patterns, FolderFiles,
     ::testing::Values(PatternRow { "Budgets", "*.bgt", { "A.BGT", "b.bgt", "linked.bgt", "other.bgt" } },
-        PatternRow { "Everything", "*", { "A.BGT", "b.bgt", "bgt", "linked.bgt", "notes.txt", "other.bgt", "x.bgt.txt" } },
+        PatternRow {
+            "Everything", "*", { "A.BGT", "b.bgt", "bgt", "linked.bgt", "notes.txt", "other.bgt", "x.bgt.txt" } },
         PatternRow { "StartingWithO", "o*.bgt", { "other.bgt" } },
         PatternRow { "OneCharacter", "?.bgt", { "A.BGT", "b.bgt" } },
-        PatternRow { "ACharacterSet", "[ab].bgt", { "A.BGT", "b.bgt" } },
-        PatternRow { "NoneMatch", "*.xyz", {} }),
+        PatternRow { "ACharacterSet", "[ab].bgt", { "A.BGT", "b.bgt" } }, PatternRow { "NoneMatch", "*.xyz", {} }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Folder, SubdirectoriesAreTheVisibleFoldersAndLinksToThem)
