@@ -208,7 +208,7 @@ void RunThroughDialog(benchmark::State& state, const char* button)
                 budgetPainted = true;
             });
             ok = bench::Clock::now();
-            dialog->button(0)->click();
+            dialog->findChild<QPushButton*>(QStringLiteral("DlgButton(0)"))->click();
         });
         // Whatever else comes up (a question, a message) ends the pass.
         QTimer guard;

@@ -46,13 +46,6 @@ public:
     void reopen(FileDialogAction action, const std::string& startDirectory, const std::string& proposedName);
     // Shows the dialog modal and returns the file chosen; nullopt when it was cancelled.
     std::optional<ChosenFile> ask();
-    // The answer once the dialog has closed: nullopt after Cancel, Escape or the frame.
-    const std::optional<ChosenFile>& answer() const { return answer_; }
-
-    // Button 0 ("&Open" or "&Save") and 1 ("&Cancel").
-    QPushButton* button(int index) const { return buttons_[index]; }
-    // The directory the lists show, without a trailing separator (except the root).
-    QString directory() const { return directory_; }
 
     void load();
     void onDriveChanged();
@@ -99,7 +92,7 @@ private:
     QString startDirectory_;
     QString proposedName_;
     std::optional<ChosenFile> answer_;
-    QString directory_;
+    QString directory_; // the lists' directory, without a trailing separator (except the root)
     QString pattern_;
     QString sampleFolder_; // of the sample budget; empty when it is missing
     QStringList listed_; // what the file list shows

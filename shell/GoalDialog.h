@@ -41,7 +41,6 @@ public:
 
     void solve();
     void apply();
-    const std::optional<GoalAnswer>& answer() const { return answer_; }
 
 private:
     void questionChosen();

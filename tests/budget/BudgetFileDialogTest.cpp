@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <set>
 
 namespace tv {
@@ -62,10 +64,23 @@ protected:
     }
     std::string dirWithSeparator() const { return QDir::toNativeSeparators(dir.path() + "/").toStdString(); }
     static QLineEdit* nameBox(BudgetFileDialog& dialog) { return Find<QLineEdit>(&dialog, "TextBox"); }
+    // Button 0 ("&Open" or "&Save") and 1 ("&Cancel").
+    static QPushButton* button(BudgetFileDialog& dialog, int index)
+    {
+        return Find<QPushButton>(&dialog, QStringLiteral("DlgButton(%1)").arg(index));
+    }
     static void press(BudgetFileDialog& dialog, const QString& typed)
     {
         nameBox(dialog)->setText(typed);
-        QTest::mouseClick(dialog.button(0), Qt::LeftButton);
+        QTest::mouseClick(button(dialog, 0), Qt::LeftButton);
+    }
+    // The directory the dialog shows over its lists, and how it shows `path`.
+    static QString shownDirectory(BudgetFileDialog& dialog) { return Find<QLabel>(&dialog, "PathSpec")->text(); }
+    static QString shown(const QString& path) { return QDir::toNativeSeparators(QDir(path).absolutePath()); }
+    // The dialog opened as the budget window opens it, `drive` done in it: what it answers.
+    static std::optional<ChosenFile> answer(BudgetFileDialog& dialog, const std::function<void()>& drive)
+    {
+        return test::AnswerOf([&dialog] { return dialog.ask(); }, [&drive](QWidget*) { drive(); });
     }
     // The directories the tree shows below the current one, opened as the user opens it.
     static std::set<QString> subdirectories(BudgetFileDialog& dialog)
@@ -96,13 +111,13 @@ TEST_F(FileDialog, OpensInTheLastDirectoryListingBudgetFilesOfEitherCase)
     BudgetFileDialog dialog(FileDialogAction::Open, start, "");
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Open");
-    EXPECT_EQ(dialog.directory(), QDir(dir.path()).absolutePath());
-    EXPECT_EQ(Find<QLabel>(&dialog, "PathSpec")->text(), QDir::toNativeSeparators(dir.path()));
+    EXPECT_EQ(shownDirectory(dialog), shown(dir.path()));
+    EXPECT_EQ(shownDirectory(dialog), QDir::toNativeSeparators(dir.path()));
     EXPECT_EQ(Find<QLabel>(&dialog, "FileTypes")->text(), "Budget Database (*.bgt)");
     EXPECT_EQ(nameBox(dialog)->text(), "*.bgt");
     EXPECT_EQ(nameBox(dialog)->selectedText(), "*.bgt");
-    EXPECT_EQ(dialog.button(0)->text(), "&Open");
-    EXPECT_EQ(dialog.button(1)->text(), "&Cancel");
+    EXPECT_EQ(button(dialog, 0)->text(), "&Open");
+    EXPECT_EQ(button(dialog, 1)->text(), "&Cancel");
     EXPECT_EQ(listedFiles(dialog, 2), (std::set<QString> { "MYPLAN.BGT", "other.bgt" }));
 }
 
@@ -132,16 +147,17 @@ TEST_F(FileDialog, WrongExtensionIsRefusedAndTheDialogStays)
 TEST_F(FileDialog, OpenAcceptsAListedFileIgnoringCaseAndStaysForAnUnknownOne)
 {
     BudgetFileDialog dialog(FileDialogAction::Open, start, "");
-    dialog.show();
-    press(dialog, "nope.bgt");
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(nameBox(dialog)->text(), "*.bgt");
-    press(dialog, "myplan.bgt");
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    ASSERT_TRUE(dialog.answer());
-    EXPECT_EQ(dialog.answer()->name, "MYPLAN.BGT") << "the name of the file as listed";
-    EXPECT_EQ(dialog.answer()->directory, dirWithSeparator());
+    const std::optional<ChosenFile> chosen = answer(dialog, [&dialog] {
+        press(dialog, "nope.bgt");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(nameBox(dialog)->text(), "*.bgt");
+        press(dialog, "myplan.bgt");
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->name, "MYPLAN.BGT") << "the name of the file as listed";
+    EXPECT_EQ(chosen->directory, dirWithSeparator());
 }
 
 TEST_F(FileDialog, SaveAsLowerCasesANewNameAndKeepsAnExistingOne)
@@ -154,15 +170,15 @@ TEST_F(FileDialog, SaveAsLowerCasesANewNameAndKeepsAnExistingOne)
     for (const Case& c : { Case { "MyPlan2.BGT", "myplan2.bgt", "" }, Case { "OTHER.BGT", "other.bgt", "" },
              Case { "sub/Year.BGT", "year.bgt", "sub/" } }) {
         BudgetFileDialog dialog(FileDialogAction::SaveAs, start, "");
-        dialog.show();
-        EXPECT_EQ(dialog.windowTitle(), "Save As");
-        EXPECT_EQ(dialog.button(0)->text(), "&Save");
-        press(dialog, c.typed);
-        EXPECT_FALSE(dialog.isVisible()) << c.typed;
-        ASSERT_TRUE(dialog.answer()) << c.typed;
-        EXPECT_EQ(dialog.answer()->name, c.name);
-        EXPECT_EQ(
-            dialog.answer()->directory, QDir::toNativeSeparators(dir.path() + "/" + c.subdirectory).toStdString());
+        const std::optional<ChosenFile> chosen = answer(dialog, [&dialog, &c] {
+            EXPECT_EQ(dialog.windowTitle(), "Save As");
+            EXPECT_EQ(button(dialog, 0)->text(), "&Save");
+            press(dialog, c.typed);
+            EXPECT_FALSE(dialog.isVisible()) << c.typed;
+        });
+        ASSERT_TRUE(chosen) << c.typed;
+        EXPECT_EQ(chosen->name, c.name);
+        EXPECT_EQ(chosen->directory, QDir::toNativeSeparators(dir.path() + "/" + c.subdirectory).toStdString());
     }
 }
 
@@ -180,15 +196,16 @@ TEST_F(FileDialog, CancelEscapeAndTheFrameAnswerNothing)
 {
     for (const char* way : { "Cancel", "Escape", "frame" }) {
         BudgetFileDialog dialog(FileDialogAction::SaveAs, start, "other.bgt");
-        test::Activate(&dialog);
-        if (std::string(way) == "Cancel")
-            QTest::mouseClick(dialog.button(1), Qt::LeftButton);
-        else if (std::string(way) == "Escape")
-            QTest::keyClick(nameBox(dialog), Qt::Key_Escape);
-        else
-            dialog.close();
-        EXPECT_FALSE(dialog.isVisible()) << way;
-        EXPECT_FALSE(dialog.answer()) << way;
+        const std::optional<ChosenFile> chosen = answer(dialog, [&dialog, way] {
+            if (std::string(way) == "Cancel")
+                QTest::mouseClick(button(dialog, 1), Qt::LeftButton);
+            else if (std::string(way) == "Escape")
+                QTest::keyClick(nameBox(dialog), Qt::Key_Escape);
+            else
+                dialog.close();
+            EXPECT_FALSE(dialog.isVisible()) << way;
+        });
+        EXPECT_FALSE(chosen) << way;
     }
 }
 
@@ -198,7 +215,7 @@ TEST_F(FileDialog, AStartDirectoryThatIsGoneOpensTheStartFolder)
     QDir::setCurrent(dir.path());
     for (const std::string& gone : { std::string(), dirWithSeparator() + "nosuchdir/" }) {
         BudgetFileDialog dialog(FileDialogAction::Open, gone, "");
-        EXPECT_EQ(dialog.directory(), QDir(dir.path()).absolutePath()) << gone;
+        EXPECT_EQ(shownDirectory(dialog), shown(dir.path())) << gone;
     }
     QDir::setCurrent(before);
 }
@@ -215,20 +232,21 @@ class FileDialogRefresh : public FileDialog, public ::testing::WithParamInterfac
 TEST_P(FileDialogRefresh, ShowsAFileMadeWhileItIsOpen)
 {
     BudgetFileDialog dialog(FileDialogAction::Open, start, "");
-    test::Activate(&dialog);
-    ASSERT_EQ(listedFiles(dialog, 2).size(), 2u);
-    QFile made(QDir(dir.path()).filePath("made.bgt"));
-    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
-    made.close();
-    QDir(dir.path()).mkdir("newfolder");
-    GetParam().refresh(dialog);
-    EXPECT_EQ(listedFiles(dialog, 3), (std::set<QString> { "MYPLAN.BGT", "made.bgt", "other.bgt" }));
-    EXPECT_TRUE(subdirectories(dialog).contains("newfolder"));
-    // The dialog still answers from the folder it shows.
-    press(dialog, "made.bgt");
-    ASSERT_TRUE(dialog.answer());
-    EXPECT_EQ(dialog.answer()->name, "made.bgt");
-    EXPECT_EQ(dialog.answer()->directory, dirWithSeparator());
+    const std::optional<ChosenFile> chosen = answer(dialog, [this, &dialog] {
+        ASSERT_EQ(listedFiles(dialog, 2).size(), 2u);
+        QFile made(QDir(dir.path()).filePath("made.bgt"));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.close();
+        QDir(dir.path()).mkdir("newfolder");
+        GetParam().refresh(dialog);
+        EXPECT_EQ(listedFiles(dialog, 3), (std::set<QString> { "MYPLAN.BGT", "made.bgt", "other.bgt" }));
+        EXPECT_TRUE(subdirectories(dialog).contains("newfolder"));
+        // The dialog still answers from the folder it shows.
+        press(dialog, "made.bgt");
+    });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->name, "made.bgt");
+    EXPECT_EQ(chosen->directory, dirWithSeparator());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FileDialogRefresh,
@@ -248,11 +266,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, FileDialogRefresh,
 TEST_F(FileDialog, ReopenedItStartsAfreshAndShowsWhatChangedMeanwhile)
 {
     BudgetFileDialog dialog(FileDialogAction::Open, start, "");
-    test::Activate(&dialog);
-    press(dialog, "o*.bgt");
-    ASSERT_EQ(listedFiles(dialog, 1), (std::set<QString> { "other.bgt" }));
-    QTest::mouseClick(dialog.button(1), Qt::LeftButton);
-    ASSERT_FALSE(dialog.answer());
+    const std::optional<ChosenFile> cancelled = answer(dialog, [&dialog] {
+        press(dialog, "o*.bgt");
+        ASSERT_EQ(listedFiles(dialog, 1), (std::set<QString> { "other.bgt" }));
+        QTest::mouseClick(button(dialog, 1), Qt::LeftButton);
+    });
+    ASSERT_FALSE(cancelled);
 
     QFile made(QDir(dir.path()).filePath("made.bgt"));
     ASSERT_TRUE(made.open(QIODevice::WriteOnly));
@@ -261,48 +280,53 @@ TEST_F(FileDialog, ReopenedItStartsAfreshAndShowsWhatChangedMeanwhile)
     QDir(dir.path()).mkdir("later");
 
     dialog.reopen(FileDialogAction::SaveAs, start, "made.bgt");
-    test::Activate(&dialog);
-    EXPECT_EQ(dialog.windowTitle(), "Save As");
-    EXPECT_EQ(dialog.button(0)->text(), "&Save");
-    EXPECT_EQ(nameBox(dialog)->text(), "made.bgt") << "the proposal is listed now";
-    EXPECT_EQ(nameBox(dialog)->selectedText(), "made.bgt");
-    EXPECT_EQ(listedFiles(dialog, 2), (std::set<QString> { "MYPLAN.BGT", "made.bgt" })) << "the pattern is *.bgt again";
-    EXPECT_EQ(subdirectories(dialog), (std::set<QString> { "later", "sub" }));
-    press(dialog, "New.BGT");
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    ASSERT_TRUE(dialog.answer());
-    EXPECT_EQ(dialog.answer()->name, "new.bgt");
+    const std::optional<ChosenFile> saved = answer(dialog, [&dialog] {
+        EXPECT_EQ(dialog.windowTitle(), "Save As");
+        EXPECT_EQ(button(dialog, 0)->text(), "&Save");
+        EXPECT_EQ(nameBox(dialog)->text(), "made.bgt") << "the proposal is listed now";
+        EXPECT_EQ(nameBox(dialog)->selectedText(), "made.bgt");
+        EXPECT_EQ(listedFiles(dialog, 2), (std::set<QString> { "MYPLAN.BGT", "made.bgt" }))
+            << "the pattern is *.bgt again";
+        EXPECT_EQ(subdirectories(dialog), (std::set<QString> { "later", "sub" }));
+        press(dialog, "New.BGT");
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->name, "new.bgt");
 
     dialog.reopen(FileDialogAction::Open, dirWithSeparator() + "sub/", "made.bgt");
-    EXPECT_FALSE(dialog.answer()) << "the last opening's answer is gone";
-    test::Activate(&dialog);
-    EXPECT_EQ(dialog.windowTitle(), "Open");
-    EXPECT_EQ(dialog.button(0)->text(), "&Open");
-    EXPECT_EQ(dialog.directory(), QDir(dir.path()).absoluteFilePath("sub"));
-    EXPECT_EQ(nameBox(dialog)->text(), "*.bgt") << "made.bgt is not in this folder";
-    EXPECT_TRUE(listedFiles(dialog, 0).empty());
+    // The last opening's answer is gone: this one, left by its frame, answers nothing.
+    const std::optional<ChosenFile> left = answer(dialog, [this, &dialog] {
+        EXPECT_EQ(dialog.windowTitle(), "Open");
+        EXPECT_EQ(button(dialog, 0)->text(), "&Open");
+        EXPECT_EQ(shownDirectory(dialog), shown(QDir(dir.path()).absoluteFilePath("sub")));
+        EXPECT_EQ(nameBox(dialog)->text(), "*.bgt") << "made.bgt is not in this folder";
+        EXPECT_TRUE(listedFiles(dialog, 0).empty());
+    });
+    EXPECT_FALSE(left);
 }
 
 TEST_F(FileDialog, DoubleClickOnAFileAcceptsIt)
 {
     BudgetFileDialog dialog(FileDialogAction::Open, start, "");
-    test::Activate(&dialog);
-    ASSERT_EQ(listedFiles(dialog, 2).size(), 2u);
-    auto* view = Find<QListView>(&dialog, "FileListBox");
-    const QModelIndexList found
-        = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, "other.bgt", 1, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    const QModelIndex other = found.front();
-    view->scrollTo(other);
-    const QPoint centre = view->visualRect(other).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-    EXPECT_EQ(nameBox(dialog)->text(), "other.bgt");
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
-    EXPECT_FALSE(dialog.isVisible());
-    ASSERT_TRUE(dialog.answer());
-    EXPECT_EQ(dialog.answer()->name, "other.bgt");
-    EXPECT_EQ(dialog.answer()->directory, dirWithSeparator());
+    const std::optional<ChosenFile> chosen = answer(dialog, [&dialog] {
+        ASSERT_EQ(listedFiles(dialog, 2).size(), 2u);
+        auto* view = Find<QListView>(&dialog, "FileListBox");
+        const QModelIndexList found
+            = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, "other.bgt", 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        const QModelIndex other = found.front();
+        view->scrollTo(other);
+        const QPoint centre = view->visualRect(other).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+        EXPECT_EQ(nameBox(dialog)->text(), "other.bgt");
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->name, "other.bgt");
+    EXPECT_EQ(chosen->directory, dirWithSeparator());
 }
 
 TEST_F(FileDialog, StartsInTheHomeFolderWhenTheProgramDirectoryIsReadOnly)
@@ -316,7 +340,7 @@ TEST_F(FileDialog, StartsInTheHomeFolderWhenTheProgramDirectoryIsReadOnly)
     BudgetFileDialog dialog(FileDialogAction::Open, "", "");
     QDir::setCurrent(before);
     QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(dialog.directory(), QDir::homePath());
+    EXPECT_EQ(shownDirectory(dialog), shown(QDir::homePath()));
 }
 
 TEST_F(FileDialog, DirectoryTreeOpensDownToTheCurrentDirectory)
@@ -359,20 +383,21 @@ TEST_P(SampleFolder, HoldsTheSampleOnePickFromTheFirstFolder)
     QDir::setCurrent(program);
     BudgetFileDialog dialog(FileDialogAction::Open, "", "");
     QDir::setCurrent(before);
-    test::Activate(&dialog);
-    auto* drives = Find<QComboBox>(&dialog, "DriveDropDown");
-    const int row = drives->findData(QDir(dataFolder).absolutePath());
-    ASSERT_GE(row, 0) << "no entry for the sample's folder";
-    EXPECT_TRUE(drives->itemText(row).startsWith("Sample budget (")) << drives->itemText(row).toStdString();
-    drives->setCurrentIndex(row);
-    emit drives->activated(row);
-    EXPECT_EQ(dialog.directory(), QDir(dataFolder).absolutePath());
-    EXPECT_EQ(listedFiles(dialog, 1), (std::set<QString> { "Sample.BGT" }));
-    press(dialog, "Sample.BGT");
-    ASSERT_TRUE(dialog.answer());
-    EXPECT_EQ(dialog.answer()->name, "Sample.BGT");
-    EXPECT_EQ(QDir::fromNativeSeparators(QString::fromStdString(dialog.answer()->directory)),
-        QDir(dataFolder).absolutePath() + "/");
+    const std::optional<ChosenFile> chosen = answer(dialog, [&dialog, &dataFolder] {
+        auto* drives = Find<QComboBox>(&dialog, "DriveDropDown");
+        const int row = drives->findData(QDir(dataFolder).absolutePath());
+        ASSERT_GE(row, 0) << "no entry for the sample's folder";
+        EXPECT_TRUE(drives->itemText(row).startsWith("Sample budget (")) << drives->itemText(row).toStdString();
+        drives->setCurrentIndex(row);
+        emit drives->activated(row);
+        EXPECT_EQ(shownDirectory(dialog), shown(dataFolder));
+        EXPECT_EQ(listedFiles(dialog, 1), (std::set<QString> { "Sample.BGT" }));
+        press(dialog, "Sample.BGT");
+    });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->name, "Sample.BGT");
+    EXPECT_EQ(
+        QDir::fromNativeSeparators(QString::fromStdString(chosen->directory)), QDir(dataFolder).absolutePath() + "/");
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, SampleFolder,
@@ -408,7 +433,7 @@ TEST_F(FileDialog, AnInstalledCopyStartsInTheHomeFolder)
     QDir::setCurrent(program);
     BudgetFileDialog dialog(FileDialogAction::Open, "", "");
     QDir::setCurrent(before);
-    EXPECT_EQ(dialog.directory(), QDir::homePath());
+    EXPECT_EQ(shownDirectory(dialog), shown(QDir::homePath()));
 }
 
 } // namespace
