@@ -114,6 +114,19 @@ const QWidget* windowOf(const QWidget* widget)
     return widget->window();
 }
 
+// A figure of `widget`'s window, measured at its first asking and kept with
+// the window (a property of the window, not of the object's state).
+template <typename Measure> double keptFigure(const QWidget* widget, const char* key, Measure measure)
+{
+    const QWidget* window = windowOf(widget);
+    const QVariant kept = window->property(key);
+    if (kept.isValid())
+        return kept.toDouble();
+    const double figure = measure(window);
+    const_cast<QWidget*>(window)->setProperty(key, figure);
+    return figure;
+}
+
 } // namespace
 
 QFont DesignFont()
@@ -126,25 +139,12 @@ QFont DesignFont()
 
 double FontGrowth(const QWidget* widget)
 {
-    const QWidget* window = windowOf(widget);
-    const QVariant kept = window->property(kGrowth);
-    if (kept.isValid())
-        return kept.toDouble();
-    const double growth = measureGrowth(window);
-    // A property of the window (not of the object's state): kept with it.
-    const_cast<QWidget*>(window)->setProperty(kGrowth, growth);
-    return growth;
+    return keptFigure(widget, kGrowth, [](const QWidget* window) { return measureGrowth(window); });
 }
 
 double LayoutScale(const QWidget* widget)
 {
-    const QWidget* window = windowOf(widget);
-    const QVariant kept = window->property(kScale);
-    if (kept.isValid())
-        return kept.toDouble();
-    const double scale = FontGrowth(window) * fontResolution();
-    const_cast<QWidget*>(window)->setProperty(kScale, scale);
-    return scale;
+    return keptFigure(widget, kScale, [](const QWidget* window) { return FontGrowth(window) * fontResolution(); });
 }
 
 int Twips(const QWidget* widget, int twips)
