@@ -143,11 +143,7 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     connect(sortList, &QComboBox::activated, this, &BudgetWindow::onPeriodChosen);
     connect(openButton, &QPushButton::clicked, this, &BudgetWindow::onOpenFile);
     connect(saveButton, &QPushButton::clicked, this, &BudgetWindow::onSaveFile);
-    connect(printButton, &QPushButton::clicked, this, &BudgetWindow::onPrint);
-    PrintCommands::Attach(this, [this](PrintRoute route) {
-        if (printButton->isEnabled())
-            print(route);
-    });
+    PrintCommands::Attach(this, printButton, [this](PrintRoute route) { print(route); });
     connect(exitButton, &QPushButton::clicked, this, &BudgetWindow::onExit);
     OnQuitKey(this, [this] { PressCommand(exitButton); });
     undoAction_ = AddCommand(this, QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -460,11 +456,6 @@ bool BudgetWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void BudgetWindow::onPrint()
-{
-    print(PrintRoute::Default);
 }
 
 void BudgetWindow::print(PrintRoute route)

@@ -49,7 +49,6 @@ public:
     void onPeriodChosen();
     void onOpenFile();
     void onSaveFile();
-    void onPrint();
     // Prints by the route asked: To Printer is the default one.
     void print(PrintRoute route);
     void onExit();

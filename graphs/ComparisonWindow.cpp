@@ -157,8 +157,7 @@ ComparisonWindow::ComparisonWindow(QWidget* planner, AppState& state, Comparison
     connect(addCopyButton, &QPushButton::clicked, this, &ComparisonWindow::addCopy);
     connect(editButton, &QPushButton::clicked, this, &ComparisonWindow::onEdit);
     connect(removeButton, &QPushButton::clicked, this, [this] { removePlan(selectedPlan()); });
-    connect(printButton, &QPushButton::clicked, this, &ComparisonWindow::onPrint);
-    PrintCommands::Attach(this, [this](PrintRoute route) { print(route); });
+    PrintCommands::Attach(this, printButton, [this](PrintRoute route) { print(route); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(planList, &QListWidget::currentRowChanged, this, [this] {
         const int plan = selectedPlan();
@@ -271,11 +270,6 @@ void ComparisonWindow::onEdit()
             kTitle);
         text = *edited;
     }
-}
-
-void ComparisonWindow::onPrint()
-{
-    print(PrintRoute::Default);
 }
 
 void ComparisonWindow::print(PrintRoute route)

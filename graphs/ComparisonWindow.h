@@ -58,7 +58,6 @@ public:
     void removePlan(int index);
     void onAddFile();
     void onEdit();
-    void onPrint();
     // The printout by the route asked: To Printer's, the print dialog or the preview.
     void print(PrintRoute route);
 

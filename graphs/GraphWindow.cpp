@@ -74,11 +74,7 @@ GraphWindow::GraphWindow(AppState& state, GraphData data, QWidget* opener)
 
     connect(flatButton, &QPushButton::clicked, this, &GraphWindow::onFlat);
     connect(threeDButton, &QPushButton::clicked, this, &GraphWindow::onThreeD);
-    connect(printButton, &QPushButton::clicked, this, &GraphWindow::onPrint);
-    PrintCommands::Attach(this, [this](PrintRoute route) {
-        if (printButton->isEnabled())
-            print(route);
-    });
+    PrintCommands::Attach(this, printButton, [this](PrintRoute route) { print(route); });
     connect(exitButton, &QPushButton::clicked, this, &GraphWindow::onExit);
 
     QAction* copy = AddCommand(this, QStringLiteral("&Copy"), QKeySequence::Copy);
@@ -205,11 +201,6 @@ void GraphWindow::copyImage()
 void GraphWindow::saveImageAs()
 {
     SaveChartImageAs(this, *chart_, QStringLiteral("graph.png"), kImageScale);
-}
-
-void GraphWindow::onPrint()
-{
-    print(PrintRoute::Default);
 }
 
 void GraphWindow::print(PrintRoute route)

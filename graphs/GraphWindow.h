@@ -39,7 +39,6 @@ public:
     void load();
     void onFlat();
     void onThreeD();
-    void onPrint();
     // Prints by the route asked: To Printer is the default one.
     void print(PrintRoute route);
     void onExit();

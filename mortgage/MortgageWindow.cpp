@@ -286,11 +286,7 @@ void MortgageWindow::buildControls()
     connect(yearlyOption, &QRadioButton::clicked, this, &MortgageWindow::onYearlyChosen);
     connect(perPaymentOption, &QRadioButton::clicked, this, &MortgageWindow::onPerPaymentChosen);
     connect(calculateButton, &QPushButton::clicked, this, &MortgageWindow::onCalculate);
-    connect(printButton, &QPushButton::clicked, this, &MortgageWindow::onPrint);
-    PrintCommands::Attach(this, [this](PrintRoute route) {
-        if (printButton->isEnabled())
-            print(route);
-    });
+    PrintCommands::Attach(this, printButton, [this](PrintRoute route) { print(route); });
     connect(graphButton, &QPushButton::clicked, this, &MortgageWindow::onShowGraph);
     connect(exitButton, &QPushButton::clicked, this, &MortgageWindow::onExit);
     OnQuitKey(this, [this] { PressCommand(exitButton); });
@@ -517,11 +513,6 @@ void MortgageWindow::onCalculate()
     editPending_ = false;
     calculate();
     principalBox->setFocus();
-}
-
-void MortgageWindow::onPrint()
-{
-    print(PrintRoute::Default);
 }
 
 void MortgageWindow::print(PrintRoute route)

@@ -49,7 +49,6 @@ public:
     void onDaysInYear();
     void onExtraPayments();
     void onCalculate();
-    void onPrint();
     // Prints by the route asked: To Printer is the default one.
     void print(PrintRoute route);
     void onShowGraph();

@@ -207,11 +207,7 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
 
     connect(calculateButton, &QPushButton::clicked, this, &SavingsWindow::onCalculate);
     connect(graphButton, &QPushButton::clicked, this, &SavingsWindow::onShowGraph);
-    connect(printButton, &QPushButton::clicked, this, &SavingsWindow::onPrint);
-    PrintCommands::Attach(this, [this](PrintRoute route) {
-        if (printButton->isEnabled())
-            print(route);
-    });
+    PrintCommands::Attach(this, printButton, [this](PrintRoute route) { print(route); });
     connect(calculatorButton, &QPushButton::clicked, this, &SavingsWindow::onWithinYearCalculator);
     connect(exitButton, &QPushButton::clicked, this, &SavingsWindow::onExit);
     OnQuitKey(this, [this] { PressCommand(exitButton); });
@@ -365,11 +361,6 @@ void SavingsWindow::onShowGraph()
         return;
     }
     OpenGraphWindow(state_, GrowthGraph(table_), this);
-}
-
-void SavingsWindow::onPrint()
-{
-    print(PrintRoute::Default);
 }
 
 void SavingsWindow::print(PrintRoute route)

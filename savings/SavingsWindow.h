@@ -32,7 +32,6 @@ public:
     void load();
     void onCalculate();
     void onShowGraph();
-    void onPrint();
     // Prints by the route asked: To Printer is the default one.
     void print(PrintRoute route);
     void onWithinYearCalculator();

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tv {
@@ -27,6 +28,15 @@ PrintCommands::PrintCommands(QWidget* window, Print print)
 PrintCommands* PrintCommands::Attach(QWidget* window, Print print)
 {
     return new PrintCommands(window, std::move(print));
+}
+
+PrintCommands* PrintCommands::Attach(QWidget* window, QPushButton* button, Print print)
+{
+    connect(button, &QPushButton::clicked, window, [print] { print(PrintRoute::Default); });
+    return Attach(window, [button, print](PrintRoute route) {
+        if (button->isEnabled())
+            print(route);
+    });
 }
 
 PrintCommands* PrintCommands::Of(const QWidget* widget)

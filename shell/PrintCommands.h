@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenu;
+class QPushButton;
 class QWidget;
 
 namespace tv {
@@ -23,6 +24,10 @@ public:
     using Print = std::function<void(PrintRoute)>;
 
     static PrintCommands* Attach(QWidget* window, Print print);
+    // The same for a window whose To Printer button is `button`: the button
+    // prints by the default route, and the two commands do nothing while the
+    // button is disabled.
+    static PrintCommands* Attach(QWidget* window, QPushButton* button, Print print);
     // The print commands of the window `widget` is in, or nullptr.
     static PrintCommands* Of(const QWidget* widget);
 
