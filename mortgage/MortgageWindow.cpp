@@ -506,10 +506,9 @@ void MortgageWindow::calculate()
 
 void MortgageWindow::onCalculate()
 {
-    if (help_->isShown())
-        help_->close();
-    else
-        clearResults();
+    // Calculating while the help is up puts the grid back for the results.
+    help_->close();
+    clearResults();
     editPending_ = false;
     calculate();
     principalBox->setFocus();

@@ -318,10 +318,8 @@ void SavingsWindow::showValue(Box box, Money value)
 void SavingsWindow::onCalculate()
 {
     // Calculating while the help is up puts the grid back for the results.
-    if (help_->isShown())
-        help_->close();
-    else
-        clearResults();
+    help_->close();
+    clearResults();
     editPending_ = false;
 
     // A refused or failed run leaves the grid empty at the size of the term.
