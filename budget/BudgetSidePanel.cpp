@@ -250,8 +250,7 @@ BudgetSidePanel::BudgetSidePanel(QWidget* window, BudgetSide side)
         headings << QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
     model = new TextGridModel(headings, grid);
     model->setAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    grid->setModel(model);
-    grid->setItemDelegate(new TextGridDelegate(grid));
+    ShowTextGrid(grid, model);
 
     // Keyboard and screen reader: each box and figure tied to its label.
     descLabel->setBuddy(desc);
@@ -270,7 +269,6 @@ void BudgetSidePanel::setupGrid()
     QFont cells = grid->font();
     cells.setStyleStrategy(QFont::PreferNoShaping);
     grid->setFont(cells);
-    grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(Twips(grid, 255));
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -280,7 +278,6 @@ void BudgetSidePanel::setupGrid()
     grid->setColumnWidth(1, Twips(grid, kDefaultColumnTwips + 1900));
     grid->setColumnWidth(2, Twips(grid, kDefaultColumnTwips + 540));
     grid->setWordWrap(false);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     model->setEmptyRows(kGridRowsAtStart - 1);
 }
 

@@ -101,11 +101,8 @@ ComparisonWindow::ComparisonWindow(QWidget* planner, AppState& state, Comparison
         model_->setAlignment(g, Qt::AlignRight | Qt::AlignVCenter);
     grid = new QTableView(this);
     grid->setObjectName(QStringLiteral("CompareGrid"));
-    grid->setModel(model_);
-    grid->setItemDelegate(new TextGridDelegate(grid));
-    grid->verticalHeader()->hide();
+    ShowTextGrid(grid, model_);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().lineSpacing() + 6);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setAccessibleName(QStringLiteral("Figures of the plans compared"));
     GridCommands::Attach(
         grid, [this] { return gridTable(true); }, kind_.reportName + QStringLiteral(".csv"));

@@ -231,14 +231,11 @@ void MortgageWindow::buildControls()
         gridModel_->setAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     scheduleGrid = new TextGridView(this);
     scheduleGrid->setObjectName(QStringLiteral("Grid4"));
-    scheduleGrid->setModel(gridModel_);
-    scheduleGrid->setItemDelegate(new TextGridDelegate(scheduleGrid));
-    scheduleGrid->verticalHeader()->hide();
+    ShowTextGrid(scheduleGrid, gridModel_);
     // The first cell stays current; a highlighted heading turns bold and no longer fits.
     scheduleGrid->horizontalHeader()->setHighlightSections(false);
     scheduleGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     scheduleGrid->verticalHeader()->setDefaultSectionSize(Twips(this, 255));
-    scheduleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     scheduleGrid->setWordWrap(false);
     SetTwipsGeometry(scheduleGrid, 120, 2040, 12000, 4500);
     GridCommands::Attach(

@@ -120,8 +120,7 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
     for (int column = 1; column < kGrowthGridColumns; ++column)
         gridModel_->setAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     growthGrid = AddControl<QTableView>(this, QStringLiteral("Grid1"), kGridLeft, kGridTop, kGridWidth, kGridHeight);
-    growthGrid->setModel(gridModel_);
-    growthGrid->setItemDelegate(new TextGridDelegate(growthGrid));
+    ShowTextGrid(growthGrid, gridModel_);
     GridCommands::Attach(
         growthGrid,
         // Results are cleared by any change: then nothing leaves the grid.
@@ -279,8 +278,6 @@ void SavingsWindow::load()
 void SavingsWindow::setupGrid()
 {
     gridModel_->setEmptyRows(GrowthGridRows(0));
-    growthGrid->verticalHeader()->hide();
-    growthGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     growthGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     growthGrid->horizontalHeader()->setFixedHeight(Twips(this, 560));
     growthGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

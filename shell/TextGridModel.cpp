@@ -153,6 +153,14 @@ void TextGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
 }
 
+void ShowTextGrid(QTableView* grid, TextGridModel* model)
+{
+    grid->setModel(model);
+    grid->setItemDelegate(new TextGridDelegate(grid));
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
 TextGridView::TextGridView(QWidget* parent)
     : QTableView(parent)
 {

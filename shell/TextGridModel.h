@@ -75,6 +75,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
+// Shows `model` in `grid` as every text grid of the program is shown: the
+// cells drawn by a TextGridDelegate, no row headings, nothing edited in place.
+void ShowTextGrid(QTableView* grid, TextGridModel* model);
+
 // A table view for the text grids that draws its grid lines as one-pixel
 // filled rectangles, on the pixels and in the colour the view's own lines
 // take. The view strokes each line pixel by pixel: on a full schedule that
