@@ -14,16 +14,7 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_TESTS=OFF >/
 cmake --build "$build" -j"${JOBS:-8}" >/dev/null
 type=$(grep -E '^CMAKE_BUILD_TYPE:' "$build/CMakeCache.txt" | cut -d= -f2)
 [ "$type" = Release ] || { echo "check: $build is a $type build; the figures need Release" >&2; exit 1; }
-out=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$out"
-}
-trap cleanup EXIT
-export HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" XDG_RUNTIME_DIR="$out/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$here/bench/scratch.sh"
 filter=${BENCH_FILTER:-.}
 
 echo "== benchmarks, offscreen"

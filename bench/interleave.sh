@@ -13,16 +13,7 @@ rounds=${ROUNDS:-5}
 reps=${REPS:-5}
 cores=${CORES:-2,3}
 screen=${SCREEN:-1920x1080}
-out=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$out"
-}
-trap cleanup EXIT
-export HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" XDG_RUNTIME_DIR="$out/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/scratch.sh"
 width=${screen%x*}
 height=${screen#*x}
 echo "{ \"screens\": [ { \"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": $width, \"height\": $height, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }" >"$out/screen.json"
