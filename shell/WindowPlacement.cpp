@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -188,8 +189,12 @@ QScrollArea* scrollerOf(QWidget* window)
     scroller->setWidget(content);
     // Scroll bars look as scroll bars do everywhere, not in the window's
     // colours (the menu's blue would leave only their outlines).
-    for (QScrollBar* bar : { scroller->horizontalScrollBar(), scroller->verticalScrollBar() })
-        bar->setPalette(QApplication::palette(bar));
+    // Every role marked as set: a palette that sets none inherits the window's.
+    for (QScrollBar* bar : { scroller->horizontalScrollBar(), scroller->verticalScrollBar() }) {
+        QPalette own = QApplication::palette(bar);
+        own.setResolveMask(~QPalette::ResolveMask(0));
+        bar->setPalette(own);
+    }
     // Moved within the same window, the controls keep their Tab order; a
     // control hidden on purpose stays hidden, the others show with the rest.
     for (QWidget* control : controls) {

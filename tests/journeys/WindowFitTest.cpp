@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
@@ -44,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -578,6 +580,37 @@ TEST(CutWindow, ControlsShowAsTheyWouldUncut)
     QApplication::setFont(saved);
     if (!cut)
         GTEST_SKIP() << "the screen holds the whole window";
+}
+
+// A cut window's scroll bars draw in the desktop's colours, not in the
+// window's own: the menu's white text would leave their arrows white on a
+// light groove.
+TEST(CutWindow, ScrollBarsDrawInTheDesktopsColours)
+{
+    const QFont saved = QApplication::font();
+    QFont large(QStringLiteral("DejaVu Sans"));
+    large.setPointSize(24);
+    QApplication::setFont(large);
+    QTemporaryDir dir;
+    AppState state;
+    auto menu = std::make_unique<MainMenu>(state, Planners {}, dir.path());
+    test::Activate(menu.get());
+    auto* scroller = menu->findChild<QScrollArea*>();
+    if (scroller) {
+        for (QScrollBar* bar : { scroller->horizontalScrollBar(), scroller->verticalScrollBar() }) {
+            const QPalette desktop = QApplication::palette(bar);
+            for (const QPalette::ColorRole role :
+                { QPalette::WindowText, QPalette::ButtonText, QPalette::Window, QPalette::Button }) {
+                EXPECT_EQ(bar->palette().color(role), desktop.color(role))
+                    << str(bar->objectName()) << " role " << role << ": " << str(bar->palette().color(role).name())
+                    << " instead of " << str(desktop.color(role).name());
+            }
+        }
+    }
+    menu.reset();
+    QApplication::setFont(saved);
+    if (!scroller)
+        GTEST_SKIP() << "the screen holds the whole menu";
 }
 
 // A window that lays itself out (a dialog of Qt's own) is made smaller, its
