@@ -236,7 +236,12 @@ void fitToScreen(QWidget* window, const QRect& area, const QMargins& frame)
         cut.setHeight(std::min(full.height() + bar, room.height()));
     window->setFixedSize(cut);
     scroller->setGeometry(window->rect());
-    bringIntoView(scroller, window->focusWidget());
+    // A scroller not shown yet has not laid out its view and scroll bars for
+    // its new size: brought into a stale view, the focus would scroll too far.
+    if (scroller->isVisible())
+        bringIntoView(scroller, window->focusWidget());
+    else
+        QTimer::singleShot(0, scroller, [scroller, window] { bringIntoView(scroller, window->focusWidget()); });
 }
 
 QRect screenAreaFor(const QWidget* window, const QWidget* opener)

@@ -613,6 +613,41 @@ TEST(CutWindow, ScrollBarsDrawInTheDesktopsColours)
         GTEST_SKIP() << "the screen holds the whole menu";
 }
 
+// A cut window opens scrolled only as far as its focused control needs: the
+// menu, whose first command is near its top, shows its title.
+TEST(CutWindow, OpensScrolledNoFurtherThanItsFocusNeeds)
+{
+    const QFont saved = QApplication::font();
+    QFont large(QStringLiteral("DejaVu Sans"));
+    large.setPointSize(24);
+    QApplication::setFont(large);
+    QTemporaryDir dir;
+    AppState state;
+    auto menu = std::make_unique<MainMenu>(state, Planners {}, dir.path());
+    test::Activate(menu.get());
+    QApplication::processEvents();
+    auto* scroller = menu->findChild<QScrollArea*>();
+    if (scroller) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_TRUE(scroller->widget()->isAncestorOf(focus));
+        const QRect place(focus->mapTo(scroller->widget(), QPoint(0, 0)), focus->size());
+        const QSize view = scroller->viewport()->size();
+        // Enough to show the control whole, with the few pixels of margin
+        // that bringing it into view adds.
+        const int neededY = std::max(0, place.bottom() + 1 + 8 - view.height());
+        const int neededX = std::max(0, place.right() + 1 + 8 - view.width());
+        EXPECT_LE(scroller->verticalScrollBar()->value(), neededY)
+            << str(focus->objectName()) << " at " << place.y() << " in a view " << view.height() << " high";
+        EXPECT_LE(scroller->horizontalScrollBar()->value(), neededX)
+            << str(focus->objectName()) << " at " << place.x() << " in a view " << view.width() << " wide";
+    }
+    menu.reset();
+    QApplication::setFont(saved);
+    if (!scroller)
+        GTEST_SKIP() << "the screen holds the whole menu";
+}
+
 // A window that lays itself out (a dialog of Qt's own) is made smaller, its
 // controls left where its layout keeps them.
 TEST(CutWindow, AWindowWithALayoutIsOnlyMadeSmaller)
