@@ -614,39 +614,67 @@ TEST(CutWindow, ScrollBarsDrawInTheDesktopsColours)
 }
 
 // A cut window opens scrolled only as far as its focused control needs: the
-// menu, whose first command is near its top, shows its title.
-TEST(CutWindow, OpensScrolledNoFurtherThanItsFocusNeeds)
+// menu shows its title, a planner the caption above its first box.
+struct OpeningRow {
+    const char* name;
+    const char* command; // the menu's button that opens the window; none: the menu
+    const char* window;
+};
+
+class CutWindowOpening : public ::testing::TestWithParam<OpeningRow> { };
+
+TEST_P(CutWindowOpening, IsScrolledNoFurtherThanItsFocusNeeds)
 {
+    const OpeningRow& row = GetParam();
     const QFont saved = QApplication::font();
     QFont large(QStringLiteral("DejaVu Sans"));
     large.setPointSize(24);
     QApplication::setFont(large);
     QTemporaryDir dir;
     AppState state;
-    auto menu = std::make_unique<MainMenu>(state, Planners {}, dir.path());
+    auto menu = std::make_unique<MainMenu>(state, AllPlanners(), dir.path());
     test::Activate(menu.get());
-    QApplication::processEvents();
-    auto* scroller = menu->findChild<QScrollArea*>();
+    QWidget* window = menu.get();
+    if (*row.command) {
+        QTest::mouseClick(Find<QPushButton>(menu.get(), QString::fromLatin1(row.command)), Qt::LeftButton);
+        window = test::VisibleWindow(QString::fromLatin1(row.window));
+    }
+    ASSERT_NE(window, nullptr) << row.window;
+    QPointer<QWidget> planner = window != menu.get() ? window : nullptr;
+    // A window manager activates the window, and frames it, in its own time.
+    QTest::qWaitFor([&] { return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()); });
+    auto* scroller = window->findChild<QScrollArea*>();
     if (scroller) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         ASSERT_TRUE(scroller->widget()->isAncestorOf(focus));
         const QRect place(focus->mapTo(scroller->widget(), QPoint(0, 0)), focus->size());
-        const QSize view = scroller->viewport()->size();
+        const auto neededY = [&] { return std::max(0, place.bottom() + 1 + 8 - scroller->viewport()->height()); };
+        const auto neededX = [&] { return std::max(0, place.right() + 1 + 8 - scroller->viewport()->width()); };
         // Enough to show the control whole, with the few pixels of margin
-        // that bringing it into view adds.
-        const int neededY = std::max(0, place.bottom() + 1 + 8 - view.height());
-        const int neededX = std::max(0, place.right() + 1 + 8 - view.width());
-        EXPECT_LE(scroller->verticalScrollBar()->value(), neededY)
+        // that bringing it into view adds; a window manager's frame may cut
+        // the window again meanwhile.
+        QTest::qWaitFor([&] {
+            return scroller->verticalScrollBar()->value() <= neededY()
+                && scroller->horizontalScrollBar()->value() <= neededX();
+        });
+        const QSize view = scroller->viewport()->size();
+        EXPECT_LE(scroller->verticalScrollBar()->value(), neededY())
             << str(focus->objectName()) << " at " << place.y() << " in a view " << view.height() << " high";
-        EXPECT_LE(scroller->horizontalScrollBar()->value(), neededX)
+        EXPECT_LE(scroller->horizontalScrollBar()->value(), neededX())
             << str(focus->objectName()) << " at " << place.x() << " in a view " << view.width() << " wide";
     }
+    delete planner.data();
     menu.reset();
     QApplication::setFont(saved);
     if (!scroller)
-        GTEST_SKIP() << "the screen holds the whole menu";
+        GTEST_SKIP() << "the screen holds the whole window";
 }
+
+INSTANTIATE_TEST_SUITE_P(CutWindow, CutWindowOpening,
+    ::testing::Values(OpeningRow { "Menu", "", "MenuMain" }, OpeningRow { "Budget", "ToBudget", "Budget" },
+        OpeningRow { "Mortgage", "Canadian", "CdnMort" }, OpeningRow { "Savings", "Savings", "CalcInpt" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A window that lays itself out (a dialog of Qt's own) is made smaller, its
 // controls left where its layout keeps them.
