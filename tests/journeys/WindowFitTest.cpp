@@ -626,7 +626,11 @@ class CutWindowOpening : public ::testing::TestWithParam<OpeningRow> { };
 TEST_P(CutWindowOpening, IsScrolledNoFurtherThanItsFocusNeeds)
 {
     const OpeningRow& row = GetParam();
-    const QFont saved = QApplication::font();
+    // The application's font back however the test ends (after the windows).
+    struct FontBack {
+        QFont font = QApplication::font();
+        ~FontBack() { QApplication::setFont(font); }
+    } fontBack;
     QFont large(QStringLiteral("DejaVu Sans"));
     large.setPointSize(24);
     QApplication::setFont(large);
@@ -642,7 +646,9 @@ TEST_P(CutWindowOpening, IsScrolledNoFurtherThanItsFocusNeeds)
     ASSERT_NE(window, nullptr) << row.window;
     QPointer<QWidget> planner = window != menu.get() ? window : nullptr;
     // A window manager activates the window, and frames it, in its own time.
-    QTest::qWaitFor([&] { return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()); });
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget());
+    })) << "the window did not take the focus";
     auto* scroller = window->findChild<QScrollArea*>();
     if (scroller) {
         QWidget* focus = QApplication::focusWidget();
@@ -654,19 +660,17 @@ TEST_P(CutWindowOpening, IsScrolledNoFurtherThanItsFocusNeeds)
         // Enough to show the control whole, with the few pixels of margin
         // that bringing it into view adds; a window manager's frame may cut
         // the window again meanwhile.
-        QTest::qWaitFor([&] {
+        const bool scrolledAsNeeded = QTest::qWaitFor([&] {
             return scroller->verticalScrollBar()->value() <= neededY()
                 && scroller->horizontalScrollBar()->value() <= neededX();
         });
-        const QSize view = scroller->viewport()->size();
-        EXPECT_LE(scroller->verticalScrollBar()->value(), neededY())
-            << str(focus->objectName()) << " at " << place.y() << " in a view " << view.height() << " high";
-        EXPECT_LE(scroller->horizontalScrollBar()->value(), neededX())
-            << str(focus->objectName()) << " at " << place.x() << " in a view " << view.width() << " wide";
+        EXPECT_TRUE(scrolledAsNeeded) << str(focus->objectName()) << " at " << place.x() << "," << place.y()
+                                      << " in a view of " << scroller->viewport()->width() << "x"
+                                      << scroller->viewport()->height() << " scrolled to "
+                                      << scroller->horizontalScrollBar()->value() << ","
+                                      << scroller->verticalScrollBar()->value();
     }
     delete planner.data();
-    menu.reset();
-    QApplication::setFont(saved);
     if (!scroller)
         GTEST_SKIP() << "the screen holds the whole window";
 }
