@@ -182,6 +182,8 @@ TEST_F(WindowLayout, MortgageAndItsWindows)
     }
     EXPECT_TRUE(graphShown) << (messages.requests.empty() ? std::string("no message")
                                                           : messages.last().text.toStdString());
+    QTest::mouseClick(Find<QPushButton>(mortgage, "Help4"), Qt::LeftButton);
+    EXPECT_EQ(joined(layoutProblems(mortgage)), "") << "with the help text shown";
 }
 
 TEST_F(WindowLayout, SavingsAndItsWindows)
@@ -191,6 +193,8 @@ TEST_F(WindowLayout, SavingsAndItsWindows)
     QTest::mouseClick(Find<QPushButton>(savings, "Calc"), Qt::LeftButton);
     EXPECT_EQ(joined(layoutProblems(savings)), "");
     checkDialogOf(savings, "SmalSav", "Calcyear");
+    QTest::mouseClick(Find<QPushButton>(savings, "Help1"), Qt::LeftButton);
+    EXPECT_EQ(joined(layoutProblems(savings)), "") << "with the help text shown";
 }
 
 } // namespace
