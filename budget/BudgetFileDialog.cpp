@@ -2,6 +2,7 @@
 
 #include "DirectoryTreeModel.h"
 #include "FolderListing.h"
+#include "PaintedOnce.h"
 
 #include "Controls.h"
 #include "Help.h"
@@ -112,6 +113,7 @@ BudgetFileDialog::BudgetFileDialog(
     fileList = new QListView(this);
     fileList->setObjectName(QStringLiteral("FileListBox"));
     fileList->setUniformItemSizes(true);
+    UsePaintedOnceScrollBars(fileList);
     fileList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     files_ = new QStringListModel(this);
     fileList->setModel(files_);
@@ -124,6 +126,7 @@ BudgetFileDialog::BudgetFileDialog(
     directoryTree->setObjectName(QStringLiteral("DirsBox"));
     directoryTree->setHeaderHidden(true);
     directoryTree->setUniformRowHeights(true);
+    UsePaintedOnceScrollBars(directoryTree);
     directoryTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dirs_ = new DirectoryTreeModel(this);
     directoryTree->setModel(dirs_);

@@ -7,6 +7,7 @@
 #include "BudgetTable.h"
 #include "Controls.h"
 #include "InputBox.h"
+#include "PaintedOnce.h"
 #include "Keyboard.h"
 #include "TextEncoding.h"
 #include "TextGridModel.h"
@@ -16,12 +17,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QPaintEvent>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QTableView>
 
 #include <stdexcept>
@@ -143,59 +140,6 @@ QString text(const char* latin1)
     return QString::fromLatin1(latin1);
 }
 
-// A side's frame, drawn once per look and then copied: the style draws a
-// frame by stretching a small picture over the whole box, which costs more
-// than the rest of the window together at every repaint.
-class SideFrame final : public QGroupBox {
-public:
-    using QGroupBox::QGroupBox;
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        // A window that comes back from behind another draws its frame as
-        // before when its colours do not change with the activation.
-        const bool active = isActiveWindow() || palette().isEqual(QPalette::Active, QPalette::Inactive);
-        const Look look { size(), devicePixelRatio(), title(), font().key(), palette().cacheKey(), isEnabled(), active,
-            style() };
-        if (picture_.isNull() || !(look == look_)) {
-            look_ = look;
-            // On the window's own background, so the copy is opaque.
-            picture_ = QPixmap(size() * look.ratio);
-            picture_.setDevicePixelRatio(look.ratio);
-            picture_.fill(palette().color(QPalette::Window));
-            QPainter painter(&picture_);
-            QStyleOptionGroupBox option;
-            initStyleOption(&option);
-            style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
-        }
-        // Piece by piece: a copy through a clip of many pieces (the frame
-        // around its controls) is blended on other threads, one piece at a
-        // time is copied at once.
-        QPainter painter(this);
-        for (const QRect& piece : event->region()) {
-            painter.setClipRect(piece);
-            painter.drawPixmap(piece, picture_, QRectF(piece.topLeft() * look.ratio, piece.size() * look.ratio));
-        }
-    }
-
-private:
-    // What the frame's picture depends on.
-    struct Look {
-        QSize size;
-        qreal ratio = 0;
-        QString title;
-        QString font;
-        qint64 palette = 0;
-        bool enabled = false;
-        bool active = false;
-        const QStyle* style = nullptr;
-        bool operator==(const Look&) const = default;
-    };
-    Look look_;
-    QPixmap picture_;
-};
-
 InputBox* makeBox(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
     return AddControl<InputBox>(parent, text(name), left, top, width, height);
@@ -217,7 +161,7 @@ BudgetSidePanel::BudgetSidePanel(QWidget* window, BudgetSide side)
     : side(side)
 {
     const SideLayout& l = side == BudgetSide::Income ? kIncomeLayout : kExpenseLayout;
-    frame = AddControl<SideFrame>(window, text(l.frameName), l.frameLeft, 90, 4600, 5100, text(l.frameTitle));
+    frame = AddControl<PaintedOnceGroupBox>(window, text(l.frameName), l.frameLeft, 90, 4600, 5100, text(l.frameTitle));
 
     QLabel* descLabel = AddWrappedLabel(frame, text(l.descLabelName), text(l.descLabelText), 90, 540, 2385, 465);
     QLabel* amountLabel
@@ -240,6 +184,7 @@ BudgetSidePanel::BudgetSidePanel(QWidget* window, BudgetSide side)
     addChanged->hide();
 
     grid = AddControl<QTableView>(frame, text(l.gridName), 90, 1800, 4425, 2745);
+    UsePaintedOnceScrollBars(grid);
 
     caption
         = AddWrappedLabel(frame, text(l.captionName), text(l.captionText), l.captionLeft, 4680, l.captionWidth, 285);

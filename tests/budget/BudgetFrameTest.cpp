@@ -1,5 +1,6 @@
 #include "AppState.h"
 #include "BudgetWindow.h"
+#include "PaintedOnce.h"
 #include "TestSupport.h"
 
 #include <QFont>
@@ -8,6 +9,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QRegion>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,7 @@ protected:
     // The pixels of the frame outside its controls that differ from a plain
     // group box with the same title, font, palette and size (by more than
     // the rounding of a blend into another pixel format).
+public:
     static bool near(QRgb a, QRgb b)
     {
         return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2
@@ -91,6 +94,43 @@ TEST_P(BudgetFrames, ShowWhatTheStyleDrawsAfterEveryChange)
 
 INSTANTIATE_TEST_SUITE_P(Sides, BudgetFrames, ::testing::Values("Frame1", "Frame2"),
     [](const auto& info) { return std::string(info.param); });
+
+// A scroll bar drawn once per position (the grids' and the file dialog's
+// lists') shows what the style draws for the position it is at now.
+TEST(PaintedOnceScrollBars, ShowWhatTheStyleDrawsAtEveryPosition)
+{
+    PaintedOnceScrollBar bar(Qt::Vertical);
+    QScrollBar plain(Qt::Vertical);
+    for (QScrollBar* each : { static_cast<QScrollBar*>(&bar), &plain }) {
+        each->resize(16, 180);
+        each->setRange(0, 480);
+        each->setPageStep(15);
+    }
+    const auto differing = [&] {
+        const QImage shown = bar.grab().toImage();
+        const QImage expected = plain.grab().toImage();
+        if (shown.size() != expected.size())
+            return -1;
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                count += !BudgetFrames::near(shown.pixel(x, y), expected.pixel(x, y));
+        return count;
+    };
+    EXPECT_EQ(differing(), 0) << "at the top";
+    for (QScrollBar* each : { static_cast<QScrollBar*>(&bar), &plain })
+        each->setValue(200);
+    EXPECT_EQ(differing(), 0) << "scrolled";
+    for (QScrollBar* each : { static_cast<QScrollBar*>(&bar), &plain })
+        each->setRange(0, 40);
+    EXPECT_EQ(differing(), 0) << "a shorter list";
+    for (QScrollBar* each : { static_cast<QScrollBar*>(&bar), &plain })
+        each->resize(16, 149);
+    EXPECT_EQ(differing(), 0) << "a new size";
+    for (QScrollBar* each : { static_cast<QScrollBar*>(&bar), &plain })
+        each->setEnabled(false);
+    EXPECT_EQ(differing(), 0) << "disabled";
+}
 
 } // namespace
 } // namespace tv

@@ -1,0 +1,88 @@
+#include "PaintedOnce.h"
+
+#include <QAbstractScrollArea>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
+
+namespace tv {
+
+namespace {
+
+// What every control's picture depends on besides its own state.
+std::vector<qint64> commonLook(const QWidget* widget)
+{
+    // A window that comes back from behind another looks as before when its
+    // colours do not change with the activation.
+    const bool active = widget->isActiveWindow() || widget->palette().isEqual(QPalette::Active, QPalette::Inactive);
+    return { widget->width(), widget->height(), qRound64(widget->devicePixelRatio() * 1000),
+        widget->palette().cacheKey(), qint64(widget->isEnabled()), qint64(active),
+        static_cast<qint64>(reinterpret_cast<qintptr>(widget->style())), qint64(widget->layoutDirection()) };
+}
+
+} // namespace
+
+QPixmap& ControlPicture::redraw(const std::vector<qint64>& look, QSize size, qreal ratio, const QColor& background)
+{
+    look_ = look;
+    picture_ = QPixmap(size * ratio);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(background);
+    return picture_;
+}
+
+void ControlPicture::copyTo(QWidget* widget, const QRegion& region) const
+{
+    const qreal ratio = picture_.devicePixelRatio();
+    QPainter painter(widget);
+    for (const QRect& piece : region) {
+        painter.setClipRect(piece);
+        painter.drawPixmap(piece, picture_, QRectF(piece.topLeft() * ratio, piece.size() * ratio));
+    }
+}
+
+void PaintedOnceGroupBox::paintEvent(QPaintEvent* event)
+{
+    std::vector<qint64> look = commonLook(this);
+    look.push_back(static_cast<qint64>(qHash(title())));
+    look.push_back(static_cast<qint64>(qHash(font().key())));
+    if (picture_.stale(look)) {
+        QPixmap& picture = picture_.redraw(look, size(), devicePixelRatio(), palette().color(QPalette::Window));
+        QPainter painter(&picture);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    }
+    picture_.copyTo(this, event->region());
+}
+
+void PaintedOnceScrollBar::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    if (underMouse() || isSliderDown()) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    std::vector<qint64> look = commonLook(this);
+    look.insert(look.end(),
+        { option.minimum, option.maximum, option.sliderPosition, option.sliderValue, option.pageStep, option.singleStep,
+            qint64(option.orientation), qint64(option.upsideDown), qint64(option.state) });
+    if (picture_.stale(look)) {
+        QPixmap& picture = picture_.redraw(look, size(), devicePixelRatio(), palette().color(QPalette::Window));
+        QPainter painter(&picture);
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    }
+    picture_.copyTo(this, event->region());
+}
+
+void UsePaintedOnceScrollBars(QAbstractScrollArea* area)
+{
+    area->setVerticalScrollBar(new PaintedOnceScrollBar(Qt::Vertical, area));
+    area->setHorizontalScrollBar(new PaintedOnceScrollBar(Qt::Horizontal, area));
+}
+
+} // namespace tv

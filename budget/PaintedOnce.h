@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QString>
+
+#include <vector>
+
+class QAbstractScrollArea;
+
+namespace tv {
+
+// Controls that the style draws slowly and that look the same from one
+// repaint to the next: each is drawn once into a picture while it looks the
+// same, and the picture is copied at every repaint. (The style stretches a
+// small picture over a frame and fills a scroll bar's groove with a
+// gradient; the painter spreads such fills over other threads, whose waking
+// costs more than the rest of a window's repaint when the machine is busy.)
+
+// A picture of a control, kept while what it shows stays the same.
+class ControlPicture {
+public:
+    // Whether the picture must be drawn again for a control that now shows `look`.
+    bool stale(const std::vector<qint64>& look) const { return picture_.isNull() || look != look_; }
+    // A new, opaque picture of `size` device-independent pixels on `background`.
+    QPixmap& redraw(const std::vector<qint64>& look, QSize size, qreal ratio, const QColor& background);
+    // Copies the picture onto `widget` over `region`, piece by piece: a copy
+    // through a clip of many pieces is blended on other threads, a copy
+    // through one rectangle at once.
+    void copyTo(QWidget* widget, const QRegion& region) const;
+
+private:
+    std::vector<qint64> look_;
+    QPixmap picture_;
+};
+
+// A group box drawn once per look.
+class PaintedOnceGroupBox final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ControlPicture picture_;
+};
+
+// A scroll bar drawn once per position; drawn afresh while the pointer is on
+// it or its slider is held (the style shows the part under the pointer).
+class PaintedOnceScrollBar final : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ControlPicture picture_;
+};
+
+// Gives `area` (a grid, a list) scroll bars drawn once per position.
+void UsePaintedOnceScrollBars(QAbstractScrollArea* area);
+
+} // namespace tv
