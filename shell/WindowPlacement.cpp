@@ -2,9 +2,10 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
-#include <QScreen>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -159,12 +160,28 @@ QSize roomFor(const QRect& area, const QMargins& frame)
     return area.size().shrunkBy(frame);
 }
 
-// The whole of `control` where it fits (Qt's own call shows only a box's cursor).
+// The whole of `control` where it fits (Qt's own call shows only a box's
+// cursor), with the caption tied to it (a box read without its caption is a
+// guess) where both fit.
 void bringIntoView(QScrollArea* scroller, QWidget* control)
 {
-    if (!control || !scroller->widget()->isAncestorOf(control))
+    if (!control)
         return;
-    const QRect place(control->mapTo(scroller->widget(), QPoint(0, 0)), control->size());
+    QWidget* content = scroller->widget();
+    if (!content->isAncestorOf(control))
+        return;
+    const auto placeOf
+        = [content](const QWidget* widget) { return QRect(widget->mapTo(content, QPoint(0, 0)), widget->size()); };
+    QRect place = placeOf(control);
+    for (const QLabel* caption : content->findChildren<QLabel*>()) {
+        const QWidget* tied = caption->buddy();
+        if (!tied || !caption->isVisible() || (tied != control && !tied->isAncestorOf(control)))
+            continue;
+        const QRect both = place.united(placeOf(caption));
+        if (both.width() <= scroller->viewport()->width() && both.height() <= scroller->viewport()->height())
+            place = both;
+        break;
+    }
     scroller->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 4, place.height() / 2 + 4);
 }
 

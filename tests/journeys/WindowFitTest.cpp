@@ -680,6 +680,72 @@ INSTANTIATE_TEST_SUITE_P(CutWindow, CutWindowOpening,
         OpeningRow { "Mortgage", "Canadian", "CdnMort" }, OpeningRow { "Savings", "Savings", "CalcInpt" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// In a cut window, a box the focus comes back to comes into view with its
+// caption: after a command far below it took the focus (as its access key
+// does), the box is not left at the edge of the view, its caption out of sight.
+TEST_P(CutWindowOpening, ABoxComesIntoViewWithItsCaption)
+{
+    const OpeningRow& row = GetParam();
+    struct FontBack {
+        QFont font = QApplication::font();
+        ~FontBack() { QApplication::setFont(font); }
+    } fontBack;
+    QFont large(QStringLiteral("DejaVu Sans"));
+    large.setPointSize(24);
+    QApplication::setFont(large);
+    QTemporaryDir dir;
+    AppState state;
+    auto menu = std::make_unique<MainMenu>(state, AllPlanners(), dir.path());
+    test::Activate(menu.get());
+    QWidget* window = menu.get();
+    if (*row.command) {
+        QTest::mouseClick(Find<QPushButton>(menu.get(), QString::fromLatin1(row.command)), Qt::LeftButton);
+        window = test::VisibleWindow(QString::fromLatin1(row.window));
+    }
+    ASSERT_NE(window, nullptr) << row.window;
+    QPointer<QWidget> planner = window != menu.get() ? window : nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget());
+    })) << "the window did not take the focus";
+    auto* scroller = window->findChild<QScrollArea*>();
+    int captions = 0;
+    if (scroller) {
+        // The command lowest in the window.
+        QPushButton* far = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->isVisible()
+                && (!far || button->mapTo(window, QPoint(0, 0)).y() > far->mapTo(window, QPoint(0, 0)).y()))
+                far = button;
+        ASSERT_NE(far, nullptr);
+        for (QLabel* caption : window->findChildren<QLabel*>()) {
+            QWidget* box = caption->buddy();
+            if (!box || !box->isVisible() || !(box->focusPolicy() & Qt::TabFocus) || caption->text().isEmpty())
+                continue;
+            // Only where the view can hold both.
+            const QRect both = QRect(box->mapTo(window, QPoint(0, 0)), box->size())
+                                   .united(QRect(caption->mapTo(window, QPoint(0, 0)), caption->size()));
+            if (both.width() > scroller->viewport()->width() || both.height() > scroller->viewport()->height())
+                continue;
+            ++captions;
+            far->setFocus(Qt::ShortcutFocusReason);
+            box->setFocus(Qt::OtherFocusReason);
+            const auto inView = [&](const QWidget* widget) {
+                const QRect place(widget->mapTo(scroller->viewport(), QPoint(0, 0)), widget->size());
+                return scroller->viewport()->rect().contains(place);
+            };
+            const bool bothInView = QTest::qWaitFor([&] { return inView(box) && inView(caption); }, 1000);
+            EXPECT_TRUE(bothInView) << str(box->objectName()) << (inView(box) ? " in view" : " out of view")
+                                    << ", its caption " << str(caption->objectName())
+                                    << (inView(caption) ? " in view" : " out of view");
+        }
+    }
+    delete planner.data();
+    if (!scroller)
+        GTEST_SKIP() << "the screen holds the whole window";
+    if (captions == 0)
+        GTEST_SKIP() << "no box with a caption the view can hold with it";
+}
+
 // A window that lays itself out (a dialog of Qt's own) is made smaller, its
 // controls left where its layout keeps them.
 TEST(CutWindow, AWindowWithALayoutIsOnlyMadeSmaller)
