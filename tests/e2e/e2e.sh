@@ -137,13 +137,18 @@ start_program() {
 start_program
 
 wait_for '[ -n "$(menu_window)" ]' "the menu"
-sleep 0.5
 menu=$(menu_window)
-import -window root "$shots/menu.png"
-blue=$(convert "$shots/menu.png" -format '%[fx:mean.b>0.6 && mean.r<0.2 && mean.g<0.2 ? 1 : 0]' info:)
+# The screen is checked once the menu has painted it (or after five seconds).
+menu_painted() {
+    import -window root "$shots/menu.png" || return 1
+    blue=$(convert "$shots/menu.png" -format '%[fx:mean.b>0.6 && mean.r<0.2 && mean.g<0.2 ? 1 : 0]' info:)
+    colours=$(convert "$shots/menu.png" -format '%k' info:)
+    [ "$blue" = 1 ] && [ "$colours" -gt 20 ]
+}
+blue=0 colours=0
+for _ in $(seq 50); do menu_painted && break; sleep 0.1; done
 [ "$blue" = 1 ] || fail "the screen is not the blue menu"
 # Something besides blue is drawn (the buttons): not a blank window.
-colours=$(convert "$shots/menu.png" -format '%k' info:)
 [ "$colours" -gt 20 ] || fail "the menu shows only $colours colours"
 
 # Budget has no accelerator: its button has the focus when the menu opens.
