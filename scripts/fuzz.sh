@@ -101,10 +101,21 @@ names=()
 for binary in build-fuzz/fuzz_*; do
     names+=("${binary##*/fuzz_}")
 done
+# The longest searches start first, so that none of them is left running
+# alone at the end (the gate's 300,000 runs on one core: input_capture 25 s,
+# settings_writer 22 s, settings 10 s, each other target 5 s or less). The
+# report keeps the order of the names.
+order=()
+for name in input_capture settings_writer settings; do
+    if [[ -x build-fuzz/fuzz_$name ]]; then order+=("$name"); fi
+done
+for name in "${names[@]}"; do
+    if [[ " ${order[*]} " != *" $name "* ]]; then order+=("$name"); fi
+done
 
 failed=0
 running=0
-for name in "${names[@]}"; do
+for name in "${order[@]}"; do
     if ((running >= jobs)); then
         wait -n || true
         running=$((running - 1))
