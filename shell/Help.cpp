@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QProcess>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -26,6 +28,11 @@ std::unique_ptr<QWidget> makeHelpWindow(const QString& path)
     browser->setOpenExternalLinks(false);
     browser->setSearchPaths({ QFileInfo(path).absolutePath() });
     browser->setSource(QUrl::fromLocalFile(path));
+    // It fills the screen: it closes from the keyboard as a viewer does.
+    for (const QKeySequence& keys : { QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W) }) {
+        auto* shortcut = new QShortcut(keys, browser.get());
+        QObject::connect(shortcut, &QShortcut::activated, browser.get(), &QWidget::close);
+    }
     return browser;
 }
 

@@ -285,21 +285,31 @@ INSTANTIATE_TEST_SUITE_P(Plans, OpenPlanFromCommandLine,
 
 // ---- Help without a viewer -------------------------------------------------
 
-TEST(HelpWithoutAViewer, OpensInTheProgramsOwnWindowMaximisedBesideTheMenu)
+// An installed copy's layout in `dir`: the program's folder, and the guide
+// where the program looks for it. Returns the guide's path.
+QString InstallGuide(const QTemporaryDir& dir)
 {
-    QTemporaryDir dir;
     const QDir data(dir.path());
     data.mkpath("bin");
     data.mkpath("share/tallyvane");
     QFile guide(data.filePath("share/tallyvane/qmruse.html"));
-    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    if (!guide.open(QIODevice::WriteOnly))
+        return {};
     guide.write("<html><body><h1>How to use</h1></body></html>");
-    guide.close();
+    return QDir::cleanPath(guide.fileName());
+}
+
+TEST(HelpWithoutAViewer, OpensInTheProgramsOwnWindowMaximisedBesideTheMenu)
+{
+    QTemporaryDir dir;
+    const QString guide = InstallGuide(dir);
+    ASSERT_FALSE(guide.isEmpty());
+    const QString bin = QDir(dir.path()).filePath("bin");
 
     AppState state;
-    MainMenu menu(state, {}, data.filePath("bin"));
+    MainMenu menu(state, {}, bin);
     menu.show();
-    EXPECT_EQ(HelpFilePath(data.filePath("bin")), QDir::cleanPath(guide.fileName()));
+    EXPECT_EQ(HelpFilePath(bin), guide);
     test::MessageRecorder messages;
     // The offscreen platform has no viewer to start, as a minimal install.
     QTest::mouseClick(Find<QPushButton>(&menu, "HowTo"), Qt::LeftButton);
@@ -315,6 +325,36 @@ TEST(HelpWithoutAViewer, OpensInTheProgramsOwnWindowMaximisedBesideTheMenu)
     QTest::mouseClick(Find<QPushButton>(&menu, "HowTo"), Qt::LeftButton);
     EXPECT_EQ(test::VisibleWindow("HelpWindow"), help);
 }
+
+// The help window, filling the screen, closes from the keyboard as a viewer
+// does, back to the menu.
+struct HelpKeyRow {
+    const char* name;
+    QKeyCombination keys;
+};
+
+class HelpWindowKeys : public ::testing::TestWithParam<HelpKeyRow> { };
+
+TEST_P(HelpWindowKeys, CloseTheWindow)
+{
+    QTemporaryDir dir;
+    ASSERT_FALSE(InstallGuide(dir).isEmpty());
+    AppState state;
+    MainMenu menu(state, {}, QDir(dir.path()).filePath("bin"));
+    test::Activate(&menu);
+    QTest::mouseClick(Find<QPushButton>(&menu, "HowTo"), Qt::LeftButton);
+    QWidget* help = test::VisibleWindow("HelpWindow");
+    ASSERT_NE(help, nullptr);
+    test::Activate(help);
+    QTest::keyClick(help, GetParam().keys.key(), GetParam().keys.keyboardModifiers());
+    EXPECT_FALSE(help->isVisible()) << GetParam().name;
+    EXPECT_TRUE(menu.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HelpWindowKeys,
+    ::testing::Values(HelpKeyRow { "Escape", QKeyCombination(Qt::Key_Escape) },
+        HelpKeyRow { "CtrlW", QKeyCombination(Qt::ControlModifier, Qt::Key_W) }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The keyboard in the small windows --------------------------------------
 
