@@ -556,11 +556,19 @@ void BudgetWindow::onOpenFile()
 std::optional<ChosenFile> BudgetWindow::askFile(bool saving)
 {
     const FileDialogAction action = saving ? FileDialogAction::SaveAs : FileDialogAction::Open;
+    // A budget that has a file is saved again beside it, whichever folder
+    // the last dialog ended in (it may have come from the command line or
+    // the recent list), unless that folder cannot be written (the sample's,
+    // in an installed copy); Open starts where the last dialog ended.
+    const QString ownFolder = ownPath_.isEmpty() ? QString() : QFileInfo(ownPath_).absolutePath();
+    const std::string start = saving && !ownFolder.isEmpty() && QFileInfo(ownFolder).isWritable()
+        ? QDir::toNativeSeparators(ownFolder + QLatin1Char('/')).toStdString()
+        : folder_.directory;
     // Made once and kept: a later opening only reads the disk again.
     if (!fileDialog_)
-        fileDialog_ = new BudgetFileDialog(action, folder_.directory, document_.fileName(), this);
+        fileDialog_ = new BudgetFileDialog(action, start, document_.fileName(), this);
     else
-        fileDialog_->reopen(action, folder_.directory, document_.fileName());
+        fileDialog_->reopen(action, start, document_.fileName());
     auto chosen = fileDialog_->ask();
     // A cancelled dialog leaves no folder chosen: the next one opens in the start folder.
     folder_.directory = chosen ? chosen->directory : std::string();

@@ -786,13 +786,8 @@ TEST_F(BudgetWindowTest, TheDialogReopensWhereTheLastEndedProposingTheBudgetsNam
     ASSERT_EQ(readFile("sub/year.bgt").left(2), "1\r");
     const std::string sub = QDir::toNativeSeparators(path("sub")).toStdString();
     EXPECT_EQ(nextFileDialog("FilOpen"), std::make_pair(sub, std::string("year.bgt")));
-    // That dialog was cancelled: the next one opens in the program's start folder.
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    const auto afterCancel = nextFileDialog("FilSave");
-    QDir::setCurrent(before);
-    EXPECT_EQ(afterCancel.first, QDir::toNativeSeparators(dir.path()).toStdString());
-    EXPECT_EQ(afterCancel.second, "*.bgt") << "year.bgt is not in that folder";
+    // That dialog was cancelled, but Save As opens beside the budget's own file.
+    EXPECT_EQ(nextFileDialog("FilSave"), std::make_pair(sub, std::string("year.bgt")));
 }
 
 TEST_F(BudgetWindowTest, CancelledOrFailedSaveKeepsTheExitQuestion)

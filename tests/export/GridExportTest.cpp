@@ -175,8 +175,10 @@ Opened BudgetList(World& world, bool income)
     window->openFile(QDir(QCoreApplication::applicationDirPath()).path().toStdString() + "/", "Sample.BGT");
     // The records as Save File writes them: numbered as the grid lists them,
     // each amount as stored.
-    test::WhenModal([](QWidget* dialog) {
-        Find<QLineEdit>(dialog, "TextBox")->setText("listed.bgt");
+    // Save As opens beside the sample: the copy goes to the test's folder, named in full.
+    const QString copy = QDir(world.budgetDir.path()).filePath("listed.bgt");
+    test::WhenModal([copy](QWidget* dialog) {
+        Find<QLineEdit>(dialog, "TextBox")->setText(copy);
         QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
     });
     QTest::mouseClick(window->findChild<QPushButton*>("FilSave"), Qt::LeftButton);
