@@ -28,7 +28,7 @@ protected:
     AppState state;
     QWidget menu;
     test::MessageRecorder messages;
-    QTemporaryDir own;  // the budget's own folder
+    QTemporaryDir own; // the budget's own folder
     QTemporaryDir last; // where the last dialog ended
     BudgetFolder folder;
     QPointer<BudgetWindow> window;
