@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #ifdef TALLYVANE_HAVE_XCB
@@ -44,19 +46,31 @@ QMargins frameMargins(const QWidget* window)
 
 // An atom's number is the server's for the whole connection: asked for once
 // (each asking is a round trip to the server).
-xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name)
+QHash<QByteArray, xcb_atom_t>& knownAtoms()
 {
     static QHash<QByteArray, xcb_atom_t> known;
-    const QByteArray key(name);
-    if (const auto found = known.constFind(key); found != known.constEnd())
-        return *found;
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    if (value != XCB_ATOM_NONE)
-        known.insert(key, value);
-    return value;
+    return known;
+}
+
+// Asks for the atoms not known yet all at once: one round trip for all.
+void askAtoms(xcb_connection_t* connection, std::initializer_list<const char*> names)
+{
+    std::vector<std::pair<QByteArray, xcb_intern_atom_cookie_t>> asked;
+    for (const char* name : names)
+        if (!knownAtoms().contains(name))
+            asked.emplace_back(name, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name));
+    for (const auto& [name, cookie] : asked) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        if (reply && reply->atom != XCB_ATOM_NONE)
+            knownAtoms().insert(name, reply->atom);
+        free(reply);
+    }
+}
+
+xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name)
+{
+    askAtoms(connection, { name });
+    return knownAtoms().value(name, XCB_ATOM_NONE);
 }
 #endif
 
@@ -396,6 +410,9 @@ void MakeBackgroundWindow(QWidget* window)
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return;
+    askAtoms(connection,
+        { "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+            "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_BELOW" });
     const auto atom = [connection](const char* name) { return x11Atom(connection, name); };
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t type = atom("_NET_WM_WINDOW_TYPE_DESKTOP");
