@@ -161,10 +161,34 @@ void ShowTextGrid(QTableView* grid, TextGridModel* model)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
+namespace {
+
+// The headings of a text grid. Given a fixed height, they ask for that height
+// without measuring every heading: the view asks at each relayout (after
+// every change of the row count), and keeps the fixed height whatever the
+// answer.
+class TextGridHeader final : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+    QSize sizeHint() const override
+    {
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return { length(), maximumHeight() };
+        return QHeaderView::sizeHint();
+    }
+};
+
+} // namespace
+
 TextGridView::TextGridView(QWidget* parent)
     : QTableView(parent)
 {
     setGridStyle(Qt::NoPen);
+    // As the view makes its own header.
+    auto* headings = new TextGridHeader(Qt::Horizontal, this);
+    headings->setSectionsClickable(true);
+    headings->setHighlightSections(true);
+    setHorizontalHeader(headings);
 }
 
 void TextGridView::paintEvent(QPaintEvent* event)

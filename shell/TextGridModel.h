@@ -84,7 +84,8 @@ void ShowTextGrid(QTableView* grid, TextGridModel* model);
 // take. The view strokes each line pixel by pixel: on a full schedule that
 // cost a fifth of a repaint, a filled rectangle is a memory fill. The lines
 // are solid (the grid style is left as the view keeps it, Qt::NoPen, so the
-// view strokes nothing); setShowGrid(false) still turns them off.
+// view strokes nothing); setShowGrid(false) still turns them off. Headings
+// given a fixed height are not measured at each relayout.
 class TextGridView final : public QTableView {
 public:
     explicit TextGridView(QWidget* parent = nullptr);

@@ -167,6 +167,7 @@ struct GridLinesRow {
     int hiddenColumn; // -1: none
     QRect part; // the part drawn again (view coordinates); empty: all of it
     bool grid = true;
+    int headingHeight = 0; // fixed; 0: as the headings ask
 };
 
 void PrintTo(const GridLinesRow& row, std::ostream* out)
@@ -212,6 +213,8 @@ TEST_P(TextGridLines, FallWhereTheViewsOwnLinesFall)
         if (row.hiddenColumn >= 0)
             view->setColumnHidden(row.hiddenColumn, true);
         view->setShowGrid(row.grid);
+        if (row.headingHeight > 0)
+            view->horizontalHeader()->setFixedHeight(row.headingHeight);
         view->setCurrentIndex(model.index(row.scrolledToRow + 1, 1));
     }
     window.show();
@@ -244,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(Views, TextGridLines,
         GridLinesRow { "column_hidden", 1.0, false, true, 0, 1, {} },
         GridLinesRow { "part_drawn_again", 1.0, false, true, 10, -1, QRect(50, 40, 120, 75) },
         GridLinesRow { "part_at_200_percent", 2.0, true, true, 10, -1, QRect(23, 31, 140, 61) },
-        GridLinesRow { "without_the_grid", 1.0, false, true, 0, -1, {}, false }),
+        GridLinesRow { "without_the_grid", 1.0, false, true, 0, -1, {}, false },
+        GridLinesRow { "headings_of_a_fixed_height", 1.0, false, true, 30, -1, {}, true, 34 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
