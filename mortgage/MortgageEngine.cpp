@@ -276,10 +276,23 @@ int ExtraPayments::nonZeroYears(int lastYear) const
 MortgageResult CalculateMortgage(const MortgageRequest& request)
 {
     MortgageResult out;
+    CalculateMortgage(request, out);
+    return out;
+}
+
+void CalculateMortgage(const MortgageRequest& request, MortgageResult& out)
+{
+    std::vector<AmortRow> rows = std::move(out.rows);
+    std::vector<AppliedExtra> applied = std::move(out.applied);
+    rows.clear();
+    applied.clear();
+    out = MortgageResult {};
+    out.rows = std::move(rows);
+    out.applied = std::move(applied);
     try {
         runPaymentEngine(request, out);
         if (out.fault != CalcFault::None)
-            return out;
+            return;
         runSchedule(request, out);
     } catch (const ArithmeticFault&) {
         out.fault = CalcFault::WrongEntry;
@@ -293,7 +306,6 @@ MortgageResult CalculateMortgage(const MortgageRequest& request)
         out.graphPointCount = 0;
         out.applied.clear();
     }
-    return out;
 }
 
 std::vector<Money> BalanceColumn(const MortgageResult& result)

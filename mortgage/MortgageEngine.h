@@ -126,6 +126,11 @@ struct MortgageResult {
 
 // Runs the payment engine and the schedule for one request.
 MortgageResult CalculateMortgage(const MortgageRequest& request);
+// The same into `out`, whatever it held, reusing its rows' storage: the
+// longest tables take more than the C library hands out from its heap, so
+// a window that recalculates into a fresh result maps and faults in a new
+// block every time.
+void CalculateMortgage(const MortgageRequest& request, MortgageResult& out);
 
 // The balance column of rows 1..lastRow, for the yearly balance graph.
 std::vector<Money> BalanceColumn(const MortgageResult& result);

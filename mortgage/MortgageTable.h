@@ -21,5 +21,7 @@ struct MortgageTable {
 };
 
 MortgageTable TableOf(const MortgageResult& result, const MortgageRequest& request);
+// The same into `table`, reusing its storage.
+void TableOf(const MortgageResult& result, const MortgageRequest& request, MortgageTable& table);
 
 } // namespace tv

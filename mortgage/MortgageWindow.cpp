@@ -476,7 +476,7 @@ void MortgageWindow::calculate()
     graphPointCount_ = 0;
 
     lastRequest_ = currentRequest();
-    result_ = CalculateMortgage(lastRequest_);
+    CalculateMortgage(lastRequest_, result_);
     if (result_.fault != CalcFault::None) {
         // No figure of a failed run stays on the screen or reaches the printout.
         const CalcFault fault = result_.fault;
@@ -490,8 +490,12 @@ void MortgageWindow::calculate()
     showResultFields(result_);
     // The cells are formatted as the grid draws them: only the rows in view.
     // The rows are replaced in place, so the headings are not laid out again.
-    const auto grid
-        = std::make_shared<const ScheduleGrid>(BuildScheduleGrid(result_, lastRequest_, state_.currencySymbol));
+    // The grid is rebuilt in its own storage; nothing draws from it before
+    // the rows are replaced.
+    if (!grid_)
+        grid_ = std::make_shared<ScheduleGrid>();
+    BuildScheduleGrid(*grid_, result_, lastRequest_, state_.currencySymbol);
+    const std::shared_ptr<const ScheduleGrid> grid = grid_;
     gridModel_->setHeading(0, grid->heading0);
     gridModel_->replaceRows({ grid->rowCount, [grid](int row, int column) { return grid->cell(row + 1, column); },
         [grid](int column) { return grid->widestTexts(column); } });

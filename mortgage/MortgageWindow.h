@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QComboBox;
@@ -27,6 +28,7 @@ namespace tv {
 
 class InputBox;
 class QuickHelpPanel;
+struct ScheduleGrid;
 class TextGridModel;
 
 // The mortgage planner: inputs, the two choice lists, the computed figures
@@ -81,6 +83,9 @@ private:
     MortgageInputs inputs_;
     ExtraPayments extraPayments_;
     MortgageResult result_;
+    // What the schedule grid's cells are made from (its storage kept from
+    // one calculation to the next).
+    std::shared_ptr<ScheduleGrid> grid_;
     MortgageRequest lastRequest_;
     int extraPayCount_ = 0;
     int daysChoice_ = kDefaultDaysChoice;

@@ -23,7 +23,14 @@ ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageReque
     const std::string& currencySymbol, const QLocale& locale)
 {
     ScheduleGrid grid;
-    grid.table = TableOf(result, request);
+    BuildScheduleGrid(grid, result, request, currencySymbol, locale);
+    return grid;
+}
+
+void BuildScheduleGrid(ScheduleGrid& grid, const MortgageResult& result, const MortgageRequest& request,
+    const std::string& currencySymbol, const QLocale& locale)
+{
+    TableOf(result, request, grid.table);
     const MortgageTable& table = grid.table;
     const int lines = static_cast<int>(table.lines.size());
     grid.heading0 = GridHeading0(table.mode, table.showDates);
@@ -53,7 +60,6 @@ ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageReque
     grid.symbol = QString::fromStdString(currencySymbol);
     grid.locale = locale;
     grid.dateFormat = locale.dateFormat(QLocale::ShortFormat);
-    return grid;
 }
 
 std::vector<QString> ScheduleGrid::widestTexts(int column) const

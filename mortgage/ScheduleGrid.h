@@ -44,6 +44,9 @@ private:
 int GridRowCount(int tableRows, int extraPayCount);
 ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageRequest& request,
     const std::string& currencySymbol, const QLocale& locale = QLocale());
+// The same into `grid`, whatever it held, reusing its table's storage.
+void BuildScheduleGrid(ScheduleGrid& grid, const MortgageResult& result, const MortgageRequest& request,
+    const std::string& currencySymbol, const QLocale& locale = QLocale());
 
 // Heading of the grid's column 0 by table mode and date display.
 QString GridHeading0(TableMode mode, bool showDates);

@@ -639,5 +639,105 @@ INSTANTIATE_TEST_SUITE_P(Dated, ScheduleGridWidest,
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A calculation into an earlier one's result, and a grid built over an
+// earlier grid, equal fresh ones: nothing of the earlier plan is left, longer
+// or shorter, with or without additional payments, dated or not, or when the
+// later one fails.
+struct PlanText {
+    int years;
+    const char* frequency;
+    TableMode mode;
+    bool dates;
+    std::vector<std::pair<int, double>> extras; // year, amount
+    double rate = 10.125;
+};
+
+MortgageRequest PlanRequest(const PlanText& plan)
+{
+    MortgageRequest q = Request("      Monthly", plan.frequency, plan.mode);
+    q.inputs.years = Money::fromWhole(plan.years);
+    q.inputs.rate = Money::fromDouble(plan.rate);
+    q.days = DaysOptionOf(6);
+    q.showDates = plan.dates;
+    q.firstPayDate = QDate(2027, 1, 31);
+    for (const auto& [year, amount] : plan.extras)
+        q.extras.amount[static_cast<std::size_t>(year)] = Money::fromDouble(amount);
+    q.extraPayCount = q.extras.nonZeroYears(plan.years);
+    return q;
+}
+
+struct ReuseRow {
+    const char* name;
+    PlanText earlier;
+    PlanText later;
+};
+
+void PrintTo(const ReuseRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CalculationInto : public ::testing::TestWithParam<ReuseRow> { };
+
+TEST_P(CalculationInto, AnEarlierResultEqualsAFreshOne)
+{
+    const MortgageRequest earlier = PlanRequest(GetParam().earlier);
+    const MortgageRequest later = PlanRequest(GetParam().later);
+    MortgageResult reused = Calc(earlier);
+    ScheduleGrid grid = BuildScheduleGrid(reused, earlier, "$");
+    CalculateMortgage(later, reused);
+    BuildScheduleGrid(grid, reused, later, "$");
+    const MortgageResult fresh = Calc(later);
+    const ScheduleGrid freshGrid = BuildScheduleGrid(fresh, later, "$");
+
+    EXPECT_EQ(reused.fault, fresh.fault);
+    EXPECT_EQ(reused.periodPayment, fresh.periodPayment);
+    EXPECT_EQ(reused.lastRow, fresh.lastRow);
+    EXPECT_EQ(reused.tableRows, fresh.tableRows);
+    EXPECT_EQ(reused.graphPointCount, fresh.graphPointCount);
+    EXPECT_EQ(reused.yearsToFinal, fresh.yearsToFinal);
+    EXPECT_EQ(reused.totalPaid, fresh.totalPaid);
+    EXPECT_EQ(reused.savings, fresh.savings);
+    EXPECT_EQ(reused.appliedCount, fresh.appliedCount);
+    ASSERT_EQ(reused.applied.size(), fresh.applied.size());
+    for (std::size_t i = 0; i < fresh.applied.size(); ++i) {
+        EXPECT_EQ(reused.applied[i].year, fresh.applied[i].year);
+        EXPECT_EQ(reused.applied[i].amount, fresh.applied[i].amount);
+    }
+    ASSERT_EQ(reused.rows.size(), fresh.rows.size());
+    for (std::size_t r = 0; r < fresh.rows.size(); ++r) {
+        const AmortRow& a = reused.rows[r];
+        const AmortRow& b = fresh.rows[r];
+        EXPECT_TRUE(a.year == b.year && a.number == b.number && a.interest == b.interest && a.principal == b.principal
+            && a.balance == b.balance && a.cumInterest == b.cumInterest && a.cumPrincipal == b.cumPrincipal
+            && a.date == b.date)
+            << "row " << r;
+    }
+
+    ASSERT_EQ(grid.rowCount, freshGrid.rowCount);
+    EXPECT_EQ(grid.heading0, freshGrid.heading0);
+    for (int column = 0; column < kGridColumns; ++column) {
+        EXPECT_EQ(grid.widestTexts(column), freshGrid.widestTexts(column)) << "column " << column;
+        for (int r = 1; r <= grid.rowCount + 8; ++r)
+            EXPECT_EQ(grid.cell(r, column), freshGrid.cell(r, column)) << r << "," << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, CalculationInto,
+    ::testing::ValuesIn(std::vector<ReuseRow> {
+        { "longest_then_short_yearly",
+            { 40, "      1 Week", TableMode::EveryPayment, true, { { 2, 1000 }, { 9, 250 } } },
+            { 5, "      Monthly", TableMode::Yearly, false, {} } },
+        { "short_then_longest", { 5, "      Monthly", TableMode::EveryPayment, false, { { 1, 500 } } },
+            { 40, "      1 Week", TableMode::EveryPayment, true, {} } },
+        { "listing_then_none", { 25, "      Monthly", TableMode::EveryPayment, true, { { 3, 5000 }, { 12, 700 } } },
+            { 25, "      Monthly", TableMode::EveryPayment, true, {} } },
+        { "dated_then_numbered", { 30, "      2 Weeks", TableMode::EveryPayment, true, {} },
+            { 30, "      2 Weeks", TableMode::EveryPayment, false, { { 4, 300 } } } },
+        { "longest_then_a_fault", { 40, "      1 Week", TableMode::EveryPayment, true, { { 2, 1000 } } },
+            { 25, "      Monthly", TableMode::EveryPayment, false, { { 3, 5000 } }, 0 } },
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tv

@@ -168,6 +168,7 @@ struct GridLinesRow {
     QRect part; // the part drawn again (view coordinates); empty: all of it
     bool grid = true;
     int headingHeight = 0; // fixed; 0: as the headings ask
+    bool rightToLeft = false;
 };
 
 void PrintTo(const GridLinesRow& row, std::ostream* out)
@@ -193,15 +194,16 @@ TEST_P(TextGridLines, FallWhereTheViewsOwnLinesFall)
     model.setAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     model.setRows({ 200,
         [](int r, int column) { return QString::number(r + 1) + QLatin1Char(':') + QString::number(column); }, {} });
+    // Neither view under the pointer, which rests at the window's corner.
     QWidget window;
-    window.resize(700, 300);
+    window.resize(720, 320);
     QTableView stroked(&window);
     TextGridView filled(&window);
-    int left = 0;
+    int left = 20;
     for (QTableView* view : { &stroked, static_cast<QTableView*>(&filled) }) {
         view->setModel(&model);
         view->setItemDelegate(new TextGridDelegate(view));
-        view->setGeometry(left, 0, 330, 260);
+        view->setGeometry(left, 20, 330, 260);
         left += 340;
         view->verticalHeader()->setVisible(row.rowNumbersShown);
         view->horizontalHeader()->setVisible(row.headingsShown);
@@ -215,6 +217,8 @@ TEST_P(TextGridLines, FallWhereTheViewsOwnLinesFall)
         view->setShowGrid(row.grid);
         if (row.headingHeight > 0)
             view->horizontalHeader()->setFixedHeight(row.headingHeight);
+        if (row.rightToLeft)
+            view->setLayoutDirection(Qt::RightToLeft);
         view->setCurrentIndex(model.index(row.scrolledToRow + 1, 1));
     }
     window.show();
@@ -248,7 +252,9 @@ INSTANTIATE_TEST_SUITE_P(Views, TextGridLines,
         GridLinesRow { "part_drawn_again", 1.0, false, true, 10, -1, QRect(50, 40, 120, 75) },
         GridLinesRow { "part_at_200_percent", 2.0, true, true, 10, -1, QRect(23, 31, 140, 61) },
         GridLinesRow { "without_the_grid", 1.0, false, true, 0, -1, {}, false },
-        GridLinesRow { "headings_of_a_fixed_height", 1.0, false, true, 30, -1, {}, true, 34 }),
+        GridLinesRow { "headings_of_a_fixed_height", 1.0, false, true, 30, -1, {}, true, 34 },
+        GridLinesRow { "right_to_left", 1.0, true, true, 5, -1, {}, true, 0, true },
+        GridLinesRow { "right_to_left_part", 2.0, false, true, 5, 2, QRect(90, 30, 150, 90), true, 0, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
