@@ -1,6 +1,7 @@
 // Opening each planner window under an 11-point desktop font: made, laid out
 // for its fonts, fitted to the screen and shown, then closed. Run with
 // QT_SCALE_FACTOR=2 for a 200 % desktop.
+#include "Accessibility.h"
 #include "AppState.h"
 #include "BudgetWindow.h"
 #include "MortgageWindow.h"
@@ -30,6 +31,9 @@ void openPlanner(benchmark::State& state, const std::function<QWidget*(tv::AppSt
     QFont desktop(QStringLiteral("Liberation Sans"));
     desktop.setPointSize(11);
     QApplication::setFont(desktop);
+    // As the program starts under that desktop: the windows that name the
+    // program's own family get the desktop's font through it.
+    tv::UseProgramFont(*qApp);
     tv::AppState app;
     QWidget menu;
     for (auto _ : state) {
@@ -41,6 +45,7 @@ void openPlanner(benchmark::State& state, const std::function<QWidget*(tv::AppSt
         delete window;
     }
     QApplication::setFont(saved);
+    QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
 }
 
 void BM_OpenBudgetAtElevenPoints(benchmark::State& state)

@@ -24,6 +24,14 @@ std::vector<qint64> commonLook(const QWidget* widget)
 
 } // namespace
 
+bool ControlPicture::firstPaintIn(const std::vector<qint64>& look)
+{
+    if (look == seen_)
+        return false;
+    seen_ = look;
+    return true;
+}
+
 QPixmap& ControlPicture::redraw(const std::vector<qint64>& look, QSize size, qreal ratio, const QColor& background)
 {
     look_ = look;
@@ -48,6 +56,10 @@ void PaintedOnceGroupBox::paintEvent(QPaintEvent* event)
     std::vector<qint64> look = commonLook(this);
     look.push_back(static_cast<qint64>(qHash(title())));
     look.push_back(static_cast<qint64>(qHash(font().key())));
+    if (picture_.firstPaintIn(look)) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
     if (picture_.stale(look)) {
         QPixmap& picture = picture_.redraw(look, size(), devicePixelRatio(), palette().color(QPalette::Window));
         QPainter painter(&picture);
@@ -71,6 +83,10 @@ void PaintedOnceScrollBar::paintEvent(QPaintEvent* event)
     look.insert(look.end(),
         { option.minimum, option.maximum, option.sliderPosition, option.sliderValue, option.pageStep, option.singleStep,
             qint64(option.orientation), qint64(option.upsideDown), qint64(option.state) });
+    if (picture_.firstPaintIn(look)) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
     if (picture_.stale(look)) {
         QPixmap& picture = picture_.redraw(look, size(), devicePixelRatio(), palette().color(QPalette::Window));
         QPainter painter(&picture);

@@ -21,6 +21,10 @@ namespace tv {
 // A picture of a control, kept while what it shows stays the same.
 class ControlPicture {
 public:
+    // Whether `look` is shown for the first time since another: that paint
+    // draws the control as the style does and makes no picture, so a window
+    // opened and painted once (or a look shown once) pays for none.
+    bool firstPaintIn(const std::vector<qint64>& look);
     // Whether the picture must be drawn again for a control that now shows `look`.
     bool stale(const std::vector<qint64>& look) const { return picture_.isNull() || look != look_; }
     // A new, opaque picture of `size` device-independent pixels on `background`.
@@ -32,6 +36,7 @@ public:
 
 private:
     std::vector<qint64> look_;
+    std::vector<qint64> seen_;
     QPixmap picture_;
 };
 

@@ -58,19 +58,22 @@ public:
         palette.setResolveMask(~QPalette::ResolveMask(0));
         plain.setPalette(palette);
         plain.resize(frame->size());
-        const QImage shown = frame->grab().toImage();
         const QImage expected = plain.grab().toImage();
-        if (shown.size() != expected.size())
-            return -1;
         QRegion outside(frame->rect());
         for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (child->isVisible())
                 outside -= child->geometry();
+        // The first paint in a look draws the frame, the next ones copy it: both count.
         int differing = 0;
-        for (const QRect& piece : outside)
-            for (int y = piece.top(); y <= piece.bottom(); ++y)
-                for (int x = piece.left(); x <= piece.right(); ++x)
-                    differing += !near(shown.pixel(x, y), expected.pixel(x, y));
+        for (int paint = 0; paint < 2; ++paint) {
+            const QImage shown = frame->grab().toImage();
+            if (shown.size() != expected.size())
+                return -1;
+            for (const QRect& piece : outside)
+                for (int y = piece.top(); y <= piece.bottom(); ++y)
+                    for (int x = piece.left(); x <= piece.right(); ++x)
+                        differing += !near(shown.pixel(x, y), expected.pixel(x, y));
+        }
         return differing;
     }
 };
@@ -106,15 +109,18 @@ TEST(PaintedOnceScrollBars, ShowWhatTheStyleDrawsAtEveryPosition)
         each->setRange(0, 480);
         each->setPageStep(15);
     }
+    // The first paint at a position draws the bar, the next ones copy it: both count.
     const auto differing = [&] {
-        const QImage shown = bar.grab().toImage();
         const QImage expected = plain.grab().toImage();
-        if (shown.size() != expected.size())
-            return -1;
         int count = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                count += !BudgetFrames::near(shown.pixel(x, y), expected.pixel(x, y));
+        for (int paint = 0; paint < 2; ++paint) {
+            const QImage shown = bar.grab().toImage();
+            if (shown.size() != expected.size())
+                return -1;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    count += !BudgetFrames::near(shown.pixel(x, y), expected.pixel(x, y));
+        }
         return count;
     };
     EXPECT_EQ(differing(), 0) << "at the top";
