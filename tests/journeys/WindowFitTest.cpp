@@ -582,169 +582,151 @@ TEST(CutWindow, ControlsShowAsTheyWouldUncut)
         GTEST_SKIP() << "the screen holds the whole window";
 }
 
-// A cut window's scroll bars draw in the desktop's colours, not in the
-// window's own: the menu's white text would leave their arrows white on a
-// light groove.
-TEST(CutWindow, ScrollBarsDrawInTheDesktopsColours)
-{
-    const QFont saved = QApplication::font();
-    QFont large(QStringLiteral("DejaVu Sans"));
-    large.setPointSize(24);
-    QApplication::setFont(large);
-    QTemporaryDir dir;
-    AppState state;
-    auto menu = std::make_unique<MainMenu>(state, Planners {}, dir.path());
-    test::Activate(menu.get());
-    auto* scroller = menu->findChild<QScrollArea*>();
-    if (scroller) {
-        for (QScrollBar* bar : { scroller->horizontalScrollBar(), scroller->verticalScrollBar() }) {
-            const QPalette desktop = QApplication::palette(bar);
-            for (const QPalette::ColorRole role :
-                { QPalette::WindowText, QPalette::ButtonText, QPalette::Window, QPalette::Button }) {
-                EXPECT_EQ(bar->palette().color(role), desktop.color(role))
-                    << str(bar->objectName()) << " role " << role << ": " << str(bar->palette().color(role).name())
-                    << " instead of " << str(desktop.color(role).name());
-            }
-        }
-    }
-    menu.reset();
-    QApplication::setFont(saved);
-    if (!scroller)
-        GTEST_SKIP() << "the screen holds the whole menu";
-}
-
-// A cut window opens scrolled only as far as its focused control needs: the
-// menu shows its title, a planner the caption above its first box.
+// The menu and the planners opened from it under a font too large for the
+// screen, each cut to it and scrolled.
 struct OpeningRow {
     const char* name;
     const char* command; // the menu's button that opens the window; none: the menu
     const char* window;
 };
 
-class CutWindowOpening : public ::testing::TestWithParam<OpeningRow> { };
+class CutWindowOpening : public ::testing::TestWithParam<OpeningRow> {
+protected:
+    void SetUp() override
+    {
+        QFont large(QStringLiteral("DejaVu Sans"));
+        large.setPointSize(24);
+        QApplication::setFont(large);
+        menu = std::make_unique<MainMenu>(state, AllPlanners(), dir.path());
+        test::Activate(menu.get());
+    }
 
-TEST_P(CutWindowOpening, IsScrolledNoFurtherThanItsFocusNeeds)
-{
-    const OpeningRow& row = GetParam();
-    // The application's font back however the test ends (after the windows).
-    struct FontBack {
-        QFont font = QApplication::font();
-        ~FontBack() { QApplication::setFont(font); }
-    } fontBack;
-    QFont large(QStringLiteral("DejaVu Sans"));
-    large.setPointSize(24);
-    QApplication::setFont(large);
+    void TearDown() override
+    {
+        delete planner.data();
+        menu.reset();
+        QApplication::setFont(saved);
+    }
+
+    // Opens the row's window and waits until it has the focus (a window
+    // manager activates and frames it in its own time); null when it did not.
+    QWidget* open()
+    {
+        QWidget* window = menu.get();
+        if (*GetParam().command) {
+            QTest::mouseClick(Find<QPushButton>(menu.get(), QString::fromLatin1(GetParam().command)), Qt::LeftButton);
+            window = test::VisibleWindow(QString::fromLatin1(GetParam().window));
+            planner = window;
+        }
+        const bool focused = window && QTest::qWaitFor([&] {
+            return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget());
+        });
+        return focused ? window : nullptr;
+    }
+
+    const QFont saved = QApplication::font();
     QTemporaryDir dir;
     AppState state;
-    auto menu = std::make_unique<MainMenu>(state, AllPlanners(), dir.path());
-    test::Activate(menu.get());
-    QWidget* window = menu.get();
-    if (*row.command) {
-        QTest::mouseClick(Find<QPushButton>(menu.get(), QString::fromLatin1(row.command)), Qt::LeftButton);
-        window = test::VisibleWindow(QString::fromLatin1(row.window));
-    }
-    ASSERT_NE(window, nullptr) << row.window;
-    QPointer<QWidget> planner = window != menu.get() ? window : nullptr;
-    // A window manager activates the window, and frames it, in its own time.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget());
-    })) << "the window did not take the focus";
+    std::unique_ptr<MainMenu> menu;
+    QPointer<QWidget> planner;
+};
+
+// A cut window opens scrolled only as far as its focused control needs: the
+// menu shows its title, a planner the caption above its first box.
+TEST_P(CutWindowOpening, IsScrolledNoFurtherThanItsFocusNeeds)
+{
+    QWidget* window = open();
+    ASSERT_NE(window, nullptr) << GetParam().window << " is not shown with the focus";
     auto* scroller = window->findChild<QScrollArea*>();
-    if (scroller) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        ASSERT_TRUE(scroller->widget()->isAncestorOf(focus));
-        const QRect place(focus->mapTo(scroller->widget(), QPoint(0, 0)), focus->size());
-        const auto neededY = [&] { return std::max(0, place.bottom() + 1 + 8 - scroller->viewport()->height()); };
-        const auto neededX = [&] { return std::max(0, place.right() + 1 + 8 - scroller->viewport()->width()); };
-        // Enough to show the control whole, with the few pixels of margin
-        // that bringing it into view adds; a window manager's frame may cut
-        // the window again meanwhile.
-        const bool scrolledAsNeeded = QTest::qWaitFor([&] {
-            return scroller->verticalScrollBar()->value() <= neededY()
-                && scroller->horizontalScrollBar()->value() <= neededX();
-        });
-        EXPECT_TRUE(scrolledAsNeeded) << str(focus->objectName()) << " at " << place.x() << "," << place.y()
-                                      << " in a view of " << scroller->viewport()->width() << "x"
-                                      << scroller->viewport()->height() << " scrolled to "
-                                      << scroller->horizontalScrollBar()->value() << ","
-                                      << scroller->verticalScrollBar()->value();
-    }
-    delete planner.data();
     if (!scroller)
         GTEST_SKIP() << "the screen holds the whole window";
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(scroller->widget()->isAncestorOf(focus));
+    const QRect place(focus->mapTo(scroller->widget(), QPoint(0, 0)), focus->size());
+    const auto neededY = [&] { return std::max(0, place.bottom() + 1 + 8 - scroller->viewport()->height()); };
+    const auto neededX = [&] { return std::max(0, place.right() + 1 + 8 - scroller->viewport()->width()); };
+    // Enough to show the control whole, with the few pixels of margin that
+    // bringing it into view adds; a window manager's frame may cut the window
+    // again meanwhile.
+    const bool scrolledAsNeeded = QTest::qWaitFor([&] {
+        return scroller->verticalScrollBar()->value() <= neededY()
+            && scroller->horizontalScrollBar()->value() <= neededX();
+    });
+    EXPECT_TRUE(scrolledAsNeeded) << str(focus->objectName()) << " at " << place.x() << "," << place.y()
+                                  << " in a view of " << scroller->viewport()->width() << "x"
+                                  << scroller->viewport()->height() << " scrolled to "
+                                  << scroller->horizontalScrollBar()->value() << ","
+                                  << scroller->verticalScrollBar()->value();
 }
-
-INSTANTIATE_TEST_SUITE_P(CutWindow, CutWindowOpening,
-    ::testing::Values(OpeningRow { "Menu", "", "MenuMain" }, OpeningRow { "Budget", "ToBudget", "Budget" },
-        OpeningRow { "Mortgage", "Canadian", "CdnMort" }, OpeningRow { "Savings", "Savings", "CalcInpt" }),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // In a cut window, a box the focus comes back to comes into view with its
 // caption: after a command far below it took the focus (as its access key
 // does), the box is not left at the edge of the view, its caption out of sight.
 TEST_P(CutWindowOpening, ABoxComesIntoViewWithItsCaption)
 {
-    const OpeningRow& row = GetParam();
-    struct FontBack {
-        QFont font = QApplication::font();
-        ~FontBack() { QApplication::setFont(font); }
-    } fontBack;
-    QFont large(QStringLiteral("DejaVu Sans"));
-    large.setPointSize(24);
-    QApplication::setFont(large);
-    QTemporaryDir dir;
-    AppState state;
-    auto menu = std::make_unique<MainMenu>(state, AllPlanners(), dir.path());
-    test::Activate(menu.get());
-    QWidget* window = menu.get();
-    if (*row.command) {
-        QTest::mouseClick(Find<QPushButton>(menu.get(), QString::fromLatin1(row.command)), Qt::LeftButton);
-        window = test::VisibleWindow(QString::fromLatin1(row.window));
-    }
-    ASSERT_NE(window, nullptr) << row.window;
-    QPointer<QWidget> planner = window != menu.get() ? window : nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget());
-    })) << "the window did not take the focus";
+    QWidget* window = open();
+    ASSERT_NE(window, nullptr) << GetParam().window << " is not shown with the focus";
     auto* scroller = window->findChild<QScrollArea*>();
-    int captions = 0;
-    if (scroller) {
-        // The command lowest in the window.
-        QPushButton* far = nullptr;
-        for (QPushButton* button : window->findChildren<QPushButton*>())
-            if (button->isVisible()
-                && (!far || button->mapTo(window, QPoint(0, 0)).y() > far->mapTo(window, QPoint(0, 0)).y()))
-                far = button;
-        ASSERT_NE(far, nullptr);
-        for (QLabel* caption : window->findChildren<QLabel*>()) {
-            QWidget* box = caption->buddy();
-            if (!box || !box->isVisible() || !(box->focusPolicy() & Qt::TabFocus) || caption->text().isEmpty())
-                continue;
-            // Only where the view can hold both.
-            const QRect both = QRect(box->mapTo(window, QPoint(0, 0)), box->size())
-                                   .united(QRect(caption->mapTo(window, QPoint(0, 0)), caption->size()));
-            if (both.width() > scroller->viewport()->width() || both.height() > scroller->viewport()->height())
-                continue;
-            ++captions;
-            far->setFocus(Qt::ShortcutFocusReason);
-            box->setFocus(Qt::OtherFocusReason);
-            const auto inView = [&](const QWidget* widget) {
-                const QRect place(widget->mapTo(scroller->viewport(), QPoint(0, 0)), widget->size());
-                return scroller->viewport()->rect().contains(place);
-            };
-            const bool bothInView = QTest::qWaitFor([&] { return inView(box) && inView(caption); }, 1000);
-            EXPECT_TRUE(bothInView) << str(box->objectName()) << (inView(box) ? " in view" : " out of view")
-                                    << ", its caption " << str(caption->objectName())
-                                    << (inView(caption) ? " in view" : " out of view");
-        }
-    }
-    delete planner.data();
     if (!scroller)
         GTEST_SKIP() << "the screen holds the whole window";
+    // The command lowest in the window.
+    QPushButton* far = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->isVisible()
+            && (!far || button->mapTo(window, QPoint(0, 0)).y() > far->mapTo(window, QPoint(0, 0)).y()))
+            far = button;
+    ASSERT_NE(far, nullptr);
+    const auto inView = [&](const QWidget* widget) {
+        const QRect place(widget->mapTo(scroller->viewport(), QPoint(0, 0)), widget->size());
+        return scroller->viewport()->rect().contains(place);
+    };
+    int captions = 0;
+    for (QLabel* caption : window->findChildren<QLabel*>()) {
+        QWidget* box = caption->buddy();
+        if (!box || !box->isVisible() || !(box->focusPolicy() & Qt::TabFocus) || caption->text().isEmpty())
+            continue;
+        // Only where the view can hold both.
+        const QRect both = QRect(box->mapTo(window, QPoint(0, 0)), box->size())
+                               .united(QRect(caption->mapTo(window, QPoint(0, 0)), caption->size()));
+        if (both.width() > scroller->viewport()->width() || both.height() > scroller->viewport()->height())
+            continue;
+        ++captions;
+        far->setFocus(Qt::ShortcutFocusReason);
+        box->setFocus(Qt::OtherFocusReason);
+        const bool bothInView = QTest::qWaitFor([&] { return inView(box) && inView(caption); }, 1000);
+        EXPECT_TRUE(bothInView) << str(box->objectName()) << (inView(box) ? " in view" : " out of view")
+                                << ", its caption " << str(caption->objectName())
+                                << (inView(caption) ? " in view" : " out of view");
+    }
     if (captions == 0)
         GTEST_SKIP() << "no box with a caption the view can hold with it";
 }
+
+// A cut window's scroll bars draw in the desktop's colours, not in the
+// window's own: the menu's white text would leave their arrows white on a
+// light groove.
+TEST_P(CutWindowOpening, ScrollBarsDrawInTheDesktopsColours)
+{
+    QWidget* window = open();
+    ASSERT_NE(window, nullptr) << GetParam().window << " is not shown with the focus";
+    auto* scroller = window->findChild<QScrollArea*>();
+    if (!scroller)
+        GTEST_SKIP() << "the screen holds the whole window";
+    for (QScrollBar* bar : { scroller->horizontalScrollBar(), scroller->verticalScrollBar() }) {
+        const QPalette desktop = QApplication::palette(bar);
+        for (const QPalette::ColorRole role :
+            { QPalette::WindowText, QPalette::ButtonText, QPalette::Window, QPalette::Button }) {
+            EXPECT_EQ(bar->palette().color(role), desktop.color(role))
+                << (bar->orientation() == Qt::Vertical ? "vertical" : "horizontal") << " role " << role << ": "
+                << str(bar->palette().color(role).name()) << " instead of " << str(desktop.color(role).name());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CutWindow, CutWindowOpening,
+    ::testing::Values(OpeningRow { "Menu", "", "MenuMain" }, OpeningRow { "Budget", "ToBudget", "Budget" },
+        OpeningRow { "Mortgage", "Canadian", "CdnMort" }, OpeningRow { "Savings", "Savings", "CalcInpt" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A window that lays itself out (a dialog of Qt's own) is made smaller, its
 // controls left where its layout keeps them.
