@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -162,6 +163,8 @@ private:
             key->accept();
             return true;
         }
+        if (key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier)
+            return contextMenuKey(widget);
         if (!plainKey(key))
             return false;
         switch (key->key()) {
@@ -186,6 +189,18 @@ private:
         default:
             return false;
         }
+    }
+
+    // Shift+F10, the desktop's other context menu key: the menu opens where
+    // the menu key opens it, at the control's cursor or current cell.
+    static bool contextMenuKey(QWidget* widget)
+    {
+        if (qobject_cast<QMenu*>(widget) || !widget->isEnabled() || widget->contextMenuPolicy() == Qt::NoContextMenu)
+            return false;
+        const QPoint at = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &menu);
+        return true;
     }
 
     static bool escape(QWidget* widget)

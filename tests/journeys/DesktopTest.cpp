@@ -32,6 +32,8 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -354,6 +356,58 @@ TEST_P(HelpWindowKeys, CloseTheWindow)
 INSTANTIATE_TEST_SUITE_P(Keys, HelpWindowKeys,
     ::testing::Values(HelpKeyRow { "Escape", QKeyCombination(Qt::Key_Escape) },
         HelpKeyRow { "CtrlW", QKeyCombination(Qt::ControlModifier, Qt::Key_W) }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Shift+F10 opens a control's context menu as the menu key does (Qt answers
+// that key itself), as it does everywhere on the desktop: the grids' copy and
+// export commands, a box's edit commands.
+struct ContextKeyRow {
+    const char* name;
+    const char* command; // the menu's button that opens the planner
+    const char* planner;
+    const char* control;
+    QKeyCombination keys;
+};
+
+class ContextMenuKeys : public ::testing::TestWithParam<ContextKeyRow> { };
+
+TEST_P(ContextMenuKeys, OpenTheFocusedControlsMenu)
+{
+    const ContextKeyRow& row = GetParam();
+    QTemporaryDir dir;
+    AppState state;
+    MainMenu menu(state, AllPlanners(), dir.path());
+    test::Activate(&menu);
+    QTest::mouseClick(Find<QPushButton>(&menu, row.command), Qt::LeftButton);
+    QPointer<QWidget> planner = test::VisibleWindow(QString::fromLatin1(row.planner));
+    ASSERT_NE(planner, nullptr) << row.planner;
+    auto* control = Find<QWidget>(planner, row.control);
+    ASSERT_NE(control, nullptr) << row.control;
+    control->setFocus(Qt::TabFocusReason);
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : popup->actions())
+                if (!action->isSeparator())
+                    entries << action->text();
+            popup->close();
+        }
+    });
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : control;
+    QTest::keyClick(focus, row.keys.key(), row.keys.keyboardModifiers());
+    EXPECT_FALSE(entries.isEmpty()) << row.name << ": no menu opened";
+    delete planner.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ContextMenuKeys,
+    ::testing::Values(ContextKeyRow { "BudgetGridShiftF10", "ToBudget", "Budget", "Grid2",
+                          QKeyCombination(Qt::ShiftModifier, Qt::Key_F10) },
+        ContextKeyRow {
+            "MortgageGridShiftF10", "Canadian", "CdnMort", "Grid4", QKeyCombination(Qt::ShiftModifier, Qt::Key_F10) },
+        ContextKeyRow {
+            "SavingsBoxShiftF10", "Savings", "CalcInpt", "InLumpInv", QKeyCombination(Qt::ShiftModifier, Qt::Key_F10) },
+        ContextKeyRow {
+            "BudgetBoxShiftF10", "ToBudget", "Budget", "InIncDesc", QKeyCombination(Qt::ShiftModifier, Qt::Key_F10) }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The keyboard in the small windows --------------------------------------
