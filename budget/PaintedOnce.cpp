@@ -7,6 +7,8 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
+
 namespace tv {
 
 namespace {
@@ -32,13 +34,23 @@ bool ControlPicture::firstPaintIn(const std::vector<qint64>& look)
     return true;
 }
 
-QPixmap& ControlPicture::redraw(const std::vector<qint64>& look, QSize size, qreal ratio, const QColor& background)
+void ControlPicture::redraw(const std::vector<qint64>& look, QSize size, qreal ratio, const QColor& background,
+    bool inBands, const std::function<void(QPainter&)>& draw)
 {
     look_ = look;
     picture_ = QPixmap(size * ratio);
     picture_.setDevicePixelRatio(ratio);
     picture_.fill(background);
-    return picture_;
+    QPainter painter(&picture_);
+    // The painter keeps a fill of fewer than a hundred rows on its own thread.
+    constexpr int kBandRows = 48;
+    const int bandHeight = inBands ? std::max(1, static_cast<int>(kBandRows / ratio)) : size.height();
+    for (int top = 0; top < size.height(); top += bandHeight) {
+        painter.save();
+        painter.setClipRect(QRect(0, top, size.width(), bandHeight));
+        draw(painter);
+        painter.restore();
+    }
 }
 
 void ControlPicture::copyTo(QWidget* widget, const QRegion& region) const
@@ -61,11 +73,10 @@ void PaintedOnceGroupBox::paintEvent(QPaintEvent* event)
         return;
     }
     if (picture_.stale(look)) {
-        QPixmap& picture = picture_.redraw(look, size(), devicePixelRatio(), palette().color(QPalette::Window));
-        QPainter painter(&picture);
         QStyleOptionGroupBox option;
         initStyleOption(&option);
-        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+        picture_.redraw(look, size(), devicePixelRatio(), palette().color(QPalette::Window), true,
+            [&](QPainter& painter) { style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this); });
     }
     picture_.copyTo(this, event->region());
 }
@@ -88,9 +99,8 @@ void PaintedOnceScrollBar::paintEvent(QPaintEvent* event)
         return;
     }
     if (picture_.stale(look)) {
-        QPixmap& picture = picture_.redraw(look, size(), devicePixelRatio(), palette().color(QPalette::Window));
-        QPainter painter(&picture);
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        picture_.redraw(look, size(), devicePixelRatio(), palette().color(QPalette::Window), false,
+            [&](QPainter& painter) { style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this); });
     }
     picture_.copyTo(this, event->region());
 }

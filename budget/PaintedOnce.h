@@ -5,9 +5,11 @@
 #include <QScrollBar>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QAbstractScrollArea;
+class QPainter;
 
 namespace tv {
 
@@ -27,8 +29,12 @@ public:
     bool firstPaintIn(const std::vector<qint64>& look);
     // Whether the picture must be drawn again for a control that now shows `look`.
     bool stale(const std::vector<qint64>& look) const { return picture_.isNull() || look != look_; }
-    // A new, opaque picture of `size` device-independent pixels on `background`.
-    QPixmap& redraw(const std::vector<qint64>& look, QSize size, qreal ratio, const QColor& background);
+    // A new, opaque picture of `size` device-independent pixels on
+    // `background`, drawn by `draw`; `inBands`: in bands of a few rows, each
+    // through its own clip, as a fill is spread over helper threads only when
+    // it spans many rows (for a control whose drawing does not change with the clip).
+    void redraw(const std::vector<qint64>& look, QSize size, qreal ratio, const QColor& background, bool inBands,
+        const std::function<void(QPainter&)>& draw);
     // Copies the picture onto `widget` over `region`, piece by piece: a copy
     // through a clip of many pieces is blended on other threads, a copy
     // through one rectangle at once.
