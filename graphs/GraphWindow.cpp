@@ -16,10 +16,12 @@
 #include <QMenu>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
+#include <functional>
 
 namespace tv {
 
@@ -27,6 +29,56 @@ namespace {
 
 // An image for a document is twice the chart's size on the screen, sharp in print.
 constexpr int kImageScale = 2;
+
+// The window's place in twips: the chart above a row of four buttons.
+constexpr int kMargin = 120;
+constexpr int kChartWidth = 10260;
+constexpr int kChartHeight = 6900;
+constexpr int kButtonsTop = 7200;
+constexpr int kButtonWidth = 2400;
+constexpr int kButtonHeight = 495;
+constexpr int kButtonStep = 2620;
+constexpr int kWindowWidth = 10500;
+constexpr int kWindowHeight = 8100;
+// The least height a chart is still read at, in lines of the window's text.
+constexpr int kLeastChartLines = 6;
+
+// Places the window's controls through a callback, so that the window can be
+// made smaller than its full size (by the placement on a small screen, or
+// the user) without its controls being moved into a scrolled view: the chart
+// takes what is left.
+class PlacingLayout : public QLayout {
+public:
+    using Place = std::function<void(const QRect&)>;
+    using Sizes = std::function<QSize()>;
+
+    PlacingLayout(QWidget* window, Place place, Sizes full, Sizes least)
+        : QLayout(window)
+        , place_(std::move(place))
+        , full_(std::move(full))
+        , least_(std::move(least))
+    {
+        setContentsMargins(0, 0, 0, 0);
+    }
+
+    void addItem(QLayoutItem* item) override { delete item; }
+    QLayoutItem* itemAt(int) const override { return nullptr; }
+    QLayoutItem* takeAt(int) override { return nullptr; }
+    int count() const override { return 0; }
+    QSize sizeHint() const override { return full_(); }
+    QSize minimumSize() const override { return least_(); }
+    QSize maximumSize() const override { return full_(); }
+    void setGeometry(const QRect& rect) override
+    {
+        QLayout::setGeometry(rect);
+        place_(rect);
+    }
+
+private:
+    Place place_;
+    Sizes full_;
+    Sizes least_;
+};
 
 } // namespace
 
@@ -55,20 +107,27 @@ GraphWindow::GraphWindow(AppState& state, GraphData data, QWidget* opener)
     setObjectName(QStringLiteral("Graphics"));
     setWindowTitle(QStringLiteral("Graphs"));
     setAttribute(Qt::WA_DeleteOnClose);
-    SetTwipsGeometry(this, 1200, 900, 10500, 8100);
-    setFixedSize(size());
+    SetTwipsGeometry(this, 1200, 900, kWindowWidth, kWindowHeight);
 
     chart_ = new BarChart(this);
     chart_->setObjectName(QStringLiteral("Graph1"));
-    SetTwipsGeometry(chart_, 120, 120, 10260, 6900);
+    SetTwipsGeometry(chart_, kMargin, kMargin, kChartWidth, kChartHeight);
 
-    auto button = [this](const char* name, const char* caption, int left) {
-        return AddButton(this, QString::fromUtf8(name), QString::fromUtf8(caption), left, 7200, 2400, 495);
+    auto button = [this](const char* name, const char* caption, int step) {
+        return AddButton(this, QString::fromUtf8(name), QString::fromUtf8(caption), kMargin + step * kButtonStep,
+            kButtonsTop, kButtonWidth, kButtonHeight);
     };
-    flatButton = button("Sav2D", "Show Graph in &2D", 120);
-    threeDButton = button("ThreeDee", "Show Graph in &3D", 2740);
-    printButton = button("Ptr", "&To Printer", 5360);
-    exitButton = button("ExitBut", "E&xit to Menu", 7980);
+    flatButton = button("Sav2D", "Show Graph in &2D", 0);
+    threeDButton = button("ThreeDee", "Show Graph in &3D", 1);
+    printButton = button("Ptr", "&To Printer", 2);
+    exitButton = button("ExitBut", "E&xit to Menu", 3);
+
+    // Never larger than its full size; smaller where the screen is.
+    const QSize full = size();
+    new PlacingLayout(
+        this, [this](const QRect& area) { placeControls(area.size()); }, [full] { return full; },
+        [this] { return leastSize(); });
+    setMaximumSize(full);
 
     // Holds the print scale while a print is made; nothing to show the user.
 
@@ -92,6 +151,68 @@ GraphWindow::GraphWindow(AppState& state, GraphData data, QWidget* opener)
 
     setOpener(opener);
     load();
+}
+
+int GraphWindow::buttonWidthNeeded() const
+{
+    int widest = 0;
+    for (const QPushButton* b : { flatButton, threeDButton, printButton, exitButton })
+        widest = std::max(widest, b->sizeHint().width());
+    return widest;
+}
+
+GraphWindow::ButtonRows GraphWindow::buttonRows(int width) const
+{
+    // As many buttons to a row as fit at the width their captions need.
+    const int gap = Twips(this, kButtonStep - kButtonWidth);
+    const int needed = buttonWidthNeeded();
+    int perRow = 4;
+    while (perRow > 1 && perRow * needed + (perRow - 1) * gap > width)
+        --perRow;
+    const int buttonWidth
+        = std::max(needed, std::min(Twips(this, kButtonWidth), (width - (perRow - 1) * gap) / perRow));
+    const int height = std::max(Twips(this, kButtonHeight), flatButton->sizeHint().height());
+    return { perRow, (4 + perRow - 1) / perRow, buttonWidth, height, gap };
+}
+
+QSize GraphWindow::leastSize() const
+{
+    // The buttons in two rows at the width their captions need, under a
+    // chart of a few lines of text, still large enough to read.
+    const int margin = Twips(this, kMargin);
+    const int width = 2 * margin + 2 * buttonWidthNeeded() + Twips(this, kButtonStep - kButtonWidth);
+    const ButtonRows rows = buttonRows(width - 2 * margin);
+    return { width, 3 * margin + kLeastChartLines * fontMetrics().height() + rows.height() };
+}
+
+void GraphWindow::placeControls(const QSize& room)
+{
+    const QSize full(Twips(this, kWindowWidth), Twips(this, kWindowHeight));
+    if (room.width() >= full.width() && room.height() >= full.height()) {
+        SetTwipsGeometry(chart_, kMargin, kMargin, kChartWidth, kChartHeight);
+        int step = 0;
+        for (QPushButton* b : { flatButton, threeDButton, printButton, exitButton })
+            SetTwipsGeometry(b, kMargin + step++ * kButtonStep, kButtonsTop, kButtonWidth, kButtonHeight);
+        return;
+    }
+    // Smaller than its full size: the buttons keep the size their captions
+    // need, spread along the chart's width (in more rows where one row is too
+    // narrow for them), and the chart takes the rest of the height.
+    const int margin = Twips(this, kMargin);
+    const int width = std::max(0, room.width() - 2 * margin);
+    const ButtonRows rows = buttonRows(width);
+    const int step = rows.perRow > 1 ? (width - rows.buttonWidth) / (rows.perRow - 1) : 0;
+    const int below = std::min(Twips(this, kWindowHeight - kButtonsTop - kButtonHeight),
+        std::max(margin, room.height() - full.height() + Twips(this, kWindowHeight - kButtonsTop - kButtonHeight)));
+    const int buttonsTop = room.height() - below - rows.height();
+    const int chartBottom = buttonsTop - std::min(margin, Twips(this, kButtonsTop - kMargin - kChartHeight));
+    chart_->setGeometry(margin, margin, width, std::max(0, chartBottom - margin));
+    int i = 0;
+    for (QPushButton* b : { flatButton, threeDButton, printButton, exitButton }) {
+        b->setGeometry(margin + (i % rows.perRow) * step,
+            buttonsTop + (i / rows.perRow) * (rows.buttonHeight + rows.gap), rows.buttonWidth, rows.buttonHeight);
+        ++i;
+    }
 }
 
 void GraphWindow::setOpener(QWidget* opener)

@@ -58,6 +58,20 @@ private:
     void drawCurrentView();
     int drawnPoints() const;
     void setOpener(QWidget* opener);
+    // The controls placed in a window of `room`'s size.
+    void placeControls(const QSize& room);
+    QSize leastSize() const;
+    // How the four buttons stand in a row of `width`.
+    struct ButtonRows {
+        int perRow;
+        int count;
+        int buttonWidth;
+        int buttonHeight;
+        int gap;
+        int height() const { return count * buttonHeight + (count - 1) * gap; }
+    };
+    ButtonRows buttonRows(int width) const;
+    int buttonWidthNeeded() const;
 
     AppState& state_;
     GraphData data_;

@@ -1,6 +1,8 @@
 #include "GraphWindow.h"
 
+#include "Accessibility.h"
 #include "TestSupport.h"
+#include "WindowScale.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,6 +11,10 @@
 #include <QPrinter>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOption>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -413,6 +419,100 @@ TEST_F(GraphicsWindow, ClosesWhenThePlannerGoes)
     settle();
     EXPECT_TRUE(window.isNull());
 }
+
+struct FontRow {
+    const char* name;
+    double points;
+    // The window has its full size on the test's 800x600 screen.
+    bool fullSize;
+};
+
+// Under a large font the window's full size does not fit the screen: the
+// chart gives up room, the buttons keep what their captions need, and
+// nothing is scrolled.
+class GraphicsOnASmallScreen : public GraphicsWindow, public ::testing::WithParamInterface<FontRow> {
+protected:
+    void SetUp() override
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(GetParam().points);
+        QApplication::setFont(font);
+        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+        UseProgramFont(*qApp);
+    }
+    void TearDown() override
+    {
+        GraphicsWindow::TearDown();
+        QApplication::setFont(saved);
+        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+        UseProgramFont(*qApp);
+    }
+
+    QRect inWindow(const QWidget* widget) const { return { widget->mapTo(window, QPoint(0, 0)), widget->size() }; }
+
+    // What is wrong with the window as it stands on its screen.
+    std::string problems()
+    {
+        std::string found;
+        const QRect area = window->screen()->availableGeometry();
+        if (!area.contains(window->frameGeometry()))
+            found += "the window leaves the screen; ";
+        if (window->findChild<QScrollArea*>())
+            found += "the window scrolls; ";
+        const QRect chartPlace = inWindow(chart());
+        if (!window->rect().contains(chartPlace) || chartPlace.height() < 5 * window->fontMetrics().height())
+            found += "the chart is cut or too small; ";
+        std::vector<QRect> taken { chartPlace };
+        for (const char* name : { "Sav2D", "ThreeDee", "Ptr", "ExitBut" }) {
+            QPushButton* b = button(name);
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            const QSize room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).size();
+            const QSize need = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+            if (need.width() > room.width() || need.height() > room.height())
+                found += std::string(name) + " has its caption cut; ";
+            const QRect place = inWindow(b);
+            if (!window->rect().contains(place))
+                found += std::string(name) + " is outside the window; ";
+            for (const QRect& other : taken)
+                if (other.intersects(place))
+                    found += std::string(name) + " overlaps another control; ";
+            taken.push_back(place);
+        }
+        return found;
+    }
+
+    QFont saved = QApplication::font();
+};
+
+TEST_P(GraphicsOnASmallScreen, ShowsTheWholeChartAndEveryButton)
+{
+    openMortgage(30);
+    EXPECT_EQ(problems(), "");
+    const QSize full(Twips(window, 10500), Twips(window, 8100));
+    EXPECT_EQ(window->size() == full, GetParam().fullSize) << window->size().width() << "x" << window->size().height();
+    if (GetParam().fullSize) {
+        EXPECT_EQ(inWindow(chart()),
+            QRect(Twips(window, 120), Twips(window, 120), Twips(window, 10260), Twips(window, 6900)));
+    }
+
+    // The focus moving between the buttons moves nothing.
+    const QRect chartBefore = inWindow(chart());
+    click("ThreeDee");
+    EXPECT_EQ(QApplication::focusWidget(), button("Sav2D"));
+    EXPECT_EQ(inWindow(chart()), chartBefore);
+
+    // Made smaller still by the user, it stays whole down to its least size.
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(problems(), "") << "at its least size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, GraphicsOnASmallScreen,
+    ::testing::Values(FontRow { "EightPoints", 8, true }, FontRow { "ElevenPoints", 11, false },
+        FontRow { "FourteenPoints", 14, false }, FontRow { "TwentyPoints", 20, false }),
+    [](const ::testing::TestParamInfo<FontRow>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv
