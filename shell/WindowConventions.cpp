@@ -1,5 +1,6 @@
 #include "WindowConventions.h"
 
+#include "GrowingWindow.h"
 #include "InputBox.h"
 #include "Keyboard.h"
 
@@ -118,6 +119,10 @@ protected:
         case QEvent::Show:
             if (widget->isWindow())
                 PlaceOnShow(widget);
+            return false;
+        case QEvent::Resize:
+            if (widget->isWindow())
+                KeepGrownWindowOnScreen(widget);
             return false;
         case QEvent::KeyPress:
             return keyPress(widget, static_cast<QKeyEvent*>(event));

@@ -1,10 +1,13 @@
+#include "Accessibility.h"
 #include "AppState.h"
+#include "PrinterChoice.h"
 #include "Printout.h"
 #include "ReportPrinter.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,6 +22,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -477,6 +483,90 @@ TEST(PrinterLayer, ACancelledPrintDialogPrintsNothing)
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(messages.requests.empty());
 }
+
+struct DialogFontRow {
+    const char* name;
+    double points;
+};
+
+// The print dialog grows when its options are shown: on a small screen (the
+// test's 800x600 offscreen one) under a large font it stays inside the
+// screen, with its commands inside it.
+class PrintDialogOnASmallScreen : public ::testing::TestWithParam<DialogFontRow> {
+protected:
+    void SetUp() override
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(GetParam().points);
+        QApplication::setFont(font);
+        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+        UseProgramFont(*qApp);
+    }
+    void TearDown() override
+    {
+        QApplication::setFont(saved);
+        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+        UseProgramFont(*qApp);
+    }
+    QFont saved = QApplication::font();
+};
+
+std::string OffScreenParts(QWidget* dialog)
+{
+    std::string found;
+    const QRect area = dialog->screen()->availableGeometry();
+    if (!area.contains(dialog->frameGeometry()))
+        found += "the dialog leaves the screen; ";
+    // Its commands: the row of buttons and the one that shows the options.
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(dialog)
+            || !(qobject_cast<QDialogButtonBox*>(b->parentWidget()) || b->text().contains(QStringLiteral("Options"))))
+            continue;
+        const QRect place(b->mapTo(dialog, QPoint(0, 0)), b->size());
+        if (!dialog->rect().contains(place))
+            found += "\"" + b->text().toStdString() + "\" is outside the dialog; ";
+    }
+    return found;
+}
+
+TEST_P(PrintDialogOnASmallScreen, StaysInsideTheScreenWhenItGrows)
+{
+    QTemporaryDir dir;
+    test::PdfPrinterChoice choice(dir.filePath(QStringLiteral("report.pdf")));
+    std::string shown;
+    std::string grown;
+    int before = 0;
+    int after = 0;
+    test::WhenModal([&](QWidget* dialog) {
+        shown = OffScreenParts(dialog);
+        before = dialog->height();
+        QPushButton* options = nullptr;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text().contains(QStringLiteral("Options")))
+                options = b;
+        if (options) {
+            QTest::mouseClick(options, Qt::LeftButton);
+            // A window manager frames and moves the dialog a little later.
+            (void)QTest::qWaitFor(
+                [dialog] { return dialog->screen()->availableGeometry().contains(dialog->frameGeometry()); },
+                QGuiApplication::platformName() == QLatin1String("xcb") ? 2000 : 0);
+            grown = OffScreenParts(dialog);
+            after = dialog->height();
+        } else {
+            grown = "no Options button";
+        }
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    EXPECT_EQ(
+        ChoosePrinter(nullptr, { QStringLiteral("report"), QStringLiteral("Report") }, PrintRoute::Dialog), nullptr);
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(grown, "") << before << " -> " << after;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, PrintDialogOnASmallScreen,
+    ::testing::Values(DialogFontRow { "ElevenPoints", 11 }, DialogFontRow { "FourteenPoints", 14 },
+        DialogFontRow { "EighteenPoints", 18 }),
+    [](const ::testing::TestParamInfo<DialogFontRow>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv
