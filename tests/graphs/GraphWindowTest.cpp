@@ -1,6 +1,5 @@
 #include "GraphWindow.h"
 
-#include "Accessibility.h"
 #include "TestSupport.h"
 #include "WindowScale.h"
 
@@ -423,7 +422,7 @@ TEST_F(GraphicsWindow, ClosesWhenThePlannerGoes)
 struct FontRow {
     const char* name;
     double points;
-    // The window has its full size on the test's 800x600 screen.
+    // The window has its full size on the test's offscreen screen.
     bool fullSize;
 };
 
@@ -432,22 +431,6 @@ struct FontRow {
 // nothing is scrolled.
 class GraphicsOnASmallScreen : public GraphicsWindow, public ::testing::WithParamInterface<FontRow> {
 protected:
-    void SetUp() override
-    {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPointSizeF(GetParam().points);
-        QApplication::setFont(font);
-        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
-        UseProgramFont(*qApp);
-    }
-    void TearDown() override
-    {
-        GraphicsWindow::TearDown();
-        QApplication::setFont(saved);
-        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
-        UseProgramFont(*qApp);
-    }
-
     QRect inWindow(const QWidget* widget) const { return { widget->mapTo(window, QPoint(0, 0)), widget->size() }; }
 
     // What is wrong with the window as it stands on its screen.
@@ -483,7 +466,7 @@ protected:
         return found;
     }
 
-    QFont saved = QApplication::font();
+    test::ApplicationFont font { QStringLiteral("DejaVu Sans"), GetParam().points };
 };
 
 TEST_P(GraphicsOnASmallScreen, ShowsTheWholeChartAndEveryButton)

@@ -1,4 +1,3 @@
-#include "Accessibility.h"
 #include "AppState.h"
 #include "PrinterChoice.h"
 #include "Printout.h"
@@ -490,25 +489,11 @@ struct DialogFontRow {
 };
 
 // The print dialog grows when its options are shown: on a small screen (the
-// test's 800x600 offscreen one) under a large font it stays inside the
+// test's offscreen one) under a large font it stays inside the
 // screen, with its commands inside it.
 class PrintDialogOnASmallScreen : public ::testing::TestWithParam<DialogFontRow> {
 protected:
-    void SetUp() override
-    {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPointSizeF(GetParam().points);
-        QApplication::setFont(font);
-        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
-        UseProgramFont(*qApp);
-    }
-    void TearDown() override
-    {
-        QApplication::setFont(saved);
-        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
-        UseProgramFont(*qApp);
-    }
-    QFont saved = QApplication::font();
+    test::ApplicationFont font { QStringLiteral("DejaVu Sans"), GetParam().points };
 };
 
 std::string OffScreenParts(QWidget* dialog)

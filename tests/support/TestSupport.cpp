@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "Accessibility.h"
 #include "PlanCommands.h"
 
 #include <QAbstractItemModel>
@@ -332,6 +333,22 @@ int PdfPageCount(const QString& path)
         if (line.startsWith("Pages:"))
             return line.mid(6).trimmed().toInt();
     return -1;
+}
+
+ApplicationFont::ApplicationFont(const QString& family, double points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+    UseProgramFont(*qApp);
+}
+
+ApplicationFont::~ApplicationFont()
+{
+    QApplication::setFont(saved_);
+    QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+    UseProgramFont(*qApp);
 }
 
 } // namespace tv::test

@@ -6,6 +6,7 @@
 #include "ReportPrinter.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -167,5 +168,18 @@ int PdfPageCount(const QString& path);
 
 // The whole text of a PDF file, through pdftotext -layout ("" when it fails).
 std::string PdfText(const QString& path);
+
+// The application's font is `family` at `points` while this lives, taken as
+// at start-up under a desktop that gives it; then the font before comes back.
+class ApplicationFont {
+public:
+    ApplicationFont(const QString& family, double points);
+    ~ApplicationFont();
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+private:
+    QFont saved_ = QApplication::font();
+};
 
 } // namespace tv::test
