@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -42,8 +43,15 @@ protected:
     {
         if (event->type() == QEvent::ShowToParent && scroller_)
             scroller_->show();
-        else if (event->type() == QEvent::HideToParent && scroller_)
+        else if (event->type() == QEvent::HideToParent && scroller_) {
             scroller_->hide();
+            // The window gives back the room the part took: the dialog's
+            // own reckoning of it no longer sees the part in its layout.
+            QTimer::singleShot(0, scroller_, [scroller = scroller_] {
+                QWidget* window = scroller->window();
+                window->resize(window->width(), std::max(window->minimumHeight(), window->sizeHint().height()));
+            });
+        }
         return false;
     }
 

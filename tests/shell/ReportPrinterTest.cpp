@@ -520,8 +520,10 @@ TEST_P(PrintDialogOnASmallScreen, StaysInsideTheScreenWhenItGrows)
     test::PdfPrinterChoice choice(dir.filePath(QStringLiteral("report.pdf")));
     std::string shown;
     std::string grown;
+    std::string collapsed;
     int before = 0;
     int after = 0;
+    int again = 0;
     test::WhenModal([&](QWidget* dialog) {
         shown = OffScreenParts(dialog);
         before = dialog->height();
@@ -537,6 +539,11 @@ TEST_P(PrintDialogOnASmallScreen, StaysInsideTheScreenWhenItGrows)
                 QGuiApplication::platformName() == QLatin1String("xcb") ? 2000 : 0);
             grown = OffScreenParts(dialog);
             after = dialog->height();
+            // Hiding the options again gives back the room they took.
+            QTest::mouseClick(options, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            collapsed = OffScreenParts(dialog);
+            again = dialog->height();
         } else {
             grown = "no Options button";
         }
@@ -546,6 +553,9 @@ TEST_P(PrintDialogOnASmallScreen, StaysInsideTheScreenWhenItGrows)
         ChoosePrinter(nullptr, { QStringLiteral("report"), QStringLiteral("Report") }, PrintRoute::Dialog), nullptr);
     EXPECT_EQ(shown, "");
     EXPECT_EQ(grown, "") << before << " -> " << after;
+    EXPECT_EQ(collapsed, "");
+    EXPECT_LT(again, after);
+    EXPECT_LE(again, before + 8) << "grown " << after;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, PrintDialogOnASmallScreen,
