@@ -202,10 +202,11 @@ void GraphWindow::placeControls(const QSize& room)
     const int width = std::max(0, room.width() - 2 * margin);
     const ButtonRows rows = buttonRows(width);
     const int step = rows.perRow > 1 ? (width - rows.buttonWidth) / (rows.perRow - 1) : 0;
-    const int below = std::min(Twips(this, kWindowHeight - kButtonsTop - kButtonHeight),
-        std::max(margin, room.height() - full.height() + Twips(this, kWindowHeight - kButtonsTop - kButtonHeight)));
+    // The room under the buttons gives way first, down to a margin; then the chart.
+    const int fullBelow = Twips(this, kWindowHeight - kButtonsTop - kButtonHeight);
+    const int below = std::clamp(room.height() - full.height() + fullBelow, margin, fullBelow);
     const int buttonsTop = room.height() - below - rows.height();
-    const int chartBottom = buttonsTop - std::min(margin, Twips(this, kButtonsTop - kMargin - kChartHeight));
+    const int chartBottom = buttonsTop - margin;
     chart_->setGeometry(margin, margin, width, std::max(0, chartBottom - margin));
     int i = 0;
     for (QPushButton* b : { flatButton, threeDButton, printButton, exitButton }) {
