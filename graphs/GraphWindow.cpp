@@ -163,12 +163,13 @@ int GraphWindow::buttonWidthNeeded() const
 
 GraphWindow::ButtonRows GraphWindow::buttonRows(int width) const
 {
-    // As many buttons to a row as fit at the width their captions need.
+    // Four buttons to a row where they fit at the width their captions need,
+    // else two (rows of even length), else one.
     const int gap = Twips(this, kButtonStep - kButtonWidth);
     const int needed = buttonWidthNeeded();
     int perRow = 4;
     while (perRow > 1 && perRow * needed + (perRow - 1) * gap > width)
-        --perRow;
+        perRow /= 2;
     const int buttonWidth
         = std::max(needed, std::min(Twips(this, kButtonWidth), (width - (perRow - 1) * gap) / perRow));
     const int height = std::max(Twips(this, kButtonHeight), flatButton->sizeHint().height());
