@@ -29,13 +29,7 @@ namespace tv {
 namespace {
 
 using test::Find;
-
-void WriteFile(const QString& path, const std::string& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.data(), static_cast<qint64>(text.size()));
-}
+using test::WriteFile;
 
 QByteArray ReadFile(const QString& path)
 {

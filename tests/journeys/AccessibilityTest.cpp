@@ -96,16 +96,7 @@ protected:
     }
 
     // The planner windows hold this test's state: none may outlive it.
-    void TearDown() override
-    {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top == menu.get() || !top->testAttribute(Qt::WA_DeleteOnClose))
-                continue;
-            messages.answers.assign(3, MsgResult::No); // leave a changed budget unsaved
-            top->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { test::CloseWindowsBut(menu.get(), messages); }
 
     // Adds one record to the frame whose boxes start with `prefix` ("InInc",
     // "InExp"), with the keyboard along the Enter chain.

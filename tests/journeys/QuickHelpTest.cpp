@@ -99,16 +99,7 @@ protected:
         showResults();
     }
 
-    void TearDown() override
-    {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top == menu.get() || !top->testAttribute(Qt::WA_DeleteOnClose))
-                continue;
-            messages.answers.assign(3, MsgResult::No); // leave a changed budget unsaved
-            top->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { test::CloseWindowsBut(menu.get(), messages); }
 
     // A record in the budget, figures in the other planners.
     void showResults()

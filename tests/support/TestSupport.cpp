@@ -335,6 +335,24 @@ int PdfPageCount(const QString& path)
     return -1;
 }
 
+void CloseWindowsBut(const QWidget* keep, MessageRecorder& messages)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == keep || !top->testAttribute(Qt::WA_DeleteOnClose))
+            continue;
+        messages.answers.assign(3, MsgResult::No);
+        top->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void WriteFile(const QString& path, const std::string& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
 ApplicationFont::ApplicationFont(const QString& family, double points)
 {
     QFont font(family);

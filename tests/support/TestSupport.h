@@ -171,6 +171,14 @@ std::string PdfText(const QString& path);
 
 // The application's font is `family` at `points` while this lives, taken as
 // at start-up under a desktop that gives it; then the font before comes back.
+// Closes every window that deletes itself on closing, but `keep`, answering
+// No to whatever they ask (a changed budget is left unsaved), and deletes them:
+// windows that hold a test's state must not outlive it.
+void CloseWindowsBut(const QWidget* keep, MessageRecorder& messages);
+
+// Writes `text` to `path` as it is (a test's own fixture file).
+void WriteFile(const QString& path, const std::string& text);
+
 class ApplicationFont {
 public:
     ApplicationFont(const QString& family, double points);
