@@ -526,13 +526,28 @@ TEST(DesktopThemeFont, IsTheProgramsFontAndItsWindowsGrowForIt)
     EXPECT_GE(LayoutScale(&window), theme->points / DesignFont().pointSizeF());
 }
 
+// DejaVu Sans 14 as the application's font for a test's life, whichever way
+// the test ends: at that size the planners are cut to the offscreen screen.
+class LargeApplicationFont {
+public:
+    LargeApplicationFont()
+    {
+        QFont large(QStringLiteral("DejaVu Sans"));
+        large.setPointSize(14);
+        QApplication::setFont(large);
+    }
+    ~LargeApplicationFont() { QApplication::setFont(saved_); }
+    LargeApplicationFont(const LargeApplicationFont&) = delete;
+    LargeApplicationFont& operator=(const LargeApplicationFont&) = delete;
+
+private:
+    const QFont saved_ = QApplication::font();
+};
+
 // In a window cut to the screen, a control the keyboard moves to scrolls into view.
 TEST(CutWindow, AControlTakingTheFocusComesIntoView)
 {
-    const QFont saved = QApplication::font();
-    QFont large(QStringLiteral("DejaVu Sans"));
-    large.setPointSize(14);
-    QApplication::setFont(large);
+    const LargeApplicationFont large;
     AppState state;
     QWidget menu;
     QPointer<QWidget> window = new MortgageWindow(state, &menu);
@@ -551,7 +566,6 @@ TEST(CutWindow, AControlTakingTheFocusComesIntoView)
         }
     }
     delete window.data();
-    QApplication::setFont(saved);
     if (!scroller)
         GTEST_SKIP() << "the screen holds the whole window";
 }
@@ -560,10 +574,7 @@ TEST(CutWindow, AControlTakingTheFocusComesIntoView)
 // uncut: the quick help, hidden until asked for, stays hidden over the grid.
 TEST(CutWindow, ControlsShowAsTheyWouldUncut)
 {
-    const QFont saved = QApplication::font();
-    QFont large(QStringLiteral("DejaVu Sans"));
-    large.setPointSize(14);
-    QApplication::setFont(large);
+    const LargeApplicationFont large;
     AppState state;
     QWidget menu;
     QPointer<QWidget> window = new MortgageWindow(state, &menu);
@@ -577,7 +588,6 @@ TEST(CutWindow, ControlsShowAsTheyWouldUncut)
         }
     }
     delete window.data();
-    QApplication::setFont(saved);
     if (!cut)
         GTEST_SKIP() << "the screen holds the whole window";
 }
