@@ -42,6 +42,9 @@ void ControlPicture::redraw(const std::vector<qint64>& look, QSize size, qreal r
     picture_.setDevicePixelRatio(ratio);
     picture_.fill(background);
     QPainter painter(&picture_);
+    // A painter on a widget scales the style's small pictures smoothly to the
+    // screen's pixels; one on a picture would take every n-th pixel instead.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The painter keeps a fill of fewer than a hundred rows on its own thread.
     constexpr int kBandRows = 48;
     const int bandHeight = inBands ? std::max(1, static_cast<int>(kBandRows / ratio)) : size.height();
@@ -55,11 +58,13 @@ void ControlPicture::redraw(const std::vector<qint64>& look, QSize size, qreal r
 
 void ControlPicture::copyTo(QWidget* widget, const QRegion& region) const
 {
-    const qreal ratio = picture_.devicePixelRatio();
+    // The whole picture at the widget's origin, pixel for pixel, through each
+    // piece's clip: a piece of its own at a fractional scale would start
+    // between two pixels and shift or blur what it copies.
     QPainter painter(widget);
     for (const QRect& piece : region) {
         painter.setClipRect(piece);
-        painter.drawPixmap(piece, picture_, QRectF(piece.topLeft() * ratio, piece.size() * ratio));
+        painter.drawPixmap(0, 0, picture_);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QImage>
+#include <QtMath>
 #include <QPalette>
 #include <QPointer>
 #include <QRegion>
@@ -59,10 +60,18 @@ public:
         plain.setPalette(palette);
         plain.resize(frame->size());
         const QImage expected = plain.grab().toImage();
-        QRegion outside(frame->rect());
-        for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child->isVisible())
-                outside -= child->geometry();
+        // The pictures are in the screen's pixels, the controls placed in the
+        // window's: each control's place is taken out in pixels, with the
+        // pixel its edge blends into at a fractional scale.
+        const qreal ratio = expected.devicePixelRatio();
+        QRegion outside(QRect(QPoint(0, 0), expected.size()));
+        for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible())
+                continue;
+            const QRectF place(QRectF(child->geometry()).topLeft() * ratio, QSizeF(child->size()) * ratio);
+            outside -= QRect(QPoint(qFloor(place.left()) - 1, qFloor(place.top()) - 1),
+                QPoint(qCeil(place.right()), qCeil(place.bottom())));
+        }
         // The first paint in a look draws the frame, the next ones copy it: both count.
         int differing = 0;
         for (int paint = 0; paint < 2; ++paint) {
