@@ -183,7 +183,7 @@ BudgetSidePanel::BudgetSidePanel(QWidget* window, BudgetSide side)
         frame, text(l.addChangedName), QStringLiteral("Add C&hanged Record"), l.addChangedLeft, 1350, 2265, 315);
     addChanged->hide();
 
-    grid = AddControl<QTableView>(frame, text(l.gridName), 90, 1800, 4425, 2745);
+    grid = AddControl<TextGridView>(frame, text(l.gridName), 90, 1800, 4425, 2745);
     UsePaintedOnceScrollBars(grid);
 
     caption

@@ -1,5 +1,6 @@
 #include "TextGridModel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -132,6 +133,8 @@ void TextGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (selected)
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
     const QString text = index.data(Qt::DisplayRole).toString();
+    if (auto* view = dynamic_cast<TextGridView*>(const_cast<QWidget*>(option.widget)))
+        view->noteDrawn(index, text);
     if (!text.isEmpty()) {
         const QVariant alignment = index.data(Qt::TextAlignmentRole);
         const int flags
@@ -189,6 +192,71 @@ TextGridView::TextGridView(QWidget* parent)
     headings->setSectionsClickable(true);
     headings->setHighlightSections(true);
     setHorizontalHeader(headings);
+}
+
+void TextGridView::setModel(QAbstractItemModel* model)
+{
+    for (const QMetaObject::Connection& connection : modelWatch_)
+        disconnect(connection);
+    modelWatch_.clear();
+    forgetDrawn();
+    QTableView::setModel(model);
+    if (!model)
+        return;
+    // Whatever moves rows or columns, or starts the model afresh, leaves the
+    // texts noted for the old places; the view draws everything again then.
+    const auto forget = [this] { forgetDrawn(); };
+    modelWatch_ = { connect(model, &QAbstractItemModel::modelReset, this, forget),
+        connect(model, &QAbstractItemModel::layoutChanged, this, forget),
+        connect(model, &QAbstractItemModel::rowsInserted, this, forget),
+        connect(model, &QAbstractItemModel::rowsRemoved, this, forget),
+        connect(model, &QAbstractItemModel::rowsMoved, this, forget),
+        connect(model, &QAbstractItemModel::columnsInserted, this, forget),
+        connect(model, &QAbstractItemModel::columnsRemoved, this, forget),
+        connect(model, &QAbstractItemModel::columnsMoved, this, forget) };
+}
+
+void TextGridView::noteDrawn(const QModelIndex& index, const QString& text)
+{
+    if (index.model() == model())
+        drawn_.insert({ index.row(), index.column() }, text);
+}
+
+void TextGridView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    // One cell, a change of another role, nothing drawn since the rows came,
+    // or a screen reader (told of the whole range): as any view does.
+    const bool textOnly = roles.isEmpty() || (roles.size() == 1 && roles.front() == Qt::DisplayRole);
+    if (topLeft == bottomRight || !textOnly || drawn_.isEmpty() || !isVisible() || !topLeft.isValid()
+        || !bottomRight.isValid() || topLeft.model() != model() || verticalHeader()->count() != model()->rowCount()
+        || horizontalHeader()->count() != model()->columnCount()
+#if QT_CONFIG(accessibility)
+        || QAccessible::isActive()
+#endif
+    ) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    // The rows in view, within the changed range.
+    const QHeaderView* rows = verticalHeader();
+    const int top = rows->visualIndexAt(viewport()->rect().top());
+    if (top == -1)
+        return;
+    int bottom = rows->visualIndexAt(viewport()->rect().bottom());
+    if (bottom == -1)
+        bottom = rows->count() - 1;
+    for (int visual = top; visual <= bottom; ++visual) {
+        const int row = rows->logicalIndex(visual);
+        if (row < topLeft.row() || row > bottomRight.row() || rows->isSectionHidden(row))
+            continue;
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            const QModelIndex index = model()->index(row, column);
+            const auto drawn = drawn_.constFind({ row, column });
+            // A cell never drawn, or drawn with another text, is drawn again.
+            if (drawn == drawn_.constEnd() || *drawn != index.data(Qt::DisplayRole).toString())
+                QTableView::dataChanged(index, index, roles);
+        }
+    }
 }
 
 void TextGridView::paintEvent(QPaintEvent* event)

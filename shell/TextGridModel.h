@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QString>
@@ -86,12 +89,29 @@ void ShowTextGrid(QTableView* grid, TextGridModel* model);
 // are solid (the grid style is left as the view keeps it, Qt::NoPen, so the
 // view strokes nothing); setShowGrid(false) still turns them off. Headings
 // given a fixed height are not measured at each relayout.
+//
+// When many cells change at once (new rows in place of the old, a new
+// period), only the cells in view whose text differs from the text drawn in
+// them are drawn again: the view notes the text of each cell it draws.
 class TextGridView final : public QTableView {
 public:
     explicit TextGridView(QWidget* parent = nullptr);
 
+    void setModel(QAbstractItemModel* model) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+
+private:
+    friend class TextGridDelegate;
+    void noteDrawn(const QModelIndex& index, const QString& text);
+    void forgetDrawn() { drawn_.clear(); }
+
+    // The text last drawn in each cell, by row and column; forgotten when
+    // rows come or go, since a cell's place then no longer names its text.
+    QHash<QPair<int, int>, QString> drawn_;
+    QList<QMetaObject::Connection> modelWatch_;
 };
 
 } // namespace tv
