@@ -193,9 +193,8 @@ TEST_P(BudgetPickByClick, ShowsEveryChangedCellAndTotal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, BudgetPickByClick,
-    ::testing::Values(
-        ClickRow { "AmountsHighToLow", {}, "SortBy", 2, "1|Echo|  1,200.00", "12|Delta|    100.00",
-            "1|Rent|  6,000.00", "   $7,800.00", "   $7,252.00" },
+    ::testing::Values(ClickRow { "AmountsHighToLow", {}, "SortBy", 2, "1|Echo|  1,200.00", "12|Delta|    100.00",
+                          "1|Rent|  6,000.00", "   $7,800.00", "   $7,252.00" },
         ClickRow { "NamesZToAAfterAmounts", { { "SortBy", 3 } }, "SortBy", 1, "1|Lima|  1,000.00",
             "12|Alpha|    700.00", "1|Rent|  6,000.00", "   $7,800.00", "   $7,252.00" },
         ClickRow { "Weekly", {}, "FreqPeriod", 0, "1|Alpha|     13.46", "12|Lima|     19.23", "1|Books|      1.00",
@@ -204,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Picks, BudgetPickByClick,
             "12|Lima|    250.00", "1|Books|     13.00", "   $1,950.00", "   $1,813.00" },
         ClickRow { "MonthlyAfterASort", { { "SortBy", 3 } }, "FreqPeriod", 1, "1|Delta|      8.33",
             "12|Echo|    100.00", "1|Books|      4.33", "     $650.00", "     $604.33" },
-        ClickRow { "SortBackAfterAPeriod", { { "SortBy", 2 }, { "FreqPeriod", 5 } }, "SortBy", 0,
-            "1|Alpha|    700.00", "12|Lima|  1,000.00", "1|Books|     52.00", "   $7,800.00", "   $7,252.00" }),
+        ClickRow { "SortBackAfterAPeriod", { { "SortBy", 2 }, { "FreqPeriod", 5 } }, "SortBy", 0, "1|Alpha|    700.00",
+            "12|Lima|  1,000.00", "1|Books|     52.00", "   $7,800.00", "   $7,252.00" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct KeyRow {
