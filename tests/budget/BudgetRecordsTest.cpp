@@ -153,6 +153,61 @@ TEST(Sorting, LargeListIsOrderedWithEveryRecordKept)
     EXPECT_EQ(list.record(kBudgetCapacity).RecordNumber, kBudgetCapacity);
 }
 
+// The order a sort leaves equal keys in is the one the halving-gap
+// exchanges give when made on the records one by one, pair by pair (the
+// sort is not stable, so this order is the only one the list may show).
+// Full lists of few distinct keys, differing in case, so most comparisons
+// meet equal keys, sorted one order after another.
+TEST(Sorting, EqualKeysEndWhereTheExchangesOfRecordsLeaveThem)
+{
+    const std::vector<std::string> names { "pay", "PAY", "Pay", "bonus", "Bonus", "tips", " gift", "2nd job" };
+    BudgetList list;
+    for (int i = 0; i < kBudgetCapacity; ++i)
+        ASSERT_TRUE(list.add(names[static_cast<std::size_t>((i * 37) % 8)] + (i % 3 == 0 ? "" : " "),
+            Money::fromWhole((i * 7919) % 5), Money::fromWhole(1)));
+    struct Entry {
+        std::string upperName;
+        Money amount;
+        RecordId id;
+    };
+    std::vector<Entry> expected;
+    for (const BudgetRecord& record : list.records()) {
+        std::string upper = record.Description;
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        expected.push_back({ upper, record.AnnualAmount, record.id });
+    }
+    for (const SortKey key : { SortKey::AmountsHighToLow, SortKey::NamesAToZ, SortKey::AmountsLowToHigh,
+             SortKey::NamesZToA, SortKey::NamesAToZ }) {
+        const bool byName = key == SortKey::NamesAToZ || key == SortKey::NamesZToA;
+        const bool ascending = key == SortKey::NamesAToZ || key == SortKey::AmountsLowToHigh;
+        const auto inOrder = [&](const Entry& earlier, const Entry& later) {
+            if (byName)
+                return ascending ? earlier.upperName <= later.upperName : earlier.upperName >= later.upperName;
+            return ascending ? earlier.amount <= later.amount : earlier.amount >= later.amount;
+        };
+        const int n = static_cast<int>(expected.size());
+        for (int gap = n / 2; gap > 0; gap /= 2)
+            for (int i = gap; i <= n - 1; ++i)
+                for (int j = i - gap + 1; j >= 1
+                     && !inOrder(
+                         expected[static_cast<std::size_t>(j - 1)], expected[static_cast<std::size_t>(j + gap - 1)]);
+                     j -= gap)
+                    std::swap(
+                        expected[static_cast<std::size_t>(j - 1)], expected[static_cast<std::size_t>(j + gap - 1)]);
+        list.sort(key);
+        std::vector<RecordId> shown;
+        std::vector<RecordId> wanted;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            shown.push_back(list.records()[i].id);
+            wanted.push_back(expected[i].id);
+        }
+        ASSERT_EQ(shown, wanted) << "after sort key " << static_cast<int>(key);
+        ASSERT_EQ(list.record(kBudgetCapacity).RecordNumber, kBudgetCapacity);
+    }
+}
+
 TEST(ListOperations, AddChangeDeleteKeepNumbersWithoutGaps)
 {
     BudgetList list;
