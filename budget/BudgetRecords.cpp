@@ -47,6 +47,7 @@ std::optional<RecordId> BudgetList::add(const std::string& description, Money am
     record.PaymentsPerYear = payments;
     record.id = nextId_++;
     records_.push_back(std::move(record));
+    orderedBy_.reset();
     return records_.back().id;
 }
 
@@ -65,6 +66,7 @@ bool BudgetList::change(RecordId id, const std::string& description, Money amoun
     record.Description = description;
     record.AnnualAmount = annual;
     record.PaymentsPerYear = payments;
+    orderedBy_.reset();
     return true;
 }
 
@@ -74,6 +76,7 @@ bool BudgetList::remove(int n)
         return false;
     records_.erase(records_.begin() + (n - 1));
     renumber();
+    orderedBy_.reset();
     return true;
 }
 
@@ -87,6 +90,10 @@ std::optional<int> BudgetList::numberOf(RecordId id) const
 
 void BudgetList::sort(SortKey key)
 {
+    if (orderedBy_ == key) {
+        renumber();
+        return;
+    }
     const int n = count();
     const bool byName = key == SortKey::NamesAToZ || key == SortKey::NamesZToA;
     const bool ascending = key == SortKey::NamesAToZ || key == SortKey::AmountsLowToHigh;
@@ -156,6 +163,7 @@ void BudgetList::sort(SortKey key)
         }
     }
     renumber();
+    orderedBy_ = key;
 }
 
 Money BudgetList::total() const

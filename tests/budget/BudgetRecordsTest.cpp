@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -207,6 +210,53 @@ TEST(Sorting, EqualKeysEndWhereTheExchangesOfRecordsLeaveThem)
         ASSERT_EQ(list.record(kBudgetCapacity).RecordNumber, kBudgetCapacity);
     }
 }
+
+// A list sorted by a key and then edited is sorted again by the same key:
+// the record added or changed goes to its place, in both directions.
+struct ResortRow {
+    const char* name;
+    SortKey key;
+    std::function<void(BudgetList&)> edit;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const ResortRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class Resorting : public ::testing::TestWithParam<ResortRow> { };
+
+TEST_P(Resorting, PutsTheEditedRecordInPlace)
+{
+    const ResortRow& row = GetParam();
+    BudgetList list;
+    for (const auto& [name, annual] :
+        std::vector<std::pair<std::string, int>> { { "car", 300 }, { "bread", 100 }, { "dog", 400 }, { "apple", 200 } })
+        ASSERT_TRUE(list.add(name, Money::fromWhole(annual), Money::fromWhole(1)));
+    list.sort(row.key);
+    row.edit(list);
+    list.sort(row.key);
+    EXPECT_EQ(descriptions(list), row.expected);
+    std::vector<int> expectedNumbers(row.expected.size());
+    std::iota(expectedNumbers.begin(), expectedNumbers.end(), 1);
+    EXPECT_EQ(numbers(list), expectedNumbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, Resorting,
+    ::testing::Values(ResortRow { "AddedNameGoesFirst", SortKey::NamesAToZ,
+                          [](BudgetList& l) { l.add("Aardvark", Money::fromWhole(1), Money::fromWhole(1)); },
+                          { "Aardvark", "apple", "bread", "car", "dog" } },
+        ResortRow { "AddedAmountGoesFirst", SortKey::AmountsHighToLow,
+            [](BudgetList& l) { l.add("eel", Money::fromWhole(900), Money::fromWhole(1)); },
+            { "eel", "dog", "car", "apple", "bread" } },
+        ResortRow { "ChangedNameMoves", SortKey::NamesZToA,
+            [](BudgetList& l) { l.change(l.record(4).id, "zebra", Money::fromWhole(200), Money::fromWhole(1)); },
+            { "zebra", "dog", "car", "bread" } },
+        ResortRow { "ChangedAmountMoves", SortKey::AmountsLowToHigh,
+            [](BudgetList& l) { l.change(l.record(1).id, "bread", Money::fromWhole(500), Money::fromWhole(1)); },
+            { "apple", "car", "dog", "bread" } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListOperations, AddChangeDeleteKeepNumbersWithoutGaps)
 {

@@ -230,6 +230,10 @@ TEST_P(TextGridLines, FallWhereTheViewsOwnLinesFall)
     QApplication::processEvents();
     ASSERT_EQ(stroked.verticalScrollBar()->value(), filled.verticalScrollBar()->value());
     const QImage expected = Drawn(stroked, row.pixelRatio, row.part);
+    // Its texts drawn, then drawn again from their pictures: the same pixels.
+    filled.setTextPicturesKept(true);
+    for (int drawing = 0; drawing < 2; ++drawing)
+        Drawn(filled, row.pixelRatio, row.part);
     const QImage image = Drawn(filled, row.pixelRatio, row.part);
     ASSERT_EQ(image.size(), expected.size());
     int differing = 0;
