@@ -15,7 +15,7 @@ struct ScreenRow {
     std::size_t threshold;
 };
 
-class LargeBlocksForScreens : public testing::TestWithParam<ScreenRow> {};
+class LargeBlocksForScreens : public testing::TestWithParam<ScreenRow> { };
 
 TEST_P(LargeBlocksForScreens, KeepOneScreenImageInTheHeap)
 {
@@ -59,7 +59,7 @@ struct PlatformRow {
     bool inHeap;
 };
 
-class BackingStorePlatforms : public testing::TestWithParam<PlatformRow> {};
+class BackingStorePlatforms : public testing::TestWithParam<PlatformRow> { };
 
 TEST_P(BackingStorePlatforms, HeapOnlyWithoutADisplayServer)
 {
