@@ -8,30 +8,95 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <deque>
+#include <utility>
 
 namespace tv {
 
 namespace {
 
+// The colours a control is drawn in, by value: each window has a palette of
+// its own, in the same colours as the last one's.
+qint64 coloursOf(const QPalette& palette)
+{
+    size_t seed = 0;
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush& brush = palette.brush(group, static_cast<QPalette::ColorRole>(role));
+            seed = qHashMulti(seed, brush.color().rgba64().toArgb32(), int(brush.style()));
+        }
+    return static_cast<qint64>(seed);
+}
+
 // What every control's picture depends on besides its own state.
-std::vector<qint64> commonLook(const QWidget* widget)
+std::vector<qint64> commonLook(const QWidget* widget, qint64 kind)
 {
     // A window that comes back from behind another looks as before when its
     // colours do not change with the activation.
     const bool active = widget->isActiveWindow() || widget->palette().isEqual(QPalette::Active, QPalette::Inactive);
-    return { widget->width(), widget->height(), qRound64(widget->devicePixelRatio() * 1000),
-        widget->palette().cacheKey(), qint64(widget->isEnabled()), qint64(active),
+    return { kind, widget->width(), widget->height(), qRound64(widget->devicePixelRatio() * 1000),
+        coloursOf(widget->palette()), qint64(widget->isEnabled()), qint64(active),
         static_cast<qint64>(reinterpret_cast<qintptr>(widget->style())), qint64(widget->layoutDirection()) };
+}
+
+enum Kind : qint64 { GroupBoxKind = 1, ScrollBarKind = 2 };
+
+// The looks shown in the run and the pictures made of them, the oldest
+// first; the pictures take at most the frames of a few windows.
+struct Pictures {
+    static constexpr qsizetype kMaxBytes = qsizetype(16) << 20;
+    static constexpr std::size_t kMaxLooks = 256;
+    std::deque<std::vector<qint64>> seen;
+    std::deque<std::pair<std::vector<qint64>, QPixmap>> kept;
+    qsizetype bytes = 0;
+
+    const QPixmap* find(const std::vector<qint64>& look) const
+    {
+        for (const auto& [each, picture] : kept)
+            if (each == look)
+                return &picture;
+        return nullptr;
+    }
+    void keep(const std::vector<qint64>& look, const QPixmap& picture)
+    {
+        const auto size = [](const QPixmap& p) { return qsizetype(p.width()) * p.height() * 4; };
+        kept.emplace_back(look, picture);
+        bytes += size(picture);
+        while (bytes > kMaxBytes && kept.size() > 1) {
+            bytes -= size(kept.front().second);
+            kept.pop_front();
+        }
+    }
+    // Whether `look` was shown before; it is noted as shown.
+    bool shownBefore(const std::vector<qint64>& look)
+    {
+        if (std::find(seen.begin(), seen.end(), look) != seen.end())
+            return true;
+        seen.push_back(look);
+        if (seen.size() > kMaxLooks)
+            seen.pop_front();
+        return false;
+    }
+};
+
+Pictures& pictures()
+{
+    static Pictures all;
+    return all;
 }
 
 } // namespace
 
 bool ControlPicture::firstPaintIn(const std::vector<qint64>& look)
 {
-    if (look == seen_)
+    if (!stale(look))
         return false;
-    seen_ = look;
-    return true;
+    if (const QPixmap* kept = pictures().find(look)) {
+        look_ = look;
+        picture_ = *kept;
+        return false;
+    }
+    return !pictures().shownBefore(look);
 }
 
 void ControlPicture::redraw(const std::vector<qint64>& look, QSize size, qreal ratio, const QColor& background,
@@ -54,6 +119,8 @@ void ControlPicture::redraw(const std::vector<qint64>& look, QSize size, qreal r
         draw(painter);
         painter.restore();
     }
+    painter.end();
+    pictures().keep(look, picture_);
 }
 
 void ControlPicture::copyTo(QWidget* widget, const QRegion& region) const
@@ -70,7 +137,7 @@ void ControlPicture::copyTo(QWidget* widget, const QRegion& region) const
 
 void PaintedOnceGroupBox::paintEvent(QPaintEvent* event)
 {
-    std::vector<qint64> look = commonLook(this);
+    std::vector<qint64> look = commonLook(this, GroupBoxKind);
     look.push_back(static_cast<qint64>(qHash(title())));
     look.push_back(static_cast<qint64>(qHash(font().key())));
     if (picture_.firstPaintIn(look)) {
@@ -95,7 +162,7 @@ void PaintedOnceScrollBar::paintEvent(QPaintEvent* event)
         QScrollBar::paintEvent(event);
         return;
     }
-    std::vector<qint64> look = commonLook(this);
+    std::vector<qint64> look = commonLook(this, ScrollBarKind);
     look.insert(look.end(),
         { option.minimum, option.maximum, option.sliderPosition, option.sliderValue, option.pageStep, option.singleStep,
             qint64(option.orientation), qint64(option.upsideDown), qint64(option.state) });
