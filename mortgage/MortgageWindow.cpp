@@ -232,8 +232,6 @@ void MortgageWindow::buildControls()
     scheduleGrid = new TextGridView(this);
     scheduleGrid->setObjectName(QStringLiteral("Grid4"));
     ShowTextGrid(scheduleGrid, gridModel_);
-    // The first cell stays current; a highlighted heading turns bold and no longer fits.
-    scheduleGrid->horizontalHeader()->setHighlightSections(false);
     scheduleGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     scheduleGrid->verticalHeader()->setDefaultSectionSize(Twips(this, 255));
     scheduleGrid->setWordWrap(false);

@@ -204,7 +204,9 @@ TextGridView::TextGridView(QWidget* parent)
     // As the view makes its own header.
     auto* headings = new TextGridHeader(Qt::Horizontal, this);
     headings->setSectionsClickable(true);
-    headings->setHighlightSections(true);
+    // A heading looks the same wherever the current cell is: a highlighted
+    // one turns bold, and a heading sized for its column no longer fits.
+    headings->setHighlightSections(false);
     setHorizontalHeader(headings);
 }
 
