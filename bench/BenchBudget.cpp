@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 
 namespace {
@@ -93,97 +93,58 @@ struct ShownBudget {
     }
 };
 
-// A pick from a drop-down as the user makes it: the list opened from the
-// keyboard (F4), its popup on the screen and drawn (on an X server: mapped,
-// exposed, painted and drawn by the server, as it is long before a hand
-// reaches an entry), then the entry clicked. The time of one pick runs from
-// the click to the window painted again with what the pick shows and, on an
-// X server, the area the popup covered drawn again by the server
-// (SettleOnServer). F4 and the popup's opening are not in it.
-class DropDownPick {
-public:
-    DropDownPick(QComboBox* list, QString window)
-        : list_(list)
-        , window_(std::move(window))
-    {
-        list_->view()->window()->setObjectName(QStringLiteral("DropDownPopup"));
-    }
-
-    // Picks entry `choice`; the milliseconds from the click to the painted
-    // window, or nullopt (with `failure` said) when the list did not take
-    // the pick or a paint did not come.
-    std::optional<double> pick(int choice, const char*& failure)
-    {
-        list_->setFocus();
-        QTest::keyClick(list_, Qt::Key_F4);
-        if (!watch_.waitForPaint(QStringLiteral("DropDownPopup"))) {
-            failure = "the popup was not painted";
-            return std::nullopt;
-        }
-        bench::SettleOnServer();
-        QAbstractItemView* popup = list_->view();
-        const QRect item = popup->visualRect(popup->model()->index(choice, 0));
-        const bench::Clock::time_point click = bench::Clock::now();
-        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
-        if (list_->currentIndex() != choice) {
-            failure = "the drop-down did not take the pick";
-            return std::nullopt;
-        }
-        if (!watch_.waitForPaint(window_)) {
-            failure = "the window was not painted";
-            return std::nullopt;
-        }
-        bench::SettleOnServer();
-        return bench::MillisecondsBetween(click, bench::Clock::now());
-    }
-
-private:
-    QComboBox* list_;
-    QString window_;
-    bench::PaintWatch watch_;
-};
-
-// Picks `choices` in turn from `list` in `window`, each pass timed from the
-// click on the entry (manual time); counters (ms): that time's mean as
-// pick_to_painted_ms, and its longest.
-void TimePicks(benchmark::State& state, QComboBox* list, const QString& window, std::array<int, 2> choices)
+// Opens `list` from the keyboard and clicks entry `choice` in its popup, as
+// a user picks from a drop-down; false when the list did not take the pick.
+// `picked` is when the entry was clicked.
+bool PickFromDropDown(QComboBox* list, int choice, bench::Clock::time_point& picked)
 {
-    DropDownPick dropDown(list, window);
-    std::size_t pass = 0;
-    double picked = 0, longestPicked = 0;
-    for (auto _ : state) {
-        const char* failure = nullptr;
-        const std::optional<double> toPainted = dropDown.pick(choices[pass++ % 2], failure);
-        if (!toPainted) {
-            state.SkipWithError(failure);
-            break;
-        }
-        state.SetIterationTime(*toPainted / 1000.0);
-        picked += *toPainted;
-        longestPicked = std::max(longestPicked, *toPainted);
-    }
-    state.counters["pick_to_painted_ms"] = picked / std::max<double>(1, static_cast<double>(state.iterations()));
-    state.counters["pick_to_painted_max_ms"] = longestPicked;
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F4);
+    QAbstractItemView* popup = list->view();
+    const QRect item = popup->visualRect(popup->model()->index(choice, 0));
+    picked = bench::Clock::now();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
+    return list->currentIndex() == choice;
 }
 
 // A new sort order (argument 0) or period (1) picked from the real drop-down
-// of the window, with full lists: the redisplay the pick runs (both lists,
-// one paint), until the window is painted. The choice alternates so every
-// pass really sorts or changes every figure.
+// of the window, with full lists: the list opened with its key, the entry
+// clicked in its popup, the redisplay the pick runs (both lists, one paint),
+// until the window is painted. The choice alternates so every pass really
+// sorts or changes every figure. Counters (ms): from the click on the entry
+// to the painted window, the mean and the longest.
 void BM_BudgetSortPick(benchmark::State& state)
 {
     ShownBudget shown(false);
     const bool sorting = state.range(0) == 0;
     auto* list = shown.window->findChild<QComboBox*>(sorting ? QStringLiteral("SortBy") : QStringLiteral("FreqPeriod"));
-    TimePicks(
-        state, list, QStringLiteral("Budget"), sorting ? std::array<int, 2> { 2, 0 } : std::array<int, 2> { 1, 5 });
+    const std::array<int, 2> choices = sorting ? std::array<int, 2> { 2, 0 } : std::array<int, 2> { 1, 5 };
+    bench::PaintWatch watch;
+    int pass = 0;
+    double picked = 0, longestPicked = 0;
+    for (auto _ : state) {
+        bench::Clock::time_point click;
+        if (!PickFromDropDown(list, choices[static_cast<std::size_t>(pass++ % 2)], click)) {
+            state.SkipWithError("the drop-down did not take the pick");
+            break;
+        }
+        if (!watch.waitForPaint(QStringLiteral("Budget"))) {
+            state.SkipWithError("the window was not painted");
+            break;
+        }
+        const double toPainted = bench::MillisecondsBetween(click, bench::Clock::now());
+        picked += toPainted;
+        longestPicked = std::max(longestPicked, toPainted);
+    }
+    state.counters["pick_to_painted_ms"] = picked / std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["pick_to_painted_max_ms"] = longestPicked;
     if (!shown.listsFullBudget())
         state.SkipWithError("the budget file was not read");
 }
-BENCHMARK(BM_BudgetSortPick)->Arg(0)->Arg(1)->ArgName("period")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BudgetSortPick)->Arg(0)->Arg(1)->ArgName("period")->Unit(benchmark::kMillisecond);
 
 // The same pick from a drop-down of the same entries in a bare window of the
-// budget window's size: what the popup's closing and a repaint of the list
+// budget window's size: what the popup's opening and closing and a repaint
 // cost any window (on an X server mostly the server's round trips), the
 // floor under BM_BudgetSortPick.
 void BM_DropDownPickBare(benchmark::State& state)
@@ -202,22 +163,42 @@ void BM_DropDownPickBare(benchmark::State& state)
     window.show();
     bench::PaintWatch watch;
     watch.waitForPaint(window.objectName());
-    TimePicks(state, list, window.objectName(), { 2, 0 });
+    int pass = 0;
+    for (auto _ : state) {
+        bench::Clock::time_point click;
+        if (!PickFromDropDown(list, pass++ % 2 == 0 ? 2 : 0, click)) {
+            state.SkipWithError("the drop-down did not take the pick");
+            break;
+        }
+        if (!watch.waitForPaint(window.objectName())) {
+            state.SkipWithError("the window was not painted");
+            break;
+        }
+    }
 }
-BENCHMARK(BM_DropDownPickBare)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DropDownPickBare)->Unit(benchmark::kMillisecond);
 
 // One command through the file dialog as the user gives it, in a folder of
 // 500 budgets: the command's button is clicked, the dialog comes up, the
 // name is typed and OK pressed, the file is read or written and the budget
 // window painted again. Two waits are timed (their sum is the time shown):
 // from the click to the painted dialog, and from OK to the repainted budget
-// (counters in ms: the mean and the longest of each).
+// (counters in ms: the mean and the longest of each, and those of the first
+// pass). Each run starts as the program's first budget window does: a new
+// window and no dialog made yet, so the first pass is the dialog's first
+// opening in the run and the longest includes it. The first click comes as
+// a user's does, once the window has been on the screen a moment.
 void RunThroughDialog(benchmark::State& state, const char* button)
 {
     ShownBudget shown(true);
     auto* command = shown.window->findChild<QPushButton*>(QString::fromLatin1(button));
+    QElapsedTimer onScreen;
+    onScreen.start();
+    while (onScreen.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     bench::PaintWatch watch;
     double painted = 0, repainted = 0, longestPainted = 0, longestRepainted = 0;
+    double firstPainted = -1, firstRepainted = -1;
     for (auto _ : state) {
         bool answered = false;
         bool budgetPainted = false;
@@ -248,8 +229,12 @@ void RunThroughDialog(benchmark::State& state, const char* button)
         });
         guard.start(10'000);
         command->click();
-        for (int i = 0; i < 1000 && answered && !budgetPainted; ++i)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        // Waits for the window system (not for a count of event batches: an
+        // exposure that comes late is waited for, and the wait does not spin).
+        QElapsedTimer waited;
+        waited.start();
+        while (answered && !budgetPainted && waited.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (!answered || !budgetPainted) {
             state.SkipWithError("the dialog did not answer or the budget was not painted again");
             break;
@@ -260,12 +245,18 @@ void RunThroughDialog(benchmark::State& state, const char* button)
         repainted += toRepainted;
         longestPainted = std::max(longestPainted, toPainted);
         longestRepainted = std::max(longestRepainted, toRepainted);
+        if (firstPainted < 0) {
+            firstPainted = toPainted;
+            firstRepainted = toRepainted;
+        }
     }
     const double passes = std::max<double>(1, static_cast<double>(state.iterations()));
     state.counters["click_to_painted_ms"] = painted / passes;
     state.counters["click_to_painted_max_ms"] = longestPainted;
     state.counters["ok_to_repainted_ms"] = repainted / passes;
     state.counters["ok_to_repainted_max_ms"] = longestRepainted;
+    state.counters["first_click_to_painted_ms"] = firstPainted;
+    state.counters["first_ok_to_repainted_ms"] = firstRepainted;
     if (!shown.listsFullBudget())
         state.SkipWithError("the budget is not the full one");
     if (shown.folder.directory != QDir::toNativeSeparators(shown.dir.path() + "/").toStdString())

@@ -40,9 +40,7 @@ out = sys.argv[1]
 
 def load(name):
     with open(os.path.join(out, name)) as f:
-        # A benchmark that times itself is named with "/manual_time" added.
-        return {b["name"].removesuffix("/manual_time"): b for b in json.load(f)["benchmarks"]
-                if b.get("run_type", "iteration") == "iteration"}
+        return {b["name"]: b for b in json.load(f)["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
 
 screens = {"offscreen": load("offscreen.json"), "X server": load("x11.json")}
 results = []  # (what, value, target, within)

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTreeView>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -94,6 +95,12 @@ QString sampleFolder()
 
 BudgetFileDialog::BudgetFileDialog(
     FileDialogAction action, const std::string& startDirectory, const std::string& proposedName, QWidget* parent)
+    : BudgetFileDialog(parent)
+{
+    reopen(action, startDirectory, proposedName);
+}
+
+BudgetFileDialog::BudgetFileDialog(QWidget* parent)
     : QDialog(parent)
     , pattern_(kPattern)
     , sampleFolder_(sampleFolder())
@@ -172,8 +179,6 @@ BudgetFileDialog::BudgetFileDialog(
     fileList->setAccessibleName(QStringLiteral("Files"));
     directoryTree->setAccessibleName(directoryLabel->text());
     SetTabOrder({ nameBox, fileList, directoryTree, driveList, buttons_[0], buttons_[1] });
-
-    reopen(action, startDirectory, proposedName);
 }
 
 void BudgetFileDialog::reopen(
@@ -189,9 +194,24 @@ void BudgetFileDialog::reopen(
     load();
 }
 
-std::optional<ChosenFile> BudgetFileDialog::ask()
+void BudgetFileDialog::prepareWindow()
 {
+    // The window system's window and the style's look of every control are
+    // what the first showing would otherwise make while the user waits.
+    ensurePolished();
+    create();
+}
+
+std::optional<ChosenFile> BudgetFileDialog::ask(QWidget* over)
+{
+    // Above the window that asks (the window manager keeps it there, and the
+    // dialog is centred on it when shown), whichever window asked before.
+    create();
+    QWindow* transientParent = over ? over->window()->windowHandle() : nullptr;
+    windowHandle()->setTransientParent(transientParent);
     exec();
+    // A window closed later leaves no tie behind.
+    windowHandle()->setTransientParent(nullptr);
     return answer_;
 }
 

@@ -33,10 +33,13 @@ struct ChosenFile {
 };
 
 // The program's own file dialog for budget files: drives, directories, the
-// files matching "*.bgt" and a name box. One dialog serves every opening of
-// its owner: reopen() reads the disk again and starts it afresh.
+// files matching "*.bgt" and a name box. One dialog serves every opening, of
+// one window or of several in turn: reopen() reads the disk again and starts
+// it afresh, and nothing else carries over from one opening to the next.
 class BudgetFileDialog : public QDialog {
 public:
+    // The controls only: nothing is read from the disk until reopen().
+    explicit BudgetFileDialog(QWidget* parent = nullptr);
     // Ready to show in `startDirectory` (the program's start folder when
     // that is empty or no directory), proposing `proposedName` when that
     // file is listed there.
@@ -44,8 +47,13 @@ public:
         QWidget* parent = nullptr);
     // Makes the dialog ready again for another opening, as the constructor does.
     void reopen(FileDialogAction action, const std::string& startDirectory, const std::string& proposedName);
-    // Shows the dialog modal and returns the file chosen; nullopt when it was cancelled.
-    std::optional<ChosenFile> ask();
+    // Makes the window and readies its controls for the screen ahead of the
+    // first opening, so that the first opening costs what a later one does.
+    void prepareWindow();
+    // Shows the dialog modal over `over` (its window, when given: the window
+    // the dialog stands above and is centred on) and returns the file
+    // chosen; nullopt when it was cancelled.
+    std::optional<ChosenFile> ask(QWidget* over = nullptr);
 
     void load();
     void onDriveChanged();

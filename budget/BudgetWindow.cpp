@@ -32,6 +32,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,7 @@
 #include <QTableView>
 
 #include <stdexcept>
+#include <utility>
 
 namespace tv {
 
@@ -81,6 +83,13 @@ void wrongEntry(QWidget* parent)
 }
 
 } // namespace
+
+BudgetFolder::BudgetFolder(std::string startDirectory)
+    : directory(std::move(startDirectory))
+{
+}
+
+BudgetFolder::~BudgetFolder() = default;
 
 BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
     : QWidget(nullptr)
@@ -371,24 +380,17 @@ void BudgetWindow::showExpenseList()
 
 void BudgetWindow::finishRedisplay()
 {
-    // A balance that stays the same (a new sort, or a period: the balance is
-    // annual) is not cleared and drawn again.
-    std::optional<Money> balance;
+    QPalette palette = netBalance->palette();
+    netBalance->clear();
     if (income_->annualTotal && expense_->annualTotal) {
         try {
-            balance = *income_->annualTotal - *expense_->annualTotal;
+            const Money balance = *income_->annualTotal - *expense_->annualTotal;
+            ShowWholeText(netBalance, qs(BalanceText(balance, state_.currencySymbol)));
+            palette.setColor(QPalette::WindowText, balance < Money() ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            netBalance->setPalette(palette);
         } catch (const std::overflow_error&) {
-            netBalance->clear();
             wrongEntry(this);
         }
-    }
-    if (balance) {
-        ShowWholeText(netBalance, qs(BalanceText(*balance, state_.currencySymbol)));
-        QPalette palette = netBalance->palette();
-        palette.setColor(QPalette::WindowText, *balance < Money() ? QColor(255, 0, 0) : QColor(0, 0, 0));
-        netBalance->setPalette(palette);
-    } else {
-        netBalance->clear();
     }
     (lastEdited_ == BudgetSide::Income ? income_->desc : expense_->desc)->setFocus();
     lastEdited_.reset();
@@ -571,15 +573,36 @@ std::optional<ChosenFile> BudgetWindow::askFile(bool saving)
     const std::string start = saving && !ownFolder.isEmpty() && QFileInfo(ownFolder).isWritable()
         ? QDir::toNativeSeparators(ownFolder + QLatin1Char('/')).toStdString()
         : folder_.directory;
-    // Made once and kept: a later opening only reads the disk again.
-    if (!fileDialog_)
-        fileDialog_ = new BudgetFileDialog(action, start, document_.fileName(), this);
-    else
-        fileDialog_->reopen(action, start, document_.fileName());
-    auto chosen = fileDialog_->ask();
+    BudgetFileDialog& dialog = fileDialog();
+    dialog.reopen(action, start, document_.fileName());
+    auto chosen = dialog.ask(this);
     // A cancelled dialog leaves no folder chosen: the next one opens in the start folder.
     folder_.directory = chosen ? chosen->directory : std::string();
     return chosen;
+}
+
+BudgetFileDialog& BudgetWindow::fileDialog()
+{
+    // Made once for the run: an opening only reads the disk again.
+    if (!folder_.dialog)
+        folder_.dialog = std::make_unique<BudgetFileDialog>();
+    return *folder_.dialog;
+}
+
+void BudgetWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Once the window is on the screen, and before the user can reach a file
+    // command, the dialog is made ready: its first opening then waits no
+    // longer than a later one. The timer runs when this paint is done; a
+    // window closed meanwhile (its opener may be gone too) makes nothing.
+    if (!dialogPrepared_) {
+        dialogPrepared_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !leaving_)
+                fileDialog().prepareWindow();
+        });
+    }
 }
 
 void BudgetWindow::openFile(const std::string& directory, const std::string& fileName)
@@ -659,9 +682,7 @@ void BudgetWindow::showTitle()
     const std::string& name = document_.fileName();
     setWindowTitle(QStringLiteral("Budget Calculations") + (name.empty() ? QString() : QStringLiteral(" - ") + qs(name))
         + QStringLiteral("[*]"));
-    // Each setting of the mark sends the title to the display server again.
-    if (isWindowModified() != document_.modified())
-        setWindowModified(document_.modified());
+    setWindowModified(document_.modified());
 }
 
 void BudgetWindow::onExit()

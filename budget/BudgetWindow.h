@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class QAction;
 class QComboBox;
@@ -27,12 +28,19 @@ class QuickHelpPanel;
 struct ChosenFile;
 class BudgetFileDialog;
 
-// Where the budget's file dialog opens: the directory of the file chosen
-// last in this run; empty (the program's start folder) before the first
-// choice and after a cancel. The budget planner's opener keeps it, so it
-// outlives the budget window.
+// The budget's file dialog and where it opens: the directory of the file
+// chosen last in this run; empty (the program's start folder) before the
+// first choice and after a cancel. The budget planner's opener keeps it, so
+// it outlives the budget window: one dialog serves every budget window of
+// the run, made once while the first of them waits for the user.
 struct BudgetFolder {
+    explicit BudgetFolder(std::string startDirectory = {});
+    ~BudgetFolder();
+    BudgetFolder(const BudgetFolder&) = delete;
+    BudgetFolder& operator=(const BudgetFolder&) = delete;
+
     std::string directory; // ends with the separator
+    std::unique_ptr<BudgetFileDialog> dialog; // none until a budget window is first painted
 };
 
 // The budget planner: income on the left, expenses on the right, each with
@@ -67,6 +75,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Opens a file of the recent list, asking first over unsaved records.
@@ -106,6 +115,8 @@ private:
     void onRowChosen(BudgetSidePanel& f, const QModelIndex& at);
     // The file dialog, opened where the last one ended; nullopt when cancelled.
     std::optional<ChosenFile> askFile(bool saving);
+    // The run's file dialog, made (not shown) when there is none yet.
+    BudgetFileDialog& fileDialog();
 
     AppState& state_;
     QWidget* menu_;
@@ -135,7 +146,7 @@ private:
     QuickHelpPanel* help_;
     QAction* undoAction_;
     QAction* redoAction_;
-    BudgetFileDialog* fileDialog_ = nullptr; // made at the first file command
+    bool dialogPrepared_ = false; // the file dialog made ready after the first paint
 };
 
 } // namespace tv

@@ -12,13 +12,11 @@ int GridRowCount(int tableRows, int extraPayCount)
     return std::max(23, tableRows + 4 + extra);
 }
 
-QString GridHeading0(TableMode mode, bool showDates, bool holdsTable)
+QString GridHeading0(TableMode mode, bool showDates)
 {
     if (showDates)
         return QStringLiteral(" Payment  Date");
-    if (mode == TableMode::EveryPayment)
-        return QStringLiteral("  Payment   No.  Year");
-    return holdsTable ? QStringLiteral(" Payment  Year") : QStringLiteral(" Year Number");
+    return mode == TableMode::EveryPayment ? QStringLiteral("  Payment   No.  Year") : QStringLiteral(" Payment  Year");
 }
 
 ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageRequest& request,

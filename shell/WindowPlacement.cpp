@@ -1,7 +1,5 @@
 #include "WindowPlacement.h"
 
-#include "PaintedOnce.h"
-
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +11,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +165,11 @@ const QWidget* openerOf(const QWidget* window)
         return nullptr;
     if (const QWidget* parent = window->parentWidget())
         return parent->window();
+    // A dialog kept for the run stands over whichever window asked for it.
+    if (const QWindow* handle = window->windowHandle(); handle && handle->transientParent())
+        for (const QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == handle->transientParent())
+                return top;
     const QWidget* active = QApplication::activeWindow();
     return active != window ? active : nullptr;
 }
@@ -216,8 +220,6 @@ QScrollArea* scrollerOf(QWidget* window)
     scroller->setObjectName(QLatin1String(kScroller));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
-    // A window opened again copies its bars as the last one drew them.
-    UsePaintedOnceScrollBars(scroller);
     auto* content = new QWidget;
     content->resize(window->size());
     content->setAutoFillBackground(window->autoFillBackground());
