@@ -64,6 +64,9 @@ public:
 
     // Shell sort with halving gaps, then renumbering 1..count.
     void sort(SortKey key);
+    // True when a sort by `key` would exchange no record: the list was
+    // sorted by it last and no record has been added, changed or removed since.
+    bool inOrderBy(SortKey key) const { return orderedBy_ == key; }
     // Sum of the annual amounts; throws std::overflow_error.
     Money total() const;
 

@@ -353,7 +353,12 @@ void BudgetWindow::showList(BudgetSidePanel& f)
     if (const auto key = FindSortKey(sortList->currentText().toStdString()))
         sortKey_ = *key;
     {
-        HourGlass hourGlass;
+        // The hourglass shows while records are sorted; a list already in
+        // that order is only renumbered, and the pointer (each change of it
+        // a request to the display server) stays as it is.
+        std::optional<HourGlass> hourGlass;
+        if (!list(f).inOrderBy(sortKey_))
+            hourGlass.emplace();
         document_.sort(f.side, sortKey_);
     }
     if (const PeriodChoice* period = FindPeriod(periodList->currentText().toStdString())) {
