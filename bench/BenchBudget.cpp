@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 namespace {
@@ -93,58 +94,97 @@ struct ShownBudget {
     }
 };
 
-// Opens `list` from the keyboard and clicks entry `choice` in its popup, as
-// a user picks from a drop-down; false when the list did not take the pick.
-// `picked` is when the entry was clicked.
-bool PickFromDropDown(QComboBox* list, int choice, bench::Clock::time_point& picked)
+// A pick from a drop-down as the user makes it: the list opened from the
+// keyboard (F4), its popup on the screen and drawn (on an X server: mapped,
+// exposed, painted and drawn by the server, as it is long before a hand
+// reaches an entry), then the entry clicked. The time of one pick runs from
+// the click to the window painted again with what the pick shows and, on an
+// X server, the area the popup covered drawn again by the server
+// (SettleOnServer). F4 and the popup's opening are not in it.
+class DropDownPick {
+public:
+    DropDownPick(QComboBox* list, QString window)
+        : list_(list)
+        , window_(std::move(window))
+    {
+        list_->view()->window()->setObjectName(QStringLiteral("DropDownPopup"));
+    }
+
+    // Picks entry `choice`; the milliseconds from the click to the painted
+    // window, or nullopt (with `failure` said) when the list did not take
+    // the pick or a paint did not come.
+    std::optional<double> pick(int choice, const char*& failure)
+    {
+        list_->setFocus();
+        QTest::keyClick(list_, Qt::Key_F4);
+        if (!watch_.waitForPaint(QStringLiteral("DropDownPopup"))) {
+            failure = "the popup was not painted";
+            return std::nullopt;
+        }
+        bench::SettleOnServer();
+        QAbstractItemView* popup = list_->view();
+        const QRect item = popup->visualRect(popup->model()->index(choice, 0));
+        const bench::Clock::time_point click = bench::Clock::now();
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
+        if (list_->currentIndex() != choice) {
+            failure = "the drop-down did not take the pick";
+            return std::nullopt;
+        }
+        if (!watch_.waitForPaint(window_)) {
+            failure = "the window was not painted";
+            return std::nullopt;
+        }
+        bench::SettleOnServer();
+        return bench::MillisecondsBetween(click, bench::Clock::now());
+    }
+
+private:
+    QComboBox* list_;
+    QString window_;
+    bench::PaintWatch watch_;
+};
+
+// Picks `choices` in turn from `list` in `window`, each pass timed from the
+// click on the entry (manual time); counters (ms): that time's mean as
+// pick_to_painted_ms, and its longest.
+void TimePicks(benchmark::State& state, QComboBox* list, const QString& window, std::array<int, 2> choices)
 {
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_F4);
-    QAbstractItemView* popup = list->view();
-    const QRect item = popup->visualRect(popup->model()->index(choice, 0));
-    picked = bench::Clock::now();
-    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
-    return list->currentIndex() == choice;
+    DropDownPick dropDown(list, window);
+    std::size_t pass = 0;
+    double picked = 0, longestPicked = 0;
+    for (auto _ : state) {
+        const char* failure = nullptr;
+        const std::optional<double> toPainted = dropDown.pick(choices[pass++ % 2], failure);
+        if (!toPainted) {
+            state.SkipWithError(failure);
+            break;
+        }
+        state.SetIterationTime(*toPainted / 1000.0);
+        picked += *toPainted;
+        longestPicked = std::max(longestPicked, *toPainted);
+    }
+    state.counters["pick_to_painted_ms"] = picked / std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["pick_to_painted_max_ms"] = longestPicked;
 }
 
 // A new sort order (argument 0) or period (1) picked from the real drop-down
-// of the window, with full lists: the list opened with its key, the entry
-// clicked in its popup, the redisplay the pick runs (both lists, one paint),
-// until the window is painted. The choice alternates so every pass really
-// sorts or changes every figure. Counters (ms): from the click on the entry
-// to the painted window, the mean and the longest.
+// of the window, with full lists: the redisplay the pick runs (both lists,
+// one paint), until the window is painted. The choice alternates so every
+// pass really sorts or changes every figure.
 void BM_BudgetSortPick(benchmark::State& state)
 {
     ShownBudget shown(false);
     const bool sorting = state.range(0) == 0;
     auto* list = shown.window->findChild<QComboBox*>(sorting ? QStringLiteral("SortBy") : QStringLiteral("FreqPeriod"));
-    const std::array<int, 2> choices = sorting ? std::array<int, 2> { 2, 0 } : std::array<int, 2> { 1, 5 };
-    bench::PaintWatch watch;
-    int pass = 0;
-    double picked = 0, longestPicked = 0;
-    for (auto _ : state) {
-        bench::Clock::time_point click;
-        if (!PickFromDropDown(list, choices[static_cast<std::size_t>(pass++ % 2)], click)) {
-            state.SkipWithError("the drop-down did not take the pick");
-            break;
-        }
-        if (!watch.waitForPaint(QStringLiteral("Budget"))) {
-            state.SkipWithError("the window was not painted");
-            break;
-        }
-        const double toPainted = bench::MillisecondsBetween(click, bench::Clock::now());
-        picked += toPainted;
-        longestPicked = std::max(longestPicked, toPainted);
-    }
-    state.counters["pick_to_painted_ms"] = picked / std::max<double>(1, static_cast<double>(state.iterations()));
-    state.counters["pick_to_painted_max_ms"] = longestPicked;
+    TimePicks(
+        state, list, QStringLiteral("Budget"), sorting ? std::array<int, 2> { 2, 0 } : std::array<int, 2> { 1, 5 });
     if (!shown.listsFullBudget())
         state.SkipWithError("the budget file was not read");
 }
-BENCHMARK(BM_BudgetSortPick)->Arg(0)->Arg(1)->ArgName("period")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BudgetSortPick)->Arg(0)->Arg(1)->ArgName("period")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same pick from a drop-down of the same entries in a bare window of the
-// budget window's size: what the popup's opening and closing and a repaint
+// budget window's size: what the popup's closing and a repaint of the list
 // cost any window (on an X server mostly the server's round trips), the
 // floor under BM_BudgetSortPick.
 void BM_DropDownPickBare(benchmark::State& state)
@@ -163,20 +203,9 @@ void BM_DropDownPickBare(benchmark::State& state)
     window.show();
     bench::PaintWatch watch;
     watch.waitForPaint(window.objectName());
-    int pass = 0;
-    for (auto _ : state) {
-        bench::Clock::time_point click;
-        if (!PickFromDropDown(list, pass++ % 2 == 0 ? 2 : 0, click)) {
-            state.SkipWithError("the drop-down did not take the pick");
-            break;
-        }
-        if (!watch.waitForPaint(window.objectName())) {
-            state.SkipWithError("the window was not painted");
-            break;
-        }
-    }
+    TimePicks(state, list, window.objectName(), { 2, 0 });
 }
-BENCHMARK(BM_DropDownPickBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DropDownPickBare)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One command through the file dialog as the user gives it, in a folder of
 // 500 budgets: the command's button is clicked, the dialog comes up, the

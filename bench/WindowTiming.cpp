@@ -3,7 +3,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 #include <map>
 
@@ -59,6 +64,25 @@ bool PaintWatch::waitForPaint(const QString& window, int timeoutMs)
     if (!painted)
         static_cast<PaintFilter*>(filter_)->waiting.erase(window);
     return painted;
+}
+
+namespace {
+
+void RoundTrip(xcb_connection_t* connection)
+{
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+} // namespace
+
+void SettleOnServer()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    RoundTrip(x11->connection());
+    QCoreApplication::processEvents();
+    RoundTrip(x11->connection());
 }
 
 } // namespace bench

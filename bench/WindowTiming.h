@@ -36,4 +36,11 @@ private:
     QObject* filter_;
 };
 
+// What the display server still does for what the application has sent: on
+// an X server, a round trip so the events it has made for it (the expose of
+// the area a closed popup covered) are in, those handled (a flush of the
+// backing store, or a repaint), and a round trip so the server has drawn
+// everything. Nothing on platforms without a server.
+void SettleOnServer();
+
 } // namespace bench

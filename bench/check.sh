@@ -40,7 +40,9 @@ out = sys.argv[1]
 
 def load(name):
     with open(os.path.join(out, name)) as f:
-        return {b["name"]: b for b in json.load(f)["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
+        # A benchmark that times itself is named with "/manual_time" added.
+        return {b["name"].removesuffix("/manual_time"): b for b in json.load(f)["benchmarks"]
+                if b.get("run_type", "iteration") == "iteration"}
 
 screens = {"offscreen": load("offscreen.json"), "X server": load("x11.json")}
 results = []  # (what, value, target, within)

@@ -2,7 +2,9 @@
 
 #include "Format.h"
 
+#include <numeric>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace tv {
@@ -13,19 +15,10 @@ constexpr std::string_view kMoneyMask = "###,,###.00";
 
 // Descriptions compare by character code after upper-casing A to Z only;
 // other characters (digits, blanks, accented letters) keep their codes.
-std::string upperKey(const std::string& text)
+void appendUpperKey(std::string& keys, const std::string& text)
 {
-    std::string key = text;
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return key;
-}
-
-int compareText(const std::string& a, const std::string& b)
-{
-    // std::string compares chars through char_traits<char>, which orders bytes as unsigned.
-    return a.compare(b);
+    for (const char c : text)
+        keys += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 } // namespace
@@ -54,6 +47,7 @@ std::optional<RecordId> BudgetList::add(const std::string& description, Money am
     record.PaymentsPerYear = payments;
     record.id = nextId_++;
     records_.push_back(std::move(record));
+    orderedBy_.reset();
     return records_.back().id;
 }
 
@@ -72,6 +66,7 @@ bool BudgetList::change(RecordId id, const std::string& description, Money amoun
     record.Description = description;
     record.AnnualAmount = annual;
     record.PaymentsPerYear = payments;
+    orderedBy_.reset();
     return true;
 }
 
@@ -81,6 +76,7 @@ bool BudgetList::remove(int n)
         return false;
     records_.erase(records_.begin() + (n - 1));
     renumber();
+    orderedBy_.reset();
     return true;
 }
 
@@ -94,38 +90,80 @@ std::optional<int> BudgetList::numberOf(RecordId id) const
 
 void BudgetList::sort(SortKey key)
 {
+    if (orderedBy_ == key) {
+        renumber();
+        return;
+    }
     const int n = count();
     const bool byName = key == SortKey::NamesAToZ || key == SortKey::NamesZToA;
     const bool ascending = key == SortKey::NamesAToZ || key == SortKey::AmountsLowToHigh;
-    // The upper-cased names travel with their records, so each is made once.
-    std::vector<std::string> names;
+    // The exchanges are made on the places of a permutation, and the records
+    // are moved to where it says once at the end: the same exchanges as on
+    // the records themselves, without moving a record (and its description)
+    // at each one. The upper-cased names are made once, into one buffer.
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::string nameText;
+    std::vector<std::string_view> names;
     if (byName) {
-        names.reserve(records_.size());
+        std::size_t length = 0;
         for (const BudgetRecord& record : records_)
-            names.push_back(upperKey(record.Description));
+            length += record.Description.size();
+        nameText.reserve(length);
+        for (const BudgetRecord& record : records_)
+            appendUpperKey(nameText, record.Description);
+        names.reserve(records_.size());
+        std::size_t at = 0;
+        for (const BudgetRecord& record : records_) {
+            names.emplace_back(nameText.data() + at, record.Description.size());
+            at += record.Description.size();
+        }
     }
-    // <0, 0, >0 as record a's key is below, equal to or above record b's (0-based).
+    // <0, 0, >0 as the key of the record at place a is below, equal to or
+    // above the one at place b (0-based places).
     auto compare = [&](int a, int b) {
+        const auto x = static_cast<std::size_t>(order[static_cast<std::size_t>(a)]);
+        const auto y = static_cast<std::size_t>(order[static_cast<std::size_t>(b)]);
+        // string_view compares chars through char_traits<char>, which orders bytes as unsigned.
         if (byName)
-            return compareText(names[static_cast<std::size_t>(a)], names[static_cast<std::size_t>(b)]);
-        const Money x = records_[static_cast<std::size_t>(a)].AnnualAmount;
-        const Money y = records_[static_cast<std::size_t>(b)].AnnualAmount;
-        return x < y ? -1 : (x > y ? 1 : 0);
+            return names[x].compare(names[y]);
+        const Money p = records_[x].AnnualAmount;
+        const Money q = records_[y].AnnualAmount;
+        return p < q ? -1 : (p > q ? 1 : 0);
     };
     // Positions are 1-based; equal keys are in order.
+    bool exchanged = false;
     for (int gap = n / 2; gap > 0; gap /= 2) {
         for (int i = gap; i <= n - 1; ++i) {
             for (int j = i - gap + 1; j >= 1; j -= gap) {
                 const int c = compare(j - 1, j + gap - 1);
                 if (ascending ? c <= 0 : c >= 0)
                     break;
-                std::swap(records_[static_cast<std::size_t>(j - 1)], records_[static_cast<std::size_t>(j + gap - 1)]);
-                if (byName)
-                    std::swap(names[static_cast<std::size_t>(j - 1)], names[static_cast<std::size_t>(j + gap - 1)]);
+                std::swap(order[static_cast<std::size_t>(j - 1)], order[static_cast<std::size_t>(j + gap - 1)]);
+                exchanged = true;
             }
         }
     }
+    if (exchanged) {
+        // Place i takes record order[i]: each cycle of the permutation is
+        // walked once, one record held aside.
+        for (std::size_t start = 0; start < order.size(); ++start) {
+            if (order[start] == static_cast<int>(start))
+                continue;
+            BudgetRecord held = std::move(records_[start]);
+            std::size_t place = start;
+            while (order[place] != static_cast<int>(start)) {
+                const auto from = static_cast<std::size_t>(order[place]);
+                records_[place] = std::move(records_[from]);
+                order[place] = static_cast<int>(place);
+                place = from;
+            }
+            records_[place] = std::move(held);
+            order[place] = static_cast<int>(place);
+        }
+    }
     renumber();
+    orderedBy_ = key;
 }
 
 Money BudgetList::total() const

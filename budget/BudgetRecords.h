@@ -75,6 +75,10 @@ private:
 
     std::vector<BudgetRecord> records_;
     RecordId nextId_ = 1;
+    // The key the records are in order by since the last sort, when no
+    // record has been added, changed or removed since: sorting again by it
+    // would exchange nothing (every pair at any gap is already in order).
+    std::optional<SortKey> orderedBy_;
 };
 
 // What "What If?" puts into a frame's boxes for a record.

@@ -183,7 +183,11 @@ BudgetSidePanel::BudgetSidePanel(QWidget* window, BudgetSide side)
         frame, text(l.addChangedName), QStringLiteral("Add C&hanged Record"), l.addChangedLeft, 1350, 2265, 315);
     addChanged->hide();
 
-    grid = AddControl<QTableView>(frame, text(l.gridName), 90, 1800, 4425, 2745);
+    auto* records = AddControl<TextGridView>(frame, text(l.gridName), 90, 1800, 4425, 2745);
+    // A sort or a period shows the same descriptions and figures in other
+    // rows again and again: their pictures are kept.
+    records->setTextPicturesKept(true);
+    grid = records;
     UsePaintedOnceScrollBars(grid);
 
     caption

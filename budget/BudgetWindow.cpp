@@ -385,17 +385,24 @@ void BudgetWindow::showExpenseList()
 
 void BudgetWindow::finishRedisplay()
 {
-    QPalette palette = netBalance->palette();
-    netBalance->clear();
+    // A balance that stays the same (a new sort, or a period: the balance is
+    // annual) is not cleared and drawn again.
+    std::optional<Money> balance;
     if (income_->annualTotal && expense_->annualTotal) {
         try {
-            const Money balance = *income_->annualTotal - *expense_->annualTotal;
-            ShowWholeText(netBalance, qs(BalanceText(balance, state_.currencySymbol)));
-            palette.setColor(QPalette::WindowText, balance < Money() ? QColor(255, 0, 0) : QColor(0, 0, 0));
-            netBalance->setPalette(palette);
+            balance = *income_->annualTotal - *expense_->annualTotal;
         } catch (const std::overflow_error&) {
+            netBalance->clear();
             wrongEntry(this);
         }
+    }
+    if (balance) {
+        ShowWholeText(netBalance, qs(BalanceText(*balance, state_.currencySymbol)));
+        QPalette palette = netBalance->palette();
+        palette.setColor(QPalette::WindowText, *balance < Money() ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        netBalance->setPalette(palette);
+    } else {
+        netBalance->clear();
     }
     (lastEdited_ == BudgetSide::Income ? income_->desc : expense_->desc)->setFocus();
     lastEdited_.reset();
@@ -687,7 +694,9 @@ void BudgetWindow::showTitle()
     const std::string& name = document_.fileName();
     setWindowTitle(QStringLiteral("Budget Calculations") + (name.empty() ? QString() : QStringLiteral(" - ") + qs(name))
         + QStringLiteral("[*]"));
-    setWindowModified(document_.modified());
+    // Each setting of the mark sends the title to the display server again.
+    if (isWindowModified() != document_.modified())
+        setWindowModified(document_.modified());
 }
 
 void BudgetWindow::onExit()

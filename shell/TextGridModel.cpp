@@ -1,14 +1,22 @@
 #include "TextGridModel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tv {
+
+size_t qHash(const TextPictureKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.text, key.size.width(), key.size.height(), key.flags, key.pen, key.background);
+}
 
 TextGridModel::TextGridModel(QStringList headings, QObject* parent)
     : QAbstractTableModel(parent)
@@ -132,6 +140,8 @@ void TextGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (selected)
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
     const QString text = index.data(Qt::DisplayRole).toString();
+    if (auto* view = dynamic_cast<TextGridView*>(const_cast<QWidget*>(option.widget)))
+        view->noteDrawn(index, text);
     if (!text.isEmpty()) {
         const QVariant alignment = index.data(Qt::TextAlignmentRole);
         const int flags
@@ -142,7 +152,14 @@ void TextGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         if (painter->font() != option.font)
             painter->setFont(option.font);
         painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(option.rect.adjusted(margin, 0, -margin, 0), flags, text);
+        const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+        // Under the text: the highlight, or the view's own background.
+        const QBrush under = selected ? option.palette.brush(group, QPalette::Highlight) : QBrush();
+        auto* view = dynamic_cast<TextGridView*>(const_cast<QWidget*>(option.widget));
+        const bool plainCell = selected || !(option.features & QStyleOptionViewItem::Alternate);
+        if (!view || !plainCell || (option.state & QStyle::State_MouseOver) || index.data(Qt::BackgroundRole).isValid()
+            || !view->drawTextPicture(painter, room, flags, text, under))
+            painter->drawText(room, flags, text);
     }
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
@@ -187,8 +204,157 @@ TextGridView::TextGridView(QWidget* parent)
     // As the view makes its own header.
     auto* headings = new TextGridHeader(Qt::Horizontal, this);
     headings->setSectionsClickable(true);
-    headings->setHighlightSections(true);
+    // A heading looks the same wherever the current cell is: a highlighted
+    // one turns bold, and a heading sized for its column no longer fits.
+    headings->setHighlightSections(false);
     setHorizontalHeader(headings);
+}
+
+void TextGridView::setModel(QAbstractItemModel* model)
+{
+    for (const QMetaObject::Connection& connection : modelWatch_)
+        disconnect(connection);
+    modelWatch_.clear();
+    forgetDrawn();
+    QTableView::setModel(model);
+    if (!model)
+        return;
+    // Whatever moves rows or columns, or starts the model afresh, leaves the
+    // texts noted for the old places; the view draws everything again then.
+    const auto forget = [this] { forgetDrawn(); };
+    modelWatch_ = { connect(model, &QAbstractItemModel::modelReset, this, forget),
+        connect(model, &QAbstractItemModel::layoutChanged, this, forget),
+        connect(model, &QAbstractItemModel::rowsInserted, this, forget),
+        connect(model, &QAbstractItemModel::rowsRemoved, this, forget),
+        connect(model, &QAbstractItemModel::rowsMoved, this, forget),
+        connect(model, &QAbstractItemModel::columnsInserted, this, forget),
+        connect(model, &QAbstractItemModel::columnsRemoved, this, forget),
+        connect(model, &QAbstractItemModel::columnsMoved, this, forget) };
+}
+
+void TextGridView::setTextPicturesKept(bool kept)
+{
+    picturesKept_ = kept;
+    pictures_.clear();
+    pictureBytes_ = 0;
+}
+
+bool TextGridView::drawTextPicture(
+    QPainter* painter, const QRect& rect, int flags, const QString& text, const QBrush& highlight)
+{
+    if (!picturesKept_ || rect.isEmpty())
+        return false;
+    // The background the text falls on: a solid highlight, or the solid
+    // colour the viewport fills itself with.
+    QColor background;
+    if (highlight.style() != Qt::NoBrush) {
+        if (highlight.style() != Qt::SolidPattern)
+            return false;
+        background = highlight.color();
+    } else {
+        const QBrush fill = viewport()->palette().brush(viewport()->backgroundRole());
+        if (!viewport()->autoFillBackground() || fill.style() != Qt::SolidPattern)
+            return false;
+        background = fill.color();
+    }
+    // Copied pixel for pixel: onto an image, through no other composition,
+    // moved by whole device pixels and scaled by the image's own ratio only.
+    QPaintEngine* engine = painter->paintEngine();
+    QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    if (!target || target->devType() != QInternal::Image || engine->type() != QPaintEngine::Raster
+        || background.alpha() != 255 || painter->opacity() != 1.0
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || painter->pen().brush().style() != Qt::SolidPattern)
+        return false;
+    const QImage* image = static_cast<const QImage*>(target);
+    const qreal ratio = image->devicePixelRatio();
+    const QTransform toDevice = painter->deviceTransform();
+    const QPointF at = toDevice.map(QPointF(rect.topLeft()));
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() != ratio || toDevice.m22() != ratio
+        || at.x() != std::round(at.x()) || at.y() != std::round(at.y()))
+        return false;
+    if (painter->font() != pictureFont_) {
+        pictures_.clear();
+        pictureBytes_ = 0;
+        pictureFont_ = painter->font();
+    }
+    const TextPictureKey key { text, rect.size(), flags, painter->pen().color().rgba(), background.rgba(),
+        painter->layoutDirection(), image->format(), qRound(ratio * 1000), target->logicalDpiX(), target->logicalDpiY(),
+        painter->renderHints() };
+    auto found = pictures_.find(key);
+    // A text drawn once is drawn as it is; its picture is made when it comes again.
+    if (found == pictures_.end()) {
+        if (pictures_.size() >= kMostPictures)
+            pictures_.clear();
+        pictures_.insert(key, QImage());
+        return false;
+    }
+    if (found->isNull()) {
+        QImage picture(rect.size() * ratio, image->format());
+        picture.setDevicePixelRatio(ratio);
+        picture.setDotsPerMeterX(image->dotsPerMeterX());
+        picture.setDotsPerMeterY(image->dotsPerMeterY());
+        picture.fill(background);
+        QPainter drawing(&picture);
+        drawing.setRenderHints(painter->renderHints());
+        drawing.setLayoutDirection(painter->layoutDirection());
+        drawing.setFont(painter->font());
+        drawing.setPen(painter->pen());
+        drawing.drawText(QRect(QPoint(0, 0), rect.size()), flags, text);
+        drawing.end();
+        if (pictureBytes_ + picture.sizeInBytes() > kMostPictureBytes) {
+            pictures_.clear();
+            pictureBytes_ = 0;
+            found = pictures_.insert(key, QImage());
+        }
+        pictureBytes_ += picture.sizeInBytes();
+        *found = std::move(picture);
+    }
+    painter->drawImage(rect.topLeft(), *found);
+    return true;
+}
+
+void TextGridView::noteDrawn(const QModelIndex& index, const QString& text)
+{
+    if (index.model() == model())
+        drawn_.insert({ index.row(), index.column() }, text);
+}
+
+void TextGridView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    // One cell, a change of another role, nothing drawn since the rows came,
+    // or a screen reader (told of the whole range): as any view does.
+    const bool textOnly = roles.isEmpty() || (roles.size() == 1 && roles.front() == Qt::DisplayRole);
+    if (topLeft == bottomRight || !textOnly || drawn_.isEmpty() || !isVisible() || !topLeft.isValid()
+        || !bottomRight.isValid() || topLeft.model() != model() || verticalHeader()->count() != model()->rowCount()
+        || horizontalHeader()->count() != model()->columnCount()
+#if QT_CONFIG(accessibility)
+        || QAccessible::isActive()
+#endif
+    ) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    // The rows in view, within the changed range.
+    const QHeaderView* rows = verticalHeader();
+    const int top = rows->visualIndexAt(viewport()->rect().top());
+    if (top == -1)
+        return;
+    int bottom = rows->visualIndexAt(viewport()->rect().bottom());
+    if (bottom == -1)
+        bottom = rows->count() - 1;
+    for (int visual = top; visual <= bottom; ++visual) {
+        const int row = rows->logicalIndex(visual);
+        if (row < topLeft.row() || row > bottomRight.row() || rows->isSectionHidden(row))
+            continue;
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            const QModelIndex index = model()->index(row, column);
+            const auto drawn = drawn_.constFind({ row, column });
+            // A cell never drawn, or drawn with another text, is drawn again.
+            if (drawn == drawn_.constEnd() || *drawn != index.data(Qt::DisplayRole).toString())
+                QTableView::dataChanged(index, index, roles);
+        }
+    }
 }
 
 void TextGridView::paintEvent(QPaintEvent* event)

@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QList>
+#include <QPair>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QString>
@@ -79,6 +85,23 @@ public:
 // cells drawn by a TextGridDelegate, no row headings, nothing edited in place.
 void ShowTextGrid(QTableView* grid, TextGridModel* model);
 
+// What a picture of a cell's text depends on.
+struct TextPictureKey {
+    QString text;
+    QSize size;
+    int flags = 0;
+    QRgb pen = 0;
+    QRgb background = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QImage::Format format = QImage::Format_Invalid;
+    int ratio1000 = 1000;
+    int dpiX = 0;
+    int dpiY = 0;
+    QPainter::RenderHints hints;
+    bool operator==(const TextPictureKey&) const = default;
+};
+size_t qHash(const TextPictureKey& key, size_t seed = 0);
+
 // A table view for the text grids that draws its grid lines as one-pixel
 // filled rectangles, on the pixels and in the colour the view's own lines
 // take. The view strokes each line pixel by pixel: on a full schedule that
@@ -86,12 +109,49 @@ void ShowTextGrid(QTableView* grid, TextGridModel* model);
 // are solid (the grid style is left as the view keeps it, Qt::NoPen, so the
 // view strokes nothing); setShowGrid(false) still turns them off. Headings
 // given a fixed height are not measured at each relayout.
+//
+// A view may keep a picture of each text it has drawn more than once
+// (setTextPicturesKept): a text drawn again, in a cell of the same size and
+// look, is then copied instead of laid out and blended glyph by glyph. The
+// copy is the same pixels the drawing gives; where that cannot be sure (a
+// background that is not one colour, a scaled or turned painter, another
+// composition) the text is drawn.
+//
+// When many cells change at once (new rows in place of the old, a new
+// period), only the cells in view whose text differs from the text drawn in
+// them are drawn again: the view notes the text of each cell it draws.
 class TextGridView final : public QTableView {
 public:
     explicit TextGridView(QWidget* parent = nullptr);
 
+    void setModel(QAbstractItemModel* model) override;
+    void setTextPicturesKept(bool kept);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+
+private:
+    friend class TextGridDelegate;
+    void noteDrawn(const QModelIndex& index, const QString& text);
+    void forgetDrawn() { drawn_.clear(); }
+    // Draws `text` as painter->drawText(rect, flags, text) would, from its
+    // picture, on `highlight` (Qt::NoBrush: on the viewport's background);
+    // false when the caller is to draw it.
+    bool drawTextPicture(QPainter* painter, const QRect& rect, int flags, const QString& text, const QBrush& highlight);
+
+    static constexpr qsizetype kMostPictures = 4096;
+    static constexpr qsizetype kMostPictureBytes = 4 * 1024 * 1024;
+    bool picturesKept_ = false;
+    QFont pictureFont_;
+    // A null image: the text has been drawn once.
+    QHash<TextPictureKey, QImage> pictures_;
+    qsizetype pictureBytes_ = 0;
+
+    // The text last drawn in each cell, by row and column; forgotten when
+    // rows come or go, since a cell's place then no longer names its text.
+    QHash<QPair<int, int>, QString> drawn_;
+    QList<QMetaObject::Connection> modelWatch_;
 };
 
 } // namespace tv

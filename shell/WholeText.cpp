@@ -136,13 +136,23 @@ void ShowWholeText(QLabel* label, const QString& text)
         own = label->font();
         label->setProperty(kOwnFont, own);
     }
-    QFont font = own.value<QFont>();
     const int room = label->contentsRect().width() - 2 * label->margin() - 2;
+    // The same text in the same room and in the font fitted for it last is
+    // already shown whole.
+    static const char* const kFittedRoom = "tvFittedRoom";
+    static const char* const kFittedFont = "tvFittedFont";
+    const QVariant fitted = label->property(kFittedFont);
+    if (label->text() == text && label->property(kFittedRoom) == QVariant(room) && fitted.isValid()
+        && fitted.value<QFont>() == label->font())
+        return;
+    QFont font = own.value<QFont>();
     const qreal smallest = 4.0;
     while (font.pointSizeF() > smallest && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPointSizeF(std::max(smallest, font.pointSizeF() - 0.5));
     label->setFont(font);
     label->setText(text);
+    label->setProperty(kFittedRoom, room);
+    label->setProperty(kFittedFont, label->font());
 }
 
 } // namespace tv

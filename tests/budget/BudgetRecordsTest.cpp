@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,6 +155,108 @@ TEST(Sorting, LargeListIsOrderedWithEveryRecordKept)
     EXPECT_EQ(list.count(), kBudgetCapacity);
     EXPECT_EQ(list.record(kBudgetCapacity).RecordNumber, kBudgetCapacity);
 }
+
+// The order a sort leaves equal keys in is the one the halving-gap
+// exchanges give when made on the records one by one, pair by pair (the
+// sort is not stable, so this order is the only one the list may show).
+// Full lists of few distinct keys, differing in case, so most comparisons
+// meet equal keys, sorted one order after another.
+TEST(Sorting, EqualKeysEndWhereTheExchangesOfRecordsLeaveThem)
+{
+    const std::vector<std::string> names { "pay", "PAY", "Pay", "bonus", "Bonus", "tips", " gift", "2nd job" };
+    BudgetList list;
+    for (int i = 0; i < kBudgetCapacity; ++i)
+        ASSERT_TRUE(list.add(names[static_cast<std::size_t>((i * 37) % 8)] + (i % 3 == 0 ? "" : " "),
+            Money::fromWhole((i * 7919) % 5), Money::fromWhole(1)));
+    struct Entry {
+        std::string upperName;
+        Money amount;
+        RecordId id;
+    };
+    std::vector<Entry> expected;
+    for (const BudgetRecord& record : list.records()) {
+        std::string upper = record.Description;
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        expected.push_back({ upper, record.AnnualAmount, record.id });
+    }
+    for (const SortKey key : { SortKey::AmountsHighToLow, SortKey::NamesAToZ, SortKey::AmountsLowToHigh,
+             SortKey::NamesZToA, SortKey::NamesAToZ }) {
+        const bool byName = key == SortKey::NamesAToZ || key == SortKey::NamesZToA;
+        const bool ascending = key == SortKey::NamesAToZ || key == SortKey::AmountsLowToHigh;
+        const auto inOrder = [&](const Entry& earlier, const Entry& later) {
+            if (byName)
+                return ascending ? earlier.upperName <= later.upperName : earlier.upperName >= later.upperName;
+            return ascending ? earlier.amount <= later.amount : earlier.amount >= later.amount;
+        };
+        const int n = static_cast<int>(expected.size());
+        for (int gap = n / 2; gap > 0; gap /= 2)
+            for (int i = gap; i <= n - 1; ++i)
+                for (int j = i - gap + 1; j >= 1
+                     && !inOrder(
+                         expected[static_cast<std::size_t>(j - 1)], expected[static_cast<std::size_t>(j + gap - 1)]);
+                     j -= gap)
+                    std::swap(
+                        expected[static_cast<std::size_t>(j - 1)], expected[static_cast<std::size_t>(j + gap - 1)]);
+        list.sort(key);
+        std::vector<RecordId> shown;
+        std::vector<RecordId> wanted;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            shown.push_back(list.records()[i].id);
+            wanted.push_back(expected[i].id);
+        }
+        ASSERT_EQ(shown, wanted) << "after sort key " << static_cast<int>(key);
+        ASSERT_EQ(list.record(kBudgetCapacity).RecordNumber, kBudgetCapacity);
+    }
+}
+
+// A list sorted by a key and then edited is sorted again by the same key:
+// the record added or changed goes to its place, in both directions.
+struct ResortRow {
+    const char* name;
+    SortKey key;
+    std::function<void(BudgetList&)> edit;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const ResortRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class Resorting : public ::testing::TestWithParam<ResortRow> { };
+
+TEST_P(Resorting, PutsTheEditedRecordInPlace)
+{
+    const ResortRow& row = GetParam();
+    BudgetList list;
+    for (const auto& [name, annual] :
+        std::vector<std::pair<std::string, int>> { { "car", 300 }, { "bread", 100 }, { "dog", 400 }, { "apple", 200 } })
+        ASSERT_TRUE(list.add(name, Money::fromWhole(annual), Money::fromWhole(1)));
+    list.sort(row.key);
+    row.edit(list);
+    list.sort(row.key);
+    EXPECT_EQ(descriptions(list), row.expected);
+    std::vector<int> expectedNumbers(row.expected.size());
+    std::iota(expectedNumbers.begin(), expectedNumbers.end(), 1);
+    EXPECT_EQ(numbers(list), expectedNumbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, Resorting,
+    ::testing::Values(ResortRow { "AddedNameGoesFirst", SortKey::NamesAToZ,
+                          [](BudgetList& l) { l.add("Aardvark", Money::fromWhole(1), Money::fromWhole(1)); },
+                          { "Aardvark", "apple", "bread", "car", "dog" } },
+        ResortRow { "AddedAmountGoesFirst", SortKey::AmountsHighToLow,
+            [](BudgetList& l) { l.add("eel", Money::fromWhole(900), Money::fromWhole(1)); },
+            { "eel", "dog", "car", "apple", "bread" } },
+        ResortRow { "ChangedNameMoves", SortKey::NamesZToA,
+            [](BudgetList& l) { l.change(l.record(4).id, "zebra", Money::fromWhole(200), Money::fromWhole(1)); },
+            { "zebra", "dog", "car", "bread" } },
+        ResortRow { "ChangedAmountMoves", SortKey::AmountsLowToHigh,
+            [](BudgetList& l) { l.change(l.record(1).id, "bread", Money::fromWhole(500), Money::fromWhole(1)); },
+            { "apple", "car", "dog", "bread" } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListOperations, AddChangeDeleteKeepNumbersWithoutGaps)
 {

@@ -153,6 +153,36 @@ TEST(TextGrid, ColumnsAreSizedFromTheirHintsOrFromEveryCell)
     EXPECT_GT(view.columnWidth(1), metrics.horizontalAdvance(wide)) << "every cell measured";
 }
 
+// A heading is drawn the same wherever the current cell is: the heading of
+// the current cell's column is not drawn bold.
+TEST(TextGrid, HeadingsLookTheSameWhereverTheCurrentCellIs)
+{
+    TextGridModel model({ QStringLiteral("Year Number"), QStringLiteral("Amount") });
+    model.setRows({ 5, [](int r, int) { return QString::number(r + 1); }, {} });
+    QWidget window;
+    window.resize(320, 200);
+    TextGridView view(&window);
+    ShowTextGrid(&view, &model);
+    view.setGeometry(10, 10, 300, 180);
+    view.setSelectionMode(QAbstractItemView::ContiguousSelection);
+    window.show();
+    QApplication::processEvents();
+    QHeaderView* headings = view.horizontalHeader();
+    const auto firstHeading = [&] {
+        QApplication::processEvents();
+        return headings
+            ->grab(QRect(headings->sectionViewportPosition(0), 0, headings->sectionSize(0), headings->height()))
+            .toImage();
+    };
+    view.setCurrentIndex(model.index(2, 1));
+    const QImage elsewhere = firstHeading();
+    view.setCurrentIndex(model.index(2, 0));
+    ASSERT_TRUE(view.selectionModel()->isSelected(model.index(2, 0)));
+    EXPECT_EQ(firstHeading(), elsewhere);
+    view.selectAll();
+    EXPECT_EQ(firstHeading(), elsewhere);
+}
+
 // The grid lines the text grid view fills in fall on the pixels, in the
 // colour, that the table view strokes for its own grid: the two views, side
 // by side over one model, draw the same image at 100 and 200 %, scrolled,
@@ -215,6 +245,8 @@ TEST_P(TextGridLines, FallWhereTheViewsOwnLinesFall)
         if (row.hiddenColumn >= 0)
             view->setColumnHidden(row.hiddenColumn, true);
         view->setShowGrid(row.grid);
+        // The headings as the program's grids draw them, whatever cell is current.
+        view->horizontalHeader()->setHighlightSections(false);
         if (row.headingHeight > 0)
             view->horizontalHeader()->setFixedHeight(row.headingHeight);
         if (row.rightToLeft)
@@ -230,6 +262,10 @@ TEST_P(TextGridLines, FallWhereTheViewsOwnLinesFall)
     QApplication::processEvents();
     ASSERT_EQ(stroked.verticalScrollBar()->value(), filled.verticalScrollBar()->value());
     const QImage expected = Drawn(stroked, row.pixelRatio, row.part);
+    // Its texts drawn, then drawn again from their pictures: the same pixels.
+    filled.setTextPicturesKept(true);
+    for (int drawing = 0; drawing < 2; ++drawing)
+        Drawn(filled, row.pixelRatio, row.part);
     const QImage image = Drawn(filled, row.pixelRatio, row.part);
     ASSERT_EQ(image.size(), expected.size());
     int differing = 0;
