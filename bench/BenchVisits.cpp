@@ -1,14 +1,22 @@
 #include "AppState.h"
+#include "LongestSchedule.h"
 #include "MainMenu.h"
+#include "MortgagePrintout.h"
+#include "MortgageWindow.h"
 #include "Planners.h"
+#include "Printout.h"
+#include "PrinterTextDevice.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -85,5 +93,65 @@ BENCHMARK(BM_PlannerVisitsMemory)
     ->Arg(static_cast<int>(tv::PlannerKind::Mortgage))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The longest jobs a user gives the program, in a window that then closes:
+// the mortgage window with the longest table and additional payments
+// calculated into its grid, and the 45-page dated table printed to a PDF as
+// To Printer does.
+bool LongJob(const QString& pdf)
+{
+    bool printed = false;
+    {
+        bench::ShownLongestPlan shown;
+        bench::EnterExtraPayments(*shown.window, bench::kSmallExtra);
+        QApplication::processEvents();
+        shown.window->findChild<QPushButton*>(QStringLiteral("Calc4"))->click();
+        QApplication::processEvents();
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        tv::PrinterTextDevice device(std::move(printer));
+        tv::Printout out(device);
+        const tv::MortgageRequest request = bench::LongestRequest(bench::kSmallExtra);
+        tv::PrintMortgageTable(out, shown.app, "Benchmark", request, tv::CalculateMortgage(request));
+        printed = out.pageNumber() >= 40;
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    return printed;
+}
+
+// What the program keeps once such jobs are done: the resident set before
+// the first, after it (`first_job_kept_kB`: it also holds what is made once
+// for good, the printer's fonts among them) and what each of the next two
+// adds (`next_jobs_kept_kB`, the most of the two). The time is that of the
+// three jobs.
+void BM_MemoryAfterLongJobs(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
+    double before = 0;
+    double afterFirst = 0;
+    double nextKept = 0;
+    for (auto _ : state) {
+        before = ResidentKb();
+        if (!LongJob(pdf)) {
+            state.SkipWithError("the table was not printed");
+            return;
+        }
+        afterFirst = ResidentKb();
+        double last = afterFirst;
+        for (int job = 0; job < 2; ++job) {
+            LongJob(pdf);
+            const double now = ResidentKb();
+            nextKept = std::max(nextKept, now - last);
+            last = now;
+        }
+    }
+    state.counters["rss_before_kB"] = before;
+    state.counters["first_job_kept_kB"] = afterFirst - before;
+    state.counters["next_jobs_kept_kB"] = nextKept;
+}
+BENCHMARK(BM_MemoryAfterLongJobs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,12 +16,15 @@ std::string Whole(Money value)
 PlainTable ScheduleTable(const MortgageResult& result, const MortgageRequest& request)
 {
     PlainTable table;
+    const MortgageTable shown = TableOf(result, request);
     const bool splitFirst = request.mode == TableMode::EveryPayment && !request.showDates;
     if (splitFirst) {
         table.headings = { "Payment No.", "Year" };
         table.gridColumn = { 0, 0 };
     } else {
-        table.headings = { PlainText(GridHeading0(request.mode, request.showDates).toStdString()) };
+        // The heading the grid shows, an empty grid's included.
+        table.headings
+            = { PlainText(GridHeading0(request.mode, request.showDates, !shown.lines.empty()).toStdString()) };
         table.gridColumn = { 0 };
     }
     for (const char* heading : { "Interest Payment", "Principal Payment", "Remaining Balance", "Cumulative Interest",
@@ -34,7 +37,6 @@ PlainTable ScheduleTable(const MortgageResult& result, const MortgageRequest& re
     auto put = [&](int gridRow, int gridColumn, std::string text) {
         table.put(gridRow - 1, gridColumn == 0 ? 0 : gridColumn + shift, std::move(text));
     };
-    const MortgageTable shown = TableOf(result, request);
     if (shown.lines.empty())
         return table;
 

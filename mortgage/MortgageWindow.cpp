@@ -232,8 +232,6 @@ void MortgageWindow::buildControls()
     scheduleGrid = new TextGridView(this);
     scheduleGrid->setObjectName(QStringLiteral("Grid4"));
     ShowTextGrid(scheduleGrid, gridModel_);
-    // The first cell stays current; a highlighted heading turns bold and no longer fits.
-    scheduleGrid->horizontalHeader()->setHighlightSections(false);
     scheduleGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     scheduleGrid->verticalHeader()->setDefaultSectionSize(Twips(this, 255));
     scheduleGrid->setWordWrap(false);
@@ -341,8 +339,7 @@ void MortgageWindow::buildGridHeader()
     for (int c = 0; c < kGridColumns; ++c)
         scheduleGrid->setColumnWidth(c, Twips(this, 1100 + growth[c]));
     scheduleGrid->horizontalHeader()->setFixedHeight(Twips(this, 510));
-    gridModel_->setHeading(
-        0, mode_ == TableMode::EveryPayment ? QStringLiteral("  Payment   No.  Year") : QStringLiteral(" Year Number"));
+    showGridHeading(false);
     const QString headings[] = { QStringLiteral("Interest Payment"), QStringLiteral("Principal Payment"),
         QStringLiteral("Remaining Balance"), QStringLiteral("Cumulative Interest"),
         QStringLiteral("Cumulative Principal") };
@@ -361,8 +358,16 @@ void MortgageWindow::clearResults()
     if (help_->isShown())
         return;
     gridModel_->clearCells();
+    showGridHeading(false);
     GridCommands::PlaceCursor(scheduleGrid, gridModel_->index(0, 0));
     graphPointCount_ = 0;
+}
+
+void MortgageWindow::showGridHeading(bool holdsTable)
+{
+    // Every path that fills or empties the grid heads it from here, so the
+    // heading never outlives the table mode or date display it was made for.
+    gridModel_->setHeading(0, GridHeading0(mode_, showDates_, holdsTable));
 }
 
 void MortgageWindow::onRateClicked()
@@ -393,15 +398,13 @@ void MortgageWindow::onPerPaymentChosen()
 
 void MortgageWindow::onFirstPaymentDate()
 {
+    showDates_ = !showDates_;
+    firstDateButton->setText(showDates_ ? kViewNumbers : kViewDates);
+    // Cleared after the choice changed, so the emptied grid is headed for it.
     clearResults();
-    if (!showDates_) {
-        firstDateButton->setText(kViewNumbers);
-        showDates_ = true;
+    if (showDates_) {
         if (const std::optional<QDate> date = FirstPaymentDateDialog::ask(this, firstPayDate_))
             takeFirstPayDate(*date);
-    } else {
-        firstDateButton->setText(kViewDates);
-        showDates_ = false;
     }
     editPending_ = false;
 }
@@ -483,6 +486,7 @@ void MortgageWindow::calculate()
         result_ = MortgageResult {};
         result_.fault = fault;
         gridModel_->clearCells();
+        showGridHeading(false);
         hourGlass.reset();
         ShowMessage(this, QString::fromLatin1(FaultMessage(result_.fault)), QStringLiteral("Help"));
         return;
@@ -496,7 +500,7 @@ void MortgageWindow::calculate()
         grid_ = std::make_shared<ScheduleGrid>();
     BuildScheduleGrid(*grid_, result_, lastRequest_, state_.currencySymbol);
     const std::shared_ptr<const ScheduleGrid> grid = grid_;
-    gridModel_->setHeading(0, grid->heading0);
+    showGridHeading(true);
     gridModel_->replaceRows({ grid->rowCount, [grid](int row, int column) { return grid->cell(row + 1, column); },
         [grid](int column) { return grid->widestTexts(column); } });
     WidenColumnsToContents(scheduleGrid);

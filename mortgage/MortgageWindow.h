@@ -72,6 +72,9 @@ private:
     // The grid's contents as plain cells, for copying and CSV.
     PlainTable shownSchedule() const;
     void showResultFields(const MortgageResult& result);
+    // The heading of the grid's first column, for the table mode and date
+    // display chosen and whether the grid holds a calculated table.
+    void showGridHeading(bool holdsTable);
     // A new days-in-year choice or first payment date: the window's, and the
     // run's for the next time the window opens.
     void takeDaysChoice(int choice);

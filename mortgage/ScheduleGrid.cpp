@@ -12,11 +12,13 @@ int GridRowCount(int tableRows, int extraPayCount)
     return std::max(23, tableRows + 4 + extra);
 }
 
-QString GridHeading0(TableMode mode, bool showDates)
+QString GridHeading0(TableMode mode, bool showDates, bool holdsTable)
 {
     if (showDates)
         return QStringLiteral(" Payment  Date");
-    return mode == TableMode::EveryPayment ? QStringLiteral("  Payment   No.  Year") : QStringLiteral(" Payment  Year");
+    if (mode == TableMode::EveryPayment)
+        return QStringLiteral("  Payment   No.  Year");
+    return holdsTable ? QStringLiteral(" Payment  Year") : QStringLiteral(" Year Number");
 }
 
 ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageRequest& request,

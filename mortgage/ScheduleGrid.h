@@ -48,7 +48,9 @@ ScheduleGrid BuildScheduleGrid(const MortgageResult& result, const MortgageReque
 void BuildScheduleGrid(ScheduleGrid& grid, const MortgageResult& result, const MortgageRequest& request,
     const std::string& currencySymbol, const QLocale& locale = QLocale());
 
-// Heading of the grid's column 0 by table mode and date display.
-QString GridHeading0(TableMode mode, bool showDates);
+// Heading of the grid's column 0 by table mode and date display. A grid that
+// holds no table (nothing calculated yet, or the results cleared) heads the
+// yearly table's column by what it will hold, the year number.
+QString GridHeading0(TableMode mode, bool showDates, bool holdsTable = true);
 
 } // namespace tv

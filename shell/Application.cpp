@@ -1,8 +1,14 @@
 #include "Application.h"
 
+#include "LargeBlocks.h"
 #include "Messages.h"
 
+#include <QScreen>
+#include <QtMath>
+
+#include <algorithm>
 #include <exception>
+#include <string>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -10,17 +16,52 @@
 
 namespace tv {
 
+namespace {
+
+// Left to itself the C library raises its threshold for mapping blocks to
+// the size of the last mapped block freed, and its heap then keeps whatever
+// the next ones leave at its top: after a visit to a planner the resident set
+// held a backing store more (2.6 MB for the budget at 100 %, 7.9 MB at
+// 200 %, offscreen). Fixed at the library's 128 kB, a window whose store is
+// in the heap mapped it afresh at every opening and took a page fault for
+// each 4 kB of it (about 2,000 for a 958x538 window at 200 %: the opening
+// took 1.3 to 1.7 times as long). Where stores are in the heap, it keeps one
+// screen's image for the next window and no more (LargeBlocks.h); on X11 and
+// Wayland the 128 kB stays, so that the heap gives back what it frees.
+void FollowScreens()
+{
+#ifdef __GLIBC__
+    // In device pixels; none where the stores are not in the heap.
+    std::int64_t largest = 0;
+    if (BackingStoresInHeap(QGuiApplication::platformName().toStdString())) {
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            const qreal ratio = screen->devicePixelRatio();
+            const QSize size = screen->geometry().size();
+            largest = std::max(largest, std::int64_t(qCeil(size.width() * ratio)) * qCeil(size.height() * ratio));
+        }
+    }
+    // The most the library takes: half its largest heap.
+    const LargeBlockSettings settings = LargeBlockSettingsFor(largest, 4 * 1024 * 1024 * sizeof(long));
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(settings.mapThreshold));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(settings.trimThreshold));
+    mallopt(M_TOP_PAD, static_cast<int>(settings.keptAtTop));
+#endif
+}
+
+} // namespace
+
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-#ifdef __GLIBC__
-    // A window's backing store is one large block, freed when the window
-    // closes. Once such a block has been freed the C library raises its
-    // threshold and keeps the next ones in its heap, which it seldom gives
-    // back: every planner visit then left the resident set higher. A fixed
-    // threshold returns them to the system.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+    const auto follow = [this](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, &FollowScreens);
+        FollowScreens();
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        follow(screen);
+    connect(this, &QGuiApplication::screenAdded, this, follow);
+    // Queued: the screen is still listed while it is being removed.
+    connect(this, &QGuiApplication::screenRemoved, this, &FollowScreens, Qt::QueuedConnection);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

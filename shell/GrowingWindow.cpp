@@ -59,38 +59,120 @@ private:
     QPointer<QScrollArea> scroller_;
 };
 
-// A window whose layout needs more height than `room`: its tallest part
-// (never its row of commands) moves into a scrolled view, once, so that the
-// window can be made as small as the room and its commands stay in it.
-void scrollTallestPart(QWidget* window, int room)
+// The scrolled view a part of the window stands in, if it has one.
+QScrollArea* scrollerOf(QWidget* window, QWidget* part)
 {
+    for (QWidget* up = part->parentWidget(); up && up != window; up = up->parentWidget())
+        if (auto* scroller = qobject_cast<QScrollArea*>(up);
+            scroller && scroller->widget() == part && scroller->objectName() == QLatin1String(kPartScroller))
+            return scroller;
+    return nullptr;
+}
+
+bool scrolls(const QScrollArea* scroller, Qt::Orientation orientation)
+{
+    return scroller
+        && (orientation == Qt::Vertical ? scroller->verticalScrollBarPolicy() : scroller->horizontalScrollBarPolicy())
+        != Qt::ScrollBarAlwaysOff;
+}
+
+// The part of the layout (never its row of commands) that needs the most
+// room across `orientation`, among those that do not scroll that way yet; a
+// part in a scrolled view counts as the view's content.
+QWidget* largestPart(QWidget* window, Qt::Orientation orientation)
+{
+    const auto extent = [orientation](const QWidget* part) {
+        const QSize need = part->minimumSizeHint().expandedTo(part->minimumSize());
+        return orientation == Qt::Horizontal ? need.width() : need.height();
+    };
     QLayout* layout = window->layout();
-    if (layout->minimumSize().height() <= room
-        || window->findChild<QScrollArea*>(QLatin1String(kPartScroller), Qt::FindChildrenRecursively))
-        return;
-    QWidget* tallest = nullptr;
+    QWidget* largest = nullptr;
     for (int i = 0; i < layout->count(); ++i) {
         QWidget* part = layout->itemAt(i)->widget();
-        if (!part || part->isHidden() || qobject_cast<QDialogButtonBox*>(part) || qobject_cast<QScrollArea*>(part))
+        if (!part || part->isHidden() || qobject_cast<QDialogButtonBox*>(part))
             continue;
-        if (!tallest || part->minimumSizeHint().height() > tallest->minimumSizeHint().height())
-            tallest = part;
+        if (auto* scroller = qobject_cast<QScrollArea*>(part)) {
+            if (scroller->objectName() != QLatin1String(kPartScroller) || !scroller->widget())
+                continue;
+            part = scroller->widget();
+        }
+        if (scrolls(scrollerOf(window, part), orientation))
+            continue;
+        if (!largest || extent(part) > extent(largest))
+            largest = part;
     }
-    if (!tallest)
-        return;
-    auto* scroller = new QScrollArea(window);
-    scroller->setObjectName(QLatin1String(kPartScroller));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // As wide as the part needs beside a scroll bar: it scrolls up and down only.
-    scroller->setMinimumWidth(tallest->minimumSizeHint().width()
-        + window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller));
-    delete layout->replaceWidget(tallest, scroller);
-    scroller->setWidget(tallest);
-    new FollowsPart(tallest, scroller);
-    scroller->show();
-    layout->activate();
+    return largest;
+}
+
+// Makes `part` scroll the ways asked, besides those it scrolls already, in a
+// view made the first time. A way the view scrolls asks no room of its own;
+// the other takes the part whole, with the scroll bar of the way it scrolls.
+void scrollPart(QWidget* window, QWidget* part, bool down, bool across)
+{
+    QScrollArea* scroller = scrollerOf(window, part);
+    if (!scroller) {
+        scroller = new QScrollArea(window);
+        scroller->setObjectName(QLatin1String(kPartScroller));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        delete window->layout()->replaceWidget(part, scroller);
+        scroller->setWidget(part);
+        new FollowsPart(part, scroller);
+        scroller->show();
+    }
+    down = down || scrolls(scroller, Qt::Vertical);
+    across = across || scrolls(scroller, Qt::Horizontal);
+    scroller->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    scroller->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    const QSize whole = part->minimumSizeHint().expandedTo(part->minimumSize());
+    scroller->setMinimumSize(across ? 0 : whole.width() + (down ? bar : 0), down ? 0 : whole.height() + bar);
+}
+
+// A window whose layout needs more height than `room`: its tallest part
+// (never its row of commands) moves into a scrolled view that scrolls up and
+// down; where it needs more width, its widest parts, one after another until
+// the rest fits, scroll sideways. The window can then be made as small as
+// the room, and its commands stay in it.
+void scrollLargestParts(QWidget* window, QSize room)
+{
+    QLayout* layout = window->layout();
+    bool changed = false;
+    // A round for each part at most: each makes one part scroll one more way.
+    for (int round = 0; round <= layout->count(); ++round) {
+        const QSize needed = layout->minimumSize();
+        const bool scrollsDown = [&] {
+            for (const QScrollArea* s : window->findChildren<QScrollArea*>(QLatin1String(kPartScroller)))
+                if (scrolls(s, Qt::Vertical))
+                    return true;
+            return false;
+        }();
+        if (needed.height() > room.height() && !scrollsDown) {
+            if (QWidget* tallest = largestPart(window, Qt::Vertical)) {
+                // Should its scroll bar beside it make the window too wide, the next round makes it scroll sideways
+                // too.
+                scrollPart(window, tallest, true, false);
+                changed = true;
+                continue;
+            }
+        }
+        if (needed.width() <= room.width())
+            break;
+        QWidget* widest = largestPart(window, Qt::Horizontal);
+        if (!widest)
+            break;
+        scrollPart(window, widest, false, true);
+        changed = true;
+    }
+    if (changed) {
+        // The window's least size as its layout reckons it now: the one it
+        // took from the layout before the parts scrolled would hold it large.
+        window->setMinimumSize(0, 0);
+        layout->invalidate();
+        layout->activate();
+    }
 }
 
 } // namespace
@@ -108,7 +190,7 @@ void KeepGrownWindowOnScreen(QWidget* window)
     const QSize room = area.size().shrunkBy(frame);
     if (room.isEmpty())
         return;
-    scrollTallestPart(window, room.height());
+    scrollLargestParts(window, room);
     const QSize most = window->maximumSize().boundedTo(room);
     if (most != window->maximumSize())
         window->setMaximumSize(most);

@@ -117,8 +117,11 @@ protected:
                 FitBeforeShow(widget);
             return false;
         case QEvent::Show:
-            if (widget->isWindow())
+            if (widget->isWindow()) {
                 PlaceOnShow(widget);
+                // A dialog that lays itself out may need more than the screen from the start.
+                KeepGrownWindowOnScreen(widget);
+            }
             return false;
         case QEvent::Resize:
             if (widget->isWindow())

@@ -1,5 +1,7 @@
 #include "WindowPlacement.h"
 
+#include "PaintedOnce.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
@@ -220,6 +222,8 @@ QScrollArea* scrollerOf(QWidget* window)
     scroller->setObjectName(QLatin1String(kScroller));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
+    // A window opened again copies its bars as the last one drew them.
+    UsePaintedOnceScrollBars(scroller);
     auto* content = new QWidget;
     content->resize(window->size());
     content->setAutoFillBackground(window->autoFillBackground());

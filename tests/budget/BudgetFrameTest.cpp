@@ -6,14 +6,18 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QImage>
+#include <QtMath>
 #include <QPalette>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRegion>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 #include <string>
 
 namespace tv {
@@ -59,10 +63,18 @@ public:
         plain.setPalette(palette);
         plain.resize(frame->size());
         const QImage expected = plain.grab().toImage();
-        QRegion outside(frame->rect());
-        for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child->isVisible())
-                outside -= child->geometry();
+        // The pictures are in the screen's pixels, the controls placed in the
+        // window's: each control's place is taken out in pixels, with the
+        // pixel its edge blends into at a fractional scale.
+        const qreal ratio = expected.devicePixelRatio();
+        QRegion outside(QRect(QPoint(0, 0), expected.size()));
+        for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible())
+                continue;
+            const QRectF place(QRectF(child->geometry()).topLeft() * ratio, QSizeF(child->size()) * ratio);
+            outside -= QRect(QPoint(qFloor(place.left()) - 1, qFloor(place.top()) - 1),
+                QPoint(qCeil(place.right()), qCeil(place.bottom())));
+        }
         // The first paint in a look draws the frame, the next ones copy it: both count.
         int differing = 0;
         for (int paint = 0; paint < 2; ++paint) {
@@ -97,6 +109,44 @@ TEST_P(BudgetFrames, ShowWhatTheStyleDrawsAfterEveryChange)
 
 INSTANTIATE_TEST_SUITE_P(Sides, BudgetFrames, ::testing::Values("Frame1", "Frame2"),
     [](const auto& info) { return std::string(info.param); });
+
+// A window opened again draws its frames as the last one left them: it
+// copies the pictures that window made instead of asking the style again.
+class CountingFrameStyle : public QProxyStyle {
+public:
+    int frames = 0;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (control == CC_GroupBox)
+            ++const_cast<CountingFrameStyle*>(this)->frames;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+};
+
+TEST(BudgetFramesReopened, CopyThePicturesTheLastWindowMade)
+{
+    CountingFrameStyle style;
+    AppState state;
+    QWidget menu;
+    BudgetFolder folder;
+    std::vector<int> drawn;
+    for (int opening = 0; opening < 3; ++opening) {
+        auto window = std::make_unique<BudgetWindow>(state, &menu, folder);
+        for (const char* name : { "Frame1", "Frame2" })
+            Find<QGroupBox>(window.get(), name)->setStyle(&style);
+        style.frames = 0;
+        test::Activate(window.get());
+        for (int paint = 0; paint < 2; ++paint)
+            for (const char* name : { "Frame1", "Frame2" })
+                Find<QGroupBox>(window.get(), name)->grab();
+        drawn.push_back(style.frames);
+    }
+    // The first window draws each frame and then makes its picture.
+    EXPECT_GT(drawn[0], 0);
+    EXPECT_EQ(drawn[1], 0);
+    EXPECT_EQ(drawn[2], 0);
+}
 
 // A scroll bar drawn once per position (the grids' and the file dialog's
 // lists') shows what the style draws for the position it is at now.

@@ -3,9 +3,11 @@
 #include "ScheduleGrid.h"
 #include "GraphWindow.h"
 #include "MainMenu.h"
+#include "PlanCommands.h"
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -362,6 +364,90 @@ TEST_F(MortgageWindowTest, QuickHelpHidesAndRestoresTheGrid)
     EXPECT_TRUE(get<QPushButton>("Graphs")->isEnabled());
     EXPECT_EQ(cell(1, 1), "");
 }
+
+// The heading of the schedule's first column belongs to the table mode and
+// date display chosen now, whatever the grid showed before: an emptied grid is
+// headed as the opened window's, a calculated one for the table it holds.
+enum class Step { Calculate, ChooseAll, ChooseAnnual, ToggleHelp, ToggleDates, OpenAnnualPlan, FailCalculation };
+struct HeadingRow {
+    const char* name;
+    std::vector<Step> steps;
+    const char* heading;
+};
+
+class ScheduleHeading : public MortgageWindowTest, public ::testing::WithParamInterface<HeadingRow> {
+protected:
+    void run(Step step)
+    {
+        switch (step) {
+        case Step::Calculate:
+            calculate();
+            break;
+        case Step::ChooseAll:
+            choose(get<QRadioButton>("Option1"));
+            break;
+        case Step::ChooseAnnual:
+            choose(get<QRadioButton>("Option2"));
+            break;
+        case Step::ToggleHelp:
+            click("Help4");
+            break;
+        case Step::ToggleDates:
+            test::WhenModal(
+                [](QWidget* dialog) { QTest::mouseClick(Find<QPushButton>(dialog, "OkExit"), Qt::LeftButton); });
+            click("DateNumber");
+            test::Activate(window); // as the closed date window hands the focus back
+            break;
+        case Step::OpenAnnualPlan:
+            ASSERT_TRUE(PlanCommands::Of(window)->put(annualPlan));
+            break;
+        case Step::FailCalculation:
+            type(rateBox(), "0", termBox());
+            calculate();
+            break;
+        }
+    }
+    // The plan of the opened window: the annual table, no dates.
+    std::string annualPlan = test::PlanText(window);
+};
+
+TEST_P(ScheduleHeading, FollowsTheChosenTable)
+{
+    for (Step step : GetParam().steps)
+        run(step);
+    EXPECT_EQ(cell(0, 0).toStdString(), GetParam().heading);
+    // A copy is headed as the grid is, emptied or not.
+    auto* grid = get<QTableView>("Grid4");
+    grid->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QString copied = QApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(copied.replace(QLatin1Char('\t'), QLatin1Char(' ')).startsWith(cell(0, 0).simplified()))
+        << copied.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ScheduleHeading,
+    ::testing::ValuesIn(std::vector<HeadingRow> {
+        { "Opened", {}, " Year Number" },
+        { "AnnualCalculated", { Step::Calculate }, " Payment  Year" },
+        { "HelpClosedOverAnAnnualTable", { Step::Calculate, Step::ToggleHelp, Step::ToggleHelp }, " Year Number" },
+        { "AllChosenOverAnAnnualTable", { Step::Calculate, Step::ChooseAll }, "  Payment   No.  Year" },
+        { "AnnualChosenOverAllPayments", { Step::ChooseAll, Step::Calculate, Step::ChooseAnnual }, " Year Number" },
+        { "HelpClosedOverAllPayments", { Step::ChooseAll, Step::Calculate, Step::ToggleHelp, Step::ToggleHelp },
+            "  Payment   No.  Year" },
+        { "AllPaymentsCalculated", { Step::ChooseAll, Step::Calculate }, "  Payment   No.  Year" },
+        { "DatesShown", { Step::ToggleDates }, " Payment  Date" },
+        { "DatesCalculated", { Step::ChooseAll, Step::ToggleDates, Step::Calculate }, " Payment  Date" },
+        { "DatesTurnedOffOverADatedTable", { Step::ToggleDates, Step::Calculate, Step::ToggleDates }, " Year Number" },
+        { "AnnualPlanOpenedOverAllPayments", { Step::ChooseAll, Step::Calculate, Step::OpenAnnualPlan },
+            " Year Number" },
+        { "FailedCalculationAfterAllPayments",
+            { Step::ChooseAll, Step::Calculate, Step::ChooseAnnual, Step::Calculate, Step::FailCalculation },
+            " Year Number" },
+        { "CalculatedWhileTheHelpIsOpen", { Step::ChooseAll, Step::ToggleHelp, Step::Calculate },
+            "  Payment   No.  Year" },
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MortgageWindowTest, ExtraPaymentsWindowAndListing)
 {

@@ -4,7 +4,9 @@
 #include "ReportPrinter.h"
 #include "TestSupport.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -489,8 +492,9 @@ struct DialogFontRow {
 };
 
 // The print dialog grows when its options are shown: on a small screen (the
-// test's offscreen one) under a large font it stays inside the
-// screen, with its commands inside it.
+// test's offscreen one: lower than the dialog, or narrower) under a large
+// font it stays inside the screen, with its commands inside it and every
+// other control inside it or where its part scrolls to.
 class PrintDialogOnASmallScreen : public ::testing::TestWithParam<DialogFontRow> {
 protected:
     test::ApplicationFont font { QStringLiteral("DejaVu Sans"), GetParam().points };
@@ -510,6 +514,29 @@ std::string OffScreenParts(QWidget* dialog)
         const QRect place(b->mapTo(dialog, QPoint(0, 0)), b->size());
         if (!dialog->rect().contains(place))
             found += "\"" + b->text().toStdString() + "\" is outside the dialog; ";
+    }
+    // Every other control is inside the dialog too, or in a part that
+    // scrolls far enough, either way, to show all of it.
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(dialog)
+            || !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control)
+                || qobject_cast<QAbstractSpinBox*>(control)))
+            continue;
+        QScrollArea* view = nullptr;
+        for (QWidget* up = control->parentWidget(); up && up != dialog && !view; up = up->parentWidget())
+            view = qobject_cast<QScrollArea*>(up);
+        const std::string name
+            = control->metaObject()->className() + (" \"" + control->objectName().toStdString() + "\"");
+        if (!view || !view->widget()) {
+            if (!dialog->rect().contains(QRect(control->mapTo(dialog, QPoint(0, 0)), control->size())))
+                found += name + " is cut; ";
+            continue;
+        }
+        const QWidget* content = view->widget();
+        const QSize reach(view->viewport()->width() + view->horizontalScrollBar()->maximum(),
+            view->viewport()->height() + view->verticalScrollBar()->maximum());
+        if (!QRect(QPoint(0, 0), reach).contains(QRect(control->mapTo(content, QPoint(0, 0)), control->size())))
+            found += name + " cannot be scrolled to; ";
     }
     return found;
 }

@@ -20,16 +20,17 @@ namespace tv {
 // gradient; the painter spreads such fills over other threads, whose waking
 // costs more than the rest of a window's repaint when the machine is busy.)
 
-// A picture of a control, kept while what it shows stays the same.
+// A picture of a control, kept while what it shows stays the same. The
+// pictures are kept for the whole run, shared by every control that looks
+// the same (the same kind, size, colours, state and text), so that a window
+// opened again copies the pictures the last one made.
 class ControlPicture {
 public:
-    // Whether `look` is shown for the first time since another: that paint
+    // Whether `look` is shown for the first time in the run: that paint
     // draws the control as the style does and makes no picture, so a window
     // opened and painted once (or a look shown once) pays for none.
     bool firstPaintIn(const std::vector<qint64>& look);
-    // Whether `look` is the one the control was last painted in.
-    bool lastPainted(const std::vector<qint64>& look) const { return look == seen_; }
-    // Whether the picture must be drawn again for a control that now shows `look`.
+    // Whether the picture must be drawn for a control that now shows `look`.
     bool stale(const std::vector<qint64>& look) const { return picture_.isNull() || look != look_; }
     // A new, opaque picture of `size` device-independent pixels on
     // `background`, drawn by `draw`; `inBands`: in bands of a few rows, each
@@ -44,12 +45,10 @@ public:
 
 private:
     std::vector<qint64> look_;
-    std::vector<qint64> seen_;
     QPixmap picture_;
 };
 
-// A group box drawn once per look: its first paint in a look draws as the
-// style does, and the picture is made right after it, while the user looks.
+// A group box drawn once per look.
 class PaintedOnceGroupBox final : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
@@ -58,9 +57,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<qint64> look() const;
-    void makePicture(const std::vector<qint64>& look);
-
     ControlPicture picture_;
 };
 
