@@ -348,19 +348,24 @@ void BudgetWindow::confirmDelete(BudgetSidePanel& f, int n, bool naming)
     redisplay();
 }
 
-void BudgetWindow::showList(BudgetSidePanel& f)
+void BudgetWindow::sortLists(std::initializer_list<BudgetSidePanel*> sides)
 {
     if (const auto key = FindSortKey(sortList->currentText().toStdString()))
         sortKey_ = *key;
-    {
-        // The hourglass shows while records are sorted; a list already in
-        // that order is only renumbered, and the pointer (each change of it
-        // a request to the display server) stays as it is.
-        std::optional<HourGlass> hourGlass;
-        if (!list(f).inOrderBy(sortKey_))
+    // The hourglass shows while records are sorted, once for the lists
+    // sorted together; a list already in that order is only renumbered, and
+    // the pointer (each change of it a request to the display server) stays
+    // as it is.
+    std::optional<HourGlass> hourGlass;
+    for (BudgetSidePanel* f : sides) {
+        if (!hourGlass && !list(*f).inOrderBy(sortKey_))
             hourGlass.emplace();
-        document_.sort(f.side, sortKey_);
+        document_.sort(f->side, sortKey_);
     }
+}
+
+void BudgetWindow::showList(BudgetSidePanel& f)
+{
     if (const PeriodChoice* period = FindPeriod(periodList->currentText().toStdString())) {
         periodDivisor_ = period->divisor;
         incomeCaption_ = qs(period->incomeCaption);
@@ -374,11 +379,13 @@ void BudgetWindow::showList(BudgetSidePanel& f)
 
 void BudgetWindow::showIncomeList()
 {
+    sortLists({ income_.get() });
     showList(*income_);
 }
 
 void BudgetWindow::showExpenseList()
 {
+    sortLists({ expense_.get() });
     showList(*expense_);
     finishRedisplay();
 }
@@ -411,8 +418,11 @@ void BudgetWindow::finishRedisplay()
 
 void BudgetWindow::redisplay()
 {
-    showIncomeList();
-    showExpenseList();
+    // Both lists are sorted, income first, before the grids are filled.
+    sortLists({ income_.get(), expense_.get() });
+    showList(*income_);
+    showList(*expense_);
+    finishRedisplay();
 }
 
 void BudgetWindow::onPeriodChosen()

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,9 @@ protected:
 private:
     // Opens a file of the recent list, asking first over unsaved records.
     void openRecent(const QString& path);
+    // Sorts the lists of `sides` by the key chosen, in that order.
+    void sortLists(std::initializer_list<BudgetSidePanel*> sides);
+    // Fills a side's grid, caption and total from its list (sorted already).
     void showList(BudgetSidePanel& f);
     void finishRedisplay();
     void redisplay();
