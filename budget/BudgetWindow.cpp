@@ -1,5 +1,6 @@
 #include "BudgetWindow.h"
 
+#include "WindowPlacement.h"
 #include "BudgetExport.h"
 #include "BudgetFile.h"
 #include "BudgetTable.h"
@@ -198,6 +199,7 @@ BudgetWindow::BudgetWindow(AppState& state, QWidget* menu, BudgetFolder& folder)
         printButton, helpButton, help_->textBox(), openButton, saveButton });
 
     load();
+    FitWhenBuilt(this);
 }
 
 BudgetWindow::~BudgetWindow() = default;

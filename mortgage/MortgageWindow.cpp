@@ -1,5 +1,6 @@
 #include "MortgageWindow.h"
 
+#include "WindowPlacement.h"
 #include "Controls.h"
 #include "WindowConventions.h"
 #include "WholeText.h"
@@ -137,6 +138,7 @@ MortgageWindow::MortgageWindow(AppState& state, QWidget* menu)
             [this](std::string_view text) { return openPlan(text); } });
     AttachMortgageGoals(this, state_);
     AttachMortgageComparison(this, state_);
+    FitWhenBuilt(this);
 }
 
 MortgageWindow::~MortgageWindow() = default;

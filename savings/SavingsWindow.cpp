@@ -1,5 +1,6 @@
 #include "SavingsWindow.h"
 
+#include "WindowPlacement.h"
 #include "WithinYearCalculator.h"
 #include "Controls.h"
 #include "WholeText.h"
@@ -221,6 +222,7 @@ SavingsWindow::SavingsWindow(AppState& state, QWidget* menu)
     load();
     // The planner opens in its first box, as the others do.
     boxes_[LumpSumBox]->setFocus();
+    FitWhenBuilt(this);
 }
 
 bool SavingsWindow::openPlan(std::string_view text)

@@ -275,6 +275,10 @@ void fitToScreen(QWidget* window, const QRect& area, const QMargins& frame)
         cut.setWidth(std::min(full.width() + bar, room.width()));
     if (full.width() > room.width())
         cut.setHeight(std::min(full.height() + bar, room.height()));
+    // Cut when it was built, a window polished on its way to the screen keeps
+    // its cut and its view.
+    if (cut == window->size() && scroller->geometry() == window->rect())
+        return;
     window->setFixedSize(cut);
     scroller->setGeometry(window->rect());
     // A scroller not shown yet has not laid out its view and scroll bars for
@@ -351,10 +355,17 @@ void fitOnShow(QWidget* window, const QWidget* opener)
 
 void FitBeforeShow(QWidget* window)
 {
+    // Polished before it is made (a control asked for its size), a window may
+    // not have all its controls yet.
+    if (window->testAttribute(Qt::WA_WState_Created))
+        FitWhenBuilt(window);
+}
+
+void FitWhenBuilt(QWidget* window)
+{
     // A window that lays itself out has its size only once shown; one that is
     // shown already moved its controls, if it had to, when first shown.
-    if (!placedByUs(window) || window->isVisible() || !window->testAttribute(Qt::WA_WState_Created) || window->layout()
-        || qobject_cast<QAbstractScrollArea*>(window))
+    if (!placedByUs(window) || window->isVisible() || window->layout() || qobject_cast<QAbstractScrollArea*>(window))
         return;
     fitOnShow(window, shownOpenerOf(window));
 }

@@ -27,6 +27,13 @@ void PlaceOnShow(QWidget* window);
 // shown, and are shown once, in their place. The window conventions call it.
 void FitBeforeShow(QWidget* window);
 
+// The same cut, made by a window that places its controls itself once it has
+// placed them all (at the end of its constructor), before the window system
+// has a window for it: that window is then made at the size it is shown at,
+// not made at the full size and resized on the way to the screen (a change the
+// window system answers with notices that cost the opening several round trips).
+void FitWhenBuilt(QWidget* window);
+
 // `window` gives its place in twips relative to its opener's client area
 // (over the part of the opener it concerns) instead of being centred.
 void SetPlacedInOpener(QWidget* window);

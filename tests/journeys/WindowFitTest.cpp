@@ -738,6 +738,63 @@ INSTANTIATE_TEST_SUITE_P(CutWindow, CutWindowOpening,
         OpeningRow { "Mortgage", "Canadian", "CdnMort" }, OpeningRow { "Savings", "Savings", "CalcInpt" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A planner cut to the screen is cut before the window system makes its
+// window: the window is made at the size it is shown at, so that opening it
+// sizes it once and paints it once (a window resized on its way to the
+// screen costs the opening the window system's notices and round trips).
+struct PlannerRow {
+    const char* name;
+    PlannerFactory Planners::*factory;
+};
+
+class OpeningEvents : public QObject {
+public:
+    QSize madeAt;
+    int resizes = 0;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WinIdChange && !madeAt.isValid())
+            madeAt = static_cast<QWidget*>(watched)->size();
+        resizes += event->type() == QEvent::Resize;
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+class CutPlannerOpening : public ::testing::TestWithParam<PlannerRow> { };
+
+TEST_P(CutPlannerOpening, IsMadeAtItsSizeSizedOnceAndPaintedOnce)
+{
+    const LargeApplicationFont large;
+    AppState state;
+    QWidget menu;
+    // Opened from the menu on the screen, as in the program: its frame tells
+    // what the window system will add to the planner's.
+    test::Activate(&menu);
+    const Planners planners = AllPlanners();
+    OpeningEvents seen;
+    QPointer<QWidget> window = (planners.*GetParam().factory)(state, &menu);
+    window->installEventFilter(&seen);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    const bool cut = window->findChild<QScrollArea*>() != nullptr;
+    EXPECT_EQ(seen.madeAt, window->size());
+    EXPECT_EQ(seen.resizes, 1);
+    EXPECT_EQ(seen.paints, 1);
+    delete window.data();
+    if (!cut)
+        GTEST_SKIP() << "the screen holds the whole window";
+}
+
+INSTANTIATE_TEST_SUITE_P(CutWindow, CutPlannerOpening,
+    ::testing::Values(PlannerRow { "Budget", &Planners::budget }, PlannerRow { "Mortgage", &Planners::mortgage },
+        PlannerRow { "Savings", &Planners::savings }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A window that lays itself out (a dialog of Qt's own) is made smaller, its
 // controls left where its layout keeps them.
 TEST(CutWindow, AWindowWithALayoutIsOnlyMadeSmaller)
