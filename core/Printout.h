@@ -15,8 +15,9 @@ struct PrintSegment {
     int column = 1;
     std::string text;
     // A right-aligned figure: in any font its right edge belongs at the end
-    // of its columns, and it is never cut. Other runs are texts, cut before
-    // the next run when the font is too wide for their columns.
+    // of its columns, and it is never cut. Other runs are texts, never cut
+    // either: squeezed before the next run when the font is too wide for
+    // their columns.
     bool figure = false;
     // Printed straight after the run before it, without a tab of its own.
     bool joined = false;

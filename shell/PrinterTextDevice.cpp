@@ -341,6 +341,11 @@ void drawScaled(QPainter& painter, const QString& text, qreal left, qreal baseli
     painter.setWorldTransform(kept);
 }
 
+// The narrowest a text is squeezed to within its own columns: below about
+// six tenths of their width letters of a proportional font start to run into
+// each other and read as a smudge.
+constexpr qreal kLegibleSqueeze = 0.6;
+
 struct Item {
     GridPiece piece;
     bool figure = false;
@@ -366,7 +371,7 @@ void drawPlain(QPainter& painter, GlyphTable& table, GlyphLine* glyphs, const QS
 // A proportional font: the grid's columns are the font's average character
 // width. A figure's right edge stands at the end of its columns in the
 // font's real widths (squeezed only where it would touch what stands before
-// it); a text is cut before the column of the next item; a rule of
+// it); a text too wide for its room is squeezed (never cut); a rule of
 // underscores spans exactly the columns it covers. `glyphs` (when not null)
 // takes the text the glyph table lays out, drawn at the line's end.
 void paintProportional(QPainter& painter, FontFacts& font, const PrintLine& line, qreal baseline,
@@ -423,27 +428,32 @@ void paintProportional(QPainter& painter, FontFacts& font, const PrintLine& line
         }
         // Up to the next item's column, or up to where a narrower figure
         // after it really starts.
-        qreal limit = 1e9;
+        qreal columnLimit = 1e9;
+        qreal inkLimit = 1e9;
         if (i + 1 < items.size()) {
             const Item& next = items[i + 1];
-            limit = (next.piece.column - 1) * charWidth;
+            columnLimit = (next.piece.column - 1) * charWidth - font.gap;
+            inkLimit = columnLimit;
             if (next.figure)
-                limit = std::max(limit, (next.piece.column - 1 + next.piece.length) * charWidth - next.width);
-            limit -= font.gap;
+                inkLimit = std::max(
+                    inkLimit, (next.piece.column - 1 + next.piece.length) * charWidth - next.width - font.gap);
         }
-        if (left + width <= limit) {
+        if (left + width <= inkLimit) {
             drawPlain(painter, table, glyphs, piece.text, fromTable, left, baseline);
             inkEnd = left + width;
             continue;
         }
-        QString shown = piece.text;
-        qreal shownWidth = width;
-        while (!shown.isEmpty() && left + shownWidth > limit) {
-            shown.chop(1);
-            shownWidth = metrics.horizontalAdvance(shown);
+        // Too wide for its room: drawn whole, squeezed into its own columns,
+        // or, where that would be too narrow to read, into the blank lead of
+        // the figure after it as well, and squeezed as far as needed there.
+        const qreal limit = (columnLimit - left) / width >= kLegibleSqueeze ? columnLimit : inkLimit;
+        if (limit > left) {
+            scaled(piece.text, left, (limit - left) / width);
+            inkEnd = limit;
+        } else {
+            drawPlain(painter, table, glyphs, piece.text, fromTable, left, baseline);
+            inkEnd = left + width;
         }
-        drawPlain(painter, table, glyphs, shown, false, left, baseline);
-        inkEnd = left + shownWidth;
     }
     if (glyphs)
         glyphs->draw(painter);

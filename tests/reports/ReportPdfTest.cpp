@@ -29,7 +29,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tv {
@@ -317,6 +320,29 @@ bool EndsWith(const std::string& text, const std::string& end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The characters of a text other than blanks and direction marks, sorted: a
+// date drawn right to left reads back in another order, but whole.
+std::u32string InkOf(const std::string& text)
+{
+    std::u32string ink;
+    for (const char32_t c : QString::fromStdString(text).toStdU32String())
+        if (c != U' ' && c != 0x200E && c != 0x200F && c != 0x061C)
+            ink += c;
+    std::sort(ink.begin(), ink.end());
+    return ink;
+}
+
+// A word as printed: the listing of a PDF's words keeps markup escapes
+// other than "&amp;".
+std::string Unescaped(std::string text)
+{
+    for (const auto& [escape, c] :
+        { std::pair { "&apos;", "'" }, { "&quot;", "\"" }, { "&lt;", "<" }, { "&gt;", ">" } })
+        for (std::size_t at = text.find(escape); at != std::string::npos; at = text.find(escape, at + 1))
+            text.replace(at, std::string_view(escape).size(), c);
+    return text;
+}
+
 struct LayoutRow {
     const char* name;
     std::function<Report()> report;
@@ -377,6 +403,14 @@ TEST_P(ReportLayout, FiguresWholeOnTheirFieldsAndNothingOverlaps)
                     EXPECT_NEAR(word.x1 - word.x0, charWidth * static_cast<double>(word.text.size()), 1.0);
                 }
             }
+            // Every character of every item is printed, none cut off.
+            std::string laidOut;
+            std::string drawn;
+            for (const PrintSegment& segment : *printed[l])
+                laidOut += segment.text;
+            for (const Box& word : words)
+                drawn += Unescaped(word.text);
+            EXPECT_EQ(InkOf(drawn), InkOf(laidOut)) << "\"" << drawn << "\" on page " << p + 1;
             for (const PrintSegment& segment : *printed[l]) {
                 const std::string figure = Trimmed(segment.text);
                 if (!segment.figure || figure.empty())
@@ -464,18 +498,6 @@ INSTANTIATE_TEST_SUITE_P(Reports, ReportLayout,
 
 namespace tv {
 namespace {
-
-// The characters of a text other than blanks and direction marks, sorted: a
-// date drawn right to left reads back in another order, but whole.
-std::u32string InkOf(const std::string& text)
-{
-    std::u32string ink;
-    for (const char32_t c : QString::fromStdString(text).toStdU32String())
-        if (c != U' ' && c != 0x200E && c != 0x200F && c != 0x061C)
-            ink += c;
-    std::sort(ink.begin(), ink.end());
-    return ink;
-}
 
 struct LocaleRow {
     const char* locale;
@@ -637,6 +659,122 @@ TEST_P(PrintedText, StandsWhereTheFontLaysItOut)
 
 INSTANTIATE_TEST_SUITE_P(Fonts, PrintedText, ::testing::Values(std::int16_t(0), std::int16_t(1)),
     [](const auto& info) { return info.param == 1 ? "InCourierNew" : "InTheStandardFont"; });
+
+// How far the first text of a line too wide for its room may be squeezed.
+enum class Squeeze {
+    None, // drawn at its own width
+    WithinItsColumns, // legibly, ending before the next item's column
+    IntoTheFigureLead, // legibly, into the blank lead of the narrower figure after it
+    BelowLegible, // further, where no more room is left
+};
+
+struct WideTextRow {
+    const char* name;
+    PrintLine line; // its first item is the text looked at
+    Squeeze squeeze;
+};
+
+void PrintTo(const WideTextRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class TextTooWideForItsRoom : public ::testing::TestWithParam<WideTextRow> { };
+
+// In the standard font a text wider than the columns it has is printed with
+// every character, squeezed no further than it must be, and never runs into
+// what follows it. Each line is printed with, below it, its first text alone
+// (its own width) and a rule of ten underscores (the grid's column width).
+TEST_P(TextTooWideForItsRoom, IsPrintedWholeSqueezedAndNothingOverlaps)
+{
+    const WideTextRow& row = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.pdf"));
+    {
+        PrinterTextDevice device(test::PdfPrinter(path));
+        device.writeLine(row.line);
+        device.writeLine({ PrintSegment { row.line.front().column, row.line.front().text } });
+        device.writeLine({ PrintSegment { 1, std::string(10, '_') } });
+        device.endDocument();
+        ASSERT_FALSE(device.failed());
+    }
+    const auto pages = PdfLines(path);
+    ASSERT_EQ(pages.size(), 1U);
+    ASSERT_EQ(pages[0].size(), 3U);
+    const PdfLine& words = pages[0][0];
+    const PdfLine& alone = pages[0][1];
+    const Box& rule = pages[0][2].front();
+    const double charWidth = (rule.x1 - rule.x0) / 10;
+
+    std::string laidOut;
+    std::string drawn;
+    for (const PrintSegment& segment : row.line)
+        laidOut += segment.text;
+    for (const Box& word : words)
+        drawn += Unescaped(word.text);
+    EXPECT_EQ(InkOf(drawn), InkOf(laidOut)) << "printed: \"" << drawn << "\"";
+    for (std::size_t w = 1; w < words.size(); ++w)
+        EXPECT_LE(words[w - 1].x1, words[w].x0 + 0.05)
+            << "\"" << words[w - 1].text << "\" runs into \"" << words[w].text << "\"";
+
+    // The text's words are the first of the line, as many as it has alone.
+    ASSERT_GE(words.size(), alone.size());
+    const Box& first = words.front();
+    const Box& last = words[alone.size() - 1];
+    EXPECT_NEAR(first.x0, alone.front().x0, 0.05) << "it starts at its column";
+    const double scale = (last.x1 - first.x0) / (alone.back().x1 - alone.front().x0);
+    double nextColumn = 1e9; // where the next item's columns start
+    if (row.line.size() > 1) {
+        const PrintSegment& next = row.line[1];
+        const auto lead = static_cast<int>(next.text.find_first_not_of(' '));
+        nextColumn = rule.x0 + (next.column - 1 + (next.figure ? lead : 0)) * charWidth;
+    }
+    switch (row.squeeze) {
+    case Squeeze::None:
+        EXPECT_NEAR(scale, 1.0, 0.01);
+        break;
+    case Squeeze::WithinItsColumns:
+        EXPECT_GE(scale, 0.6);
+        EXPECT_LT(scale, 0.99);
+        EXPECT_LE(last.x1, nextColumn);
+        break;
+    case Squeeze::IntoTheFigureLead:
+        EXPECT_GE(scale, 0.6);
+        EXPECT_LT(scale, 0.99);
+        EXPECT_GT(last.x1, nextColumn);
+        break;
+    case Squeeze::BelowLegible:
+        EXPECT_LT(scale, 0.6);
+        EXPECT_GT(scale, 0.2);
+        break;
+    }
+}
+
+PrintSegment Figure(int column, std::string text)
+{
+    return { column, std::move(text), true };
+}
+
+// The grid's column is the font's average width: a capital W takes about two,
+// a dash well under one, digits a little more than one.
+INSTANTIATE_TEST_SUITE_P(Lines, TextTooWideForItsRoom,
+    ::testing::Values(WideTextRow { "BalanceBeforeItsFigure",
+                          { { 25, "Net Annual Balance =" }, Figure(45, "$3,540,741.12") }, Squeeze::WithinItsColumns },
+        WideTextRow { "BeforeAnotherText", { { 2, "WWWWWWWW" }, { 14, "next" } }, Squeeze::WithinItsColumns },
+        WideTextRow { "AccentsBeforeAnotherTextBelowLegible", { { 2, "Café Noël Ångström" }, { 12, "x" } },
+            Squeeze::BelowLegible },
+        WideTextRow { "AtTheLinesEnd", { { 2, "WWWWWWWWWWWWWWWWWWWW" } }, Squeeze::None },
+        WideTextRow { "OtherScriptsBeforeAFigure", { { 2, "Привет Ωμέγα" }, Figure(12, "   1,234.56") },
+            Squeeze::WithinItsColumns },
+        WideTextRow {
+            "OtherScriptsBeforeAnotherText", { { 2, "Привет Ωμέγα" }, { 14, "x" } }, Squeeze::WithinItsColumns },
+        WideTextRow {
+            "IntoTheLeadOfANarrowerFigure", { { 2, "WWWWWWWWW" }, Figure(12, "--.--") }, Squeeze::IntoTheFigureLead },
+        WideTextRow {
+            "PastTheLeadOfANarrowerFigure", { { 2, "WWWWWWWWWWWW" }, Figure(12, "--.--") }, Squeeze::BelowLegible },
+        WideTextRow {
+            "BetweenTwoTexts", { { 2, "WWWWWWWW" }, { 14, "WWWWWWWW" }, { 26, "end" } }, Squeeze::WithinItsColumns }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv
