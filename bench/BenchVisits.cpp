@@ -8,6 +8,7 @@
 #include "PrinterTextDevice.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -123,9 +124,10 @@ bool LongJob(const QString& pdf)
 
 // What the program keeps once such jobs are done: the resident set before
 // the first, after it (`first_job_kept_kB`: it also holds what is made once
-// for good, the printer's fonts among them) and what each of the next two
-// adds (`next_jobs_kept_kB`, the most of the two). The time is that of the
-// three jobs.
+// for good, the printer's fonts among them), what each of the next two adds
+// (`next_jobs_kept_kB`, the most of the two) and the resident set once the
+// program has then been left alone for 4 s (`rss_after_quiet_kB`: the heap
+// has given back what it held freed). The time is that of the three jobs.
 void BM_MemoryAfterLongJobs(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -148,9 +150,16 @@ void BM_MemoryAfterLongJobs(benchmark::State& state)
             last = now;
         }
     }
+    // Then the program is left alone, as a user leaves it after the jobs.
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 4000) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
     state.counters["rss_before_kB"] = before;
     state.counters["first_job_kept_kB"] = afterFirst - before;
     state.counters["next_jobs_kept_kB"] = nextKept;
+    state.counters["rss_after_quiet_kB"] = ResidentKb();
 }
 BENCHMARK(BM_MemoryAfterLongJobs)->Iterations(1)->Unit(benchmark::kMillisecond);
 

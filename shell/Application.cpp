@@ -4,9 +4,11 @@
 #include "Messages.h"
 
 #include <QScreen>
+#include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <string>
 
@@ -28,6 +30,13 @@ namespace {
 // took 1.3 to 1.7 times as long). Where stores are in the heap, it keeps one
 // screen's image for the next window and no more (LargeBlocks.h); on X11 and
 // Wayland the 128 kB stays, so that the heap gives back what it frees.
+// Blocks freed below the heap's top (a store below a block that outlives
+// it) stay with the program until a trim: once no window has closed for
+// kQuietBeforeTrim, everything freed is given back but one screen's image at
+// the top, so that what a user keeps after a long job is bounded.
+std::size_t keptAfterTrim = kSmallestMapThreshold;
+constexpr auto kQuietBeforeTrim = std::chrono::seconds(3);
+
 void FollowScreens()
 {
 #ifdef __GLIBC__
@@ -45,6 +54,14 @@ void FollowScreens()
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(settings.mapThreshold));
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(settings.trimThreshold));
     mallopt(M_TOP_PAD, static_cast<int>(settings.keptAtTop));
+    keptAfterTrim = settings.keptAtTop;
+#endif
+}
+
+void TrimHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(keptAfterTrim);
 #endif
 }
 
@@ -62,10 +79,15 @@ Application::Application(int& argc, char** argv)
     connect(this, &QGuiApplication::screenAdded, this, follow);
     // Queued: the screen is still listed while it is being removed.
     connect(this, &QGuiApplication::screenRemoved, this, &FollowScreens, Qt::QueuedConnection);
+    heapTrim_.setSingleShot(true);
+    heapTrim_.setInterval(kQuietBeforeTrim);
+    connect(&heapTrim_, &QTimer::timeout, this, &TrimHeap);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    if (event->type() == QEvent::Hide && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow())
+        heapTrim_.start();
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTimer>
 
 namespace tv {
 
@@ -16,6 +17,9 @@ public:
 
 private:
     bool reporting_ = false;
+    // Runs once no window has closed for a while: the heap gives back what
+    // it holds freed (LargeBlocks.h).
+    QTimer heapTrim_;
 };
 
 } // namespace tv
