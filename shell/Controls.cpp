@@ -3,6 +3,7 @@
 #include "InputRules.h"
 #include "Keyboard.h"
 #include "Messages.h"
+#include "PaintedOnce.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -93,7 +94,8 @@ QLabel* AddWrappedLabel(
 QPushButton* AddButton(
     QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height)
 {
-    auto* button = AddControl<QPushButton>(parent, name, left, top, width, height, caption);
+    // Drawn once per look: a window opened again copies its buttons.
+    QPushButton* button = AddControl<PaintedOncePushButton>(parent, name, left, top, width, height, caption);
     button->setAutoDefault(true);
     return button;
 }

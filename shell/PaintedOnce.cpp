@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
 
@@ -39,7 +40,7 @@ std::vector<qint64> commonLook(const QWidget* widget, qint64 kind)
         static_cast<qint64>(reinterpret_cast<qintptr>(widget->style())), qint64(widget->layoutDirection()) };
 }
 
-enum Kind : qint64 { GroupBoxKind = 1, ScrollBarKind = 2 };
+enum Kind : qint64 { GroupBoxKind = 1, ScrollBarKind = 2, PushButtonKind = 3 };
 
 // The looks shown in the run and the pictures made of them, the oldest
 // first; the pictures take at most the frames of a few windows.
@@ -149,6 +150,26 @@ void PaintedOnceGroupBox::paintEvent(QPaintEvent* event)
         initStyleOption(&option);
         picture_.redraw(look, size(), devicePixelRatio(), palette().color(QPalette::Window), true,
             [&](QPainter& painter) { style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this); });
+    }
+    picture_.copyTo(this, event->region());
+}
+
+void PaintedOncePushButton::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    std::vector<qint64> look = commonLook(this, PushButtonKind);
+    look.insert(look.end(),
+        { qint64(option.state), qint64(option.features), static_cast<qint64>(qHash(option.text)),
+            option.icon.cacheKey(), option.iconSize.width(), option.iconSize.height(),
+            static_cast<qint64>(qHash(font().key())) });
+    if (picture_.firstPaintIn(look)) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    if (picture_.stale(look)) {
+        picture_.redraw(look, size(), devicePixelRatio(), Qt::transparent, false,
+            [&](QPainter& painter) { style()->drawControl(QStyle::CE_PushButton, &option, &painter, this); });
     }
     picture_.copyTo(this, event->region());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QString>
@@ -32,8 +33,9 @@ public:
     bool firstPaintIn(const std::vector<qint64>& look);
     // Whether the picture must be drawn for a control that now shows `look`.
     bool stale(const std::vector<qint64>& look) const { return picture_.isNull() || look != look_; }
-    // A new, opaque picture of `size` device-independent pixels on
-    // `background`, drawn by `draw`; `inBands`: in bands of a few rows, each
+    // A new picture of `size` device-independent pixels on
+    // `background` (transparent for a control whose corners show its parent),
+    // drawn by `draw`; `inBands`: in bands of a few rows, each
     // through its own clip, as a fill is spread over helper threads only when
     // it spans many rows (for a control whose drawing does not change with the clip).
     void redraw(const std::vector<qint64>& look, QSize size, qreal ratio, const QColor& background, bool inBands,
@@ -52,6 +54,20 @@ private:
 class PaintedOnceGroupBox final : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ControlPicture picture_;
+};
+
+// A push button drawn once per look (its size, caption, colours and state:
+// focused, pressed, under the pointer, the default one); its picture keeps
+// the parent's background showing through its rounded corners.
+class PaintedOncePushButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,12 +10,14 @@
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QRegion>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 #include <string>
@@ -187,6 +189,59 @@ TEST(PaintedOnceScrollBars, ShowWhatTheStyleDrawsAtEveryPosition)
         each->setEnabled(false);
     EXPECT_EQ(differing(), 0) << "disabled";
 }
+
+// A push button drawn once per look shows what the style draws for the
+// button as it is now: in each state, at its first paint in that state (drawn)
+// and at the next (copied), its corners showing the window behind it.
+struct ButtonState {
+    const char* name;
+    std::function<void(QPushButton&)> set;
+};
+
+class PaintedOnceButtons : public ::testing::TestWithParam<ButtonState> { };
+
+TEST_P(PaintedOnceButtons, ShowWhatTheStyleDraws)
+{
+    // Behind the buttons a colour of the window's own, not the buttons' background.
+    QWidget window;
+    QPalette blue = window.palette();
+    blue.setColor(QPalette::Base, QColor(0, 0, 160));
+    window.setPalette(blue);
+    window.setBackgroundRole(QPalette::Base);
+    window.setAutoFillBackground(true);
+    window.resize(300, 120);
+    PaintedOncePushButton button(QStringLiteral("&Calculate"), &window);
+    QPushButton plain(QStringLiteral("&Calculate"), &window);
+    for (QPushButton* each : { static_cast<QPushButton*>(&button), &plain })
+        each->setGeometry(each == &button ? 10 : 150, 20, 120, 40);
+    test::Activate(&window);
+    const auto shown = [&window](const QPushButton& b) { return window.grab(b.geometry()).toImage(); };
+    // A picture of the button as opened, that no other state may show.
+    shown(button);
+    shown(button);
+    for (QPushButton* each : { static_cast<QPushButton*>(&button), &plain })
+        GetParam().set(*each);
+    int differing = 0;
+    for (int paint = 0; paint < 2; ++paint) {
+        // The plain button under the same focus and pointer state as the other.
+        const QImage expected = shown(plain);
+        const QImage seen = shown(button);
+        ASSERT_EQ(seen.size(), expected.size());
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                differing += !BudgetFrames::near(seen.pixel(x, y), expected.pixel(x, y));
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PaintedOnceButtons,
+    ::testing::Values(ButtonState { "AsOpened", [](QPushButton&) {} },
+        ButtonState { "Default", [](QPushButton& b) { b.setDefault(true); } },
+        ButtonState { "Pressed", [](QPushButton& b) { b.setDown(true); } },
+        ButtonState { "Disabled", [](QPushButton& b) { b.setEnabled(false); } },
+        ButtonState { "NewCaption", [](QPushButton& b) { b.setText(QStringLiteral("E&xit to Menu")); } },
+        ButtonState { "NewSize", [](QPushButton& b) { b.resize(90, 31); } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv
