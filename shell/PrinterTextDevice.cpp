@@ -371,10 +371,11 @@ void drawPlain(QPainter& painter, GlyphTable& table, GlyphLine* glyphs, const QS
 // A proportional font: the grid's columns are the font's average character
 // width. A figure's right edge stands at the end of its columns in the
 // font's real widths (squeezed only where it would touch what stands before
-// it); a text too wide for its room is squeezed (never cut); a rule of
-// underscores spans exactly the columns it covers. `glyphs` (when not null)
+// it); a text too wide for its room, before the next item or the page's
+// edge `lineEnd`, is squeezed (never cut); a rule of underscores spans
+// exactly the columns it covers. `glyphs` (when not null)
 // takes the text the glyph table lays out, drawn at the line's end.
-void paintProportional(QPainter& painter, FontFacts& font, const PrintLine& line, qreal baseline,
+void paintProportional(QPainter& painter, FontFacts& font, const PrintLine& line, qreal baseline, qreal lineEnd,
     std::vector<Item>& items, GlyphLine* glyphs)
 {
     const QFontMetricsF& metrics = font.metrics;
@@ -427,9 +428,9 @@ void paintProportional(QPainter& painter, FontFacts& font, const PrintLine& line
             continue;
         }
         // Up to the next item's column, or up to where a narrower figure
-        // after it really starts.
-        qreal columnLimit = 1e9;
-        qreal inkLimit = 1e9;
+        // after it really starts; the last item up to the page's edge.
+        qreal columnLimit = lineEnd;
+        qreal inkLimit = lineEnd;
         if (i + 1 < items.size()) {
             const Item& next = items[i + 1];
             columnLimit = (next.piece.column - 1) * charWidth - font.gap;
@@ -520,7 +521,8 @@ struct PrinterTextDevice::Impl {
             if (font.fixedPitch) {
                 paintFixedPitch(painter, font, line, baseline, glyphRuns ? &font.glyphLine : nullptr);
             } else {
-                paintProportional(painter, font, line, baseline, items, glyphRuns ? &font.glyphLine : nullptr);
+                paintProportional(
+                    painter, font, line, baseline, area.width(), items, glyphRuns ? &font.glyphLine : nullptr);
             }
             top += font.lineSpacing * squeeze;
         }

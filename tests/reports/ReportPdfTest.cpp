@@ -674,6 +674,41 @@ struct WideTextRow {
     Squeeze squeeze;
 };
 
+// A text longer than the page is wide, the last on its line or before a
+// figure, is printed whole within the page.
+TEST(TextTooWideForThePage, IsPrintedWholeWithinThePage)
+{
+    const std::string text = "Household plan " + std::string(100, 'W');
+    const std::vector<PrintLine> lines = { { { 2, text } }, { { 2, text }, { 70, "    1.00", true } } };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.pdf"));
+    double pageRight = 0;
+    {
+        auto printer = test::PdfPrinter(path);
+        pageRight = printer->pageRect(QPrinter::Point).right();
+        PrinterTextDevice device(std::move(printer));
+        for (const PrintLine& line : lines)
+            device.writeLine(line);
+        device.endDocument();
+        ASSERT_FALSE(device.failed());
+    }
+    const auto pages = PdfLines(path);
+    ASSERT_EQ(pages.size(), 1U);
+    ASSERT_EQ(pages[0].size(), lines.size());
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        std::string laidOut;
+        std::string drawn;
+        for (const PrintSegment& segment : lines[l])
+            laidOut += segment.text;
+        for (const Box& word : pages[0][l])
+            drawn += word.text;
+        EXPECT_EQ(InkOf(drawn), InkOf(laidOut)) << "line " << l + 1;
+        EXPECT_LE(pages[0][l].back().x1, pageRight + 0.05) << "line " << l + 1;
+        for (std::size_t w = 1; w < pages[0][l].size(); ++w)
+            EXPECT_LE(pages[0][l][w - 1].x1, pages[0][l][w].x0 + 0.05) << "line " << l + 1;
+    }
+}
+
 void PrintTo(const WideTextRow& row, std::ostream* out)
 {
     *out << row.name;
