@@ -26,6 +26,8 @@
 #include <optional>
 #include <string>
 
+#include <time.h>
+
 namespace {
 
 // A budget file of full lists: 500 income and 500 expense records.
@@ -94,6 +96,13 @@ struct ShownBudget {
     }
 };
 
+double ProcessCpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // A pick from a drop-down as the user makes it: the list opened from the
 // keyboard (F4), its popup on the screen and drawn (on an X server: mapped,
 // exposed, painted and drawn by the server, as it is long before a hand
@@ -110,10 +119,18 @@ public:
         list_->view()->window()->setObjectName(QStringLiteral("DropDownPopup"));
     }
 
-    // Picks entry `choice`; the milliseconds from the click to the painted
+    // Milliseconds of one pick: the wait, and the processor time the
+    // program (all its threads) spent in it; the rest is spent waiting on
+    // the display server.
+    struct Timed {
+        double wall;
+        double cpu;
+    };
+
+    // Picks entry `choice`; its times from the click to the painted
     // window, or nullopt (with `failure` said) when the list did not take
     // the pick or a paint did not come.
-    std::optional<double> pick(int choice, const char*& failure)
+    std::optional<Timed> pick(int choice, const char*& failure)
     {
         list_->setFocus();
         QTest::keyClick(list_, Qt::Key_F4);
@@ -124,6 +141,7 @@ public:
         bench::SettleOnServer();
         QAbstractItemView* popup = list_->view();
         const QRect item = popup->visualRect(popup->model()->index(choice, 0));
+        const double cpuAtClick = ProcessCpuMilliseconds();
         const bench::Clock::time_point click = bench::Clock::now();
         QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
         if (list_->currentIndex() != choice) {
@@ -135,7 +153,8 @@ public:
             return std::nullopt;
         }
         bench::SettleOnServer();
-        return bench::MillisecondsBetween(click, bench::Clock::now());
+        const double wall = bench::MillisecondsBetween(click, bench::Clock::now());
+        return Timed { wall, ProcessCpuMilliseconds() - cpuAtClick };
     }
 
 private:
@@ -146,25 +165,29 @@ private:
 
 // Picks `choices` in turn from `list` in `window`, each pass timed from the
 // click on the entry (manual time); counters (ms): that time's mean as
-// pick_to_painted_ms, and its longest.
+// pick_to_painted_ms, its longest, and the program's processor time in it
+// (pick_cpu_ms).
 void TimePicks(benchmark::State& state, QComboBox* list, const QString& window, std::array<int, 2> choices)
 {
     DropDownPick dropDown(list, window);
     std::size_t pass = 0;
-    double picked = 0, longestPicked = 0;
+    double picked = 0, longestPicked = 0, cpu = 0;
     for (auto _ : state) {
         const char* failure = nullptr;
-        const std::optional<double> toPainted = dropDown.pick(choices[pass++ % 2], failure);
-        if (!toPainted) {
+        const auto timed = dropDown.pick(choices[pass++ % 2], failure);
+        if (!timed) {
             state.SkipWithError(failure);
             break;
         }
-        state.SetIterationTime(*toPainted / 1000.0);
-        picked += *toPainted;
-        longestPicked = std::max(longestPicked, *toPainted);
+        state.SetIterationTime(timed->wall / 1000.0);
+        picked += timed->wall;
+        cpu += timed->cpu;
+        longestPicked = std::max(longestPicked, timed->wall);
     }
-    state.counters["pick_to_painted_ms"] = picked / std::max<double>(1, static_cast<double>(state.iterations()));
+    const double passes = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["pick_to_painted_ms"] = picked / passes;
     state.counters["pick_to_painted_max_ms"] = longestPicked;
+    state.counters["pick_cpu_ms"] = cpu / passes;
 }
 
 // A new sort order (argument 0) or period (1) picked from the real drop-down
