@@ -30,11 +30,16 @@ namespace {
 // took 1.3 to 1.7 times as long). Where stores are in the heap, it keeps one
 // screen's image for the next window and no more (LargeBlocks.h); on X11 and
 // Wayland the 128 kB stays, so that the heap gives back what it frees.
+//
 // Blocks freed below the heap's top (a store below a block that outlives
 // it) stay with the program until a trim: once no window has closed for
 // kQuietBeforeTrim, everything freed is given back but one screen's image at
-// the top, so that what a user keeps after a long job is bounded.
+// the top, so that what a user keeps after a long job is bounded. 3 s: going
+// from one planner to the next through the menu takes less, and the window
+// opened after a trim maps its store afresh (a few milliseconds, once).
+#ifdef __GLIBC__
 std::size_t keptAfterTrim = kSmallestMapThreshold;
+#endif
 constexpr auto kQuietBeforeTrim = std::chrono::seconds(3);
 
 void FollowScreens()
