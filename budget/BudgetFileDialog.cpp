@@ -168,6 +168,9 @@ BudgetFileDialog::BudgetFileDialog(QWidget* parent)
     connect(driveList, &QComboBox::activated, this, &BudgetFileDialog::onDriveChanged);
     connect(directoryTree, &QTreeView::clicked, this, &BudgetFileDialog::onDirectoryChanged);
     connect(directoryTree, &QTreeView::activated, this, &BudgetFileDialog::onDirectoryChanged);
+    connect(directoryTree, &QTreeView::expanded, this, [this](const QModelIndex& level) { openLevels_.append(level); });
+    connect(directoryTree, &QTreeView::collapsed, this,
+        [this](const QModelIndex& level) { openLevels_.removeAll(QPersistentModelIndex(level)); });
     connect(fileList, &QListView::clicked, this, &BudgetFileDialog::onFileClicked);
     connect(fileList, &QListView::doubleClicked, this, &BudgetFileDialog::onFileDoubleClicked);
     // Keyboard and screen reader: each list tied to its label.
@@ -258,6 +261,7 @@ void BudgetFileDialog::load()
         start = startDirectory();
     // Whatever changed on disk since the last opening shows.
     moveTo(start, true);
+    closeOtherLevels();
     const QString proposed = matchingName(listed_, proposedName_);
     nameBox->setText(proposed.isEmpty() ? pattern_ : proposed);
     selectListed(proposed);
@@ -271,8 +275,10 @@ void BudgetFileDialog::moveTo(const QString& directory, bool readTreeAgain)
     pathLabel->setText(QDir::toNativeSeparators(directory_));
     listFiles();
     const QString drive = driveOf(directory_);
-    if (readTreeAgain || dirs_->root() != QDir::cleanPath(drive))
+    if (dirs_->root() != QDir::cleanPath(drive))
         dirs_->setRoot(drive);
+    else if (readTreeAgain)
+        dirs_->reread();
     showCurrentDirectory();
     showDrive(drive);
 }
@@ -341,6 +347,25 @@ void BudgetFileDialog::showCurrentDirectory()
         directoryTree->expand(above);
     directoryTree->setCurrentIndex(here);
     directoryTree->scrollTo(here);
+}
+
+void BudgetFileDialog::closeOtherLevels()
+{
+    const QModelIndex here = directoryTree->currentIndex();
+    const auto leadsHere = [&here](const QModelIndex& level) {
+        for (QModelIndex above = here.parent(); above.isValid(); above = above.parent())
+            if (above == level)
+                return true;
+        return false;
+    };
+    // A copy: closing a level takes it from the list.
+    const QList<QPersistentModelIndex> open = openLevels_;
+    for (const QPersistentModelIndex& level : open) {
+        if (!level.isValid())
+            openLevels_.removeAll(level);
+        else if (!leadsHere(level))
+            directoryTree->collapse(level);
+    }
 }
 
 void BudgetFileDialog::onDriveChanged()

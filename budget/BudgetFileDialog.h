@@ -3,6 +3,8 @@
 #include "FileNames.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPersistentModelIndex>
 
 #include <optional>
 #include <string>
@@ -87,6 +89,9 @@ private:
     // another drive or `readTreeAgain` says so.
     void moveTo(const QString& directory, bool readTreeAgain = false);
     void showCurrentDirectory();
+    // Closes the levels of the directory tree opened at an earlier opening
+    // that do not lead to the current directory, as a tree read afresh shows.
+    void closeOtherLevels();
     // Selects `drive` in the list of drives (adding it while they are not all listed).
     void showDrive(const QString& drive);
     void listDrives();
@@ -104,6 +109,7 @@ private:
     QString pattern_;
     QString sampleFolder_; // of the sample budget; empty when it is missing
     QStringList listed_; // what the file list shows
+    QList<QPersistentModelIndex> openLevels_; // the levels the directory tree shows opened
     std::pair<QString, QString> lastDrive_; // a directory and its volume, as driveOf() found them
     QStringListModel* files_ = nullptr;
     DirectoryTreeModel* dirs_ = nullptr;

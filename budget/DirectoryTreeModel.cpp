@@ -25,8 +25,29 @@ void DirectoryTreeModel::setRoot(const QString& root)
 
 void DirectoryTreeModel::reread()
 {
+    // Most often nothing changed: the entries stay, and so does the view's
+    // layout of them (opened levels, the current entry), which costs more to
+    // make again than reading the levels.
+    if (matchesDisk(*root_))
+        return;
     const QString root = root_->path; // a copy: setRoot replaces the node holding it
     setRoot(root);
+}
+
+bool DirectoryTreeModel::matchesDisk(const Node& node)
+{
+    if (!node.read)
+        return true;
+    const QStringList names = ListSubdirectories(node.path);
+    if (names.size() != static_cast<qsizetype>(node.children.size()))
+        return false;
+    for (std::size_t i = 0; i < node.children.size(); ++i)
+        if (node.children[i]->name != names[static_cast<qsizetype>(i)])
+            return false;
+    for (const auto& child : node.children)
+        if (!matchesDisk(*child))
+            return false;
+    return true;
 }
 
 void DirectoryTreeModel::readLevel(Node& node)

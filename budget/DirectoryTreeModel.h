@@ -22,7 +22,9 @@ public:
     // Shows the directories under `root` (its first level read).
     void setRoot(const QString& root);
     QString root() const { return root_->path; }
-    // Forgets every level read: the next look reads the disk again.
+    // Reads every level read so far again; when any of them changed on the
+    // disk, the levels are read afresh from the root (the next look reads
+    // the deeper ones), otherwise the entries stay as they are.
     void reread();
     // The entry of the directory `path`, the levels above it read as needed;
     // invalid when it is not under the root or not there.
@@ -51,6 +53,8 @@ private:
     QModelIndex indexOf(Node* node) const;
     // The subdirectories of `node`, sorted by name.
     static void readLevel(Node& node);
+    // Whether each level read under `node` (itself included) still lists what the disk holds.
+    static bool matchesDisk(const Node& node);
 
     std::unique_ptr<Node> root_;
 };

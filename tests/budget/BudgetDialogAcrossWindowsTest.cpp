@@ -12,12 +12,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -94,7 +96,8 @@ public:
     }
     // `command` of `window` through the dialog: what it showed, then `typed`
     // and OK (Cancel when `typed` is empty).
-    DialogSeen useDialog(BudgetWindow* window, const char* command, const QString& typed)
+    DialogSeen useDialog(BudgetWindow* window, const char* command, const QString& typed,
+        const std::function<void(QWidget* dialog)>& look = {})
     {
         if (QLatin1String(command) == QLatin1String("FilOpen"))
             mayDrop(window);
@@ -107,6 +110,8 @@ public:
             for (int row = 0; row < files->rowCount(); ++row)
                 seen.files << files->index(row, 0).data().toString();
             seen.aboveAsker = dialog->windowHandle() && dialog->windowHandle()->transientParent() == asker;
+            if (look)
+                look(dialog);
             if (typed.isEmpty()) {
                 QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(1)"), Qt::LeftButton);
                 return;
@@ -217,6 +222,44 @@ INSTANTIATE_TEST_SUITE_P(Runs, DialogStories,
             },
             "FilOpen", Place::First, { "alpha.bgt", "beta.bgt", "delta.bgt" }, "delta.bgt" }),
     [](const ::testing::TestParamInfo<Story>& info) { return std::string(info.param.name); });
+
+// Each opening shows the directory tree as read afresh: only the levels down
+// to the directory shown are open, whatever an earlier opening opened.
+TEST_F(DialogAcrossWindows, EachOpeningOpensOnlyTheLevelsDownToItsDirectory)
+{
+    QDir(first.path()).mkpath("sub/inner");
+    BudgetWindow* window = openWindow();
+    const auto subIsOpen = [this](QWidget* dialog) {
+        auto* tree = Find<QTreeView>(dialog, "DirsBox");
+        const auto* dirs = tree->model();
+        const QModelIndex here = tree->currentIndex();
+        for (int row = 0; row < dirs->rowCount(here); ++row) {
+            const QModelIndex sub = dirs->index(row, 0, here);
+            if (sub.data().toString() == QLatin1String("sub"))
+                return std::optional<bool>(tree->isExpanded(sub));
+        }
+        return std::optional<bool>();
+    };
+    std::optional<bool> openedBefore;
+    std::optional<bool> openAfter;
+    test::WhenModal([&](QWidget* dialog) {
+        auto* tree = Find<QTreeView>(dialog, "DirsBox");
+        const QModelIndex here = tree->currentIndex();
+        tree->expand(here);
+        for (int row = 0; row < tree->model()->rowCount(here); ++row)
+            tree->expand(tree->model()->index(row, 0, here));
+        openedBefore = subIsOpen(dialog);
+        Find<QLineEdit>(dialog, "TextBox")->setText("alpha.bgt");
+        QTest::mouseClick(Find<QPushButton>(dialog, "DlgButton(0)"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find<QPushButton>(window, "FilOpen"), Qt::LeftButton);
+    mayDrop(window);
+    const DialogSeen seen
+        = useDialog(window, "FilSave", "alpha.bgt", [&](QWidget* dialog) { openAfter = subIsOpen(dialog); });
+    ASSERT_EQ(openedBefore, std::optional<bool>(true)) << "the level could not be opened";
+    EXPECT_EQ(seen.folder, shownPath(first));
+    EXPECT_EQ(openAfter, std::optional<bool>(false)) << "a level opened at the last opening is still open";
+}
 
 // The run ends (its dialog is taken down with what the planner's opener
 // keeps) whether the dialog was never made, made and never shown, or shown

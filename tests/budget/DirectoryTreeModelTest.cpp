@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPersistentModelIndex>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -96,6 +98,24 @@ TEST_F(DirectoryTree, ShowsWhatWasMadeOnlyOnceReadAgain)
     model.reread();
     EXPECT_EQ(names({}), (QStringList { "A", "b", "C" }));
     EXPECT_TRUE(model.indexOf(path("A/y")).isValid());
+}
+
+// Read again with nothing changed, the entries stay: a view keeps the levels
+// it opened and its current entry. A change anywhere read shows.
+TEST_F(DirectoryTree, ReadAgainKeepsItsEntriesUntilTheDiskChanges)
+{
+    const QPersistentModelIndex x = model.indexOf(path("A/x"));
+    ASSERT_TRUE(x.isValid());
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.reread();
+    EXPECT_TRUE(x.isValid()) << "nothing changed, yet the entries were made again";
+    EXPECT_EQ(resets.count(), 0);
+    QDir(dir.path()).rmdir("A/x");
+    QDir(dir.path()).mkpath("A/z");
+    model.reread();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_FALSE(model.indexOf(path("A/x")).isValid());
+    EXPECT_TRUE(model.indexOf(path("A/z")).isValid()) << "a change a level down shows";
 }
 
 } // namespace
