@@ -429,15 +429,15 @@ void paintProportional(QPainter& painter, FontFacts& font, const PrintLine& line
         }
         // Up to the next item's column, or up to where a narrower figure
         // after it really starts; the last item up to the page's edge.
+        const Item* next = i + 1 < items.size() ? &items[i + 1] : nullptr;
+        // Where a figure after it starts at its own width.
+        const qreal figureStart
+            = next && next->figure ? (next->piece.column - 1 + next->piece.length) * charWidth - next->width : 0;
         qreal columnLimit = lineEnd;
         qreal inkLimit = lineEnd;
-        if (i + 1 < items.size()) {
-            const Item& next = items[i + 1];
-            columnLimit = (next.piece.column - 1) * charWidth - font.gap;
-            inkLimit = columnLimit;
-            if (next.figure)
-                inkLimit = std::max(
-                    inkLimit, (next.piece.column - 1 + next.piece.length) * charWidth - next.width - font.gap);
+        if (next) {
+            columnLimit = (next->piece.column - 1) * charWidth - font.gap;
+            inkLimit = std::max(columnLimit, figureStart - font.gap);
         }
         if (left + width <= inkLimit) {
             drawPlain(painter, table, glyphs, piece.text, fromTable, left, baseline);
@@ -447,7 +447,21 @@ void paintProportional(QPainter& painter, FontFacts& font, const PrintLine& line
         // Too wide for its room: drawn whole, squeezed into its own columns,
         // or, where that would be too narrow to read, into the blank lead of
         // the figure after it as well, and squeezed as far as needed there.
-        const qreal limit = (columnLimit - left) / width >= kLegibleSqueeze ? columnLimit : inkLimit;
+        qreal limit = (columnLimit - left) / width >= kLegibleSqueeze ? columnLimit : inkLimit;
+        if (next && next->figure && figureStart < limit + font.gap) {
+            // The figure after it grows left up to where the text ends: the
+            // text ends where the last of its characters that fits whole
+            // would end, so the figure has the same room as beside a text
+            // of just those characters.
+            QString fitting = piece.text;
+            qreal fittingWidth = width;
+            while (!fitting.isEmpty() && left + fittingWidth > limit) {
+                fitting.chop(1);
+                fittingWidth = metrics.horizontalAdvance(fitting);
+            }
+            if (fittingWidth > 0)
+                limit = left + fittingWidth;
+        }
         if (limit > left) {
             scaled(piece.text, left, (limit - left) / width);
             inkEnd = limit;
