@@ -97,7 +97,7 @@ bool ControlPicture::firstPaintIn(const std::vector<qint64>& look)
         picture_ = *kept;
         return false;
     }
-    return !pictures().shownBefore(look);
+    return from_ == PictureFrom::SecondShowing && !pictures().shownBefore(look);
 }
 
 void ControlPicture::redraw(const std::vector<qint64>& look, QSize size, qreal ratio, const QColor& background,

@@ -21,15 +21,26 @@ namespace tv {
 // gradient; the painter spreads such fills over other threads, whose waking
 // costs more than the rest of a window's repaint when the machine is busy.)
 
+// When a control first gets its picture: at the first showing of a look
+// (a frame or a button shows the same look in every window opened again, and
+// the picture made with the first window is then all it keeps), or at the
+// second (a scroll bar shows a new look at each place it is scrolled to, and
+// most are shown once).
+enum class PictureFrom { FirstShowing, SecondShowing };
+
 // A picture of a control, kept while what it shows stays the same. The
 // pictures are kept for the whole run, shared by every control that looks
 // the same (the same kind, size, colours, state and text), so that a window
 // opened again copies the pictures the last one made.
 class ControlPicture {
 public:
-    // Whether `look` is shown for the first time in the run: that paint
-    // draws the control as the style does and makes no picture, so a window
-    // opened and painted once (or a look shown once) pays for none.
+    explicit ControlPicture(PictureFrom from)
+        : from_(from)
+    {
+    }
+    // Whether this paint draws the control as the style does and makes no
+    // picture: a look not shown before, for a control whose pictures are
+    // made from its second showing.
     bool firstPaintIn(const std::vector<qint64>& look);
     // Whether the picture must be drawn for a control that now shows `look`.
     bool stale(const std::vector<qint64>& look) const { return picture_.isNull() || look != look_; }
@@ -46,6 +57,7 @@ public:
     void copyTo(QWidget* widget, const QRegion& region) const;
 
 private:
+    PictureFrom from_;
     std::vector<qint64> look_;
     QPixmap picture_;
 };
@@ -59,7 +71,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ControlPicture picture_;
+    ControlPicture picture_ { PictureFrom::FirstShowing };
 };
 
 // A push button drawn once per look (its size, caption, colours and state:
@@ -73,7 +85,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ControlPicture picture_;
+    ControlPicture picture_ { PictureFrom::FirstShowing };
 };
 
 // A scroll bar drawn once per position; drawn afresh while the pointer is on
@@ -86,7 +98,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ControlPicture picture_;
+    ControlPicture picture_ { PictureFrom::SecondShowing };
 };
 
 // Gives `area` (a grid, a list) scroll bars drawn once per position.
