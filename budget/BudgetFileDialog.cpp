@@ -20,8 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QTreeView>
 #include <QWindow>
 
@@ -48,6 +50,24 @@ QString withoutSeparator(QString directory)
         directory.chop(1);
     return directory;
 }
+
+// The directory's path over the lists: a path longer than the label is shown
+// with its middle left out ("…"), so that its drive and its last folders stay
+// whole and no letter is cut; the whole path is its text and its tool tip.
+class PathLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
+        style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+            isEnabled(), shown, foregroundRole());
+    }
+};
 
 // Where the dialog opens when no directory was chosen before: the program's
 // directory for a copy that keeps its files beside it, else (an installed
@@ -128,7 +148,7 @@ BudgetFileDialog::BudgetFileDialog(QWidget* parent)
 
     directoryLabel
         = AddLabel(this, QStringLiteral("DirectoryLabel"), QStringLiteral("Directory:"), 3000, 120, 2700, 240);
-    pathLabel = AddLabel(this, QStringLiteral("PathSpec"), QString(), 3000, 380, 2700, 300);
+    pathLabel = AddControl<PathLabel>(this, QStringLiteral("PathSpec"), 3000, 380, 2700, 300, QString());
     directoryTree = new QTreeView(this);
     directoryTree->setObjectName(QStringLiteral("DirsBox"));
     directoryTree->setHeaderHidden(true);
@@ -273,6 +293,7 @@ void BudgetFileDialog::moveTo(const QString& directory, bool readTreeAgain)
 {
     directory_ = withoutSeparator(QDir(directory).absolutePath());
     pathLabel->setText(QDir::toNativeSeparators(directory_));
+    pathLabel->setToolTip(pathLabel->text());
     listFiles();
     const QString drive = driveOf(directory_);
     if (dirs_->root() != QDir::cleanPath(drive))

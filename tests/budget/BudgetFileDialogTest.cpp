@@ -2,6 +2,7 @@
 #include "DirectoryTreeModel.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -119,6 +120,33 @@ TEST_F(FileDialog, OpensInTheLastDirectoryListingBudgetFilesOfEitherCase)
     EXPECT_EQ(button(dialog, 0)->text(), "&Open");
     EXPECT_EQ(button(dialog, 1)->text(), "&Cancel");
     EXPECT_EQ(listedFiles(dialog, 2), (std::set<QString> { "MYPLAN.BGT", "other.bgt" }));
+}
+
+// A directory whose path is longer than the label: the label shows it with
+// its middle left out, its start and its last folder whole and no letter
+// cut, and keeps the whole path as its text and its tool tip.
+TEST_F(FileDialog, ALongPathShowsItsStartAndItsLastFolderWhole)
+{
+    const QString deep = dir.path() + "/a folder with a rather long name/and another one inside it/Budgets 2026";
+    ASSERT_TRUE(QDir().mkpath(deep));
+    BudgetFileDialog dialog(FileDialogAction::Open, QDir::toNativeSeparators(deep + "/").toStdString(), "");
+    dialog.show();
+    QApplication::processEvents();
+    auto* label = Find<QLabel>(&dialog, "PathSpec");
+    const QString path = shown(deep);
+    ASSERT_EQ(label->text(), path);
+    EXPECT_EQ(label->toolTip(), path);
+    ASSERT_GT(label->fontMetrics().horizontalAdvance(path), label->contentsRect().width()) << "the path fits whole";
+    const QString elided = label->fontMetrics().elidedText(path, Qt::ElideMiddle, label->contentsRect().width());
+    ASSERT_TRUE(elided.contains(QChar(0x2026)));
+    EXPECT_TRUE(elided.endsWith("Budgets 2026")) << elided.toStdString();
+    // Drawn as a label of the same size showing that text draws it.
+    QLabel plain(elided, &dialog);
+    plain.setGeometry(label->geometry());
+    plain.setFont(label->font());
+    plain.setPalette(label->palette());
+    plain.setAlignment(label->alignment());
+    EXPECT_EQ(label->grab().toImage(), plain.grab().toImage());
 }
 
 TEST_F(FileDialog, ProposedNameShowsWhenTheFileIsListed)
