@@ -49,11 +49,7 @@ void whiteRule(QLabel* rule)
 
 QPushButton* menuButton(QWidget* parent, const QString& name, const QString& caption, int top)
 {
-    // Drawn by the style at each paint: the menu is drawn first at start-up,
-    // where a picture of each button would only add its making to the wait.
-    QPushButton* button = AddControl<QPushButton>(parent, name, 1200, top, 4200, 495, caption);
-    button->setAutoDefault(true);
-    return button;
+    return AddButton(parent, name, caption, 1200, top, 4200, 495);
 }
 
 } // namespace
