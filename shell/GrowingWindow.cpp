@@ -69,6 +69,12 @@ QScrollArea* scrollerOf(QWidget* window, QWidget* part)
     return nullptr;
 }
 
+// The least room a part takes whole.
+QSize wholeSizeOf(const QWidget* part)
+{
+    return part->minimumSizeHint().expandedTo(part->minimumSize());
+}
+
 bool scrolls(const QScrollArea* scroller, Qt::Orientation orientation)
 {
     return scroller
@@ -82,7 +88,7 @@ bool scrolls(const QScrollArea* scroller, Qt::Orientation orientation)
 QWidget* largestPart(QWidget* window, Qt::Orientation orientation)
 {
     const auto extent = [orientation](const QWidget* part) {
-        const QSize need = part->minimumSizeHint().expandedTo(part->minimumSize());
+        const QSize need = wholeSizeOf(part);
         return orientation == Qt::Horizontal ? need.width() : need.height();
     };
     QLayout* layout = window->layout();
@@ -127,7 +133,7 @@ void scrollPart(QWidget* window, QWidget* part, bool down, bool across)
     scroller->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     scroller->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
-    const QSize whole = part->minimumSizeHint().expandedTo(part->minimumSize());
+    const QSize whole = wholeSizeOf(part);
     scroller->setMinimumSize(across ? 0 : whole.width() + (down ? bar : 0), down ? 0 : whole.height() + bar);
 }
 
@@ -143,16 +149,13 @@ void scrollLargestParts(QWidget* window, QSize room)
     // A round for each part at most: each makes one part scroll one more way.
     for (int round = 0; round <= layout->count(); ++round) {
         const QSize needed = layout->minimumSize();
-        const bool scrollsDown = [&] {
-            for (const QScrollArea* s : window->findChildren<QScrollArea*>(QLatin1String(kPartScroller)))
-                if (scrolls(s, Qt::Vertical))
-                    return true;
-            return false;
-        }();
+        const QList<QScrollArea*> scrollers = window->findChildren<QScrollArea*>(QLatin1String(kPartScroller));
+        const bool scrollsDown = std::any_of(
+            scrollers.begin(), scrollers.end(), [](const QScrollArea* s) { return scrolls(s, Qt::Vertical); });
         if (needed.height() > room.height() && !scrollsDown) {
             if (QWidget* tallest = largestPart(window, Qt::Vertical)) {
-                // Should its scroll bar beside it make the window too wide, the next round makes it scroll sideways
-                // too.
+                // Should its scroll bar make the window too wide, the next
+                // round makes it scroll sideways too.
                 scrollPart(window, tallest, true, false);
                 changed = true;
                 continue;

@@ -140,13 +140,14 @@ void TextGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (selected)
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (auto* view = dynamic_cast<TextGridView*>(const_cast<QWidget*>(option.widget)))
+    auto* view = dynamic_cast<TextGridView*>(const_cast<QWidget*>(option.widget));
+    if (view)
         view->noteDrawn(index, text);
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     if (!text.isEmpty()) {
         const QVariant alignment = index.data(Qt::TextAlignmentRole);
         const int flags
             = (alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter)) | Qt::TextSingleLine;
-        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
         // The view draws its grid lines with its own pen afterwards.
         if (painter->font() != option.font)
@@ -155,7 +156,6 @@ void TextGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
         // Under the text: the highlight, or the view's own background.
         const QBrush under = selected ? option.palette.brush(group, QPalette::Highlight) : QBrush();
-        auto* view = dynamic_cast<TextGridView*>(const_cast<QWidget*>(option.widget));
         const bool plainCell = selected || !(option.features & QStyleOptionViewItem::Alternate);
         if (!view || !plainCell || (option.state & QStyle::State_MouseOver) || index.data(Qt::BackgroundRole).isValid()
             || !view->drawTextPicture(painter, room, flags, text, under))
@@ -165,7 +165,6 @@ void TextGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
         focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
-        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
     }
 }
